@@ -71,9 +71,10 @@ class CObject {
   VORN_IMPLEMENT_RUNTIMECLASS(class_name, base_name, class_name::CreateObject)
 
 // Casts to the class only when the object is of it or derives from it; else nullptr.
-template <class T>
-T* DynamicDowncast(CObject* object) {
-  return object && object->IsKindOf(RUNTIME_CLASS(T)) ? static_cast<T*>(object) : nullptr;
+// (The class record is named after the class, so it has to come from the macro, not a template.)
+inline CObject* AfxDynamicDownCast(const CRuntimeClass* rc, CObject* object) {
+  return object && object->IsKindOf(rc) ? object : nullptr;
 }
-#define DYNAMIC_DOWNCAST(class_name, object) DynamicDowncast<class_name>(object)
+#define DYNAMIC_DOWNCAST(class_name, object) \
+  static_cast<class_name*>(AfxDynamicDownCast(RUNTIME_CLASS(class_name), object))
 #define STATIC_DOWNCAST(class_name, object) static_cast<class_name*>(object)
