@@ -1,0 +1,47 @@
+#include "analysis/linear_fit.h"
+
+#include <cmath>
+#include <limits>
+
+#include "analysis/exception.h"
+
+namespace Analysis {
+
+CLinearFitUnknownSigma::CLinearFitUnknownSigma(int n) : m_b(n), m_A(n, n), m_nParameters(n) {}
+
+CLinearFitUnknownSigma::~CLinearFitUnknownSigma() = default;
+
+bool CLinearFitUnknownSigma::Calculate() {
+  if (m_bCalculated) return true;
+  if (m_nPoints < m_nParameters || m_nParameters <= 0) return false;
+  // A basis of the wrong size emptied the sums.
+  if (m_b.GetRows() != m_nParameters || m_A.GetRows() != m_nParameters || !m_A.IsSquare()) return false;
+  CMatrix inverse;
+  try {
+    inverse = m_A.Inverse();
+  } catch (CAnalysisException* e) {
+    delete e;
+    return false;
+  }
+  const CVector a = inverse * m_b;
+  const double bTa = m_b.Transpose() * a;
+  const double aTAa = (a.Transpose() * m_A) * a;
+  double chiSquare = m_dSumY2 - 2.0 * bTa + aTAa;
+  // The three terms cancel: what is left below their rounding error is no scatter at all.
+  const double roundingLevel =
+      8.0 * m_nParameters * std::numeric_limits<double>::epsilon() * (m_dSumY2 + 2.0 * std::fabs(bTa) + std::fabs(aTAa));
+  if (chiSquare <= roundingLevel) chiSquare = 0.0;
+  const int degreesOfFreedom = m_nPoints - m_nParameters;
+  m_C = inverse;
+  m_a = a;
+  m_dChiSquare = chiSquare;
+  m_dSigma = degreesOfFreedom >= 1 ? std::sqrt(chiSquare / degreesOfFreedom) : 0.0;
+  m_bCalculated = true;
+  return true;
+}
+
+double CLinearFitUnknownSigma::GetYMean() const { return m_dSumY / m_nPoints; }
+
+double CLinearFitUnknownSigma::GetCoefficientOfVariance() const { return GetSigma() / std::fabs(GetYMean()); }
+
+}  // namespace Analysis

@@ -1,0 +1,200 @@
+#include "analysis/linear_fit.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "nist_data.h"
+
+using namespace Analysis;
+using AnalysisTest::ReadCsv;
+using AnalysisTest::ReadLinearCertified;
+
+namespace {
+
+// y = a0 + a1 x.
+class CLineFit : public TLinearFitUnknownSigma<double> {
+ public:
+  CLineFit() : TLinearFitUnknownSigma<double>(2) {}
+  CVector GetBasis(double x) override {
+    CVector f(2);
+    f[0] = 1.0;
+    f[1] = x;
+    return f;
+  }
+  using CLinearFitUnknownSigma::GetParameter;
+  using CLinearFitUnknownSigma::GetVariance;
+  // Lets a test change the sums behind the fit's back.
+  void DisturbSums() { m_dSumY2 += 100.0; }
+};
+
+// y = a0 + sum of a_k x_k, the plane with intercept of the analyses.
+class CPlaneFit : public TLinearFitUnknownSigma<const CVector&> {
+ public:
+  explicit CPlaneFit(int coordinates) : TLinearFitUnknownSigma<const CVector&>(coordinates + 1) {}
+  CVector GetBasis(const CVector& x) override {
+    CVector f(x.GetRows() + 1);
+    f[0] = 1.0;
+    for (int k = 0; k < x.GetRows(); ++k) f[k + 1] = x[k];
+    return f;
+  }
+  using CLinearFitUnknownSigma::GetParameter;
+  using CLinearFitUnknownSigma::GetVariance;
+};
+
+// Gives a basis of the wrong size for its second point.
+class CBrokenBasisFit : public TLinearFitUnknownSigma<double> {
+ public:
+  CBrokenBasisFit() : TLinearFitUnknownSigma<double>(2) {}
+  CVector GetBasis(double x) override {
+    CVector f(x > 1.5 ? 3 : 2);
+    f[0] = 1.0;
+    f[1] = x;
+    return f;
+  }
+  using CLinearFitUnknownSigma::GetParameter;
+};
+
+CPlaneFit FitCsv(const std::string& file) {
+  const AnalysisTest::SCsvTable table = ReadCsv(file);
+  const int coordinates = static_cast<int>(table.columns.size()) - 1;
+  CPlaneFit fit(coordinates);
+  for (const std::vector<double>& row : table.rows) {
+    CVector x(coordinates);
+    for (int k = 0; k < coordinates; ++k) x[k] = row[static_cast<std::size_t>(k + 1)];
+    fit.AddPoint(x, row[0]);
+  }
+  return fit;
+}
+
+double RelativeError(double actual, double expected) { return std::fabs(actual - expected) / std::fabs(expected); }
+
+}  // namespace
+
+TEST(LinearFit, ThreePointLine) {
+  CLineFit fit;
+  fit.AddPoint(1, 1);
+  fit.AddPoint(2, 2);
+  fit.AddPoint(3, 2);
+  ASSERT_TRUE(fit.Calculate());
+  EXPECT_NEAR(fit.GetParameter(0), 2.0 / 3.0, 1e-12);
+  EXPECT_NEAR(fit.GetParameter(1), 0.5, 1e-12);
+  EXPECT_NEAR(fit.GetChiSquare(), 1.0 / 6.0, 1e-12);
+  EXPECT_NEAR(fit.GetSigma(), std::sqrt(1.0 / 6.0), 1e-12);
+  EXPECT_NEAR(fit.GetYMean(), 5.0 / 3.0, 1e-12);
+  EXPECT_NEAR(fit.GetCoefficientOfVariance(), std::sqrt(1.0 / 6.0) / (5.0 / 3.0), 1e-12);
+  EXPECT_NEAR(fit.GetCoefficientOfVariance(), 0.2449, 5e-5);
+}
+
+TEST(LinearFit, NoDegreeOfFreedomGivesSigmaZero) {
+  CLineFit fit;
+  fit.AddPoint(1, 4);
+  EXPECT_FALSE(fit.Calculate());
+  fit.AddPoint(3, 10);
+  ASSERT_TRUE(fit.Calculate());
+  EXPECT_EQ(fit.GetSigma(), 0.0);
+  EXPECT_NEAR(fit.GetParameter(0), 1.0, 1e-14);
+  EXPECT_NEAR(fit.GetParameter(1), 3.0, 1e-14);
+}
+
+TEST(LinearFit, SingularNormalMatrixFailsAndKeepsTheLastResults) {
+  CLineFit fit;
+  fit.AddPoint(2, 1);
+  fit.AddPoint(2, 3);
+  fit.AddPoint(2, 5);
+  EXPECT_FALSE(fit.Calculate());
+  EXPECT_EQ(fit.GetParameter(0), 0.0);
+  fit.AddPoint(3, 4);
+  ASSERT_TRUE(fit.Calculate());
+  const double slope = fit.GetParameter(1);
+  CLineFit same = fit;
+  EXPECT_EQ(same.GetParameter(1), slope);
+}
+
+TEST(LinearFit, CalculatesOnceUntilTheNextPoint) {
+  CLineFit fit;
+  fit.AddPoint(1, 1);
+  fit.AddPoint(2, 2);
+  fit.AddPoint(3, 2);
+  ASSERT_TRUE(fit.Calculate());
+  const double chiSquare = fit.GetChiSquare();
+  fit.DisturbSums();
+  ASSERT_TRUE(fit.Calculate());
+  EXPECT_EQ(fit.GetChiSquare(), chiSquare);
+  fit.AddPoint(4, 3);
+  ASSERT_TRUE(fit.Calculate());
+  EXPECT_NE(fit.GetChiSquare(), chiSquare);
+}
+
+// The sums formula cancels to rounding noise on data without scatter; that noise once
+// came out negative and made sigma and the coefficient of variation not a number.
+TEST(LinearFit, ExactDataGiveSigmaZero) {
+  struct SCase {
+    double intercept, slope, x0, dx;
+    int points;
+  };
+  const SCase cases[] = {
+      {2.0, 3.0, 0.0, 1.0, 10},         {-1.5, 0.125, 1.0, 1.0, 1000},  {1000.0, -0.5, 0.25, 0.5, 37},
+      {0.1, 0.7, 0.0, 0.1, 50},         {3.0, 1e-3, 1e4, 2.0, 200},     {-7.0, 12.0, -5.0, 0.25, 41},
+  };
+  for (const SCase& c : cases) {
+    CLineFit fit;
+    for (int i = 0; i < c.points; ++i) {
+      const double x = c.x0 + i * c.dx;
+      fit.AddPoint(x, c.intercept + c.slope * x);
+    }
+    ASSERT_TRUE(fit.Calculate());
+    EXPECT_EQ(fit.GetChiSquare(), 0.0) << c.intercept << " " << c.slope;
+    EXPECT_EQ(fit.GetSigma(), 0.0) << c.intercept << " " << c.slope;
+    EXPECT_EQ(fit.GetCoefficientOfVariance(), 0.0);
+    EXPECT_NEAR(fit.GetParameter(1), c.slope, 1e-9 * std::fabs(c.slope));
+  }
+  CPlaneFit plane(2);
+  for (int i = 0; i < 5; ++i)
+    for (int j = 0; j < 4; ++j) {
+      CVector x(2);
+      x[0] = i;
+      x[1] = 0.5 * j;
+      plane.AddPoint(x, 1.0 + 2.0 * i - 3.0 * x[1]);
+    }
+  ASSERT_TRUE(plane.Calculate());
+  EXPECT_EQ(plane.GetSigma(), 0.0);
+}
+
+TEST(LinearFit, ABasisOfTheWrongSizeFails) {
+  CBrokenBasisFit fit;
+  fit.AddPoint(1, 1);
+  fit.AddPoint(2, 2);
+  fit.AddPoint(1, 3);
+  EXPECT_FALSE(fit.Calculate());
+  EXPECT_EQ(fit.GetParameter(0), 0.0);
+  EXPECT_EQ(fit.GetChiSquare(), 0.0);
+}
+
+// NIST StRD Norris: lower difficulty; the normal equations keep 12 digits of the parameters
+// and 9 of their standard deviations.
+TEST(LinearFitNist, NorrisReachesTheCertifiedValues) {
+  const AnalysisTest::SLinearCertified certified = ReadLinearCertified("LINEAR_CERTIFIED.md", "Norris");
+  CPlaneFit fit = FitCsv("Norris.csv");
+  ASSERT_EQ(fit.GetPointCount(), 36);
+  ASSERT_TRUE(fit.Calculate());
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_LT(RelativeError(fit.GetParameter(i), certified.parameters[i]), 1e-12) << "b" << i;
+    EXPECT_LT(RelativeError(std::sqrt(fit.GetVariance(i)), certified.standardDeviations[i]), 1e-9) << "sd" << i;
+  }
+}
+
+// NIST StRD Longley: higher difficulty, condition number of the normal matrix near 1e15.
+// Normal equations in double precision keep 7 significant digits of its certified values.
+TEST(LinearFitNist, LongleyReachesTheCertifiedValuesToSevenDigits) {
+  const AnalysisTest::SLinearCertified certified = ReadLinearCertified("LINEAR_CERTIFIED.md", "Longley");
+  CPlaneFit fit = FitCsv("Longley.csv");
+  ASSERT_EQ(fit.GetPointCount(), 16);
+  ASSERT_TRUE(fit.Calculate());
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_LT(RelativeError(fit.GetParameter(i), certified.parameters[i]), 1e-7) << "b" << i;
+    EXPECT_LT(RelativeError(std::sqrt(fit.GetVariance(i)), certified.standardDeviations[i]), 1e-7) << "sd" << i;
+  }
+  EXPECT_LT(RelativeError(fit.GetChiSquare(), certified.residualSumOfSquares), 1e-7);
+}
