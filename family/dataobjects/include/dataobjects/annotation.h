@@ -1,0 +1,112 @@
+#pragma once
+// Annotations: groups of positioned texts with a common font, colour and border. Placing and
+// drawing them on a device belongs to the graph's drawing code.
+#include "archive/dpoint.h"
+#include "core/collections.h"
+#include "core/cstring.h"
+#include "core/geometry.h"
+#include "core/logfont.h"
+
+// The look shared by the texts of one annotation.
+struct ANNOTATIONATTRIB {
+  LOGFONT lfFont;
+  int nScaledFontHeight;  // lfHeight for the last device
+  short nSize;            // the border margin
+  short nScaledSize;      // nSize for the last device
+  COLORREF crText;
+  COLORREF crBackground;
+  int nPosition;          // which point of a text its position gives: 0 top-left
+};
+
+// One text of an annotation.
+class CText : public CObject {
+  DECLARE_DYNCREATE(CText)
+ public:
+  CText() = default;
+  CText(const CText&) = default;
+  CText& operator=(const CText&) = default;
+  ~CText() override = default;
+
+  const CString& GetText() const { return m_csText; }
+  void SetText(const CString& text) { m_csText = text; }
+  const CString& GetSubsection() const { return m_csSubsection; }
+  void SetSubsection(const CString& text) { m_csSubsection = text; }
+  // In graph units, or as fractions of the graph's rectangle for graph-wide annotations.
+  const DPOINT& GetPosition() const { return m_dptPosition; }
+  void SetPosition(const DPOINT& position) { m_dptPosition = position; }
+  // In logical units, for the last device.
+  const POINT& GetLocation() const { return m_ptLocation; }
+  void SetLocation(const POINT& location) { m_ptLocation = location; }
+  // The box the text took when last drawn.
+  const RECT& GetBounds() const { return m_rcBounds; }
+  void SetBounds(const RECT& bounds) { m_rcBounds = bounds; }
+
+ private:
+  CString m_csText;
+  CString m_csSubsection;
+  DPOINT m_dptPosition{0, 0};
+  POINT m_ptLocation{0, 0};
+  RECT m_rcBounds{0, 0, 0, 0};
+};
+
+// An owning array of texts, with the keys of the completion or interval it belongs to.
+class CAnnotation : public CObArray {
+  DECLARE_DYNCREATE(CAnnotation)
+ public:
+  CAnnotation();
+  // Copies every field and makes copies of the texts.
+  CAnnotation(const CAnnotation& other);
+  CAnnotation& operator=(const CAnnotation& other);
+  ~CAnnotation() override;
+
+  // Null for an index outside the array.
+  CText* GetAt(int index) const {
+    return index >= 0 && index < GetSize() ? static_cast<CText*>(CObArray::GetAt(index)) : nullptr;
+  }
+  int Add(CText* text) { return CObArray::Add(text); }
+  void InsertAt(int index, CText* text, int count = 1) { CObArray::InsertAt(index, text, count); }
+  // Deletes every text.
+  void Clean();
+
+  // Smallest, largest and smallest positive text positions per coordinate; DBL_MIN in a
+  // coordinate without texts (0.1 for the positive one when no position is positive).
+  void RecalcLimits();
+  const DPOINT& GetLowestPoint() const { return m_dptMin; }
+  const DPOINT& GetHighestPoint() const { return m_dptMax; }
+  const DPOINT& GetLowestPositivePoint() const { return m_dptPosMin; }
+
+  void SetAllBackgroundColor(COLORREF color) { m_Attrib.crBackground = color; }
+
+  const CString& GetName() const { return m_csName; }
+  void SetName(const CString& name) { m_csName = name; }
+  const CString& GetIdentifier() const { return m_csIdentifier; }
+  void SetIdentifier(const CString& identifier) { m_csIdentifier = identifier; }
+  const CString& GetCompletionKey() const { return m_csCompletionKey; }
+  void SetCompletionKey(const CString& key) { m_csCompletionKey = key; }
+  const CString& GetZoneCode() const { return m_csZoneCode; }
+  void SetZoneCode(const CString& zone) { m_csZoneCode = zone; }
+  int GetDBKeyType() const { return m_nKeyType; }
+  void SetDBKeyType(int type) { m_nKeyType = type; }
+  BOOL GetShowText() const { return m_bShowText; }
+  void SetShowText(BOOL show) { m_bShowText = show; }
+  BOOL GetBorder() const { return m_bBorder; }
+  void SetBorder(BOOL border) { m_bBorder = border; }
+  const ANNOTATIONATTRIB& GetAttributes() const { return m_Attrib; }
+  ANNOTATIONATTRIB& GetAttributes() { return m_Attrib; }
+  void SetAttributes(const ANNOTATIONATTRIB& attrib) { m_Attrib = attrib; }
+
+ private:
+  void CopyTexts(const CAnnotation& other);
+
+  CString m_csName;
+  CString m_csIdentifier;
+  CString m_csCompletionKey;
+  CString m_csZoneCode{"N/A"};
+  int m_nKeyType = 0;
+  BOOL m_bShowText = TRUE;
+  BOOL m_bBorder = FALSE;
+  DPOINT m_dptMin{DBL_MIN, DBL_MIN};
+  DPOINT m_dptMax{DBL_MIN, DBL_MIN};
+  DPOINT m_dptPosMin{DBL_MIN, DBL_MIN};
+  ANNOTATIONATTRIB m_Attrib;
+};

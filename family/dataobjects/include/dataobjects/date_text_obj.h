@@ -1,0 +1,50 @@
+#pragma once
+// A text curve: dated texts of one completion or interval, as the database reads them.
+#include <vector>
+
+#include "core/collections.h"
+#include "core/cstring.h"
+#include "dataobjects/base_data_obj.h"
+
+class CDateTextObj : public CBaseDataObj {
+  DECLARE_DYNCREATE(CDateTextObj)
+ public:
+  CDateTextObj() = default;
+  CDateTextObj(const CDateTextObj&) = default;
+  CDateTextObj& operator=(const CDateTextObj&) = default;
+
+  // Replaces the entries by count dates (Julian day numbers) and the texts of the same index;
+  // a missing text is empty.
+  void SetDateTextValues(int count, const double* dates, const CStringArray& texts);
+  int GetCount() const { return static_cast<int>(m_dates.size()); }
+  // DBL_MIN and an empty text outside the entries.
+  double GetDate(int index) const;
+  CString GetText(int index) const;
+
+  CString GetObjectName() const override { return m_csName; }
+  CString GetPrimaryKey() const override { return m_csCompletionKey; }
+  CString GetSecondaryKey() const override { return m_csZoneCode; }
+  int GetDBKeyType() const override { return m_nKeyType; }
+  const CString& GetName() const { return m_csName; }
+  void SetName(const CString& name) { m_csName = name; }
+  const CString& GetIdentifier() const { return m_csIdentifier; }
+  void SetIdentifier(const CString& identifier) { m_csIdentifier = identifier; }
+  void SetCompletionKey(const CString& key) { m_csCompletionKey = key; }
+  void SetZoneCode(const CString& zone) { m_csZoneCode = zone; }
+  void SetDBKeyType(int type) { m_nKeyType = type; }
+  char GetXType() const { return m_cXType; }
+  void SetXType(char type) { m_cXType = type; }
+  const CString& GetXIncrementText() const { return m_csXIncrementText; }
+  void SetXIncrementText(const CString& text) { m_csXIncrementText = text; }
+
+ private:
+  CString m_csName;
+  CString m_csIdentifier;
+  CString m_csCompletionKey;
+  CString m_csZoneCode{"N/A"};
+  int m_nKeyType = 0;
+  char m_cXType = 'J';
+  CString m_csXIncrementText{"N/A"};
+  std::vector<double> m_dates;
+  std::vector<CString> m_texts;
+};

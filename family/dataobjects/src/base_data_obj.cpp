@@ -1,0 +1,3 @@
+#include "dataobjects/base_data_obj.h"
+
+IMPLEMENT_DYNAMIC(CBaseDataObj, CObject)

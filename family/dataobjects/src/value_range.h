@@ -1,0 +1,31 @@
+#pragma once
+// The smallest, largest and smallest positive of a run of values, markers left out.
+#include <cfloat>
+
+#include "dataobjects/curvepoint.h"
+
+namespace helvar {
+
+struct ValueRange {
+  double min = DBL_MAX;
+  double max = -DBL_MAX;
+  double posMin = DBL_MAX;
+  bool any = false;
+
+  void Take(double v) {
+    if (IsCurveMarker(v)) return;
+    any = true;
+    if (v < min) min = v;
+    if (v > max) max = v;
+    if (v > 0 && v < posMin) posMin = v;
+  }
+  // Without values every limit is "none" (DBL_MIN); without a positive value the smallest
+  // positive one is 0.1, as the graph takes it for symbol groups.
+  void Store(double* lo, double* hi, double* pos) const {
+    *lo = any ? min : DBL_MIN;
+    *hi = any ? max : DBL_MIN;
+    *pos = !any ? DBL_MIN : posMin == DBL_MAX ? 0.1 : posMin;
+  }
+};
+
+}  // namespace helvar
