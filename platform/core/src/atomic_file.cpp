@@ -1,0 +1,167 @@
+#include "core/file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+
+IMPLEMENT_DYNAMIC(CAtomicFile, CFile)
+
+namespace {
+
+// Through a symbolic link the file it points at is replaced, and the link stays.
+std::string ResolvedTarget(const char* fileName) {
+  struct stat info {};
+  if (::lstat(fileName, &info) != 0 || !S_ISLNK(info.st_mode)) return fileName;
+  std::error_code ec;
+  const std::filesystem::path resolved = std::filesystem::weakly_canonical(fileName, ec);
+  return ec ? std::string(fileName) : resolved.string();
+}
+
+// A hidden name beside the target that no other writer uses: this process's id and a count.
+std::string TemporaryNameBeside(const std::filesystem::path& target) {
+  static std::atomic<unsigned> counter{0};
+  char suffix[48];
+  std::snprintf(suffix, sizeof suffix, ".~%ld-%u", static_cast<long>(::getpid()), counter++);
+  return (target.parent_path() / ("." + target.filename().string() + suffix)).string();
+}
+
+// So that the rename itself survives a crash; a folder that cannot be synchronised is no error.
+void SyncFolderOf(const std::string& path) {
+  const std::string folder = std::filesystem::path(path).parent_path().string();
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+CAtomicFile::~CAtomicFile() { CAtomicFile::Abort(); }
+
+bool CAtomicFile::Open(const char* fileName, UINT, CFileException* error) {
+  Abort();
+  const char* name = fileName ? fileName : "";
+  const std::string target = ResolvedTarget(name);
+  struct stat info {};
+  const bool replacing = ::stat(target.c_str(), &info) == 0;
+  if (replacing && S_ISDIR(info.st_mode)) {
+    FillOpenError(error, EISDIR, name);
+    return false;
+  }
+  if (!replacing && errno != ENOENT) {
+    FillOpenError(error, errno, name);
+    return false;
+  }
+  // A read-only file is not replaced behind the user's back.
+  if (replacing && ::access(target.c_str(), W_OK) != 0) {
+    FillOpenError(error, errno, name);
+    return false;
+  }
+  if (std::filesystem::path(target).filename().empty()) {
+    FillOpenError(error, ENOENT, name);
+    return false;
+  }
+
+  int fd = -1;
+  std::string temporary;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temporary = TemporaryNameBeside(target);
+    fd = ::open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) {
+    FillOpenError(error, errno, name);
+    return false;
+  }
+  if (replacing) ::fchmod(fd, info.st_mode & 07777);
+
+  Attach(fd, name);
+  tempPath_ = temporary;
+  targetPath_ = target;
+  failedCause_ = CFileException::none;
+  failedOsError_ = 0;
+  return true;
+}
+
+template <class Operation>
+void CAtomicFile::Remembering(Operation operation) {
+  try {
+    operation();
+  } catch (CFileException* e) {
+    if (failedCause_ == CFileException::none) {
+      failedCause_ = e->m_cause == CFileException::none ? CFileException::genericException : e->m_cause;
+      failedOsError_ = e->m_lOsError;
+    }
+    throw;
+  }
+}
+
+void CAtomicFile::Write(const void* buffer, UINT count) {
+  Remembering([&] { CFile::Write(buffer, count); });
+}
+
+void CAtomicFile::Flush() {
+  Remembering([&] { CFile::Flush(); });
+}
+
+void CAtomicFile::Close() {
+  if (!IsOpen()) return;
+  const CString path = m_strFilePath;
+  int cause = failedCause_;
+  LONG osError = failedOsError_;
+  if (cause == CFileException::none) {
+    int failure = 0;
+    const int fd = m_hFile;
+    m_hFile = hFileNull;
+    m_bCloseOnDelete = false;
+    if (::fsync(fd) != 0) failure = errno;
+    if (::close(fd) != 0 && errno != EINTR && failure == 0) failure = errno;
+    if (failure == 0 && ::rename(tempPath_.c_str(), targetPath_.c_str()) != 0) failure = errno;
+    if (failure == 0) {
+      SyncFolderOf(targetPath_);
+      tempPath_.clear();
+      Abort();
+      return;
+    }
+    cause = CFileException::ErrnoToCause(failure);
+    osError = failure;
+  }
+  Abort();
+  AfxThrowFileException(cause, osError, path);
+}
+
+void CAtomicFile::Abort() {
+  CFile::Abort();
+  if (!tempPath_.empty()) ::unlink(tempPath_.c_str());
+  tempPath_.clear();
+  targetPath_.clear();
+  failedCause_ = CFileException::none;
+  failedOsError_ = 0;
+}
+
+bool WriteFileAtomically(const char* fileName, std::string_view bytes, CFileException* error) {
+  CAtomicFile file;
+  if (!file.Open(fileName, CFile::modeCreate | CFile::modeWrite, error)) return false;
+  try {
+    constexpr std::size_t kChunk = 1u << 30;
+    for (std::size_t done = 0; done < bytes.size(); done += kChunk) {
+      file.Write(bytes.data() + done, static_cast<UINT>(std::min(bytes.size() - done, kChunk)));
+    }
+    file.Close();
+    return true;
+  } catch (CFileException* e) {
+    if (error) {
+      error->m_cause = e->m_cause;
+      error->m_lOsError = e->m_lOsError;
+      error->m_strFileName = fileName;
+    }
+    e->Delete();
+    return false;
+  }
+}
