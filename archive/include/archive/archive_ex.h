@@ -1,0 +1,156 @@
+#pragma once
+// The sectioned text archive behind every saved file. A file is a sequence of section lines
+// ("[Archive Header]"), key lines ("Size=3") and unkeyed lines (a value alone), written and
+// read strictly in order: a reader expects each key at the place where the writer put it.
+//
+// Every operation that can fail returns TRUE on success, otherwise what HandleError returns:
+// FALSE when errors are not reported; when they are, a "File Error" message goes to the
+// message sink and a CArchiveException* is thrown (the catcher deletes it).
+//
+// The archive writes through whatever file it is given and never makes a backup. A save must
+// not damage the old file, so callers save through a CAtomicFile (core/file.h): the new
+// version replaces the old one only when the whole archive has reached the disk.
+#include <cstddef>
+
+#include "archive/dpoint.h"
+#include "core/archive.h"
+#include "core/cstring.h"
+#include "core/geometry.h"
+#include "core/wintypes.h"
+
+class CDate;
+class CFile;
+
+// The key of a value line, in the three forms callers use:
+// - a CString*: nullptr means an unkeyed line; after a successful keyed Read the string
+//   receives the key as spelled in the file; a pointer to an empty string reads any key;
+// - a text (CString or literal): copied, the caller's string is never changed;
+// - a string resource id: the key is that string; a missing string is a failure.
+class CArchiveKey {
+ public:
+  CArchiveKey(std::nullptr_t) {}
+  CArchiveKey(CString* key) : kind_(key ? Kind::pointer : Kind::none), pointer_(key) {}
+  CArchiveKey(const CString& key) : kind_(Kind::text), text_(key) {}
+  CArchiveKey(const char* key) : kind_(key ? Kind::text : Kind::none), text_(key) {}
+  CArchiveKey(UINT keyId) : kind_(Kind::resource), id_(keyId) {}
+
+  bool IsNull() const { return kind_ == Kind::none; }
+
+ private:
+  friend class CArchiveEx;
+  enum class Kind { none, pointer, text, resource };
+
+  Kind kind_ = Kind::none;
+  CString* pointer_ = nullptr;
+  CString text_;
+  UINT id_ = 0;
+};
+
+class CArchiveEx : public CArchive {
+ public:
+  // The version of this library's file format, written into every header.
+  static constexpr double kArchiveVersion = 1.03;
+
+  // Reads or writes the file of the caller's archive, in its direction, through an archive of
+  // its own with a 4096-byte buffer. The caller's archive only lends its file.
+  CArchiveEx(CArchive* archive, const CString& applicationName, double applicationVersion, BOOL reportErrors);
+  // Flushes what was written: destroy the archive before the caller closes its file.
+  virtual ~CArchiveEx();
+  // A second archive over the same buffered file could only interleave its bytes wrongly.
+  CArchiveEx(const CArchiveEx&) = delete;
+  CArchiveEx& operator=(const CArchiveEx&) = delete;
+
+  double GetArchiveVersion() const { return archiveVersion_; }
+  // After ReadHeader: the version of the program that wrote the file (the version gates).
+  double GetApplVersion() const { return applicationVersion_; }
+  void SetApplVersion(double version) { applicationVersion_ = version; }
+  // Lines read or written so far (a written text counts as one line whatever it holds).
+  int GetCurLineNum() const { return GetLineNumber(); }
+  BOOL ReportsErrors() const { return reportErrors_; }
+  // Whether any failure has been handled so far: with errors not reported, the one way a
+  // caller of a chain of Serialize calls learns that the load went wrong.
+  BOOL HadErrors() const { return hadErrors_; }
+  // Takes that archive's file as the file named in messages.
+  void SetArchive(CArchive& archive);
+
+  // Lines. ReadString gives the next line without its LF or CR LF and FALSE at the end of the
+  // file, reporting nothing. WriteString writes the text unchanged: the caller adds "\r\n".
+  int ReadString(CString& line);
+  int WriteString(const CString& text);
+
+  // Sections.
+  int WriteSectionHeader(const CString& name);
+  int WriteSectionHeader(UINT nameId);
+  // Moves forward to the line "[name]" (case ignored, whole line); never wraps around.
+  int GoToSection(const CString& name);
+  int GoToSection(UINT nameId);
+  // Reads forward to the next line that looks like a section line and gives its name.
+  int ReadSectionHeader(CString& name);
+
+  // The header: "[Archive Header]" with the archive version, application name and version.
+  int WriteHeader();
+  int ReadHeader();
+  // Reports a failure; entry names the section or key, or is null or empty.
+  int HandleError(const char* entry);
+
+  // Keyed values of the plain types. Text written under a key has CR and LF replaced by a
+  // space, so that it stays one line; unkeyed text is written as given.
+  int Write(const CString& value, CArchiveKey key);
+  int Write(BYTE value, CArchiveKey key);
+  int Write(int value, CArchiveKey key);
+  int Write(UINT value, CArchiveKey key);
+  int Write(long value, CArchiveKey key);
+  // Enough digits to read back the same double, in fixed notation; "??", "+INF" and "-INF"
+  // for no data and the two infinities.
+  int Write(double value, CArchiveKey key);
+  int Read(CString& value, CArchiveKey key);
+  int Read(BYTE& value, CArchiveKey key);
+  int Read(int& value, CArchiveKey key);
+  int Read(UINT& value, CArchiveKey key);
+  int Read(long& value, CArchiveKey key);
+  int Read(double& value, CArchiveKey key);
+
+  // On this platform COLORREF and DWORD are UINT, and unsigned long is a 64-bit count: a
+  // colour has its own name so it can never be taken for a plain number, and a count of
+  // size_t has to be cast to int on purpose.
+  int Write(unsigned long value, CArchiveKey key) = delete;
+  int Read(unsigned long& value, CArchiveKey key) = delete;
+
+  // Dates as "mm/dd/yyyy"; a Julian value is stored as the text of its calendar day.
+  int Write(CDate& date, CArchiveKey key);
+  int Read(CDate& date, CArchiveKey key);
+  int WriteDate(double julian, CArchiveKey key);
+  int ReadDate(double& julian, CArchiveKey key);
+  // A colour as red, green and blue, "255 128 0"; the fourth byte is not stored.
+  int WriteColor(COLORREF colour, CArchiveKey key);
+  int ReadColor(COLORREF& colour, CArchiveKey key);
+  // Rectangles "left top right bottom", sizes "cx cy", points "x y", double points "x y".
+  int Write(RECT& rect, CArchiveKey key);
+  int Read(RECT& rect, CArchiveKey key);
+  int Write(CSize& size, CArchiveKey key);
+  int Read(CSize& size, CArchiveKey key);
+  int Write(POINT& point, CArchiveKey key);
+  int Read(POINT& point, CArchiveKey key);
+  int Write(DPOINT& point, CArchiveKey key);
+  int Read(DPOINT& point, CArchiveKey key);
+
+  // An upper bound of the lines left to read (each takes at least one byte), or -1 when the
+  // file cannot tell. Counts read from a file larger than this are damage.
+  long long LinesLeftBound() const;
+
+ private:
+  // The key's text; FALSE (through HandleError) when a resource id has no string.
+  int ResolveKey(const CArchiveKey& key, CString& text, bool& isNull);
+  int WriteLine(const CString& value, const CArchiveKey& key);
+  int ReadLine(CString& value, const CArchiveKey& key, CString& keyText);
+  // Reads the value text and parses it; a failed parse reports the key.
+  template <class Parse>
+  int ReadParsed(const CArchiveKey& key, Parse parse);
+
+  CFile* messageFile_;
+  double archiveVersion_ = kArchiveVersion;
+  CString applicationName_;
+  double applicationVersion_;
+  BOOL reportErrors_;
+  BOOL hadErrors_ = FALSE;
+};

@@ -1,0 +1,138 @@
+// The value texts of dates, colours, rectangles, sizes, points and double points.
+#include <vector>
+
+#include "archive/archive_ex.h"
+#include "archive_numbers.h"
+#include "archive_read.h"
+#include "archive_text.h"
+#include "dates/date.h"
+
+namespace {
+
+using vorn::archive::SpaceSeparatedParts;
+
+// Parses the first count parts of the text into out; fails when any of them is missing or
+// does not parse. Further parts are ignored.
+template <class T, class Parse>
+bool ParseParts(const CString& text, std::size_t count, T* out, Parse parse) {
+  const std::vector<CString> parts = SpaceSeparatedParts(text);
+  if (parts.size() < count) return false;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!parse(parts[i], out[i])) return false;
+  }
+  return true;
+}
+
+bool ParseLongParts(const CString& text, std::size_t count, LONG* out) {
+  return ParseParts(text, count, out, [](const CString& part, LONG& value) {
+    long parsed = 0;
+    if (!vorn::archive::ParseLong(part, parsed)) return false;
+    value = static_cast<LONG>(parsed);
+    return true;
+  });
+}
+
+CString JoinedLongs(std::initializer_list<long> values) {
+  CString text;
+  for (long value : values) {
+    if (!text.IsEmpty()) text += ' ';
+    text += vorn::archive::LongText(value);
+  }
+  return text;
+}
+
+}  // namespace
+
+int CArchiveEx::Write(CDate& date, CArchiveKey key) {
+  CString text;
+  date.FmtMMsDDsYYYY(text, '/');
+  return WriteLine(text, key);
+}
+
+int CArchiveEx::Read(CDate& date, CArchiveKey key) {
+  return ReadParsed(key, [&](const CString& text) {
+    CDate working(0);
+    working = date;
+    if (!working.NewDate(text)) return false;
+    date = working;
+    return true;
+  });
+}
+
+int CArchiveEx::WriteDate(double julian, CArchiveKey key) {
+  CDate date(julian);
+  return Write(date, key);
+}
+
+int CArchiveEx::ReadDate(double& julian, CArchiveKey key) {
+  CDate working(0);
+  if (!Read(working, key)) return HandleError(nullptr);
+  julian = working.JulianValue();
+  return TRUE;
+}
+
+int CArchiveEx::WriteColor(COLORREF colour, CArchiveKey key) {
+  return WriteLine(JoinedLongs({GetRValue(colour), GetGValue(colour), GetBValue(colour)}), key);
+}
+
+int CArchiveEx::ReadColor(COLORREF& colour, CArchiveKey key) {
+  return ReadParsed(key, [&](const CString& text) {
+    // Digits and spaces only: no signs, commas or tabs.
+    if (text.str().find_first_not_of("0123456789 ") != std::string::npos) return false;
+    BYTE rgb[3] = {0, 0, 0};
+    if (!ParseParts(text, 3, rgb, vorn::archive::ParseByte)) return false;
+    colour = RGB(rgb[0], rgb[1], rgb[2]);
+    return true;
+  });
+}
+
+int CArchiveEx::Write(RECT& rect, CArchiveKey key) {
+  return WriteLine(JoinedLongs({rect.left, rect.top, rect.right, rect.bottom}), key);
+}
+
+int CArchiveEx::Read(RECT& rect, CArchiveKey key) {
+  return ReadParsed(key, [&](const CString& text) {
+    LONG parts[4] = {0, 0, 0, 0};
+    if (!ParseLongParts(text, 4, parts)) return false;
+    rect = RECT{parts[0], parts[1], parts[2], parts[3]};
+    return true;
+  });
+}
+
+int CArchiveEx::Write(CSize& size, CArchiveKey key) { return WriteLine(JoinedLongs({size.cx, size.cy}), key); }
+
+int CArchiveEx::Read(CSize& size, CArchiveKey key) {
+  return ReadParsed(key, [&](const CString& text) {
+    LONG parts[2] = {0, 0};
+    if (!ParseLongParts(text, 2, parts)) return false;
+    size.cx = parts[0];
+    size.cy = parts[1];
+    return true;
+  });
+}
+
+int CArchiveEx::Write(POINT& point, CArchiveKey key) { return WriteLine(JoinedLongs({point.x, point.y}), key); }
+
+int CArchiveEx::Read(POINT& point, CArchiveKey key) {
+  return ReadParsed(key, [&](const CString& text) {
+    LONG parts[2] = {0, 0};
+    if (!ParseLongParts(text, 2, parts)) return false;
+    point = POINT{parts[0], parts[1]};
+    return true;
+  });
+}
+
+// Both coordinates with all their digits; readers of old files, which held whole numbers,
+// parse fractions all the same.
+int CArchiveEx::Write(DPOINT& point, CArchiveKey key) {
+  return WriteLine(vorn::archive::DoubleText(point.x) + " " + vorn::archive::DoubleText(point.y), key);
+}
+
+int CArchiveEx::Read(DPOINT& point, CArchiveKey key) {
+  return ReadParsed(key, [&](const CString& text) {
+    double parts[2] = {0, 0};
+    if (!ParseParts(text, 2, parts, vorn::archive::ParseDouble)) return false;
+    point = DPOINT{parts[0], parts[1]};
+    return true;
+  });
+}

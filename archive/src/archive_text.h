@@ -1,0 +1,49 @@
+#pragma once
+// Small text helpers of the archive: ASCII case folding (file keys are ASCII, and the
+// comparison must not depend on the locale), keeping a value on one line, and splitting a
+// value into its space-separated parts.
+#include <string_view>
+#include <vector>
+
+#include "core/cstring.h"
+
+namespace vorn::archive {
+
+inline char FoldCase(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; }
+
+// Equal ignoring the case of ASCII letters; every byte counts, NUL included.
+inline bool EqualNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (FoldCase(a[i]) != FoldCase(b[i])) return false;
+  }
+  return true;
+}
+
+// The text with every CR and LF replaced by a space.
+inline CString OneLine(const CString& text) {
+  if (text.str().find_first_of("\r\n") == std::string::npos) return text;
+  CString line(text);
+  line.Replace('\r', ' ');
+  line.Replace('\n', ' ');
+  return line;
+}
+
+// The parts of the text between spaces: runs of spaces count as one separator, and spaces at
+// either end are ignored.
+inline std::vector<CString> SpaceSeparatedParts(const CString& text) {
+  std::vector<CString> parts;
+  const std::string& s = text.str();
+  std::size_t pos = 0;
+  while (pos < s.size()) {
+    const std::size_t start = s.find_first_not_of(' ', pos);
+    if (start == std::string::npos) break;
+    std::size_t end = s.find(' ', start);
+    if (end == std::string::npos) end = s.size();
+    parts.emplace_back(std::string_view(s).substr(start, end - start));
+    pos = end;
+  }
+  return parts;
+}
+
+}  // namespace vorn::archive
