@@ -1,0 +1,11 @@
+:Title
+                                **CaseName
+                                **ReportName
+
+:
+:Header
+    Step  Date        Pressure           Gp           Wp
+:
+:Detail
+  ####Step  Date######  ##Pressure  ##########Gp  ##########Wp
+:

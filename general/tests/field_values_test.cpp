@@ -1,0 +1,155 @@
+#include "field_values.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <string>
+
+namespace {
+
+struct TextCase {
+  const char* what;
+  const char* text;
+  const char* field;
+  const char* value;
+  const char* result;
+};
+
+class FieldTextValue : public testing::TestWithParam<TextCase> {};
+
+TEST_P(FieldTextValue, FillsEveryMarkerOfTheField) {
+  const TextCase& c = GetParam();
+  std::string text = c.text;
+  general::SetFieldText(text, c.field, c.value);
+  EXPECT_EQ(text, c.result) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Justified, FieldTextValue,
+    testing::Values(
+        TextCase{"left field pads on the right", "|Date####|\n", "Date", "ab", "|ab      |\n"},
+        TextCase{"right field pads on the left", "|###Ver|\n", "Ver", "2.1", "|   2.1|\n"},
+        TextCase{"value of exactly the width", "|###Ver|\n", "Ver", "123456", "|123456|\n"},
+        TextCase{"left field up to 10 wide cuts without dots", "|PTX##|\n", "PTX", "ABCDEFG", "|ABCDE|\n"},
+        TextCase{"right field 10 wide cuts without dots", "|######R0H0|\n", "R0H0", "ABCDEFGHIJK",
+                 "|ABCDEFGHIJ|\n"},
+        TextCase{"right field 14 wide ends a cut with dots", "|##########R0H0|\n", "R0H0", "ABCDEFGHIJKLMNOPQRST",
+                 "|ABCDEFGHIJK...|\n"},
+        TextCase{"left field 11 wide ends a cut with dots", "|Remark#####|\n", "Remark", "ABCDEFGHIJKL",
+                 "|ABCDEFGH...|\n"},
+        TextCase{"empty value blanks the field", "|Date####|\n", "Date", "", "|        |\n"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Free, FieldTextValue,
+    testing::Values(
+        TextCase{"free field takes the value as it is", "Page: **Page|\n", "Page", "12", "Page: 12|\n"},
+        TextCase{"a long value pushes the line", "**Name|\n", "Name", "a much longer name", "a much longer name|\n"},
+        TextCase{"an empty value removes the marker", "Page: **Page|\n", "Page", "", "Page: |\n"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Lookup, FieldTextValue,
+    testing::Values(
+        TextCase{"every marker of the name is filled", "A## x ##A **A\n", "A", "1", "1   x   1 1\n"},
+        TextCase{"a name the band lacks changes nothing", "|Date####|\n", "Time", "12:00:00", "|Date####|\n"},
+        TextCase{"names match exactly", "|Date####|\n", "date", "x", "|Date####|\n"},
+        TextCase{"text put in for a field is not searched again for it", "A##|\n", "A", "A##", "A##|\n"},
+        TextCase{"markers on later lines", "a **X\nb **X\n", "X", "v", "a v\nb v\n"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Block, FieldTextValue,
+    testing::Values(
+        TextCase{"three words wrap over three copies of the line", "[Note*******]\n", "Note",
+                 "abcd efghijklmno pqrs", "[abcd       ]\n[efghijklmno]\n[pqrs       ]\n"},
+        TextCase{"an empty value removes the whole line", "top\n[Note*******]\nbottom\n", "Note", "",
+                 "top\nbottom\n"},
+        TextCase{"the first line of the text can be removed", "[Note*******]\nbottom\n", "Note", "", "bottom\n"},
+        TextCase{"a short value is padded", "[Note*******]\n", "Note", "ab", "[ab         ]\n"},
+        TextCase{"blanks inside a line are kept", "[Note*******]\n", "Note", "a  b", "[a  b       ]\n"},
+        TextCase{"a word that fills the slice drops its blanks", "[Ab**]\n", "Ab", "abcd efgh", "[abcd]\n[efgh]\n"},
+        TextCase{"a word longer than the slice is split", "[Tx***]\n", "Tx", "abcdefghijkl",
+                 "[abcde]\n[fghij]\n[kl   ]\n"},
+        TextCase{"CR LF breaks the line", "[Note*******]\n", "Note", "a\r\nb", "[a          ]\n[b          ]\n"},
+        TextCase{"two CR LFs leave a blank line", "[Tx***]\n", "Tx", "a\r\n\r\nb", "[a    ]\n[     ]\n[b    ]\n"},
+        TextCase{"a lone LF breaks the line too", "[Note*******]\n", "Note", "a\nb", "[a          ]\n[b          ]\n"},
+        TextCase{"a lone CR breaks the line too", "[Note*******]\n", "Note", "a\rb", "[a          ]\n[b          ]\n"},
+        TextCase{"a closing line break adds no line", "[Tx***]\n", "Tx", "a\r\n", "[a    ]\n"},
+        TextCase{"leading blanks wider than the slice", "[Tx***]\n", "Tx", "       x", "[     ]\n[x    ]\n"},
+        TextCase{"the lines around the marker's line stay", "a\n[Tx***]\nb\n", "Tx", "abcdefg",
+                 "a\n[abcde]\n[fg   ]\nb\n"},
+        TextCase{"other markers on the line are repeated as they stand", "Tx*** ##N\n", "Tx", "abcdefg",
+                 "abcde ##N\nfg    ##N\n"}));
+
+TEST(FieldBlockValue, FieldsSetLaterAreFilledOnEveryCopy) {
+  std::string text = "B: [Block*******] after **Free\n";
+  general::SetFieldText(text, "Block", "one two three four");
+  general::SetFieldText(text, "Free", "F");
+  EXPECT_EQ(text, "B: [one two     ] after F\nB: [three four  ] after F\n");
+}
+
+struct NumberCase {
+  const char* what;
+  const char* text;
+  double value;
+  int decimals;
+  const char* result;
+};
+
+class FieldNumberValue : public testing::TestWithParam<NumberCase> {};
+
+TEST_P(FieldNumberValue, ShowsTheFormThatFits) {
+  const NumberCase& c = GetParam();
+  std::string text = c.text;
+  general::SetFieldNumber(text, "V", c.value, c.decimals);
+  EXPECT_EQ(text, c.result) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FieldNumberValue,
+    testing::Values(
+        NumberCase{"a large value prefers the scientific form", "|#########V|\n", 2.5e6, 2, "| 2.50e+006|\n"},
+        NumberCase{"exponents have three digits", "|#########V|\n", 1.5e7, 2, "| 1.50e+007|\n"},
+        NumberCase{"neither form fits: tildes", "|#######V|\n", 2.5e6, 2, "|~~~~~~~~|\n"},
+        NumberCase{"a small value falls back to the fixed form", "|#####V|\n", 0.05, 3, "| 0.050|\n"},
+        NumberCase{"a small value in its scientific form", "|#########V|\n", 0.05, 3, "|5.000e-002|\n"},
+        NumberCase{"zero is fixed", "|#####V|\n", 0.0, 2, "|  0.00|\n"},
+        NumberCase{"0.1 is fixed", "|#####V|\n", 0.1, 2, "|  0.10|\n"},
+        NumberCase{"just below a million is fixed", "|#########V|\n", 999999.0, 1, "|  999999.0|\n"},
+        NumberCase{"a million is scientific even where fixed would fit", "|#########V|\n", 1e6, 0,
+                   "|    1e+006|\n"},
+        NumberCase{"a fixed value too wide for both forms", "|#######V|\n", 123456.789, 3, "|~~~~~~~~|\n"},
+        NumberCase{"negative values", "|#####V|\n", -0.5, 2, "| -0.50|\n"},
+        NumberCase{"a tiny value that only the fixed form fits", "|#####V|\n", 0.0001234, 2, "|  0.00|\n"},
+        NumberCase{"at and above 1e20 there is no fixed form", "|#########V|\n", 1e20, 2, "| 1.00e+020|\n"},
+        NumberCase{"left field puts the blanks on the right", "|V#######|\n", 0.05, 3, "|0.050   |\n"},
+        NumberCase{"left field tildes", "|V##|\n", 12345.0, 0, "|~~~|\n"},
+        NumberCase{"block field right-justifies on one line", "|V*******|\n", 1.5, 2, "|    1.50|\n"},
+        NumberCase{"free field shows the first form whole", "|**V|\n", 2.5e6, 2, "|2.50e+006|\n"},
+        NumberCase{"the no-value marker shows ??", "|#####V|\n", DBL_MIN, 2, "|    ??|\n"},
+        NumberCase{"decimals past 30 show ??", "|#####V|\n", 1.0, 31, "|    ??|\n"},
+        NumberCase{"a missing field changes nothing", "|###W|\n", 1.0, 2, "|###W|\n"}));
+
+struct IntegerCase {
+  const char* text;
+  int value;
+  const char* result;
+};
+
+class FieldIntegerValue : public testing::TestWithParam<IntegerCase> {};
+
+TEST_P(FieldIntegerValue, ShowsTheDigitsOrTildes) {
+  std::string text = GetParam().text;
+  general::SetFieldInteger(text, "N", GetParam().value);
+  EXPECT_EQ(text, GetParam().result) << GetParam().text << " " << GetParam().value;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FieldIntegerValue,
+                         testing::Values(IntegerCase{"|###N|\n", 42, "|  42|\n"},
+                                         IntegerCase{"|###N|\n", -7, "|  -7|\n"},
+                                         IntegerCase{"|###N|\n", 1234, "|1234|\n"},
+                                         IntegerCase{"|###N|\n", 12345, "|~~~~|\n"},
+                                         IntegerCase{"|N###|\n", 42, "|42  |\n"},
+                                         IntegerCase{"|N###|\n", -12345, "|~~~~|\n"},
+                                         IntegerCase{"|N***|\n", 42, "|  42|\n"},
+                                         IntegerCase{"|**N|\n", 1234567, "|1234567|\n"}));
+
+}  // namespace
