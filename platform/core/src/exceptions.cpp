@@ -52,10 +52,12 @@ int CFileException::ErrnoToCause(int error) {
     case EACCES:
     case EPERM:
     case EROFS:
-    case EISDIR: return accessDenied;
+    case EISDIR:
+    case EEXIST: return accessDenied;
     case EBADF: return invalidFile;
     case ENOSPC:
-    case EDQUOT: return diskFull;
+    case EDQUOT:
+    case EFBIG: return diskFull;
     case ESPIPE:
     case EINVAL: return badSeek;
     case EIO: return hardIO;
