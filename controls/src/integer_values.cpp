@@ -1,0 +1,142 @@
+// Whole-number parsers: the wide types read the text, the narrow ones check their range on top.
+#include <charconv>
+#include <string_view>
+
+#include "controls/integers.h"
+#include "value_messages.h"
+
+namespace {
+
+namespace msg = kaldor::messages;
+
+constexpr std::string_view kLongMinText = "-2147483648";
+constexpr std::string_view kLongMaxText = "2147483647";
+constexpr std::string_view kULongMaxText = "4294967295";
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view AfterLeadingSpaces(const CString& text) {
+  std::string_view rest = text.str();
+  while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+  return rest;
+}
+
+// The limit test on the text itself: a longer text, or one of the same length that is greater
+// in character order, is beyond the limit (so leading zeros count).
+bool BeyondLimit(std::string_view number, std::string_view limit) {
+  return number.size() > limit.size() || (number.size() == limit.size() && number > limit);
+}
+
+template <class T>
+BOOL Finish(std::string_view number, const CString* fault, T& value, CString* message) {
+  if (fault) {
+    if (message) *message = *fault;
+    return FALSE;
+  }
+  std::from_chars(number.data(), number.data() + number.size(), value);
+  if (message) message->Empty();
+  return TRUE;
+}
+
+template <class T>
+CString DecimalText(T value) {
+  char text[24];
+  auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+  return CString(text, static_cast<int>(end - text));
+}
+
+struct NarrowRange {
+  long long minimum;
+  long long maximum;
+  const char* minimumText;
+  const char* maximumText;
+  bool maximumOfText;  // "The value of %s" or "The value %s"
+};
+
+// Range of a narrow type over the value its wide parser read; messages name the caller's text.
+template <class Narrow, class Wide>
+BOOL NarrowDown(BOOL parsed, Wide wide, const CString& text, Narrow& value, CString* message, const NarrowRange& range) {
+  if (!parsed) return FALSE;
+  const auto v = static_cast<long long>(wide);
+  if (v < range.minimum) {
+    if (message) *message = msg::BelowMinimum(text.str(), range.minimumText);
+    return FALSE;
+  }
+  if (v > range.maximum) {
+    if (message) *message = msg::AboveMaximum(text.str(), range.maximumText, range.maximumOfText);
+    return FALSE;
+  }
+  value = static_cast<Narrow>(wide);
+  return TRUE;
+}
+
+constexpr NarrowRange kByteRange{0, 255, "0", "255", true};
+constexpr NarrowRange kShortRange{-32768, 32767, "-32768", "32767", true};
+constexpr NarrowRange kUShortRange{0, 65535, "0", "65535", false};
+
+}  // namespace
+
+BOOL CLong::ValidateAndGet(const CString& text, LONG& value, CString* message) {
+  const std::string_view number = AfterLeadingSpaces(text);
+  if (number.empty()) {
+    value = 0;
+    return TRUE;
+  }
+  CString fault;
+  bool digits = false;
+  for (std::size_t i = 0; i < number.size() && fault.IsEmpty(); ++i) {
+    if (IsDigit(number[i])) {
+      digits = true;
+    } else if (number[i] == '-') {
+      if (i != 0) fault = msg::kNegativeSignFirst;
+    } else {
+      fault = msg::kNonNumeric;
+    }
+  }
+  // A lone sign is not a number.
+  if (fault.IsEmpty() && !digits) fault = msg::kNonNumeric;
+  if (number.front() == '-' ? BeyondLimit(number, kLongMinText) : BeyondLimit(number, kLongMaxText)) {
+    fault = number.front() == '-' ? msg::BelowMinimum(number, kLongMinText) : msg::AboveMaximum(number, kLongMaxText);
+  }
+  return Finish(number, fault.IsEmpty() ? nullptr : &fault, value, message);
+}
+
+BOOL CULong::ValidateAndGet(const CString& text, ULONG& value, CString* message) {
+  const std::string_view number = AfterLeadingSpaces(text);
+  if (number.empty()) {
+    value = 0;
+    return TRUE;
+  }
+  CString fault;
+  for (std::size_t i = 0; i < number.size(); ++i) {
+    if (IsDigit(number[i])) continue;
+    fault = i == 0 && number[i] == '-' ? msg::BelowMinimum(number, "0") : CString(msg::kNonNumeric);
+    break;
+  }
+  if (number.front() != '-' && BeyondLimit(number, kULongMaxText)) fault = msg::AboveMaximum(number, kULongMaxText);
+  return Finish(number, fault.IsEmpty() ? nullptr : &fault, value, message);
+}
+
+BOOL CShort::ValidateAndGet(const CString& text, SHORT& value, CString* message) {
+  LONG wide = 0;
+  const BOOL parsed = CLong::ValidateAndGet(text, wide, message);
+  return NarrowDown(parsed, wide, text, value, message, kShortRange);
+}
+
+BOOL CUShort::ValidateAndGet(const CString& text, USHORT& value, CString* message) {
+  ULONG wide = 0;
+  const BOOL parsed = CULong::ValidateAndGet(text, wide, message);
+  return NarrowDown(parsed, wide, text, value, message, kUShortRange);
+}
+
+BOOL CByte::ValidateAndGet(const CString& text, BYTE& value, CString* message) {
+  LONG wide = 0;
+  const BOOL parsed = CLong::ValidateAndGet(text, wide, message);
+  return NarrowDown(parsed, wide, text, value, message, kByteRange);
+}
+
+CString CLong::Format(LONG value) { return DecimalText(value); }
+CString CULong::Format(ULONG value) { return DecimalText(value); }
+CString CShort::Format(SHORT value) { return DecimalText(value); }
+CString CUShort::Format(USHORT value) { return DecimalText(value); }
+CString CByte::Format(BYTE value) { return DecimalText(static_cast<unsigned>(value)); }
