@@ -20,11 +20,11 @@ struct ValueRange {
     if (v > 0 && v < posMin) posMin = v;
   }
   // Without values every limit is "none" (DBL_MIN); without a positive value the smallest
-  // positive one is 0.1, as the graph takes it for symbol groups.
+  // positive one is DBL_MAX, above any value.
   void Store(double* lo, double* hi, double* pos) const {
     *lo = any ? min : DBL_MIN;
     *hi = any ? max : DBL_MIN;
-    *pos = !any ? DBL_MIN : posMin == DBL_MAX ? 0.1 : posMin;
+    *pos = any ? posMin : DBL_MIN;
   }
 };
 

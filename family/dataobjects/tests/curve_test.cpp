@@ -131,7 +131,7 @@ TEST(CurveLimits, EachCoordinateOnItsOwnAndMarkersIgnored) {
   EXPECT_EQ(yPos, 5);
 }
 
-TEST(CurveLimits, NoValuesGiveNoLimitsAndNoPositiveValueGivesOneTenth) {
+TEST(CurveLimits, NoValuesGiveNoLimitsAndNoPositiveValueLiesAboveAll) {
   CCurveObj empty;
   empty.ScaleCurve();
   EXPECT_EQ(empty.GetXMin(), DBL_MIN);
@@ -140,7 +140,7 @@ TEST(CurveLimits, NoValuesGiveNoLimitsAndNoPositiveValueGivesOneTenth) {
   CCurveObj negative = MakeCurve({{1, -5}, {2, -3}});
   EXPECT_EQ(negative.GetYMin(), -5);
   EXPECT_EQ(negative.GetYMax(), -3);
-  EXPECT_EQ(negative.GetYPosMin(), 0.1);
+  EXPECT_EQ(negative.GetYPosMin(), DBL_MAX);
 }
 
 TEST(CurveDelta, LinearAxesAddAndLogAxesMultiplyByDecades) {

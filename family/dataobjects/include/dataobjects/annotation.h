@@ -69,7 +69,7 @@ class CAnnotation : public CObArray {
   void Clean();
 
   // Smallest, largest and smallest positive text positions per coordinate; DBL_MIN in a
-  // coordinate without texts (0.1 for the positive one when no position is positive).
+  // coordinate without texts (DBL_MAX for the positive one when no position is positive).
   void RecalcLimits();
   const DPOINT& GetLowestPoint() const { return m_dptMin; }
   const DPOINT& GetHighestPoint() const { return m_dptMax; }

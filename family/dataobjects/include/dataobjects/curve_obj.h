@@ -57,7 +57,7 @@ class CCurveObj : public CBaseDataObj {
   void FreeAltPoints() { m_AltPoints.clear(); }
 
   // Limits of the points, each coordinate on its own; DBL_MIN when a coordinate has no value.
-  // The smallest positive value is 0.1 when there are values but none is positive.
+  // The smallest positive value is DBL_MAX when there are values but none is positive.
   void ScaleCurve();
   void ReCalcCurveLimits() { ScaleCurve(); }
   void GetMaxMin(double* xMin, double* yMin, double* xMax, double* yMax, double* xPosMin,

@@ -1,0 +1,46 @@
+#pragma once
+// Annotations bound to a graph, and the owning array a graph keeps them in. Placing and
+// drawing them come with the drawing.
+#include "core/collections.h"
+#include "dataobjects/annotation.h"
+
+class CGraphObject;
+
+class CGraphAnnotation : public CAnnotation {
+ public:
+  CGraphAnnotation(CGraphObject* graph, int yAxis);
+  CGraphAnnotation(const CGraphAnnotation&) = default;
+  // Copies the own fields (the graph too) and the whole annotation, its texts as copies.
+  CGraphAnnotation& operator=(const CGraphAnnotation& other);
+  ~CGraphAnnotation() override = default;
+
+  CGraphObject* m_pGraph;  // not owned
+  int m_nYAxis;            // 1 the Y axis, 2 the alternate Y axis
+  int m_nXAxis;            // 0 the X axis, 3 the alternate X axis
+  int m_bHideFromLegend;
+  int m_nExtra;
+};
+
+// Owns its annotations: Clean and the destructor delete them. An index outside the array
+// raises CInvalidArgException.
+class CAnnotationArray : public CObArray {
+ public:
+  CAnnotationArray() = default;
+  CAnnotationArray(const CAnnotationArray&) = delete;
+  CAnnotationArray& operator=(const CAnnotationArray&) = delete;
+  ~CAnnotationArray() override;
+
+  CGraphAnnotation* GetAt(int index) const { return static_cast<CGraphAnnotation*>(CObArray::GetAt(index)); }
+  void SetAt(int index, CGraphAnnotation* annotation) { CObArray::SetAt(index, annotation); }
+  CObject*& ElementAt(int index) { return CObArray::ElementAt(index); }
+  void SetAtGrow(int index, CGraphAnnotation* annotation) { CObArray::SetAtGrow(index, annotation); }
+  int Add(CGraphAnnotation* annotation) { return CObArray::Add(annotation); }
+  void InsertAt(int index, CGraphAnnotation* annotation, int count = 1) {
+    CObArray::InsertAt(index, annotation, count);
+  }
+  // Inserts the other array's pointers; both then hold the same annotations.
+  void InsertAt(int index, CAnnotationArray* other) { CObArray::InsertAt(index, other); }
+  // Appends a copy of every annotation of other, bound to graph.
+  void CopyAnnotationArray(const CAnnotationArray& other, CGraphObject* graph);
+  void Clean();
+};

@@ -1,0 +1,217 @@
+#pragma once
+// One x-y plot: four axes, three title lines, curves, symbol groups, annotations, a legend and
+// a results box, with the scaling and conversions between graph and logical units. Layout,
+// painting, hit testing and the dialogs are added by the drawing and window code.
+#include <vector>
+
+#include "archive/dpoint.h"
+#include "dataobjects/curve_array.h"
+#include "dataobjects/symbol_obj.h"
+#include "graph/graph_annotation.h"
+#include "graph/graph_types.h"
+#include "graph/legend.h"
+#include "graph/results_wnd.h"
+
+class CGraphObject : public CObject, public CResultsWndOwner {
+ public:
+  CGraphObject();
+  // Deletes the curves and the symbol groups it holds (the annotation arrays delete theirs).
+  ~CGraphObject() override;
+  CGraphObject(const CGraphObject&) = delete;
+  // Takes the other graph's settings, copies of its curves and of its annotations (appended
+  // to those this graph has). No guard against assigning a graph to itself.
+  CGraphObject& operator=(const CGraphObject& other);
+  // A new graph, owned by the caller, assigned from this one.
+  CGraphObject* CopyGraph() const;
+
+  // Restores every setting to its default; curves, symbol groups and annotations stay.
+  void Init_Graph();
+
+  // The text to show for a stored title text; derived graphs expand their control codes.
+  virtual void ExpandText(CString* in, CString* out);
+
+  // CResultsWndOwner
+  void GetFactor(DPOINT* factor) override;
+  void GetDrawRect(RECT* rect) override;
+
+  // ---- Coordinate transforms and axis scaling
+  // A graph value to a logical coordinate along an axis (x for 0 and 3, y for 1 and 2),
+  // always within -32767..32766; off-scale values land one axis span beyond its ends.
+  int GraphtoLogical(int axis, double value);
+  double LogicaltoGraph(int axis, int coordinate);
+  // Gathers the data limits of every axis from the curves, symbol groups and plot
+  // annotations, and decides which axes are active.
+  void ReScaleLimits();
+  // Drawn limits and ticks of one axis from its data limits; returns the order of magnitude.
+  static int CalcAxis(AXISTYPE type, double dataMin, double dataMax, AXISSCALE scaling, double fallback,
+                      double* drawnMin, double* drawnMax, double* axisMin, double* axisMax, TICKMARK* ticks);
+  // Runs CalcAxis for the axes, as the first step of every layout: the X axes always, the Y
+  // axes when active; then the drawn and data spans of all four.
+  void CalcAxes();
+  // Sets the geometry's scale factors to factor (1.0 on a screen, pixels per inch / 72 on a
+  // printer), resets the module print scale and scales the font's height for the device.
+  static void SetFontFactors(LOGFONT* font, _GEOMETRY* geometry, double factor);
+
+  // ---- Curve conversion and clipping
+  // Converts and clips a curve; returns the number of logical points. Callers give room for
+  // twice as many points and records as the curve has points.
+  int GPstoLPs(int yAxis, CCurveObj* curve, POINT* points, SYMBOLS* records, int* recordCount, int* broken,
+               int gapAxis);
+  // The same into vectors that grow as needed.
+  int GPstoLPs(int yAxis, const CCurveObj* curve, std::vector<POINT>& points, std::vector<SYMBOLS>& records,
+               int* broken, int gapAxis);
+  // Single points: TRUE when the result lies strictly inside the plot box.
+  BOOL GPtoLP(int yAxis, const DPOINT* in, DPOINT* out, int xAxis = 0);
+  BOOL GPtoLP(int yAxis, const DPOINT* in, POINT* out, int xAxis = 0);
+  BOOL LPtoGP(int yAxis, const POINT* in, DPOINT* out, int xAxis = 0);
+
+  // The steps of GPstoLPs.
+  void Set_MinMax(int yAxis, double* gxMin, double* gyMin, double* gxMax, double* gyMax, double* x1, double* x2,
+                  double* y1, double* y2, double* xMinS, double* xMaxS, double* yMinS, double* yMaxS, int xAxis);
+  void Convt_MinMax(int yAxis, double gxMin, double gyMin, double gxMax, double gyMax, double x1, double x2,
+                    double y1, double y2, double sx, double sy, double* xMin, double* xMax, double* yMin,
+                    double* yMax, int xAxis);
+  void ConvertPnt(int yAxis, const CURVEPOINT* p, double sx, double sy, double gxMin, double gyMin, double unused1,
+                  double unused2, double unused3, double unused4, double* lx, double* ly, int xAxis);
+  int Check_X(const CURVEPOINT* p, double min, double max, int xAxis);
+  int Check_Y(int yAxis, const CURVEPOINT* p, double min, double max);
+  static int Check_Pnt(int xCode, int yCode);
+  static BOOL Possible_Cross(int xCode1, int yCode1, int xCode2, int yCode2);
+  static BOOL Cross_grph(SYMBOLS* unusedRecords, int* unusedCount, POINT* unusedPoints, int* unusedPointCount,
+                         double lx1, double ly1, int xCode1, int yCode1, int class1, double lx2, double ly2,
+                         int xCode2, int yCode2, int class2, double x1, double y1, double x2, double y2, int* count,
+                         double* ox1, double* oy1, double* ox2, double* oy2);
+  static void LP_Interpolate(int mode, double v, double x1, double y1, double x2, double y2, double* out);
+  void StorePnts(const CURVEPOINT* p, SYMBOLS* records, int* recordCount, POINT* points, int* pointCount, double lx,
+                 double ly);
+  void StoreAllPnts(const CURVEPOINT* p, SYMBOLS* records, int* recordCount, POINT* points, int* pointCount,
+                    double lx, double ly);
+  static BOOL NoData_Chk(const CURVEPOINT* p, SYMBOLS* records, int* recordCount, int* broken);
+
+  // ---- Curves and titles
+  // A new curve of n points on the given y axis, appended to the curves; the graph owns it.
+  CCurveObj* CreateCurve(int n, const DPOINT* points, int yAxis);
+  CCurveObj* CreateCurve(int n, const CURVEPOINT* points, int yAxis);
+  void ScaleCurve(int index) { m_Curves.GetAt(index)->ScaleCurve(); }
+  // Gives every drawn, movable curve alternate points: its points in decades on log axes.
+  void CreateAltCurves();
+  void SetGraphTitle(int line, const char* text) { m_Window.Title[line].Wording = text; }
+  const char* GetGraphTitle(int line, char* /*buffer*/) const { return m_Window.Title[line].Wording; }
+  void SetGraphTitleAttributes(int line, _TEXT text) { m_Window.Title[line] = text; }
+  _TEXT GetGraphTitleAttributes(int line) const { return m_Window.Title[line]; }
+  void SetAxisTitle(int axis, const char* text) { m_Axis[axis].Title.Wording = text; }
+  const char* GetAxisTitle(int axis) const { return m_Axis[axis].Title.Wording; }
+  // Sets the "Show Text" flag of every annotation of both arrays.
+  void ShowAnnotations(BOOL show);
+
+  // ---- Plain accessors (no index checks, no layout, no repaint)
+  CResultsWnd* GetResultsWnd() { return &m_ResultsWnd; }
+  void SetPrintingMode(BOOL mode) { m_PrintingMode = mode; }
+  void SetDrawRect(RECT rect) { m_Geometry.LPGraphLoc = rect; }
+  void SetPlotRect(RECT rect) { m_Geometry.LPPlotLoc = rect; }
+  void GetPlotRect(RECT* rect) const { *rect = m_Geometry.LPPlotLoc; }
+  void SetGPMinS(int a, double v) { m_Geometry.GPMinS[a] = v; }
+  double GetGPMinS(int a) const { return m_Geometry.GPMinS[a]; }
+  void SetGPMaxS(int a, double v) { m_Geometry.GPMaxS[a] = v; }
+  double GetGPMaxS(int a) const { return m_Geometry.GPMaxS[a]; }
+  void SetFactors(double x, double y) { m_Geometry.XFactor = x; m_Geometry.YFactor = y; }
+  void GetFactors(double* x, double* y) const { *x = m_Geometry.XFactor; *y = m_Geometry.YFactor; }
+  void SetAxisActive(int a, BOOL active) { m_Axis[a].Active = active; }
+  BOOL GetAxisActive(int a) const { return m_Axis[a].Active; }
+  void SetAxisType(int a, AXISTYPE type) { m_Axis[a].Type = type; }
+  AXISTYPE GetAxisType(int a) const { return m_Axis[a].Type; }
+  void SetAxisScaling(int a, AXISSCALE scaling) { m_Axis[a].Scaling = scaling; }
+  AXISSCALE GetAxisScaling(int a) const { return m_Axis[a].Scaling; }
+  void SetAxisMinimum(int a, double v) { m_Axis[a].GPAxisMin = v; }
+  double GetAxisMinimum(int a) const { return m_Axis[a].GPAxisMin; }
+  void SetAxisMaximum(int a, double v) { m_Axis[a].GPAxisMax = v; }
+  double GetAxisMaximum(int a) const { return m_Axis[a].GPAxisMax; }
+  void SetShowAxisMajorTickGrid(int a, BOOL show) { m_Axis[a].TickMark.MajorGrid = show; }
+  void SetShowAxisMinorTickGrid(int a, BOOL show) { m_Axis[a].TickMark.MinorGrid = show; }
+  void SetTickLabelNotation(int a, NOTATION n) { m_Axis[a].TickLabel.Notation = n; }
+  NOTATION GetTickLabelNotation(int a) const { return m_Axis[a].TickLabel.Notation; }
+  void SetTickIncValue(int a, double v) { m_Axis[a].TickMark.TickIncValue = v; }
+  void SetMinorTicks(int a, int n) { m_Axis[a].TickMark.MinorTicks = n; }
+  int GetMinorTicks(int a) const { return m_Axis[a].TickMark.MinorTicks; }
+  void SetMajorTicks(int a, int n) { m_Axis[a].TickMark.MajorTicks = n; }
+  int GetMajorTicks(int a) const { return m_Axis[a].TickMark.MajorTicks; }
+  // Copies only the six inside/outside/grid flags.
+  void SetTickAttributes(int a, TICKMARK ticks);
+  TICKMARK GetTickAttributes(int a) const { return m_Axis[a].TickMark; }
+  COLORREF GetAxisColor(int a) const { return m_Axis[a].Color; }
+  void SetAxisColor(int a, COLORREF c) { m_Axis[a].Color = c; }
+  COLORREF GetAxisTextColor(int a) const { return m_Axis[a].TickLabel.Color; }
+  void SetAxisTextColor(int a, COLORREF c) { m_Axis[a].TickLabel.Color = c; }
+  LOGFONT* GetAxisTextFont(int a) { return &m_Axis[a].TickLabel.Font; }
+  void SetAxisTextFont(int a, const LOGFONT* font) { m_Axis[a].TickLabel.Font = *font; }
+  COLORREF GetAxisTitleColor(int a) const { return m_Axis[a].Title.Color; }
+  void SetAxisTitleColor(int a, COLORREF c) { m_Axis[a].Title.Color = c; }
+  LOGFONT* GetAxisTitleFont(int a) { return &m_Axis[a].Title.Font; }
+  void SetAxisTitleFont(int a, const LOGFONT* font) { m_Axis[a].Title.Font = *font; }
+  COLORREF GetTitleColor(int line) const { return m_Window.Title[line].Color; }
+  void SetTitleColor(int line, COLORREF c) { m_Window.Title[line].Color = c; }
+  LOGFONT* GetTitleFont(int line) { return &m_Window.Title[line].Font; }
+  void SetTitleFont(int line, const LOGFONT* font) { m_Window.Title[line].Font = *font; }
+  COLORREF GetBkgnColor() const { return m_Window.BackgroundColor; }
+  void SetBkgnColor(COLORREF c) { m_Window.BackgroundColor = c; }
+  void SetDateLabelAsEOM(BOOL eom) { m_DateLabelAsEOM = eom; }
+
+  void SetLegendShow(BOOL show) { m_Window.Legend.m_bShow = show; }
+  BOOL ShowLegend() const { return m_Window.Legend.m_bShow; }
+  BOOL IsLegendVisible() const { return ShowLegend(); }
+  void SetLegendPos(RECT rect) { m_Window.Legend.m_rect = rect; }
+  void GetLegendPos(RECT* rect) const { *rect = m_Window.Legend.m_rect; }
+  void SetLegendPercent(DPOINT p) { m_Window.Legend.m_dptPercent = p; }
+  void GetLegendPercent(DPOINT* p) const { *p = m_Window.Legend.m_dptPercent; }
+  void SetLegendXY(DPOINT p) { m_Window.Legend.m_dptXY = p; }
+  void GetLegendXY(DPOINT* p) const { *p = m_Window.Legend.m_dptXY; }
+  void SetLegendSize(POINT p) { m_Window.Legend.m_ptSize = p; }
+  void GetLegendSize(POINT* p) const { *p = m_Window.Legend.m_ptSize; }
+  COLORREF GetLgndColor() const { return m_Window.Legend.m_crColor; }
+  void SetLgndColor(COLORREF c) { m_Window.Legend.m_crColor = c; }
+  LOGFONT* GetLgndFont() { return &m_Window.Legend.m_lfFont; }
+  void SetLgndFont(const LOGFONT* font) { m_Window.Legend.m_lfFont = *font; }
+  void SetLgndAttributes(CLegend legend) { m_Window.Legend = legend; }
+
+  void ShowResultsWnd(BOOL show) { m_ResultsWnd.m_bShow = show; }
+  BOOL IsResultsVisible() const { return m_ResultsWnd.m_bShow; }
+  void SetResultsWndPos(RECT rect) { m_ResultsWnd.m_rect = rect; }
+  void GetResultsWndPos(RECT* rect) const { *rect = m_ResultsWnd.m_rect; }
+  void SetResultsWndSize(POINT p) { m_ResultsWnd.m_ptSize = p; }
+  void GetResultsWndSize(POINT* p) const { *p = m_ResultsWnd.m_ptSize; }
+  void SetResultPercent(DPOINT p) { m_ResultsWnd.m_dptPercent = p; }
+  void GetResultPercent(DPOINT* p) const { *p = m_ResultsWnd.m_dptPercent; }
+  LOGFONT* GetResultsFont() { return &m_ResultsWnd.m_lfFont; }
+  void SetResultsFont(const LOGFONT* font) { m_ResultsWnd.m_lfFont = *font; }
+  // A row outside the column's colours, or a column outside 0..9, raises CInvalidArgException.
+  COLORREF GetResultsColor(int row, int column) const;
+  void SetResultsColor(int row, int column, COLORREF color);
+
+  CCurveObjectArray m_Curves;
+  CSymbolGroupArray m_SymbolGroups;
+  CAnnotationArray m_GraphAnnotations;
+  CAnnotationArray m_PlotAnnotations;
+  CResultsWnd m_ResultsWnd;
+  BOOL m_PrintingMode;
+  _WINDOW m_Window;
+  _GEOMETRY m_Geometry;
+  _AXIS m_Axis[kAxisCount];
+  int m_SavedDC;
+  BOOL m_HideControlCodes;
+  BOOL m_TitleEditable[kTitleLines];
+  BOOL m_LegendDisplayEnabled;
+  BOOL m_DateLabelAsEOM;
+
+ private:
+  // An axis value in conversion units: decades on a log axis, off-scale values one span
+  // beyond the drawn ends.
+  double ConversionValue(int axis, double value) const;
+  // The logical coordinate of a value along an axis, unrounded, within the 16-bit range.
+  double AxisToLogical(int axis, double value) const;
+  void StorePoint(const CURVEPOINT* p, SYMBOLS* records, int* recordCount, POINT* points, int* pointCount,
+                  double lx, double ly, bool everyPoint);
+};
+
+// The print scale shared by every graph of the module (1.0 unless the results box is drawn
+// for a printer).
+extern double g_dPrintScale;
