@@ -2,11 +2,9 @@
 
 #include <fcntl.h>
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +14,8 @@
 #include <string>
 #include <string_view>
 #include <utility>
+
+#include "core/file.h"
 
 namespace {
 
@@ -115,52 +115,6 @@ std::string JoinWithCrLf(const IniLines& ini) {
     bytes += "\r\n";
   }
   return bytes;
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
-// Writes a temporary file beside the target, syncs it and renames it over the target, so that
-// readers see either the old or the new content, never a part. The target keeps its mode.
-bool ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
-  static std::atomic<unsigned> counter{0};
-  struct stat old {};
-  const bool hadFile = ::stat(path.c_str(), &old) == 0;
-  if (hadFile && !S_ISREG(old.st_mode)) return false;
-
-  std::string temp;
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temp = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return false;
-  }
-  if (fd < 0) return false;
-
-  bool ok = WriteAll(fd, bytes);
-  if (ok && hadFile) ok = ::fchmod(fd, old.st_mode & 07777) == 0;
-  if (ok) ok = ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) {
-    ::unlink(temp.c_str());
-    return false;
-  }
-  // The rename itself lasts only once the folder is synced too.
-  const std::string folder = std::filesystem::path(path).parent_path().string();
-  const int dirFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) {
-    ::fsync(dirFd);
-    ::close(dirFd);
-  }
-  return true;
 }
 
 // [header, end) of every section of that name, in file order.
@@ -421,7 +375,7 @@ bool WritePrivateProfileString(const char* section, const char* key, const char*
     changed = SetKey(ini, sectionName, keyName, value);
   }
   if (!changed) return true;
-  return ReplaceFileAtomically(target, JoinWithCrLf(ini));
+  return WriteFileAtomically(target.c_str(), JoinWithCrLf(ini));
 }
 
 std::vector<CString> GetPrivateProfileSectionNames(const char* path) { return SectionNames(Load(path)); }
