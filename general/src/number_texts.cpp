@@ -1,6 +1,7 @@
 #include "number_texts.h"
 
 #include "controls/double.h"
+#include "controls/integers.h"
 
 namespace general {
 namespace {
@@ -16,6 +17,8 @@ std::string FixedNumberText(double value, int decimals) { return Text(value, dec
 
 std::string ScientificNumberText(double value, int decimals) { return Text(value, decimals, TRUE); }
 
-std::string IntegerText(int value) { return Text(static_cast<double>(value), 0, FALSE); }
+// The same text as CDouble::Format with no decimals gives a whole number, at a fraction of the
+// cost: page numbers and row counts are set on every row of a table.
+std::string IntegerText(int value) { return CLong::Format(static_cast<LONG>(value)).str(); }
 
 }  // namespace general

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <climits>
 #include <string>
 
 namespace {
@@ -150,6 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FieldIntegerValue,
                                          IntegerCase{"|N###|\n", 42, "|42  |\n"},
                                          IntegerCase{"|N###|\n", -12345, "|~~~~|\n"},
                                          IntegerCase{"|N***|\n", 42, "|  42|\n"},
-                                         IntegerCase{"|**N|\n", 1234567, "|1234567|\n"}));
+                                         IntegerCase{"|**N|\n", 1234567, "|1234567|\n"},
+                                         IntegerCase{"|**N|\n", INT_MIN, "|-2147483648|\n"}));
 
 }  // namespace
