@@ -299,7 +299,7 @@ TEST(FileStatus, RemoveAndRenameReportFailures) {
   EXPECT_EQ(folder.Read("c.txt"), "A");
   CString name;
   EXPECT_EQ(FileErrorCause([&] { CFile::Rename(folder.Path("c.txt").c_str(), folder.Path("b.txt").c_str()); }),
-            CFileException::genericException);  // an existing file is not replaced
+            CFileException::accessDenied);  // an existing file is not replaced
   EXPECT_EQ(folder.Read("b.txt"), "B");
   EXPECT_EQ(folder.Read("c.txt"), "A");
   EXPECT_EQ(FileErrorCause([&] { CFile::Rename(folder.Path("a.txt").c_str(), folder.Path("d.txt").c_str()); }, &name),
