@@ -23,13 +23,20 @@ bool ParseParts(const CString& text, std::size_t count, T* out, Parse parse) {
   return true;
 }
 
-bool ParseLongParts(const CString& text, std::size_t count, LONG* out) {
-  return ParseParts(text, count, out, [](const CString& part, LONG& value) {
-    long parsed = 0;
-    if (!vorn::archive::ParseLong(part, parsed)) return false;
-    value = static_cast<LONG>(parsed);
+// Parses one whole number per target from the first parts of the text and sets the targets
+// only when every one has parsed.
+bool ParseLongsInto(const CString& text, std::initializer_list<LONG*> targets) {
+  LONG parsed[4] = {0, 0, 0, 0};
+  const bool ok = ParseParts(text, targets.size(), parsed, [](const CString& part, LONG& value) {
+    long number = 0;
+    if (!vorn::archive::ParseLong(part, number)) return false;
+    value = static_cast<LONG>(number);
     return true;
   });
+  if (!ok) return false;
+  const LONG* next = parsed;
+  for (LONG* target : targets) *target = *next++;
+  return true;
 }
 
 CString JoinedLongs(std::initializer_list<long> values) {
@@ -46,7 +53,7 @@ CString JoinedLongs(std::initializer_list<long> values) {
 int CArchiveEx::Write(CDate& date, CArchiveKey key) {
   CString text;
   date.FmtMMsDDsYYYY(text, '/');
-  return WriteLine(text, key);
+  return WriteLine(text.str(), key);
 }
 
 int CArchiveEx::Read(CDate& date, CArchiveKey key) {
@@ -72,7 +79,7 @@ int CArchiveEx::ReadDate(double& julian, CArchiveKey key) {
 }
 
 int CArchiveEx::WriteColor(COLORREF colour, CArchiveKey key) {
-  return WriteLine(JoinedLongs({GetRValue(colour), GetGValue(colour), GetBValue(colour)}), key);
+  return WriteLine(JoinedLongs({GetRValue(colour), GetGValue(colour), GetBValue(colour)}).str(), key);
 }
 
 int CArchiveEx::ReadColor(COLORREF& colour, CArchiveKey key) {
@@ -87,45 +94,31 @@ int CArchiveEx::ReadColor(COLORREF& colour, CArchiveKey key) {
 }
 
 int CArchiveEx::Write(RECT& rect, CArchiveKey key) {
-  return WriteLine(JoinedLongs({rect.left, rect.top, rect.right, rect.bottom}), key);
+  return WriteLine(JoinedLongs({rect.left, rect.top, rect.right, rect.bottom}).str(), key);
 }
 
 int CArchiveEx::Read(RECT& rect, CArchiveKey key) {
   return ReadParsed(key, [&](const CString& text) {
-    LONG parts[4] = {0, 0, 0, 0};
-    if (!ParseLongParts(text, 4, parts)) return false;
-    rect = RECT{parts[0], parts[1], parts[2], parts[3]};
-    return true;
+    return ParseLongsInto(text, {&rect.left, &rect.top, &rect.right, &rect.bottom});
   });
 }
 
-int CArchiveEx::Write(CSize& size, CArchiveKey key) { return WriteLine(JoinedLongs({size.cx, size.cy}), key); }
+int CArchiveEx::Write(CSize& size, CArchiveKey key) { return WriteLine(JoinedLongs({size.cx, size.cy}).str(), key); }
 
 int CArchiveEx::Read(CSize& size, CArchiveKey key) {
-  return ReadParsed(key, [&](const CString& text) {
-    LONG parts[2] = {0, 0};
-    if (!ParseLongParts(text, 2, parts)) return false;
-    size.cx = parts[0];
-    size.cy = parts[1];
-    return true;
-  });
+  return ReadParsed(key, [&](const CString& text) { return ParseLongsInto(text, {&size.cx, &size.cy}); });
 }
 
-int CArchiveEx::Write(POINT& point, CArchiveKey key) { return WriteLine(JoinedLongs({point.x, point.y}), key); }
+int CArchiveEx::Write(POINT& point, CArchiveKey key) { return WriteLine(JoinedLongs({point.x, point.y}).str(), key); }
 
 int CArchiveEx::Read(POINT& point, CArchiveKey key) {
-  return ReadParsed(key, [&](const CString& text) {
-    LONG parts[2] = {0, 0};
-    if (!ParseLongParts(text, 2, parts)) return false;
-    point = POINT{parts[0], parts[1]};
-    return true;
-  });
+  return ReadParsed(key, [&](const CString& text) { return ParseLongsInto(text, {&point.x, &point.y}); });
 }
 
 // Both coordinates with all their digits; readers of old files, which held whole numbers,
 // parse fractions all the same.
 int CArchiveEx::Write(DPOINT& point, CArchiveKey key) {
-  return WriteLine(vorn::archive::DoubleText(point.x) + " " + vorn::archive::DoubleText(point.y), key);
+  return WriteLine((vorn::archive::DoubleText(point.x) + " " + vorn::archive::DoubleText(point.y)).str(), key);
 }
 
 int CArchiveEx::Read(DPOINT& point, CArchiveKey key) {

@@ -109,22 +109,31 @@ long long CArchiveEx::LinesLeftBound() const {
   }
 }
 
-int CArchiveEx::ResolveKey(const CArchiveKey& key, CString& text, bool& isNull) {
+int CArchiveEx::ResolveKey(const CArchiveKey& key, std::string_view& text, CString& storage, bool& isNull) {
   isNull = false;
   switch (key.kind_) {
     case CArchiveKey::Kind::none:
       isNull = true;
-      text.Empty();
+      text = std::string_view();
       return TRUE;
     case CArchiveKey::Kind::pointer:
-      text = *key.pointer_;
+      text = key.pointer_->str();
       return TRUE;
     case CArchiveKey::Kind::text:
       text = key.text_;
       return TRUE;
     case CArchiveKey::Kind::resource:
-      if (LoadResourceString(key.id_, text)) return TRUE;
-      return HandleError(nullptr);
+      if (!LoadResourceString(key.id_, storage)) return HandleError(nullptr);
+      text = storage.str();
+      return TRUE;
   }
   return HandleError(nullptr);
+}
+
+int CArchiveEx::HandleKeyError(const CArchiveKey& key) {
+  std::string_view text;
+  CString storage;
+  bool isNull = false;
+  if (!ResolveKey(key, text, storage, isNull)) return FALSE;
+  return HandleError(CString(text));
 }

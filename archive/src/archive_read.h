@@ -5,9 +5,7 @@
 
 template <class Parse>
 int CArchiveEx::ReadParsed(const CArchiveKey& key, Parse parse) {
-  CString text;
-  CString keyText;
-  if (!ReadLine(text, key, keyText)) return HandleError(nullptr);
-  if (!parse(text)) return HandleError(keyText);
+  if (!ReadLine(valueText_, key)) return HandleError(nullptr);
+  if (!parse(static_cast<const CString&>(valueText_))) return HandleKeyError(key);
   return TRUE;
 }

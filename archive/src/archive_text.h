@@ -14,19 +14,21 @@ inline char FoldCase(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char
 // Equal ignoring the case of ASCII letters; every byte counts, NUL included.
 inline bool EqualNoCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
+  // Files are read with the spelling they were written with: the exact test settles nearly all.
+  if (a == b) return true;
   for (std::size_t i = 0; i < a.size(); ++i) {
     if (FoldCase(a[i]) != FoldCase(b[i])) return false;
   }
   return true;
 }
 
-// The text with every CR and LF replaced by a space.
-inline CString OneLine(const CString& text) {
-  if (text.str().find_first_of("\r\n") == std::string::npos) return text;
-  CString line(text);
-  line.Replace('\r', ' ');
-  line.Replace('\n', ' ');
-  return line;
+// Appends the text with every CR and LF replaced by a space.
+inline void AppendOnOneLine(std::string& line, std::string_view text) {
+  const std::size_t start = line.size();
+  line += text;
+  for (std::size_t i = start; i < line.size(); ++i) {
+    if (line[i] == '\r' || line[i] == '\n') line[i] = ' ';
+  }
 }
 
 // The parts of the text between spaces: runs of spaces count as one separator, and spaces at

@@ -7,81 +7,74 @@
 #include "archive_read.h"
 #include "archive_text.h"
 
-int CArchiveEx::WriteLine(const CString& value, const CArchiveKey& key) {
-  CString keyText;
+int CArchiveEx::WriteLine(std::string_view value, const CArchiveKey& key) {
+  std::string_view keyText;
+  CString storage;
   bool isNull = false;
-  if (!ResolveKey(key, keyText, isNull)) return FALSE;
-  CString line;
-  std::string& text = line.str();
+  if (!ResolveKey(key, keyText, storage, isNull)) return FALSE;
+  std::string& line = line_.str();
+  line.clear();
   if (isNull) {
-    text.reserve(value.GetLength() + 2);
-    text += value.str();
+    line += value;
   } else {
+    line += keyText;
+    line += '=';
     // A line end inside a keyed value would split the line and break the file for readers.
-    const CString single = vorn::archive::OneLine(value);
-    text.reserve(keyText.GetLength() + single.GetLength() + 3);
-    text += keyText.str();
-    text += '=';
-    text += single.str();
+    vorn::archive::AppendOnOneLine(line, value);
   }
-  text += "\r\n";
-  return WriteString(line);
+  line += "\r\n";
+  return WriteString(line_);
 }
 
-int CArchiveEx::ReadLine(CString& value, const CArchiveKey& key, CString& keyText) {
+int CArchiveEx::ReadLine(CString& value, const CArchiveKey& key) {
+  std::string_view keyText;
+  CString storage;
   bool isNull = false;
-  if (!ResolveKey(key, keyText, isNull)) return FALSE;
-  CString line;
-  if (!ReadString(line)) return HandleError(isNull ? nullptr : keyText.GetString());
+  if (!ResolveKey(key, keyText, storage, isNull)) return FALSE;
+  if (!ReadString(line_)) return HandleError(isNull ? nullptr : std::string(keyText).c_str());
+  const std::string_view line = line_.str();
   if (isNull) {
-    value = std::move(line.str());
+    value.str().assign(line);
     return TRUE;
   }
-  const std::string& s = line.str();
-  CString fileKey;
-  if (keyText.IsEmpty()) {
+  std::string_view fileKey;
+  if (keyText.empty()) {
     // Any key: the line splits at its first "=" (none: an empty key and the whole line).
-    const std::size_t equals = s.find('=');
-    if (equals == std::string::npos) {
-      value = s;
+    const std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos) {
+      value.str().assign(line);
     } else {
-      fileKey = std::string_view(s).substr(0, equals);
-      value = std::string_view(s).substr(equals + 1);
+      fileKey = line.substr(0, equals);
+      value.str().assign(line.substr(equals + 1));
     }
   } else {
-    const std::size_t length = static_cast<std::size_t>(keyText.GetLength());
-    if (s.size() < length + 1 || s[length] != '=' ||
-        !vorn::archive::EqualNoCase(std::string_view(s).substr(0, length), keyText.str())) {
-      return HandleError(keyText);
+    const std::size_t length = keyText.size();
+    if (line.size() < length + 1 || line[length] != '=' ||
+        !vorn::archive::EqualNoCase(line.substr(0, length), keyText)) {
+      return HandleError(std::string(keyText).c_str());
     }
-    fileKey = std::string_view(s).substr(0, length);
-    value = std::string_view(s).substr(length + 1);
+    fileKey = line.substr(0, length);
+    value.str().assign(line.substr(length + 1));
   }
-  if (key.kind_ == CArchiveKey::Kind::pointer) *key.pointer_ = fileKey;
+  if (key.kind_ == CArchiveKey::Kind::pointer) key.pointer_->str().assign(fileKey);
   return TRUE;
 }
 
-int CArchiveEx::Write(const CString& value, CArchiveKey key) { return WriteLine(value, key); }
-int CArchiveEx::Write(BYTE value, CArchiveKey key) { return WriteLine(vorn::archive::ByteText(value), key); }
-int CArchiveEx::Write(int value, CArchiveKey key) { return WriteLine(vorn::archive::LongText(value), key); }
-int CArchiveEx::Write(UINT value, CArchiveKey key) { return WriteLine(vorn::archive::ULongText(value), key); }
+int CArchiveEx::Write(const CString& value, CArchiveKey key) { return WriteLine(value.str(), key); }
+int CArchiveEx::Write(BYTE value, CArchiveKey key) { return WriteLine(vorn::archive::ByteText(value).str(), key); }
+int CArchiveEx::Write(int value, CArchiveKey key) { return WriteLine(vorn::archive::LongText(value).str(), key); }
+int CArchiveEx::Write(UINT value, CArchiveKey key) { return WriteLine(vorn::archive::ULongText(value).str(), key); }
 int CArchiveEx::Write(long value, CArchiveKey key) {
   // A long is 64 bits here but 32 bits in the file: a value that does not fit would come back
   // as another number, or not at all.
   if (value < std::numeric_limits<LONG>::min() || value > std::numeric_limits<LONG>::max()) {
-    CString keyText;
-    bool isNull = false;
-    if (!ResolveKey(key, keyText, isNull)) return FALSE;
-    return HandleError(keyText);
+    return HandleKeyError(key);
   }
-  return WriteLine(vorn::archive::LongText(value), key);
+  return WriteLine(vorn::archive::LongText(value).str(), key);
 }
-int CArchiveEx::Write(double value, CArchiveKey key) { return WriteLine(vorn::archive::DoubleText(value), key); }
+int CArchiveEx::Write(double value, CArchiveKey key) { return WriteLine(vorn::archive::DoubleText(value).str(), key); }
 
-int CArchiveEx::Read(CString& value, CArchiveKey key) {
-  CString keyText;
-  return ReadLine(value, key, keyText);
-}
+int CArchiveEx::Read(CString& value, CArchiveKey key) { return ReadLine(value, key); }
 
 int CArchiveEx::Read(BYTE& value, CArchiveKey key) {
   return ReadParsed(key, [&](const CString& text) { return vorn::archive::ParseByte(text, value); });

@@ -11,6 +11,7 @@
 // not damage the old file, so callers save through a CAtomicFile (core/file.h): the new
 // version replaces the old one only when the whole archive has reached the disk.
 #include <cstddef>
+#include <string_view>
 
 #include "archive/dpoint.h"
 #include "core/archive.h"
@@ -30,8 +31,8 @@ class CArchiveKey {
  public:
   CArchiveKey(std::nullptr_t) {}
   CArchiveKey(CString* key) : kind_(key ? Kind::pointer : Kind::none), pointer_(key) {}
-  CArchiveKey(const CString& key) : kind_(Kind::text), text_(key) {}
-  CArchiveKey(const char* key) : kind_(key ? Kind::text : Kind::none), text_(key) {}
+  CArchiveKey(const CString& key) : kind_(Kind::text), text_(key.str()) {}
+  CArchiveKey(const char* key) : kind_(key ? Kind::text : Kind::none), text_(key ? key : "") {}
   CArchiveKey(UINT keyId) : kind_(Kind::resource), id_(keyId) {}
 
   bool IsNull() const { return kind_ == Kind::none; }
@@ -40,9 +41,10 @@ class CArchiveKey {
   friend class CArchiveEx;
   enum class Kind { none, pointer, text, resource };
 
+  // A key lives for the one call it is passed to, so it refers to the caller's text.
   Kind kind_ = Kind::none;
   CString* pointer_ = nullptr;
-  CString text_;
+  std::string_view text_;
   UINT id_ = 0;
 };
 
@@ -139,14 +141,20 @@ class CArchiveEx : public CArchive {
   long long LinesLeftBound() const;
 
  private:
-  // The key's text; FALSE (through HandleError) when a resource id has no string.
-  int ResolveKey(const CArchiveKey& key, CString& text, bool& isNull);
-  int WriteLine(const CString& value, const CArchiveKey& key);
-  int ReadLine(CString& value, const CArchiveKey& key, CString& keyText);
+  // The key's text, NUL-terminated and valid while key and storage live; FALSE (through
+  // HandleError) when a resource id has no string.
+  int ResolveKey(const CArchiveKey& key, std::string_view& text, CString& storage, bool& isNull);
+  // HandleError naming the key.
+  int HandleKeyError(const CArchiveKey& key);
+  int WriteLine(std::string_view value, const CArchiveKey& key);
+  int ReadLine(CString& value, const CArchiveKey& key);
   // Reads the value text and parses it; a failed parse reports the key.
   template <class Parse>
   int ReadParsed(const CArchiveKey& key, Parse parse);
 
+  // Reused for every line, so that reading and writing a line allocates nothing.
+  CString line_;
+  CString valueText_;
   CFile* messageFile_;
   double archiveVersion_ = kArchiveVersion;
   CString applicationName_;
