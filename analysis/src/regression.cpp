@@ -96,34 +96,39 @@ struct CRegression::SWork {
     return sum;
   }
 
-  // The step of the forward difference for parameter k at t, kept inside the bounds.
-  double DerivativePoint(const CRegressionParameter& p, double t) const {
+  // The step of the central difference for parameter k at t: 0.1 % of t (0.1 % of the range
+  // at t = 0), shortened so that both t - d and t + d stay strictly inside the bounds.
+  static double DerivativeStep(const CRegressionParameter& p, double t) {
     const double range = p.GetMax() - p.GetMin();
-    double h = t * 1.001;
-    if (h == 0.0) h = t + (std::isfinite(range) ? range * 0.001 : 0.001);
-    if (t - (h - t) < p.GetMin()) h = (t + p.GetMin()) / 2.0;
-    if (h >= p.GetMax()) h = (t + p.GetMax()) / 2.0;
-    if (h <= p.GetMin()) h = (t + p.GetMin()) / 2.0;
-    return h;
+    double d = std::fabs(t) * 0.001;
+    if (d == 0.0) d = std::isfinite(range) ? range * 0.001 : 0.001;
+    return std::fmin(d, std::fmin(t - p.GetMin(), p.GetMax() - t) * 0.5);
+  }
+
+  // One sweep of the model over the data with parameter k at value; into row.
+  void Sweep(int k, double value, std::vector<double>& row) {
+    Parameter(k).SetValue(value);
+    model->PrepareCalculate();
+    for (std::size_t j = 0; j < X.size(); ++j) {
+      row[j] = model->Evaluate(X[j]);
+      PollCancel();
+    }
   }
 
   // Needs yfit at t, where c is the chi-square.
   void AlphaBeta(const CVector& t, double c) {
     const int n = Parameters();
+    std::vector<double> below(X.size());
     for (int k = 0; k < n; ++k) {
       std::vector<double>& row = dyda[static_cast<std::size_t>(k)];
-      const double h = DerivativePoint(Parameter(k), t[k]);
-      const double d = h - t[k];
-      if (d == 0.0) {
+      const double d = DerivativeStep(Parameter(k), t[k]);
+      if (!(d > 0.0)) {
         std::fill(row.begin(), row.end(), 0.0);
         continue;
       }
-      Parameter(k).SetValue(h);
-      model->PrepareCalculate();
-      for (std::size_t j = 0; j < X.size(); ++j) {
-        row[j] = (model->Evaluate(X[j]) - yfit[j]) / d;
-        PollCancel();
-      }
+      Sweep(k, t[k] - d, below);
+      Sweep(k, t[k] + d, row);
+      for (std::size_t j = 0; j < X.size(); ++j) row[j] = (row[j] - below[j]) / (2.0 * d);
       Parameter(k).SetValue(t[k]);
     }
     alpha = CMatrix(n, n);
@@ -164,6 +169,18 @@ struct CRegression::SWork {
   static void GaussJordan(CMatrix& m, CVector& v) {
     m.InverseEq();
     v = m * v;
+  }
+
+  // D^-1 (D^-1 m D^-1)^-1 D^-1 with D the scale: the inverse of m.
+  CMatrix ScaledInverse(const CMatrix& m) const {
+    const int n = Parameters();
+    CMatrix scaled(n, n);
+    for (int i = 0; i < n; ++i)
+      for (int j = 0; j < n; ++j) scaled[i][j] = m[i][j] / (scale[i] * scale[j]);
+    scaled.InverseEq();
+    for (int i = 0; i < n; ++i)
+      for (int j = 0; j < n; ++j) scaled[i][j] /= scale[i] * scale[j];
+    return scaled;
   }
 
   bool Inside(const CVector& t) const {
@@ -350,8 +367,8 @@ int CRegression::Fit(IRegressionStatus* status) {
   w.Size();
   CVector start(n);
   for (int k = 0; k < n; ++k) start[k] = w.Parameter(k).GetValue();
-  m_dChiSquared = w.ChiSquare(start);
   w.a = start;
+  m_dChiSquared = w.ChiSquare(start);
   w.AlphaBeta(start, m_dChiSquared);
   m_dLambda = kStartLambda;
 
@@ -376,9 +393,9 @@ int CRegression::Fit(IRegressionStatus* status) {
     result = kRegressCancelled;
   }
 
-  // Covariance from the curvature at the last accepted point.
-  w.covariance = w.alpha;
-  SWork::GaussJordan(w.covariance, w.da);
+  // Covariance from the curvature at the last accepted point, inverted in the scaled form
+  // so that parameters of very different sizes do not look singular.
+  w.covariance = w.ScaledInverse(w.alpha);
   w.alpha = w.covariance;
   // The scatter of the residuals at the accepted point, weighted as chi-square weighs them.
   m_dSigmaSquared = m_dChiSquared / (points - n);
