@@ -34,7 +34,11 @@ CArchiveEx::CArchiveEx(CArchive* archive, const CString& applicationName, double
       messageFile_(archive->GetFile()),
       applicationName_(applicationName),
       applicationVersion_(applicationVersion),
-      reportErrors_(reportErrors) {}
+      reportErrors_(reportErrors) {
+  // What the caller's archive holds back belongs before this archive's lines: its written
+  // bytes go out first, and the bytes it read ahead are given back to be read here.
+  archive->Flush();
+}
 
 CArchiveEx::~CArchiveEx() = default;
 

@@ -2,6 +2,7 @@
 #include "archive/object_ex.h"
 
 #include <memory>
+#include <vector>
 
 #include "archive/archive_ex.h"
 #include "core/exceptions.h"
@@ -14,12 +15,12 @@ void CObjectEx::Serialize(CArchiveEx&) {}
 CObExArray::~CObExArray() { Clean(); }
 
 void CObExArray::Clean() {
+  // Emptied first and deleted after, in index order: no destructor sees itself in the array,
+  // and a long array is not shifted once per element.
+  std::vector<CObject*> elements(GetData(), GetData() + GetSize());
+  RemoveAll();
   FreeExtra();
-  while (GetSize() > 0) {
-    CObject* element = CObArray::GetAt(0);
-    RemoveAt(0);
-    delete element;
-  }
+  for (CObject* element : elements) delete element;
 }
 
 CObjectEx* CObExArray::GetAt(int index) const {

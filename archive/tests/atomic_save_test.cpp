@@ -51,6 +51,7 @@ TEST_F(AtomicSaveTest, ASaveThatFailsLeavesTheOldFileWhole) {
     e->Delete();
   }
   EXPECT_EQ(Contents(path), kOldProject);
+  EXPECT_EQ(sink_.LastText(), CString("An error occurred while writing to line 5!\nFile Name: " + path));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), std::filesystem::directory_iterator()), 1)
       << "no temporary file is left behind";
 }

@@ -88,6 +88,22 @@ TEST_F(HeaderTest, HandleErrorWithoutEntryHasNoEntryLineAndReportingOffShowsNoth
   EXPECT_TRUE(sink_.Messages().empty());
 }
 
+TEST_F(HeaderTest, ReadingGoesOnWhereTheCallersArchiveStoppedAndHandsBackAfter) {
+  const std::string path = PathOf("read.vrn");
+  Put(path, "first\r\n" + Header("1.03", "Vorn", "2.16") + "after\r\n");
+  CFile file(path.c_str(), CFile::modeRead);
+  CArchive outer(&file, CArchive::load);
+  CString line;
+  ASSERT_TRUE(outer.ReadString(line));
+  {
+    CArchiveEx archive(&outer, kAppName, kAppVersion, TRUE);
+    EXPECT_TRUE(archive.ReadHeader());
+    EXPECT_EQ(archive.GetCurLineNum(), 4);
+  }
+  ASSERT_TRUE(outer.ReadString(line));
+  EXPECT_EQ(line, "after");
+}
+
 TEST_F(HeaderTest, MessagesNameTheFileGivenBySetArchive) {
   const std::string other = PathOf("other.vrn");
   Put(other, "");
