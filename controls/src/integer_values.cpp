@@ -53,10 +53,12 @@ struct NarrowRange {
   bool maximumOfText;  // "The value of %s" or "The value %s"
 };
 
-// Range of a narrow type over the value its wide parser read; messages name the caller's text.
-template <class Narrow, class Wide>
-BOOL NarrowDown(BOOL parsed, Wide wide, const CString& text, Narrow& value, CString* message, const NarrowRange& range) {
-  if (!parsed) return FALSE;
+// A narrow type reads with its wide parser, whose message (the empty one of success
+// included) passes through, then checks its own range; messages name the caller's text.
+template <class WideParser, class Narrow>
+BOOL ReadNarrow(const CString& text, Narrow& value, CString* message, const NarrowRange& range) {
+  typename WideParser::value_type wide = 0;
+  if (!WideParser::ValidateAndGet(text, wide, message)) return FALSE;
   const auto v = static_cast<long long>(wide);
   if (v < range.minimum) {
     if (message) *message = msg::BelowMinimum(text.str(), range.minimumText);
@@ -118,21 +120,15 @@ BOOL CULong::ValidateAndGet(const CString& text, ULONG& value, CString* message)
 }
 
 BOOL CShort::ValidateAndGet(const CString& text, SHORT& value, CString* message) {
-  LONG wide = 0;
-  const BOOL parsed = CLong::ValidateAndGet(text, wide, message);
-  return NarrowDown(parsed, wide, text, value, message, kShortRange);
+  return ReadNarrow<CLong>(text, value, message, kShortRange);
 }
 
 BOOL CUShort::ValidateAndGet(const CString& text, USHORT& value, CString* message) {
-  ULONG wide = 0;
-  const BOOL parsed = CULong::ValidateAndGet(text, wide, message);
-  return NarrowDown(parsed, wide, text, value, message, kUShortRange);
+  return ReadNarrow<CULong>(text, value, message, kUShortRange);
 }
 
 BOOL CByte::ValidateAndGet(const CString& text, BYTE& value, CString* message) {
-  LONG wide = 0;
-  const BOOL parsed = CLong::ValidateAndGet(text, wide, message);
-  return NarrowDown(parsed, wide, text, value, message, kByteRange);
+  return ReadNarrow<CLong>(text, value, message, kByteRange);
 }
 
 CString CLong::Format(LONG value) { return DecimalText(value); }

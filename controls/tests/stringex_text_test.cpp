@@ -50,6 +50,9 @@ TEST(StringTextTest, BehavesAsAString) {
   const CString& asString = c;
   EXPECT_EQ(asString.GetLength(), 3);
   static_assert(sizeof(CStringEx) == sizeof(CString));
+  // The string's own token reader stays beside the static splitter.
+  int position = 0;
+  EXPECT_EQ(CStringEx("a;b").Tokenize(";", position), "a");
 }
 
 }  // namespace

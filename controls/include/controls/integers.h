@@ -10,6 +10,8 @@
 template <class X, class T>
 class CIntegerValue {
  public:
+  using value_type = T;
+
   CIntegerValue() = default;
   CIntegerValue(T value) : m_value(value) {}
   // The text's value; 0 when the text is not a valid number of the type.

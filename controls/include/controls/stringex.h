@@ -54,6 +54,7 @@ class CStringEx : public CString {
   // those stored stay. Returns the size of `out`.
   static int Tokenize(CString text, CStringArray& out, const char* delimiters);
   int Tokenize(CStringArray& out, const char* delimiters) const;
+  using CString::Tokenize;
 
   // Reads the field from `start` up to a delimiter (consumed; the end of the delimiter list
   // counts as one); with `skipLeading`, delimiters before the field's first character are

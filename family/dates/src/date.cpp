@@ -24,6 +24,11 @@ bool ReadText(const CString& text, unsigned styles, double& dayNumber, CString* 
   return true;
 }
 
+char* FormatIntoBuffer(double dayNumber, int style, char* buffer, char separator) {
+  dates::FormatDateText(dayNumber, style, separator, buffer);
+  return buffer;
+}
+
 const char* FormatInto(double dayNumber, int style, CString& out, char separator) {
   char text[kDateTextSize];
   dates::FormatDateText(dayNumber, style, separator, text);
@@ -106,20 +111,16 @@ const char* CDate::FmtMMsYY(double dayNumber, CString& out, char separator) {
 }
 
 char* CDate::FmtMMsDDsYYYY(double dayNumber, char* buffer, char separator) {
-  dates::FormatDateText(dayNumber, MMsDDsYYYY, separator, buffer);
-  return buffer;
+  return FormatIntoBuffer(dayNumber, MMsDDsYYYY, buffer, separator);
 }
 char* CDate::FmtMMsDDsYY(double dayNumber, char* buffer, char separator) {
-  dates::FormatDateText(dayNumber, MMsDDsYY, separator, buffer);
-  return buffer;
+  return FormatIntoBuffer(dayNumber, MMsDDsYY, buffer, separator);
 }
 char* CDate::FmtMMsYYYY(double dayNumber, char* buffer, char separator) {
-  dates::FormatDateText(dayNumber, MMsYYYY, separator, buffer);
-  return buffer;
+  return FormatIntoBuffer(dayNumber, MMsYYYY, buffer, separator);
 }
 char* CDate::FmtMMsYY(double dayNumber, char* buffer, char separator) {
-  dates::FormatDateText(dayNumber, MMsYY, separator, buffer);
-  return buffer;
+  return FormatIntoBuffer(dayNumber, MMsYY, buffer, separator);
 }
 
 const char* CDate::FmtYYYYFFFF(double dayNumber, CString& out, char separator) {
