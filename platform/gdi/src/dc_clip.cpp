@@ -29,38 +29,32 @@ void CDC::Impl::ApplyClip() {
 int CDC::SelectClipRgn(CRgn* region) { return SelectClipRgn(region, RGN_COPY); }
 
 int CDC::SelectClipRgn(CRgn* region, int mode) {
-  DCState& s = m_impl->state;
-  const auto* data = region && region->Data() ? static_cast<const RegionData*>(region->Data().get()) : nullptr;
-  if (mode == RGN_COPY) {
-    if (data) {
-      s.clip = data->region;
-    } else {
-      s.clip.reset();
-    }
+  const auto& object = region ? region->Data() : nullptr;
+  const auto* data = object && object->kind == GdiKind::Region ? static_cast<const RegionData*>(object.get()) : nullptr;
+  if (mode != RGN_COPY) return data ? m_impl->CombineClip(data->region, mode) : RGN_ERROR;
+  if (data) {
+    m_impl->state.clip = data->region;
   } else {
-    if (!data) return RGN_ERROR;
-    Region combined = m_impl->EffectiveClip();
-    if (!combined.Combine(data->region, mode)) return RGN_ERROR;
-    s.clip = std::move(combined);
+    m_impl->state.clip.reset();
   }
   m_impl->ApplyClip();
   return m_impl->ClipKind();
 }
 
+int CDC::Impl::CombineClip(const Region& region, int mode) {
+  Region combined = EffectiveClip();
+  if (!combined.Combine(region, mode)) return RGN_ERROR;
+  state.clip = std::move(combined);
+  ApplyClip();
+  return ClipKind();
+}
+
 int CDC::IntersectClipRect(int left, int top, int right, int bottom) {
-  Region combined = m_impl->EffectiveClip();
-  combined.Combine(Region(m_impl->ToDevice(RECT{left, top, right, bottom})), RGN_AND);
-  m_impl->state.clip = std::move(combined);
-  m_impl->ApplyClip();
-  return m_impl->ClipKind();
+  return m_impl->CombineClip(Region(m_impl->ToDevice(RECT{left, top, right, bottom})), RGN_AND);
 }
 
 int CDC::ExcludeClipRect(int left, int top, int right, int bottom) {
-  Region combined = m_impl->EffectiveClip();
-  combined.Combine(Region(m_impl->ToDevice(RECT{left, top, right, bottom})), RGN_DIFF);
-  m_impl->state.clip = std::move(combined);
-  m_impl->ApplyClip();
-  return m_impl->ClipKind();
+  return m_impl->CombineClip(Region(m_impl->ToDevice(RECT{left, top, right, bottom})), RGN_DIFF);
 }
 
 int CDC::OffsetClipRgn(int dx, int dy) {

@@ -72,7 +72,8 @@ Stroke CDC::Impl::PenStroke() const {
 
 Fill CDC::Impl::FillOf(const CBrush* brush) const {
   Fill fill;
-  const auto* data = brush && brush->Data() ? static_cast<const BrushData*>(brush->Data().get()) : nullptr;
+  const auto& object = brush ? brush->Data() : nullptr;
+  const auto* data = object && object->kind == GdiKind::Brush ? static_cast<const BrushData*>(object.get()) : nullptr;
   if (!data || data->brush.lbStyle == BS_NULL) return fill;
   fill.visible = true;
   fill.color = data->brush.lbColor & 0xFFFFFF;

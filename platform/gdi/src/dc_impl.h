@@ -84,6 +84,8 @@ struct CDC::Impl {
   vorn::gdi::Region EffectiveClip() const;
   void ApplyClip();
   int ClipKind() const;
+  // Combines the clip (the whole device when there is none) with region.
+  int CombineClip(const vorn::gdi::Region& region, int mode);
 
   // Target handling.
   void Attach(cairo_t* context, const CDeviceInfo& deviceInfo);

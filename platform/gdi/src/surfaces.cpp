@@ -18,6 +18,20 @@ int Dots(double inches, int dpi) { return static_cast<int>(std::lround(inches * 
 
 std::string PathOf(const CString& s) { return std::string(static_cast<LPCTSTR>(s)); }
 
+// Completes the file of a surface and puts it in place when `keep` is set; returns whether a
+// complete file was put in place.
+bool FinishFile(cairo_surface_t*& surface, const CString& temporary, const CString& path, bool keep) {
+  cairo_surface_finish(surface);
+  const bool written = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(surface);
+  surface = nullptr;
+  if (!keep || !written) {
+    DiscardFile(PathOf(temporary));
+    return false;
+  }
+  return CommitFile(PathOf(temporary), PathOf(path));
+}
+
 }  // namespace
 
 // Image ---------------------------------------------------------------------------------------
@@ -131,15 +145,7 @@ int CPdfDC::EndDoc() {
   if (!m_surface) return SP_ERROR;
   if (m_pageOpen) EndPage();
   ClearTarget();
-  cairo_surface_finish(m_surface);
-  const bool written = cairo_surface_status(m_surface) == CAIRO_STATUS_SUCCESS;
-  cairo_surface_destroy(m_surface);
-  m_surface = nullptr;
-  if (!written) {
-    DiscardFile(PathOf(m_tempPath));
-    return SP_ERROR;
-  }
-  return CommitFile(PathOf(m_tempPath), PathOf(m_path)) ? 1 : SP_ERROR;
+  return FinishFile(m_surface, m_tempPath, m_path, true) ? 1 : SP_ERROR;
 }
 
 int CPdfDC::AbortDoc() {
@@ -151,10 +157,7 @@ int CPdfDC::AbortDoc() {
 void CPdfDC::Discard() {
   if (!m_surface) return;
   ClearTarget();
-  cairo_surface_finish(m_surface);
-  cairo_surface_destroy(m_surface);
-  m_surface = nullptr;
-  DiscardFile(PathOf(m_tempPath));
+  FinishFile(m_surface, m_tempPath, m_path, false);
 }
 
 // SVG ----------------------------------------------------------------------------------------
@@ -183,15 +186,7 @@ CSvgDC::~CSvgDC() { Close(); }
 BOOL CSvgDC::Close() {
   if (!m_surface) return FALSE;
   ClearTarget();
-  cairo_surface_finish(m_surface);
-  const bool written = cairo_surface_status(m_surface) == CAIRO_STATUS_SUCCESS;
-  cairo_surface_destroy(m_surface);
-  m_surface = nullptr;
-  if (!written) {
-    DiscardFile(PathOf(m_tempPath));
-    return FALSE;
-  }
-  return CommitFile(PathOf(m_tempPath), PathOf(m_path));
+  return FinishFile(m_surface, m_tempPath, m_path, true);
 }
 
 // Window -------------------------------------------------------------------------------------

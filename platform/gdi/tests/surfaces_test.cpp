@@ -7,6 +7,7 @@
 #include <regex>
 #include <sstream>
 
+#include "core/resources.h"
 #include "gdi_test_support.h"
 
 using namespace gdi_test;
@@ -269,4 +270,44 @@ TEST(Surfaces, ScreenCapabilities) {
   CDC memory;
   memory.CreateCompatibleDC(&hiDpi);
   EXPECT_EQ(memory.GetDeviceCaps(LOGPIXELSY), 120);
+}
+
+TEST(Surfaces, BitmapsLoadFromPngResources) {
+  cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 3, 2);
+  cairo_t* cr = cairo_create(picture);
+  cairo_set_source_rgb(cr, 0, 0, 1);
+  cairo_paint(cr);
+  cairo_rectangle(cr, 2, 1, 1, 1);
+  cairo_set_source_rgb(cr, 1, 0, 0);
+  cairo_fill(cr);
+  cairo_destroy(cr);
+  std::string png;
+  cairo_surface_write_to_png_stream(
+      picture,
+      [](void* closure, const unsigned char* data, unsigned int length) {
+        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+      },
+      &png);
+  cairo_surface_destroy(picture);
+
+  const CCustomResource resources[] = {{RT_BITMAP, 101, png.data(), png.size()}};
+  const CResourceModule module{"gdi_tests", nullptr, 0, resources, 1};
+  CResourceModuleRegistrar registered(&module);
+
+  CBitmap bitmap;
+  ASSERT_TRUE(bitmap.LoadBitmap(101));
+  EXPECT_EQ(bitmap.GetSize(), CSize(3, 2));
+  CDC memory;
+  memory.CreateCompatibleDC(nullptr);
+  memory.SelectObject(&bitmap);
+  EXPECT_EQ(memory.GetPixel(0, 0), kBlue);
+  EXPECT_EQ(memory.GetPixel(2, 1), kRed);
+  EXPECT_EQ(memory.GetPixel(3, 1), CLR_INVALID);
+
+  CBitmap missing;
+  EXPECT_FALSE(missing.LoadBitmap(102));
+  EXPECT_FALSE(missing.LoadPng("not a picture"));
+  EXPECT_FALSE(missing.LoadPng(std::string_view(png).substr(0, png.size() / 2)));
+  EXPECT_EQ(missing.GetSafeHandle(), nullptr);
 }

@@ -201,3 +201,11 @@ class CDC : public CObject {
  private:
   std::unique_ptr<Impl> m_impl;
 };
+
+// The few Win32 calls the system's code makes on a context handle.
+inline int GetDeviceCaps(HDC dc, int index) { return dc ? CDC::FromHandle(dc)->GetDeviceCaps(index) : 0; }
+inline BOOL GetTextExtentPoint32(HDC dc, LPCTSTR text, int count, SIZE* size) {
+  if (!dc || !size) return FALSE;
+  *size = CDC::FromHandle(dc)->GetTextExtent(text, count);
+  return TRUE;
+}
