@@ -61,7 +61,8 @@ double OursFormat(const FormatStyle& style) {
 double LibraryFormat(const FormatStyle& style) {
   char buffer[256];
   std::size_t total = 0;
-  for (double v : Values()) total += static_cast<std::size_t>(std::snprintf(buffer, sizeof buffer, style.printfFormat, kDecimals, v));
+  for (double v : Values())
+    total += static_cast<std::size_t>(std::snprintf(buffer, sizeof buffer, style.printfFormat, kDecimals, v));
   return static_cast<double>(total);
 }
 
@@ -103,12 +104,14 @@ void Compare(benchmark::State& state, Ours ours, Library library) {
 
 void BM_FormatFixedRatio(benchmark::State& state) {
   Values();
-  Compare(state, [] { return OursFormat(kFixed); }, [] { return LibraryFormat(kFixed); });
+  Compare(
+      state, [] { return OursFormat(kFixed); }, [] { return LibraryFormat(kFixed); });
 }
 
 void BM_FormatScientificRatio(benchmark::State& state) {
   Values();
-  Compare(state, [] { return OursFormat(kScientific); }, [] { return LibraryFormat(kScientific); });
+  Compare(
+      state, [] { return OursFormat(kScientific); }, [] { return LibraryFormat(kScientific); });
 }
 
 void BM_ParseRatio(benchmark::State& state) {

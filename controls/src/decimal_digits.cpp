@@ -89,7 +89,8 @@ SignificantDigits DigitsOf(double magnitude) {
   if (magnitude == 0.0) return digits;
   // "d.dddddddddddddddde+dd"
   char text[kScientificTextCapacity];
-  auto [end, ec] = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, kSignificantDigits - 1);
+  auto [end, ec] =
+      std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, kSignificantDigits - 1);
   digits.d[0] = static_cast<unsigned char>(text[0] - '0');
   for (int i = 1; i < kSignificantDigits; ++i) digits.d[i] = static_cast<unsigned char>(text[i + 1] - '0');
   const char* exponentText = text + kSignificantDigits + 2;  // past the 'e'
@@ -107,14 +108,16 @@ std::size_t WriteFixed(double value, int decimals, char* out) {
   unsigned char d[kSignificantDigits + 1];
   d[0] = 0;
   for (int i = 0; i < kSignificantDigits; ++i) d[i + 1] = g.d[i];
-  const int lead = g.exponent + 1;      // d[i] stands for 10^(lead - i)
+  const int lead = g.exponent + 1;       // d[i] stands for 10^(lead - i)
   const int kept = lead + 1 + decimals;  // digits from d[0] with a place of 10^-decimals or more
   if (kept <= 0) {
     for (unsigned char& digit : d) digit = 0;
   } else if (kept <= kSignificantDigits && d[kept] >= 5) {
     IncrementAt(d, kept - 1);
   }
-  auto digitAt = [&](int i) -> char { return static_cast<char>('0' + (i >= 0 && i < kept && i <= kSignificantDigits ? d[i] : 0)); };
+  auto digitAt = [&](int i) -> char {
+    return static_cast<char>('0' + (i >= 0 && i < kept && i <= kSignificantDigits ? d[i] : 0));
+  };
 
   char* p = out;
   if (std::signbit(value)) *p++ = '-';
@@ -145,7 +148,8 @@ std::size_t WriteScientific(double value, int decimals, char* out) {
   *p++ = static_cast<char>('0' + g.d[0]);
   if (decimals > 0) {
     *p++ = '.';
-    for (int i = 1; i <= decimals; ++i) *p++ = static_cast<char>('0' + (i < kept && i < kSignificantDigits ? g.d[i] : 0));
+    for (int i = 1; i <= decimals; ++i)
+      *p++ = static_cast<char>('0' + (i < kept && i < kSignificantDigits ? g.d[i] : 0));
   }
   p = WriteExponent(p, g.exponent);
   *p = '\0';

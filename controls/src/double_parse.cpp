@@ -17,7 +17,7 @@ bool ReadMarkerText(std::string_view text, double& value) {
     double value;
   };
   static constexpr Marker kMarkers[] = {
-      {kNoDataText, DBL_MIN},         {kPlusInfinityText, DBL_MAX}, {"1.#INF", DBL_MAX},  {"1.#IND", DBL_MAX},
+      {kNoDataText, DBL_MIN},         {kPlusInfinityText, DBL_MAX}, {"1.#INF", DBL_MAX},   {"1.#IND", DBL_MAX},
       {kMinusInfinityText, -DBL_MAX}, {"-1.#INF", -DBL_MAX},        {"-1.#IND", -DBL_MAX},
   };
   for (const Marker& s : kMarkers) {

@@ -27,15 +27,54 @@ bool BeyondLimit(std::string_view number, std::string_view limit) {
   return number.size() > limit.size() || (number.size() == limit.size() && number > limit);
 }
 
-template <class T>
-BOOL Finish(std::string_view number, const CString* fault, T& value, CString* message) {
-  if (fault) {
-    if (message) *message = *fault;
+// Leading blanks are skipped and an empty rest reads as 0; otherwise `faultOf` judges the
+// number text (an empty fault means none) and a sound text is converted.
+template <class T, class FaultOf>
+BOOL ReadWide(const CString& text, T& value, CString* message, FaultOf faultOf) {
+  const std::string_view number = AfterLeadingSpaces(text);
+  if (number.empty()) {
+    value = 0;
+    return TRUE;
+  }
+  const CString fault = faultOf(number);
+  if (!fault.IsEmpty()) {
+    if (message) *message = fault;
     return FALSE;
   }
   std::from_chars(number.data(), number.data() + number.size(), value);
   if (message) message->Empty();
   return TRUE;
+}
+
+// Digits with a '-' only in first place; the limit test replaces any other fault.
+CString LongFault(std::string_view number) {
+  CString fault;
+  bool digits = false;
+  for (std::size_t i = 0; i < number.size() && fault.IsEmpty(); ++i) {
+    if (IsDigit(number[i])) {
+      digits = true;
+    } else if (number[i] == '-') {
+      if (i != 0) fault = msg::kNegativeSignFirst;
+    } else {
+      fault = msg::kNonNumeric;
+    }
+  }
+  // A lone sign is not a number.
+  if (fault.IsEmpty() && !digits) fault = msg::kNonNumeric;
+  if (number.front() == '-' && BeyondLimit(number, kLongMinText)) return msg::BelowMinimum(number, kLongMinText);
+  if (number.front() != '-' && BeyondLimit(number, kLongMaxText)) return msg::AboveMaximum(number, kLongMaxText);
+  return fault;
+}
+
+// Digits only; a leading '-' is below the minimum of 0.
+CString ULongFault(std::string_view number) {
+  CString fault;
+  for (std::size_t i = 0; i < number.size() && fault.IsEmpty(); ++i) {
+    if (!IsDigit(number[i]))
+      fault = i == 0 && number[i] == '-' ? msg::BelowMinimum(number, "0") : CString(msg::kNonNumeric);
+  }
+  if (number.front() != '-' && BeyondLimit(number, kULongMaxText)) return msg::AboveMaximum(number, kULongMaxText);
+  return fault;
 }
 
 template <class T>
@@ -79,44 +118,11 @@ constexpr NarrowRange kUShortRange{0, 65535, "0", "65535", false};
 }  // namespace
 
 BOOL CLong::ValidateAndGet(const CString& text, LONG& value, CString* message) {
-  const std::string_view number = AfterLeadingSpaces(text);
-  if (number.empty()) {
-    value = 0;
-    return TRUE;
-  }
-  CString fault;
-  bool digits = false;
-  for (std::size_t i = 0; i < number.size() && fault.IsEmpty(); ++i) {
-    if (IsDigit(number[i])) {
-      digits = true;
-    } else if (number[i] == '-') {
-      if (i != 0) fault = msg::kNegativeSignFirst;
-    } else {
-      fault = msg::kNonNumeric;
-    }
-  }
-  // A lone sign is not a number.
-  if (fault.IsEmpty() && !digits) fault = msg::kNonNumeric;
-  if (number.front() == '-' ? BeyondLimit(number, kLongMinText) : BeyondLimit(number, kLongMaxText)) {
-    fault = number.front() == '-' ? msg::BelowMinimum(number, kLongMinText) : msg::AboveMaximum(number, kLongMaxText);
-  }
-  return Finish(number, fault.IsEmpty() ? nullptr : &fault, value, message);
+  return ReadWide(text, value, message, LongFault);
 }
 
 BOOL CULong::ValidateAndGet(const CString& text, ULONG& value, CString* message) {
-  const std::string_view number = AfterLeadingSpaces(text);
-  if (number.empty()) {
-    value = 0;
-    return TRUE;
-  }
-  CString fault;
-  for (std::size_t i = 0; i < number.size(); ++i) {
-    if (IsDigit(number[i])) continue;
-    fault = i == 0 && number[i] == '-' ? msg::BelowMinimum(number, "0") : CString(msg::kNonNumeric);
-    break;
-  }
-  if (number.front() != '-' && BeyondLimit(number, kULongMaxText)) fault = msg::AboveMaximum(number, kULongMaxText);
-  return Finish(number, fault.IsEmpty() ? nullptr : &fault, value, message);
+  return ReadWide(text, value, message, ULongFault);
 }
 
 BOOL CShort::ValidateAndGet(const CString& text, SHORT& value, CString* message) {

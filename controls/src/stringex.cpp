@@ -1,9 +1,10 @@
 // CStringEx: assignment, numeric texts, string tables and formatting.
+#include "controls/stringex.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdarg>
 
-#include "controls/stringex.h"
 #include "core/resources.h"
 #include "decimal_digits.h"
 

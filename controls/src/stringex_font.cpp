@@ -15,7 +15,7 @@ LONG* LongMember(LOGFONT& f, int i) {
 }
 
 BYTE* ByteMember(LOGFONT& f, int i) {
-  BYTE* members[] = {&f.lfItalic,        &f.lfUnderline,     &f.lfStrikeOut, &f.lfCharSet,
+  BYTE* members[] = {&f.lfItalic,       &f.lfUnderline,     &f.lfStrikeOut, &f.lfCharSet,
                      &f.lfOutPrecision, &f.lfClipPrecision, &f.lfQuality,   &f.lfPitchAndFamily};
   return members[i];
 }

@@ -92,8 +92,8 @@ const Case kCases[] = {
 
 TEST(DoubleParseTest, TextsValuesAndMessages) {
   for (const Case& c : kCases) {
-    SCOPED_TRACE(testing::Message() << "'" << c.text << "' decimals " << c.decimals << " round " << c.round
-                                    << " sci " << c.scientific);
+    SCOPED_TRACE(testing::Message() << "'" << c.text << "' decimals " << c.decimals << " round " << c.round << " sci "
+                                    << c.scientific);
     double value = kUntouched;
     CString message = "untouched";
     EXPECT_EQ(CDouble::ValidateAndGet(c.text, value, &message, c.decimals, c.round, c.scientific), c.ok ? TRUE : FALSE);
@@ -105,7 +105,8 @@ TEST(DoubleParseTest, TextsValuesAndMessages) {
 TEST(DoubleParseTest, FormattedTextsReadBackWithTheirDecimals) {
   std::mt19937_64 random(99);
   for (int i = 0; i < 20000; ++i) {
-    const double value = std::ldexp(static_cast<double>(random() % 2000000) - 1000000.0, -static_cast<int>(random() % 20));
+    const double value =
+        std::ldexp(static_cast<double>(random() % 2000000) - 1000000.0, -static_cast<int>(random() % 20));
     const int decimals = static_cast<int>(random() % 8);
     const CString text = CDouble::Format(value, decimals, 1, 0);
     double read = 0;
@@ -120,10 +121,20 @@ struct ExactText {
 };
 
 const ExactText kExactTexts[] = {
-    {2, "2."},          {0.1, "0.1"},      {-0.0, "-0."},         {0, "0."},
-    {1e22, "10000000000000000000000."},    {1e-5, "0.00001"},     {123.456, "123.456"},
-    {-2.5, "-2.5"},     {0.1 + 0.2, "0.30000000000000004"},       {DBL_MIN, "??"},
-    {DBL_MAX, "+INF"},  {-DBL_MAX, "-INF"}, {HUGE_VAL, "+INF"},   {std::nan(""), "??"},
+    {2, "2."},
+    {0.1, "0.1"},
+    {-0.0, "-0."},
+    {0, "0."},
+    {1e22, "10000000000000000000000."},
+    {1e-5, "0.00001"},
+    {123.456, "123.456"},
+    {-2.5, "-2.5"},
+    {0.1 + 0.2, "0.30000000000000004"},
+    {DBL_MIN, "??"},
+    {DBL_MAX, "+INF"},
+    {-DBL_MAX, "-INF"},
+    {HUGE_VAL, "+INF"},
+    {std::nan(""), "??"},
 };
 
 TEST(DoubleExactTest, SavedTexts) {
@@ -139,8 +150,8 @@ void ExpectRoundTrip(double value) {
 }
 
 TEST(DoubleExactTest, SavedNumbersReadBackToTheSameDouble) {
-  for (double v : {1e-300, 1e300, -1e300, 5e-324, -5e-324, 2.2250738585072009e-308, 2.2250738585072019e-308, -0.0,
-                   0.0, DBL_MIN, DBL_MAX, -DBL_MAX, 1.7976931348623155e308, 0.1, 1.0 / 3.0, 123456789012345678.0,
+  for (double v : {1e-300, 1e300, -1e300, 5e-324, -5e-324, 2.2250738585072009e-308, 2.2250738585072019e-308, -0.0, 0.0,
+                   DBL_MIN, DBL_MAX, -DBL_MAX, 1.7976931348623155e308, 0.1, 1.0 / 3.0, 123456789012345678.0,
                    9007199254740993.0, 2451545.0, -2415020.5}) {
     ExpectRoundTrip(v);
   }

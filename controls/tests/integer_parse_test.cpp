@@ -62,7 +62,8 @@ const Case kCases[] = {
     {Kind::Long, "-2147483648", true, -2147483648LL, ""},
     {Kind::Long, "-2147483649", false, 77, "The value of -2147483649 exceeds the acceptable minimum of -2147483648!"},
     {Kind::Long, "00000000001", false, 77, "The value of 00000000001 exceeds the acceptable maximum of 2147483647!"},
-    {Kind::Long, "123456789012x", false, 77, "The value of 123456789012x exceeds the acceptable maximum of 2147483647!"},
+    {Kind::Long, "123456789012x", false, 77,
+     "The value of 123456789012x exceeds the acceptable maximum of 2147483647!"},
 
     {Kind::ULong, "", true, 0, nullptr},
     {Kind::ULong, " 17", true, 17, ""},

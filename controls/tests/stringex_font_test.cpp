@@ -52,11 +52,11 @@ TEST(StringFontTest, TextReadsBackIntoTheSameRecord) {
 
 TEST(StringFontTest, RefusedTextsLeaveTheRecord) {
   const CString refused[] = {
-      "-13,0,900,900,700,1,0,0,0,3,2,1,34,",              // no face name: thirteen fields
-      "-13,0,900,900,700,1,0,0,0,3,2,1,34,Arial,Bold",     // a comma in the face name
-      "-13,0,900,900,700,256,0,0,0,3,2,1,34,Arial",        // 256 is no byte
+      "-13,0,900,900,700,1,0,0,0,3,2,1,34,",            // no face name: thirteen fields
+      "-13,0,900,900,700,1,0,0,0,3,2,1,34,Arial,Bold",  // a comma in the face name
+      "-13,0,900,900,700,256,0,0,0,3,2,1,34,Arial",     // 256 is no byte
       "-13,0,900,900,700,-1,0,0,0,3,2,1,34,Arial",
-      "-13,0,900,900,2147483648,1,0,0,0,3,2,1,34,Arial",   // beyond a long
+      "-13,0,900,900,2147483648,1,0,0,0,3,2,1,34,Arial",  // beyond a long
       "-13,0,9x0,900,700,1,0,0,0,3,2,1,34,Arial",
       "-13,0,900,900,700,1,0,0,0,3,2,1,34,ABCDEFGHIJKLMNOPQRSTUVWXYZ012345",  // 32 characters
       "",

@@ -48,11 +48,11 @@ class CIntegerValue {
   T m_value = 0;
 };
 
-#define VORN_INTEGER_VALUE_MEMBERS(X, T)                                                  \
- public:                                                                                  \
-  using CIntegerValue<X, T>::CIntegerValue;                                               \
-  using CIntegerValue<X, T>::operator=;                                                   \
-  using CIntegerValue<X, T>::Format;                                                      \
+#define VORN_INTEGER_VALUE_MEMBERS(X, T)                                                 \
+ public:                                                                                 \
+  using CIntegerValue<X, T>::CIntegerValue;                                              \
+  using CIntegerValue<X, T>::operator=;                                                  \
+  using CIntegerValue<X, T>::Format;                                                     \
   static BOOL ValidateAndGet(const CString& text, T& value, CString* message = nullptr); \
   static CString Format(T value);
 

@@ -44,7 +44,8 @@ double FromCivilOrZero(int year, int month, int day) {
 
 CDate::CDate(int dayNumber) : m_julian(dayNumber), m_validStyles(kDefaultStyles) {}
 CDate::CDate(double dayNumber) : m_julian(dayNumber), m_validStyles(kDefaultStyles) {}
-CDate::CDate(int year, int month, int day) : m_julian(FromCivilOrZero(year, month, day)), m_validStyles(kDefaultStyles) {}
+CDate::CDate(int year, int month, int day)
+    : m_julian(FromCivilOrZero(year, month, day)), m_validStyles(kDefaultStyles) {}
 CDate::CDate(const CString& text) : m_julian(0.0), m_validStyles(kDefaultStyles) { NewDate(text); }
 CDate::CDate(const CDate& other) : CObject(other), m_julian(other.m_julian), m_validStyles(other.m_validStyles) {}
 CDate::~CDate() = default;

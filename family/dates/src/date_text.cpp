@@ -10,8 +10,9 @@ namespace dates {
 namespace {
 
 constexpr std::array<const char*, 4> kStyleForms = {"mm/dd/yyyy", "mm/dd/yy", "mm/yyyy", "mm/yy"};
-constexpr std::array<const char*, 12> kMonthNames = {"January", "February", "March",     "April",   "May",      "June",
-                                                     "July",    "August",   "September", "October", "November", "December"};
+constexpr std::array<const char*, 12> kMonthNames = {"January",   "February", "March",    "April",
+                                                     "May",       "June",     "July",     "August",
+                                                     "September", "October",  "November", "December"};
 // Two-digit years below this are 20xx, the others 19xx.
 constexpr int kTwoDigitYearPivot = 50;
 // A longer text is shortened in messages.
@@ -145,7 +146,8 @@ int FormatDateText(double dayNumber, int style, char separator, char* out) {
   std::int64_t day = 0;
   char* p = out;
   if (!NearestDay(dayNumber, day)) {
-    const char* unknown = withDay ? (yearDigits == 4 ? "\?\?/\?\?/\?\?\?\?" : "\?\?/\?\?/\?\?") : (yearDigits == 4 ? "\?\?/\?\?\?\?" : "\?\?/\?\?");
+    const char* unknown = withDay ? (yearDigits == 4 ? "\?\?/\?\?/\?\?\?\?" : "\?\?/\?\?/\?\?")
+                                  : (yearDigits == 4 ? "\?\?/\?\?\?\?" : "\?\?/\?\?");
     for (const char* q = unknown; *q; ++q) *p++ = *q == '/' ? separator : *q;
     *p = '\0';
     return static_cast<int>(p - out);

@@ -1,9 +1,10 @@
 // Day numbers of the civil calendar: fixed points of the Julian day count and the whole range.
+#include "dates/calendar.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "dates/calendar.h"
 #include "dates/date.h"
 
 namespace {
@@ -15,9 +16,9 @@ struct KnownDay {
 
 // Julian day numbers as astronomy tables give them (noon of the civil date).
 constexpr KnownDay kKnownDays[] = {
-    {2000, 1, 1, 2451545},   // the origin the system's files and plots rely on
-    {1899, 12, 31, 2415020}, // where the databases' day counts start
-    {1970, 1, 1, 2440588},   {1582, 10, 15, 2299161}, {2000, 2, 29, 2451604}, {2000, 3, 1, 2451605},
+    {2000, 1, 1, 2451545},    // the origin the system's files and plots rely on
+    {1899, 12, 31, 2415020},  // where the databases' day counts start
+    {1970, 1, 1, 2440588},   {1582, 10, 15, 2299161}, {2000, 2, 29, 2451604},  {2000, 3, 1, 2451605},
     {1900, 3, 1, 2415080},   {1, 1, 1, 1721426},      {9999, 12, 31, 5373484}, {2024, 12, 31, 2460676},
 };
 
@@ -43,8 +44,8 @@ TEST(CalendarTest, EveryDayOfTheCalendarFollowsTheDayBefore) {
     const bool nextDay = d.year == previous.year && d.month == previous.month && d.day == previous.day + 1;
     const bool nextMonth = d.year == previous.year && d.month == previous.month + 1 && d.day == 1 &&
                            previous.day == dates::DaysInMonth(previous.year, previous.month);
-    const bool nextYear = d.year == previous.year + 1 && d.month == 1 && d.day == 1 && previous.month == 12 &&
-                          previous.day == 31;
+    const bool nextYear =
+        d.year == previous.year + 1 && d.month == 1 && d.day == 1 && previous.month == 12 && previous.day == 31;
     ASSERT_TRUE(nextDay || nextMonth || nextYear) << n;
     ASSERT_EQ(dates::DayNumberFromCivil(d.year, d.month, d.day), n);
     previous = d;
@@ -56,9 +57,9 @@ TEST(CalendarTest, DaysInMonthAndLeapYears) {
   struct Case {
     int year, month, days;
   };
-  const Case cases[] = {{2001, 1, 31}, {2001, 2, 28}, {2000, 2, 29}, {1900, 2, 28}, {2004, 2, 29}, {2100, 2, 28},
-                        {2400, 2, 29}, {2001, 4, 30}, {2001, 6, 30}, {2001, 9, 30}, {2001, 11, 30}, {2001, 12, 31},
-                        {2001, 0, 0},  {2001, 13, 0}};
+  const Case cases[] = {{2001, 1, 31},  {2001, 2, 28},  {2000, 2, 29}, {1900, 2, 28}, {2004, 2, 29},
+                        {2100, 2, 28},  {2400, 2, 29},  {2001, 4, 30}, {2001, 6, 30}, {2001, 9, 30},
+                        {2001, 11, 30}, {2001, 12, 31}, {2001, 0, 0},  {2001, 13, 0}};
   for (const Case& c : cases) {
     EXPECT_EQ(CDate::DaysInMonth(c.year, c.month), c.days) << c.year << "-" << c.month;
   }

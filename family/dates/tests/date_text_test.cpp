@@ -89,8 +89,7 @@ const BadText kBadTexts[] = {
     {"03/15/2020/", 0, "\"03/15/2020/\" is not a date. Enter the date as mm/dd/yyyy."},
     {"03 /15/2020", 0, "\"03 /15/2020\" is not a date. Enter the date as mm/dd/yyyy."},
     {"03/15/2020x", 0, "\"03/15/2020x\" is not a date. Enter the date as mm/dd/yyyy."},
-    {"2/30/01", 1u << CDate::MMsDDsYY,
-     "\"2/30/01\" is not a date: the day must be from 1 to 28 in February 2001."},
+    {"2/30/01", 1u << CDate::MMsDDsYY, "\"2/30/01\" is not a date: the day must be from 1 to 28 in February 2001."},
     {"12/31", 1u << CDate::MMsDDsYY, "\"12/31\" is not a date. Enter the date as mm/dd/yyyy or mm/dd/yy."},
     {"13/2020", 1u << CDate::MMsYYYY, "\"13/2020\" is not a date: the month must be from 1 to 12."},
     {"x", kAllShortStyles, "\"x\" is not a date. Enter the date as mm/dd/yyyy, mm/dd/yy, mm/yyyy or mm/yy."},
@@ -152,13 +151,13 @@ struct StyleText {
 };
 
 const StyleText kStyleTexts[] = {
-    {2451545.0, CDate::MMsDDsYYYY, '/', "01/01/2000"}, {2451545.0, CDate::MMsDDsYY, '/', "01/01/00"},
-    {2451545.0, CDate::MMsYYYY, '/', "01/2000"},       {2451545.0, CDate::MMsYY, '/', "01/00"},
+    {2451545.0, CDate::MMsDDsYYYY, '/', "01/01/2000"},    {2451545.0, CDate::MMsDDsYY, '/', "01/01/00"},
+    {2451545.0, CDate::MMsYYYY, '/', "01/2000"},          {2451545.0, CDate::MMsYY, '/', "01/00"},
     {2458924.0, CDate::MMsDDsYYYY, '\\', "03\\15\\2020"}, {2458924.0, CDate::MMsDDsYYYY, '-', "03-15-2020"},
-    {2415020.0, CDate::MMsDDsYY, '/', "12/31/99"},     {1721426.0, CDate::MMsDDsYYYY, '/', "01/01/0001"},
-    {5373484.0, CDate::MMsDDsYYYY, '/', "12/31/9999"},  {2451545.3, CDate::MMsDDsYYYY, '/', "01/01/2000"},
-    {0.0, CDate::MMsDDsYYYY, '/', "\?\?/\?\?/\?\?\?\?"},       {0.0, CDate::MMsDDsYY, '/', "\?\?/\?\?/\?\?"},
-    {0.0, CDate::MMsYYYY, '/', "\?\?/\?\?\?\?"},             {DBL_MAX, CDate::MMsYY, '-', "\?\?-\?\?"},
+    {2415020.0, CDate::MMsDDsYY, '/', "12/31/99"},        {1721426.0, CDate::MMsDDsYYYY, '/', "01/01/0001"},
+    {5373484.0, CDate::MMsDDsYYYY, '/', "12/31/9999"},    {2451545.3, CDate::MMsDDsYYYY, '/', "01/01/2000"},
+    {0.0, CDate::MMsDDsYYYY, '/', "\?\?/\?\?/\?\?\?\?"},  {0.0, CDate::MMsDDsYY, '/', "\?\?/\?\?/\?\?"},
+    {0.0, CDate::MMsYYYY, '/', "\?\?/\?\?\?\?"},          {DBL_MAX, CDate::MMsYY, '-', "\?\?-\?\?"},
 };
 
 TEST(DateTextTest, StylesWriteTheirTexts) {
@@ -194,8 +193,10 @@ TEST(DateTextTest, YearFractions) {
     const char* text;
   };
   const Case cases[] = {
-      {CDate(2000, 1, 1).JulianValue(), "2000.0000"},  {CDate(2000, 7, 2).JulianValue(), "2000.5000"},
-      {CDate(2001, 12, 31).JulianValue(), "2001.9972"}, {CDate(2001, 7, 2).JulianValue(), "2001.4986"},
+      {CDate(2000, 1, 1).JulianValue(), "2000.0000"},
+      {CDate(2000, 7, 2).JulianValue(), "2000.5000"},
+      {CDate(2001, 12, 31).JulianValue(), "2001.9972"},
+      {CDate(2001, 7, 2).JulianValue(), "2001.4986"},
       {0.0, "\?\?\?\?.\?\?\?\?"},
   };
   for (const Case& c : cases) {
