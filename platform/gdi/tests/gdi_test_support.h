@@ -1,5 +1,6 @@
 #pragma once
 // Pixel probes and artifact paths for the drawing tests.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <ostream>

@@ -201,3 +201,47 @@ TEST(Text, DrawTextCentresASingleLineInItsRectangle) {
   EXPECT_NEAR((ink.left + ink.right) / 2, 100, 2);
   EXPECT_NEAR((ink.top + ink.bottom) / 2, 30, 4);
 }
+
+namespace {
+
+struct Ink {
+  CRect box;
+  int pixels;
+};
+
+Ink InkOf(const LOGFONT& lf, const char* text) {
+  CImageDC dc(200, 60);
+  SelectedFont f(dc, lf);
+  dc.SetBkMode(TRANSPARENT);
+  dc.TextOut(10, 10, CString(text));
+  Ink ink{InkBox(dc, CRect(0, 0, 200, 60)), 0};
+  for (int y = 0; y < 60; ++y) {
+    for (int x = 0; x < 200; ++x) ink.pixels += dc.GetPixel(x, y) != kWhite;
+  }
+  return ink;
+}
+
+}  // namespace
+
+TEST(Text, WeightItalicUnderlineAndStrikeOutChangeTheGlyphs) {
+  const LOGFONT plain = Font("Arial", -24);
+  const Ink regular = InkOf(plain, "lllmmm");
+
+  LOGFONT bold = plain;
+  bold.lfWeight = 700;
+  EXPECT_GT(InkOf(bold, "lllmmm").pixels, regular.pixels * 6 / 5);
+
+  LOGFONT italic = plain;
+  italic.lfItalic = 1;
+  EXPECT_NE(InkOf(italic, "lllmmm").box, regular.box);
+
+  LOGFONT underline = plain;
+  underline.lfUnderline = 1;
+  EXPECT_GT(InkOf(underline, "lllmmm").box.bottom, regular.box.bottom);
+
+  LOGFONT strikeOut = plain;
+  strikeOut.lfStrikeOut = 1;
+  const Ink struck = InkOf(strikeOut, "lllmmm");
+  EXPECT_EQ(struck.box.bottom, regular.box.bottom);
+  EXPECT_GT(struck.pixels, regular.pixels);
+}
