@@ -28,7 +28,8 @@ constexpr std::size_t kScientificTextCapacity = 64;
 // returns the length. `out` holds kFixedTextCapacity. A value with its sign bit set
 // gets a '-', as printf gives it (-0.001 with two decimals is -0.00).
 std::size_t WriteFixed(double value, int decimals, char* out);
-// "%.*e" with a three-digit exponent; decimals 0 to 30. `out` holds kScientificTextCapacity.
+// "%.*e" with an exponent of at least three digits; `out` holds decimals + 16 characters
+// (kScientificTextCapacity for up to 40 decimals).
 std::size_t WriteScientific(double value, int decimals, char* out);
 
 }  // namespace kaldor

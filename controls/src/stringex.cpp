@@ -7,6 +7,7 @@
 
 #include "core/resources.h"
 #include "decimal_digits.h"
+#include "printf_format.h"
 
 namespace {
 
@@ -77,10 +78,9 @@ CStringEx CStringEx::LoadStringS(UINT id) {
 }
 
 CStringEx CStringEx::FormatS(const char* format, ...) {
-  CStringEx out;
   va_list args;
   va_start(args, format);
-  out.FormatV(format, args);
+  CStringEx out(CString(kaldor::FormatPrintf(format ? format : "", args)));
   va_end(args);
   return out;
 }

@@ -46,7 +46,8 @@ class CStringEx : public CString {
   // The text of string `id` of the string tables of the program and its libraries, in lookup
   // order (the current resource module first); empty when none holds it.
   static CStringEx LoadStringS(UINT id);
-  // printf-style formatting with no length limit.
+  // printf-style formatting with no length limit; %f, %e and %g give the system's number
+  // texts (17 significant digits, halves away from zero, three-digit exponents).
   static CStringEx FormatS(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
   // Splits the text at any of the delimiter characters into `out` from index 0 on, skipping
