@@ -150,6 +150,19 @@ BOOL CDouble::ValidateAndGet(const CString& text, double& value, CString* messag
 }
 
 BOOL CDouble::ParseExact(const CString& text, double& value, CString* message) {
+  // Saved numbers are plain fixed texts: take them straight when the whole text is one,
+  // and leave every other form (markers, commas, blanks, faults) to the full reader.
+  const std::string& s = text.str();
+  if (!s.empty() && (IsDigit(s.front()) || s.front() == '-' || s.front() == '.') &&
+      (IsDigit(s.back()) || s.back() == '.')) {
+    double parsed = 0.0;
+    const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), parsed, std::chars_format::fixed);
+    if (ec == std::errc() && ptr == s.data() + s.size()) {
+      value = parsed;
+      if (message) message->Empty();
+      return TRUE;
+    }
+  }
   return ValidateAndGet(text, value, message, -1, 0, 0);
 }
 
