@@ -74,3 +74,13 @@ function(vorn_add_resources target)
   target_sources(${target} PRIVATE ${source} ${header})
   target_include_directories(${target} PUBLIC ${out})
 endfunction()
+
+# vorn_add_program_part(NAME SOURCES... LIBS ...)
+# A part of the program (vorn/<part>): an object library whose headers are included as
+# "<part>/file.h" relative to vorn/; the program and the part's tests link its objects.
+function(vorn_add_program_part name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} OBJECT ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/vorn)
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+endfunction()
