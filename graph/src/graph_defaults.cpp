@@ -1,24 +1,12 @@
 // A new graph and the defaults that Init_Graph restores.
-#include <cstring>
-
+#include "default_fonts.h"
 #include "graph/graph_object.h"
 
 double g_dPrintScale = 1.0;
 
 namespace {
 
-LOGFONT TimesFont(LONG height, LONG weight, BYTE outPrecision, LONG escapement) {
-  LOGFONT font{};
-  font.lfHeight = height;
-  font.lfWeight = weight;
-  font.lfEscapement = escapement;
-  font.lfOrientation = escapement;
-  font.lfOutPrecision = outPrecision;
-  font.lfClipPrecision = 2;
-  font.lfQuality = 1;
-  std::strcpy(font.lfFaceName, "Times New Roman");
-  return font;
-}
+using torvix::TimesFont;
 
 struct AxisDefaults {
   BOOL active;

@@ -1,8 +1,7 @@
 // The legend's settings.
 #include "graph/legend.h"
 
-#include <cstring>
-
+#include "default_fonts.h"
 #include "graph/graph_object.h"
 
 CLegend::CLegend()
@@ -16,16 +15,10 @@ CLegend::CLegend()
       m_ptSize{0, 0},
       m_crColor(0),
       m_nFontHeight(0),
-      m_lfFont{},
+      m_lfFont(torvix::TimesFont(12, 700, 3)),
       m_pGraph(nullptr) {
   m_nStyle = 0;
   m_nHandleSize = 0;
-  m_lfFont.lfHeight = 12;
-  m_lfFont.lfWeight = 700;
-  m_lfFont.lfOutPrecision = 3;
-  m_lfFont.lfClipPrecision = 2;
-  m_lfFont.lfQuality = 1;
-  std::strcpy(m_lfFont.lfFaceName, "Times New Roman");
 }
 
 CLegend& CLegend::operator=(const CLegend& other) {

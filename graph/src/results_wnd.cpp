@@ -1,7 +1,7 @@
 // The results box's settings and cells.
 #include "graph/results_wnd.h"
 
-#include <cstring>
+#include "default_fonts.h"
 
 CRStringArray& CRStringArray::operator=(const CRStringArray& other) {
   if (this == &other) return *this;
@@ -15,7 +15,7 @@ CResultsWnd::CResultsWnd()
       m_nPosition(0),
       m_dptPercent{0.85, 0.2},
       m_ptSize{0, 0},
-      m_lfFont{},
+      m_lfFont(torvix::TimesFont(12, 700, 3)),
       m_nPointSize(0),
       m_nHitArea(0),
       m_nHitRow(-1),
@@ -26,12 +26,6 @@ CResultsWnd::CResultsWnd()
       m_pOwner(nullptr) {
   m_nStyle = 0;
   m_nHandleSize = 0;
-  m_lfFont.lfHeight = 12;
-  m_lfFont.lfWeight = 700;
-  m_lfFont.lfOutPrecision = 3;
-  m_lfFont.lfClipPrecision = 2;
-  m_lfFont.lfQuality = 1;
-  std::strcpy(m_lfFont.lfFaceName, "Times New Roman");
 }
 
 CResultsWnd& CResultsWnd::operator=(const CResultsWnd& other) {

@@ -34,11 +34,7 @@ CAnnotation::CAnnotation(const CAnnotation& other) : CObArray() { *this = other;
 
 CAnnotation& CAnnotation::operator=(const CAnnotation& other) {
   if (this == &other) return *this;
-  m_csName = other.m_csName;
-  m_csIdentifier = other.m_csIdentifier;
-  m_csCompletionKey = other.m_csCompletionKey;
-  m_csZoneCode = other.m_csZoneCode;
-  m_nKeyType = other.m_nKeyType;
+  CopyIdentity(other);
   m_bShowText = other.m_bShowText;
   m_bBorder = other.m_bBorder;
   m_dptMin = other.m_dptMin;

@@ -55,11 +55,7 @@ void CCurveObj::CopyCurveCharacteristics(const CCurveObj* source, int copyIdenti
   if (!source || source == this) return;
   if (copyIdentity) {
     SetTypeCode(source->GetTypeCode());
-    m_csName = source->m_csName;
-    m_csIdentifier = source->m_csIdentifier;
-    m_csCompletionKey = source->m_csCompletionKey;
-    m_csZoneCode = source->m_csZoneCode;
-    m_nKeyType = source->m_nKeyType;
+    CopyIdentity(*source);
   }
   m_bDraw = source->m_bDraw;
   m_bSelectable = source->m_bSelectable;

@@ -1,11 +1,14 @@
 #pragma once
-// Annotations: groups of positioned texts with a common font, colour and border. Placing and
-// drawing them on a device belongs to the graph's drawing code.
+// Annotations: groups of positioned texts with a common font, colour and border. The graph
+// places them (the texts' logical locations); they draw themselves.
 #include "archive/dpoint.h"
 #include "core/collections.h"
 #include "core/cstring.h"
 #include "core/geometry.h"
 #include "core/logfont.h"
+#include "dataobjects/data_identity.h"
+
+class CDC;
 
 // The look shared by the texts of one annotation.
 struct ANNOTATIONATTRIB {
@@ -15,7 +18,19 @@ struct ANNOTATIONATTRIB {
   short nScaledSize;      // nSize for the last device
   COLORREF crText;
   COLORREF crBackground;
-  int nPosition;          // which point of a text its position gives: 0 top-left
+  int nPosition;          // which point of a text's box its location gives: ANNOTATIONANCHOR
+};
+
+enum ANNOTATIONANCHOR {
+  ANCHOR_TOP_LEFT = 0,
+  ANCHOR_TOP_CENTRE = 1,
+  ANCHOR_TOP_RIGHT = 2,
+  ANCHOR_MIDDLE_LEFT = 3,
+  ANCHOR_CENTRE = 4,
+  ANCHOR_MIDDLE_RIGHT = 5,
+  ANCHOR_BOTTOM_LEFT = 6,
+  ANCHOR_BOTTOM_CENTRE = 7,
+  ANCHOR_BOTTOM_RIGHT = 8,
 };
 
 // One text of an annotation.
@@ -41,6 +56,13 @@ class CText : public CObject {
   const RECT& GetBounds() const { return m_rcBounds; }
   void SetBounds(const RECT& bounds) { m_rcBounds = bounds; }
 
+  // Takes the annotation's look for a device: measures the text in the scaled font and puts
+  // its box (the text with the border margin round it) at its location. factor and index are
+  // those the annotation applies it with.
+  virtual void SetAttributes(CDC* dc, ANNOTATIONATTRIB* attrib, double factor, int index);
+  // Draws the text in its box; with border, the box is framed in the text colour and filled.
+  void Draw(CDC* dc, const ANNOTATIONATTRIB& attrib, BOOL border);
+
  private:
   CString m_csText;
   CString m_csSubsection;
@@ -50,7 +72,7 @@ class CText : public CObject {
 };
 
 // An owning array of texts, with the keys of the completion or interval it belongs to.
-class CAnnotation : public CObArray {
+class CAnnotation : public CObArray, public CDataIdentity {
   DECLARE_DYNCREATE(CAnnotation)
  public:
   CAnnotation();
@@ -76,17 +98,11 @@ class CAnnotation : public CObArray {
   const DPOINT& GetLowestPositivePoint() const { return m_dptPosMin; }
 
   void SetAllBackgroundColor(COLORREF color) { m_Attrib.crBackground = color; }
+  // Draws every text at its location, for the device the locations were scaled for; nothing
+  // while "Show Text" is off.
+  void DrawAnnotation(CDC* dc);
 
-  const CString& GetName() const { return m_csName; }
-  void SetName(const CString& name) { m_csName = name; }
-  const CString& GetIdentifier() const { return m_csIdentifier; }
-  void SetIdentifier(const CString& identifier) { m_csIdentifier = identifier; }
-  const CString& GetCompletionKey() const { return m_csCompletionKey; }
-  void SetCompletionKey(const CString& key) { m_csCompletionKey = key; }
-  const CString& GetZoneCode() const { return m_csZoneCode; }
-  void SetZoneCode(const CString& zone) { m_csZoneCode = zone; }
-  int GetDBKeyType() const { return m_nKeyType; }
-  void SetDBKeyType(int type) { m_nKeyType = type; }
+  int GetDBKeyType() const { return GetKeyType(); }
   BOOL GetShowText() const { return m_bShowText; }
   void SetShowText(BOOL show) { m_bShowText = show; }
   BOOL GetBorder() const { return m_bBorder; }
@@ -98,11 +114,6 @@ class CAnnotation : public CObArray {
  private:
   void CopyTexts(const CAnnotation& other);
 
-  CString m_csName;
-  CString m_csIdentifier;
-  CString m_csCompletionKey;
-  CString m_csZoneCode{"N/A"};
-  int m_nKeyType = 0;
   BOOL m_bShowText = TRUE;
   BOOL m_bBorder = FALSE;
   DPOINT m_dptMin{DBL_MIN, DBL_MIN};

@@ -8,8 +8,9 @@
 #include "core/wintypes.h"
 #include "dataobjects/base_data_obj.h"
 #include "dataobjects/curvepoint.h"
+#include "dataobjects/data_identity.h"
 
-class CCurveObj : public CBaseDataObj {
+class CCurveObj : public CBaseDataObj, public CDataIdentity {
   DECLARE_DYNCREATE(CCurveObj)
  public:
   // The calendar step between the points of a date axis.
@@ -102,21 +103,10 @@ class CCurveObj : public CBaseDataObj {
   BOOL ValidateYValues() const;
 
   // Identity.
-  CString GetObjectName() const override { return m_csName; }
-  CString GetPrimaryKey() const override { return m_csCompletionKey; }
-  CString GetSecondaryKey() const override { return m_csZoneCode; }
-  int GetDBKeyType() const override { return m_nKeyType; }
-  const CString& GetName() const { return m_csName; }
-  void SetName(const CString& name) { m_csName = name; }
-  const CString& GetIdentifier() const { return m_csIdentifier; }
-  void SetIdentifier(const CString& identifier) { m_csIdentifier = identifier; }
-  void SetPrimaryKey(const CString& key) { m_csCompletionKey = key; }
-  void SetSecondaryKey(const CString& key) { m_csZoneCode = key; }
-  const CString& GetCompletionKey() const { return m_csCompletionKey; }
-  void SetCompletionKey(const CString& key) { m_csCompletionKey = key; }
-  const CString& GetZoneCode() const { return m_csZoneCode; }
-  void SetZoneCode(const CString& zone) { m_csZoneCode = zone; }
-  void SetDBKeyType(int type) { m_nKeyType = type; }
+  CString GetObjectName() const override { return GetName(); }
+  CString GetPrimaryKey() const override { return GetCompletionKey(); }
+  CString GetSecondaryKey() const override { return GetZoneCode(); }
+  int GetDBKeyType() const override { return GetKeyType(); }
 
   // Display attributes, stored and returned unchanged.
   int GetDraw() const { return m_bDraw; }
@@ -182,12 +172,6 @@ class CCurveObj : public CBaseDataObj {
  private:
   void ResetValues(bool isX, double start, int firstIndex, double step);
   BOOL ValidateValues(bool isX) const;
-
-  CString m_csName;
-  CString m_csIdentifier;
-  CString m_csCompletionKey;
-  CString m_csZoneCode{"N/A"};
-  int m_nKeyType = 0;
 
   int m_bDraw = 1;
   int m_bSelectable = 1;

@@ -5,8 +5,9 @@
 #include "core/collections.h"
 #include "core/cstring.h"
 #include "dataobjects/base_data_obj.h"
+#include "dataobjects/data_identity.h"
 
-class CDateTextObj : public CBaseDataObj {
+class CDateTextObj : public CBaseDataObj, public CDataIdentity {
   DECLARE_DYNCREATE(CDateTextObj)
  public:
   CDateTextObj() = default;
@@ -21,28 +22,16 @@ class CDateTextObj : public CBaseDataObj {
   double GetDate(int index) const;
   CString GetText(int index) const;
 
-  CString GetObjectName() const override { return m_csName; }
-  CString GetPrimaryKey() const override { return m_csCompletionKey; }
-  CString GetSecondaryKey() const override { return m_csZoneCode; }
-  int GetDBKeyType() const override { return m_nKeyType; }
-  const CString& GetName() const { return m_csName; }
-  void SetName(const CString& name) { m_csName = name; }
-  const CString& GetIdentifier() const { return m_csIdentifier; }
-  void SetIdentifier(const CString& identifier) { m_csIdentifier = identifier; }
-  void SetCompletionKey(const CString& key) { m_csCompletionKey = key; }
-  void SetZoneCode(const CString& zone) { m_csZoneCode = zone; }
-  void SetDBKeyType(int type) { m_nKeyType = type; }
+  CString GetObjectName() const override { return GetName(); }
+  CString GetPrimaryKey() const override { return GetCompletionKey(); }
+  CString GetSecondaryKey() const override { return GetZoneCode(); }
+  int GetDBKeyType() const override { return GetKeyType(); }
   char GetXType() const { return m_cXType; }
   void SetXType(char type) { m_cXType = type; }
   const CString& GetXIncrementText() const { return m_csXIncrementText; }
   void SetXIncrementText(const CString& text) { m_csXIncrementText = text; }
 
  private:
-  CString m_csName;
-  CString m_csIdentifier;
-  CString m_csCompletionKey;
-  CString m_csZoneCode{"N/A"};
-  int m_nKeyType = 0;
   char m_cXType = 'J';
   CString m_csXIncrementText{"N/A"};
   std::vector<double> m_dates;
