@@ -11,6 +11,26 @@ CLinearFitUnknownSigma::CLinearFitUnknownSigma(int n) : m_b(n), m_A(n, n), m_nPa
 
 CLinearFitUnknownSigma::~CLinearFitUnknownSigma() = default;
 
+void CLinearFitUnknownSigma::Accumulate(const CVector& f, double y) {
+  m_dSumY += y;
+  m_dSumY2 += y * y;
+  ++m_nPoints;
+  const int n = f.GetRows();
+  if (n != m_b.GetRows() || n != m_A.GetRows() || !m_A.IsSquare()) {
+    m_b = CVector();
+    m_A = CMatrix();
+    return;
+  }
+  // In place, element for element as f * y and the outer product f f' would add them.
+  const double* basis = f.Data();
+  double* b = m_b.WritableData();
+  for (int i = 0; i < n; ++i) {
+    b[i] += basis[i] * y;
+    double* row = m_A[i].WritableData();
+    for (int j = 0; j < n; ++j) row[j] += basis[i] * basis[j];
+  }
+}
+
 bool CLinearFitUnknownSigma::Calculate() {
   if (m_bCalculated) return true;
   if (m_nPoints < m_nParameters || m_nParameters <= 0) return false;

@@ -71,37 +71,9 @@ CMatrixData::CMatrixData(int rows, int columns) {
   for (int i = 0; i < rows; ++i) m_rows.emplace_back(columns);
 }
 
-CMatrix::CMatrix(int rows, int columns) : m_pData(new CMatrixData(rows, columns)) { m_pData->m_nRefs = 1; }
-
-CMatrix::CMatrix(CMatrixData* data) : m_pData(data) {
-  if (m_pData) ++m_pData->m_nRefs;
-}
-
-CMatrix::CMatrix(const CMatrix& other) : CMatrix(other.m_pData) {}
-
-CMatrix& CMatrix::operator=(const CMatrix& other) {
-  if (other.m_pData == m_pData) return *this;
-  if (other.m_pData) ++other.m_pData->m_nRefs;
-  Release();
-  m_pData = other.m_pData;
-  return *this;
-}
-
-CMatrix::~CMatrix() { Release(); }
-
-void CMatrix::Release() {
-  if (m_pData && --m_pData->m_nRefs <= 0) delete m_pData;
-  m_pData = nullptr;
-}
-
-void CMatrix::PrepareChange() {
-  if (!m_pData || m_pData->m_nRefs <= 1) return;
-  // The new row objects share their elements with the old ones until a row is written.
-  auto* copy = new CMatrixData;
-  copy->m_rows = m_pData->m_rows;
-  --m_pData->m_nRefs;
-  m_pData = copy;
-  m_pData->m_nRefs = 1;
+std::vector<CRVector>& CMatrix::WritableRows() {
+  m_store.PrepareChange();
+  return GetData()->m_rows;
 }
 
 CMatrix CMatrix::Identity(int n) {
@@ -110,25 +82,25 @@ CMatrix CMatrix::Identity(int n) {
   return result;
 }
 
-int CMatrix::GetRows() const { return m_pData ? static_cast<int>(m_pData->m_rows.size()) : 0; }
+int CMatrix::GetRows() const { return GetData() ? static_cast<int>(GetData()->m_rows.size()) : 0; }
 
-int CMatrix::GetColumns() const { return GetRows() > 0 ? m_pData->m_rows[0].GetColumns() : 0; }
+int CMatrix::GetColumns() const { return GetRows() > 0 ? GetData()->m_rows[0].GetColumns() : 0; }
 
 bool CMatrix::HasRegularRows() const {
   const int columns = GetColumns();
   for (int i = 1; i < GetRows(); ++i)
-    if (m_pData->m_rows[static_cast<std::size_t>(i)].GetColumns() != columns) return false;
+    if (GetData()->m_rows[static_cast<std::size_t>(i)].GetColumns() != columns) return false;
   return true;
 }
 
 bool CMatrix::SameShape(const CMatrix& b) const {
-  return m_pData && GetRows() == b.GetRows() && GetColumns() == b.GetColumns() && HasRegularRows() &&
+  return GetData() && GetRows() == b.GetRows() && GetColumns() == b.GetColumns() && HasRegularRows() &&
          b.HasRegularRows();
 }
 
 bool CMatrix::operator==(const CMatrix& other) const {
-  if (m_pData == other.m_pData) return true;
-  if (!m_pData || !other.m_pData) return false;
+  if (GetData() == other.GetData()) return true;
+  if (!GetData() || !other.GetData()) return false;
   if (GetRows() != other.GetRows() || GetColumns() != other.GetColumns()) return false;
   for (int i = 0; i < GetRows(); ++i)
     if (!((*this)[i] == other[i])) return false;
@@ -137,19 +109,18 @@ bool CMatrix::operator==(const CMatrix& other) const {
 
 const CRVector& CMatrix::operator[](int row) const {
   static const CRVector empty;
-  return m_pData ? m_pData->m_rows[static_cast<std::size_t>(row)] : empty;
+  return GetData() ? GetData()->m_rows[static_cast<std::size_t>(row)] : empty;
 }
 
 CRVector& CMatrix::operator[](int row) {
   // Whatever a caller assigns to a row of an empty matrix is dropped at the next access.
   thread_local CRVector empty;
-  if (!m_pData) return empty = CRVector();
-  PrepareChange();
-  return m_pData->m_rows[static_cast<std::size_t>(row)];
+  if (!GetData()) return empty = CRVector();
+  return WritableRows()[static_cast<std::size_t>(row)];
 }
 
 CMatrix CMatrix::operator*(const CMatrix& b) const {
-  if (!m_pData || GetColumns() != b.GetRows() || !HasRegularRows() || !b.HasRegularRows()) return CMatrix();
+  if (!GetData() || GetColumns() != b.GetRows() || !HasRegularRows() || !b.HasRegularRows()) return CMatrix();
   const int rows = GetRows();
   const int inner = GetColumns();
   const int columns = b.GetColumns();
@@ -166,7 +137,7 @@ CMatrix CMatrix::operator*(const CMatrix& b) const {
 }
 
 CVector CMatrix::operator*(const CVector& v) const {
-  if (!m_pData || GetColumns() != v.GetRows() || !HasRegularRows()) return CVector();
+  if (!GetData() || GetColumns() != v.GetRows() || !HasRegularRows()) return CVector();
   CVector result(GetRows());
   double* out = result.WritableData();
   for (int i = 0; i < GetRows(); ++i) out[i] = (*this)[i] * v;
@@ -174,17 +145,16 @@ CVector CMatrix::operator*(const CVector& v) const {
 }
 
 CMatrix CMatrix::operator*(double factor) const {
-  if (!m_pData) return CMatrix();
+  if (!GetData()) return CMatrix();
   auto* data = new CMatrixData;
-  data->m_rows.reserve(m_pData->m_rows.size());
-  for (const CRVector& row : m_pData->m_rows) data->m_rows.push_back(row * factor);
+  data->m_rows.reserve(GetData()->m_rows.size());
+  for (const CRVector& row : GetData()->m_rows) data->m_rows.push_back(row * factor);
   return CMatrix(data);
 }
 
 CMatrix& CMatrix::operator*=(double factor) {
-  if (!m_pData) return *this;
-  PrepareChange();
-  for (CRVector& row : m_pData->m_rows) row *= factor;
+  if (!GetData()) return *this;
+  for (CRVector& row : WritableRows()) row *= factor;
   return *this;
 }
 
@@ -193,7 +163,7 @@ CMatrix& CMatrix::operator*=(const CMatrix& b) { return *this = *this * b; }
 CMatrixData* CMatrix::Combined(const CMatrix& b, double sign) const {
   if (!SameShape(b)) return nullptr;
   auto* data = new CMatrixData;
-  data->m_rows.reserve(m_pData->m_rows.size());
+  data->m_rows.reserve(GetData()->m_rows.size());
   for (int i = 0; i < GetRows(); ++i) data->m_rows.push_back(sign > 0.0 ? (*this)[i] + b[i] : (*this)[i] - b[i]);
   return data;
 }
@@ -202,27 +172,25 @@ CMatrix CMatrix::operator+(const CMatrix& b) const { return CMatrix(Combined(b, 
 
 CMatrix CMatrix::operator-(const CMatrix& b) const { return CMatrix(Combined(b, -1.0)); }
 
-CMatrix& CMatrix::operator+=(const CMatrix& b) {
+CMatrix& CMatrix::CombineInPlace(const CMatrix& b, double sign) {
   if (!SameShape(b)) {
-    Release();
+    m_store.Reset(nullptr);
     return *this;
   }
   const CMatrix keep(b);
-  PrepareChange();
-  for (int i = 0; i < GetRows(); ++i) m_pData->m_rows[static_cast<std::size_t>(i)] += keep[i];
+  std::vector<CRVector>& rows = WritableRows();
+  for (int i = 0; i < GetRows(); ++i) {
+    if (sign > 0.0)
+      rows[static_cast<std::size_t>(i)] += keep[i];
+    else
+      rows[static_cast<std::size_t>(i)] -= keep[i];
+  }
   return *this;
 }
 
-CMatrix& CMatrix::operator-=(const CMatrix& b) {
-  if (!SameShape(b)) {
-    Release();
-    return *this;
-  }
-  const CMatrix keep(b);
-  PrepareChange();
-  for (int i = 0; i < GetRows(); ++i) m_pData->m_rows[static_cast<std::size_t>(i)] -= keep[i];
-  return *this;
-}
+CMatrix& CMatrix::operator+=(const CMatrix& b) { return CombineInPlace(b, 1.0); }
+
+CMatrix& CMatrix::operator-=(const CMatrix& b) { return CombineInPlace(b, -1.0); }
 
 CMatrix CMatrix::operator-() const { return *this * -1.0; }
 
@@ -230,8 +198,7 @@ CMatrix CMatrix::Inverse() const {
   if (!IsSquare()) return CMatrix();
   const int n = GetRows();
   CMatrix a(*this);
-  a.PrepareChange();
-  std::vector<CRVector>& rows = a.m_pData->m_rows;
+  std::vector<CRVector>& rows = a.WritableRows();
   std::vector<int> used(static_cast<std::size_t>(n), 0);
   std::vector<int> pivotRow(static_cast<std::size_t>(n), 0);
   std::vector<int> pivotColumn(static_cast<std::size_t>(n), 0);
@@ -289,20 +256,21 @@ CMatrix CMatrix::Inverse() const {
 
 CMatrix& CMatrix::InverseEq() {
   if (!IsSquare()) {
-    Release();
+    m_store.Reset(nullptr);
     return *this;
   }
   return *this = Inverse();
 }
 
 CMatrix CMatrix::Transpose() const {
-  if (!m_pData || !HasRegularRows()) return CMatrix();
+  if (!GetData() || !HasRegularRows()) return CMatrix();
   const int rows = GetRows();
   const int columns = GetColumns();
   CMatrix result(columns, rows);
+  std::vector<CRVector>& out = result.WritableRows();
   for (int i = 0; i < rows; ++i) {
     const double* row = (*this)[i].Data();
-    for (int j = 0; j < columns; ++j) result.m_pData->m_rows[static_cast<std::size_t>(j)].WritableData()[i] = row[j];
+    for (int j = 0; j < columns; ++j) out[static_cast<std::size_t>(j)].WritableData()[i] = row[j];
   }
   return result;
 }

@@ -18,62 +18,37 @@ std::string DumpLine(int n, int first, int last, const auto& element) {
   return line + "]\n";
 }
 
+// A right-hand side of another size than the matrix is emptied, not overrun.
+bool FitsSize(CVector& b, int n) {
+  if (b.GetRows() == n) return true;
+  b = CVector();
+  return false;
+}
+
 }  // namespace
 
 CTriangularMatrixData::CTriangularMatrixData(int n) : m_nSize(n), m_elements(PackedSize(n), 0.0) {}
 
-CTriangularHandle::CTriangularHandle(int n) : m_pData(new CTriangularMatrixData(n)) { m_pData->m_nRefs = 1; }
-
-CTriangularHandle::CTriangularHandle(CTriangularMatrixData* data) : m_pData(data) {
-  if (m_pData) ++m_pData->m_nRefs;
-}
-
-CTriangularHandle::CTriangularHandle(const CTriangularHandle& other) : CTriangularHandle(other.m_pData) {}
-
-CTriangularHandle::~CTriangularHandle() { Release(); }
-
-void CTriangularHandle::Assign(const CTriangularHandle& other) { Reset(other.m_pData); }
-
-void CTriangularHandle::Reset(CTriangularMatrixData* data) {
-  if (data == m_pData) return;
-  if (data) ++data->m_nRefs;
-  Release();
-  m_pData = data;
-}
-
-void CTriangularHandle::Release() {
-  if (m_pData && --m_pData->m_nRefs <= 0) delete m_pData;
-  m_pData = nullptr;
-}
-
-void CTriangularHandle::PrepareChange() {
-  if (!m_pData || m_pData->m_nRefs <= 1) return;
-  auto* copy = new CTriangularMatrixData(0);
-  copy->m_nSize = m_pData->m_nSize;
-  copy->m_elements = m_pData->m_elements;
-  --m_pData->m_nRefs;
-  m_pData = copy;
-  m_pData->m_nRefs = 1;
-}
-
-int CTriangularHandle::GetSize() const { return m_pData ? m_pData->m_nSize : 0; }
+int CTriangularHandle::GetSize() const { return GetData() ? GetData()->m_nSize : 0; }
 
 bool CTriangularHandle::SameElements(const CTriangularHandle& other) const {
-  if (m_pData == other.m_pData) return true;
-  if (!m_pData || !other.m_pData) return false;
-  return m_pData->m_elements == other.m_pData->m_elements;
+  if (GetData() == other.GetData()) return true;
+  if (!GetData() || !other.GetData()) return false;
+  return GetData()->m_elements == other.GetData()->m_elements;
 }
 
 double CTriangularHandle::Stored(int i, int j) const {
-  if (!m_pData) return 0.0;
-  return m_pData->m_elements[static_cast<std::size_t>(CTriangularMatrixData::Index(m_pData->m_nSize, i, j))];
+  const CTriangularMatrixData* data = GetData();
+  if (!data) return 0.0;
+  return data->m_elements[static_cast<std::size_t>(CTriangularMatrixData::Index(data->m_nSize, i, j))];
 }
 
 double& CTriangularHandle::StoredRef(int i, int j) {
   thread_local double dummy;
-  if (!m_pData) return dummy = 0.0;
-  PrepareChange();
-  return m_pData->m_elements[static_cast<std::size_t>(CTriangularMatrixData::Index(m_pData->m_nSize, i, j))];
+  if (!GetData()) return dummy = 0.0;
+  m_store.PrepareChange();
+  CTriangularMatrixData* data = GetData();
+  return data->m_elements[static_cast<std::size_t>(CTriangularMatrixData::Index(data->m_nSize, i, j))];
 }
 
 // ---- CUpperMatrix
@@ -118,11 +93,7 @@ void CUpperMatrix::FromMatrix(const CMatrix& m) {
 
 void CUpperMatrix::BackSubstitute(CVector& b) const {
   const int n = GetSize();
-  if (b.GetRows() != n) {
-    b = CVector();
-    return;
-  }
-  if (n == 0) return;
+  if (!FitsSize(b, n) || n == 0) return;
   double* x = b.WritableData();
   x[n - 1] /= GetElement(n - 1, n - 1);
   for (int i = n - 2; i >= 0; --i) {
@@ -171,11 +142,7 @@ CUpperMatrix CLowerMatrix::Transpose() const { return CUpperMatrix(GetData()); }
 
 void CLowerMatrix::ForwardSubstitute(CVector& b) const {
   const int n = GetSize();
-  if (b.GetRows() != n) {
-    b = CVector();
-    return;
-  }
-  if (n == 0) return;
+  if (!FitsSize(b, n) || n == 0) return;
   double* x = b.WritableData();
   int firstNonZero = -1;
   for (int i = 0; i < n; ++i) {
@@ -197,30 +164,27 @@ void CLowerMatrix::Dump() const {
 
 // ---- Products of a full matrix with a triangular one
 
-CMatrix CMatrix::operator*(const CUpperMatrix& u) const {
-  const int n = u.GetSize();
-  if (!u.GetData() || !IsSquare() || GetRows() != n) return CMatrix();
+namespace {
+
+// m times the triangular t: element (i, k) sums m(i, j) t(j, k) over the stored part of t.
+template <class TTriangular>
+CMatrix TimesTriangular(const CMatrix& m, const TTriangular& t, bool upper) {
+  const int n = t.GetSize();
+  if (!t.GetData() || !m.IsSquare() || m.GetRows() != n) return CMatrix();
   CMatrix result(n, n);
   for (int i = 0; i < n; ++i) {
-    const double* a = (*this)[i].Data();
+    const double* a = m[i].Data();
     double* out = result[i].WritableData();
     for (int j = 0; j < n; ++j)
-      for (int k = j; k < n; ++k) out[k] += a[j] * u.GetElement(j, k);
+      for (int k = upper ? j : 0; k <= (upper ? n - 1 : j); ++k) out[k] += a[j] * t.GetElement(j, k);
   }
   return result;
 }
 
-CMatrix CMatrix::operator*(const CLowerMatrix& l) const {
-  const int n = l.GetSize();
-  if (!l.GetData() || !IsSquare() || GetRows() != n) return CMatrix();
-  CMatrix result(n, n);
-  for (int i = 0; i < n; ++i) {
-    const double* a = (*this)[i].Data();
-    double* out = result[i].WritableData();
-    for (int j = 0; j < n; ++j)
-      for (int k = 0; k <= j; ++k) out[k] += a[j] * l.GetElement(j, k);
-  }
-  return result;
-}
+}  // namespace
+
+CMatrix CMatrix::operator*(const CUpperMatrix& u) const { return TimesTriangular(*this, u, true); }
+
+CMatrix CMatrix::operator*(const CLowerMatrix& l) const { return TimesTriangular(*this, l, false); }
 
 }  // namespace Analysis

@@ -10,74 +10,40 @@ namespace Analysis {
 
 CVectorData::CVectorData(int n) : m_elements(static_cast<std::size_t>(n), 0.0) {}
 
-CVectorHandle::CVectorHandle(int n) : m_pData(new CVectorData(n)) { m_pData->m_nRefs = 1; }
-
-CVectorHandle::CVectorHandle(CVectorData* data) : m_pData(data) {
-  if (m_pData) ++m_pData->m_nRefs;
-}
-
-CVectorHandle::CVectorHandle(const CVectorHandle& other) : CVectorHandle(other.m_pData) {}
-
-CVectorHandle::~CVectorHandle() { Release(); }
-
-void CVectorHandle::Assign(const CVectorHandle& other) {
-  if (other.m_pData == m_pData) return;
-  if (other.m_pData) ++other.m_pData->m_nRefs;
-  Release();
-  m_pData = other.m_pData;
-}
-
-void CVectorHandle::Release() {
-  if (m_pData && --m_pData->m_nRefs <= 0) delete m_pData;
-  m_pData = nullptr;
-}
-
-void CVectorHandle::MakeEmpty() { Release(); }
-
-void CVectorHandle::PrepareChange() {
-  if (!m_pData || m_pData->m_nRefs <= 1) return;
-  auto* copy = new CVectorData;
-  copy->m_elements = m_pData->m_elements;
-  --m_pData->m_nRefs;
-  m_pData = copy;
-  m_pData->m_nRefs = 1;
-}
-
-const double* CVectorHandle::Data() const { return m_pData ? m_pData->m_elements.data() : nullptr; }
+const double* CVectorHandle::Data() const { return GetData() ? GetData()->m_elements.data() : nullptr; }
 
 double* CVectorHandle::WritableData() {
-  PrepareChange();
-  return m_pData ? m_pData->m_elements.data() : nullptr;
+  m_store.PrepareChange();
+  return GetData() ? GetData()->m_elements.data() : nullptr;
 }
 
-int CVectorHandle::Size() const { return m_pData ? static_cast<int>(m_pData->m_elements.size()) : 0; }
+int CVectorHandle::Size() const { return GetData() ? static_cast<int>(GetData()->m_elements.size()) : 0; }
 
-double CVectorHandle::Get(int i) const { return m_pData ? m_pData->m_elements[static_cast<std::size_t>(i)] : 0.0; }
+double CVectorHandle::Get(int i) const { return GetData() ? GetData()->m_elements[static_cast<std::size_t>(i)] : 0.0; }
 
 double& CVectorHandle::Ref(int i) {
   // Writes to an empty vector land here and are lost; one per thread, so they never race.
   thread_local double dummy;
-  if (!m_pData) return dummy = 0.0;
-  PrepareChange();
-  return m_pData->m_elements[static_cast<std::size_t>(i)];
+  if (!GetData()) return dummy = 0.0;
+  return WritableData()[i];
 }
 
 bool CVectorHandle::SameElements(const CVectorHandle& other) const {
-  if (m_pData == other.m_pData) return true;
-  if (!m_pData || !other.m_pData) return false;
-  return m_pData->m_elements == other.m_pData->m_elements;
+  if (GetData() == other.GetData()) return true;
+  if (!GetData() || !other.GetData()) return false;
+  return GetData()->m_elements == other.GetData()->m_elements;
 }
 
 CVectorData* CVectorHandle::Scaled(double factor) const {
-  if (!m_pData) return nullptr;
+  if (!GetData()) return nullptr;
   auto* result = new CVectorData;
-  result->m_elements.reserve(m_pData->m_elements.size());
-  for (double e : m_pData->m_elements) result->m_elements.push_back(e * factor);
+  result->m_elements.reserve(GetData()->m_elements.size());
+  for (double e : GetData()->m_elements) result->m_elements.push_back(e * factor);
   return result;
 }
 
 CVectorData* CVectorHandle::Combined(const CVectorHandle& other, double sign) const {
-  if (!m_pData || Size() != other.Size()) return nullptr;
+  if (!GetData() || Size() != other.Size()) return nullptr;
   const int n = Size();
   auto* result = new CVectorData(n);
   const double* a = Data();
@@ -92,14 +58,14 @@ void CVectorHandle::ScaleInPlace(double factor) {
 }
 
 void CVectorHandle::CombineInPlace(const CVectorHandle& other, double sign) {
-  if (!m_pData || Size() != other.Size()) {
-    Release();
+  if (!GetData() || Size() != other.Size()) {
+    m_store.Reset(nullptr);
     return;
   }
-  // Keep the operand's store alive even if it is this one.
-  const CVectorHandle keep(other);
+  // Keep the operand's store alive and unchanged even if it is this one.
+  const TSharedStore<CVectorData> keep(other.GetData());
   double* a = WritableData();
-  const double* b = keep.Data();
+  const double* b = keep.Get()->m_elements.data();
   for (int i = 0, n = Size(); i < n; ++i) a[i] += sign * b[i];
 }
 
@@ -109,21 +75,6 @@ CRVector CVector::Transpose() const { return CRVector(GetData()); }
 
 void CVector::Dump() const {
   for (int i = 0; i < GetRows(); ++i) DebugOutput(("[ " + FormatGeneral((*this)[i], 10, 3) + " ]\n").c_str());
-}
-
-CVector& CVector::operator*=(double factor) {
-  ScaleInPlace(factor);
-  return *this;
-}
-
-CVector& CVector::operator+=(const CVector& other) {
-  CombineInPlace(other, 1.0);
-  return *this;
-}
-
-CVector& CVector::operator-=(const CVector& other) {
-  CombineInPlace(other, -1.0);
-  return *this;
 }
 
 CMatrix CVector::operator*(const CRVector& r) const {
@@ -149,21 +100,6 @@ void CRVector::Dump() const {
   for (int i = 0; i < GetColumns(); ++i) line += FormatGeneral((*this)[i], 10, 3) + " ";
   line += "]\n";
   DebugOutput(line.c_str());
-}
-
-CRVector& CRVector::operator*=(double factor) {
-  ScaleInPlace(factor);
-  return *this;
-}
-
-CRVector& CRVector::operator+=(const CRVector& other) {
-  CombineInPlace(other, 1.0);
-  return *this;
-}
-
-CRVector& CRVector::operator-=(const CRVector& other) {
-  CombineInPlace(other, -1.0);
-  return *this;
 }
 
 double CRVector::operator*(const CVector& v) const {

@@ -9,24 +9,14 @@
 #include "analysis/qr_decomposition.h"
 #include "analysis/triangular.h"
 #include "caught_error.h"
+#include "matrix_builders.h"
 
 using namespace Analysis;
 using AnalysisTest::CaughtAnalysisError;
+using AnalysisTest::Column;
+using AnalysisTest::Rows;
 
 namespace {
-
-CVector Column(const std::vector<double>& values) {
-  CVector v(static_cast<int>(values.size()));
-  for (std::size_t i = 0; i < values.size(); ++i) v[static_cast<int>(i)] = values[i];
-  return v;
-}
-
-CMatrix Rows(const std::vector<std::vector<double>>& rows) {
-  CMatrix m(static_cast<int>(rows.size()), static_cast<int>(rows[0].size()));
-  for (std::size_t i = 0; i < rows.size(); ++i)
-    for (std::size_t j = 0; j < rows[i].size(); ++j) m[static_cast<int>(i)][static_cast<int>(j)] = rows[i][j];
-  return m;
-}
 
 double LargestDifference(const CMatrix& a, const CMatrix& b) {
   double largest = 0.0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "nist_data.h"
@@ -135,6 +136,8 @@ TEST(LinearFit, ExactDataGiveSigmaZero) {
     int points;
   };
   const SCase cases[] = {
+      // The sums formula gives -7e-15 here.
+      {0.5, 2.0, 0.5, 1.0, 3},
       {2.0, 3.0, 0.0, 1.0, 10},         {-1.5, 0.125, 1.0, 1.0, 1000},  {1000.0, -0.5, 0.25, 0.5, 37},
       {0.1, 0.7, 0.0, 0.1, 50},         {3.0, 1e-3, 1e4, 2.0, 200},     {-7.0, 12.0, -5.0, 0.25, 41},
   };
@@ -172,29 +175,36 @@ TEST(LinearFit, ABasisOfTheWrongSizeFails) {
   EXPECT_EQ(fit.GetChiSquare(), 0.0);
 }
 
-// NIST StRD Norris: lower difficulty; the normal equations keep 12 digits of the parameters
-// and 9 of their standard deviations.
-TEST(LinearFitNist, NorrisReachesTheCertifiedValues) {
-  const AnalysisTest::SLinearCertified certified = ReadLinearCertified("LINEAR_CERTIFIED.md", "Norris");
-  CPlaneFit fit = FitCsv("Norris.csv");
-  ASSERT_EQ(fit.GetPointCount(), 36);
-  ASSERT_TRUE(fit.Calculate());
-  for (int i = 0; i < 2; ++i) {
-    EXPECT_LT(RelativeError(fit.GetParameter(i), certified.parameters[i]), 1e-12) << "b" << i;
-    EXPECT_LT(RelativeError(std::sqrt(fit.GetVariance(i)), certified.standardDeviations[i]), 1e-9) << "sd" << i;
-  }
-}
+struct SLinearNistCase {
+  const char* problem;
+  int points;
+  double parameterTolerance;  // relative
+  double deviationTolerance;  // relative
+};
 
-// NIST StRD Longley: higher difficulty, condition number of the normal matrix near 1e15.
-// Normal equations in double precision keep 7 significant digits of its certified values.
-TEST(LinearFitNist, LongleyReachesTheCertifiedValuesToSevenDigits) {
-  const AnalysisTest::SLinearCertified certified = ReadLinearCertified("LINEAR_CERTIFIED.md", "Longley");
-  CPlaneFit fit = FitCsv("Longley.csv");
-  ASSERT_EQ(fit.GetPointCount(), 16);
-  ASSERT_TRUE(fit.Calculate());
-  for (int i = 0; i < 7; ++i) {
-    EXPECT_LT(RelativeError(fit.GetParameter(i), certified.parameters[i]), 1e-7) << "b" << i;
-    EXPECT_LT(RelativeError(std::sqrt(fit.GetVariance(i)), certified.standardDeviations[i]), 1e-7) << "sd" << i;
+// NIST StRD. Norris (lower difficulty): the normal equations keep 12 digits of the
+// parameters and 9 of their standard deviations. Longley (higher difficulty, normal matrix
+// of condition near 1e15): they keep 7 significant digits of its certified values.
+const SLinearNistCase kLinearNistCases[] = {
+    {"Norris", 36, 1e-12, 1e-9},
+    {"Longley", 16, 1e-7, 1e-7},
+};
+
+TEST(LinearFitNist, ReachesTheCertifiedValues) {
+  for (const SLinearNistCase& c : kLinearNistCases) {
+    const AnalysisTest::SLinearCertified certified = ReadLinearCertified("LINEAR_CERTIFIED.md", c.problem);
+    CPlaneFit fit = FitCsv(std::string(c.problem) + ".csv");
+    ASSERT_EQ(fit.GetPointCount(), c.points) << c.problem;
+    ASSERT_EQ(fit.GetParameterCount(), static_cast<int>(certified.parameters.size())) << c.problem;
+    ASSERT_TRUE(fit.Calculate()) << c.problem;
+    for (int i = 0; i < fit.GetParameterCount(); ++i) {
+      const auto k = static_cast<std::size_t>(i);
+      EXPECT_LT(RelativeError(fit.GetParameter(i), certified.parameters[k]), c.parameterTolerance) << c.problem << " b" << i;
+      EXPECT_LT(RelativeError(std::sqrt(fit.GetVariance(i)), certified.standardDeviations[k]), c.deviationTolerance)
+          << c.problem << " sd" << i;
+    }
+    if (certified.residualSumOfSquares >= 0.0) {
+      EXPECT_LT(RelativeError(fit.GetChiSquare(), certified.residualSumOfSquares), c.parameterTolerance) << c.problem;
+    }
   }
-  EXPECT_LT(RelativeError(fit.GetChiSquare(), certified.residualSumOfSquares), 1e-7);
 }

@@ -59,7 +59,12 @@ int WaitForResult(const CRegressionThread& thread, int& iteration, double& ratio
   return state;
 }
 
-void WaitForEvaluation(const CGatedModel& model) {
+// Starts a long fit whose first evaluation waits at the closed gate; returns once it does.
+void StartHeldAtTheGate(CRegressionThread& thread, CGatedModel& model) {
+  thread.SetMaxIterations(100000);
+  LoadDecay(thread);
+  model.m_bOpen = false;
+  thread.Regress();
   while (model.m_nEvaluations == 0) std::this_thread::yield();
 }
 
@@ -106,9 +111,7 @@ TEST(RegressionThread, WhileRunningTheForwardersRefuseAndASecondStartIsIgnored) 
   CRegressionThread thread(&model);
   LoadDecay(thread);
   const double firstX = thread.X(1);
-  model.m_bOpen = false;
-  thread.Regress();
-  WaitForEvaluation(model);
+  StartHeldAtTheGate(thread, model);
   int iteration = 0;
   double ratio = 0.0;
   EXPECT_EQ(thread.GetStatus(iteration, ratio), kThreadRunning);
@@ -130,11 +133,7 @@ TEST(RegressionThread, WhileRunningTheForwardersRefuseAndASecondStartIsIgnored) 
 TEST(RegressionThread, CancelStopsTheWorker) {
   CGatedModel model;
   CRegressionThread thread(&model);
-  thread.SetMaxIterations(100000);
-  LoadDecay(thread);
-  model.m_bOpen = false;
-  thread.Regress();
-  WaitForEvaluation(model);
+  StartHeldAtTheGate(thread, model);
   thread.Cancel();
   model.m_bOpen = true;
   int iteration = 0;
@@ -191,11 +190,7 @@ TEST(RegressionThread, DestructionCancelsAndJoins) {
   CGatedModel model;
   {
     CRegressionThread thread(&model);
-    thread.SetMaxIterations(100000);
-    LoadDecay(thread);
-    model.m_bOpen = false;
-    thread.Regress();
-    WaitForEvaluation(model);
+    StartHeldAtTheGate(thread, model);
     model.m_bOpen = true;
   }
   const int evaluations = model.m_nEvaluations;

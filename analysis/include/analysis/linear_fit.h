@@ -53,6 +53,9 @@ class CLinearFitUnknownSigma {
   template <class TX>
   friend class TLinearFitUnknownSigma;
   void ClearCalculated() { m_bCalculated = false; }
+  // Adds one point with basis values f to the sums: b += f y, A += f f'. A basis of the
+  // wrong size empties b and A, so that every later Calculate fails.
+  void Accumulate(const CVector& f, double y);
 };
 
 // TX is how a point's independent variable is passed (the analyses use const CVector&).
@@ -67,12 +70,7 @@ class TLinearFitUnknownSigma : public CLinearFitUnknownSigma {
 
   void AddPoint(TX x, double y) {
     ClearCalculated();
-    const CVector f = GetBasis(x);
-    m_dSumY += y;
-    m_dSumY2 += y * y;
-    m_b += f * y;
-    m_A += f * f.Transpose();
-    ++m_nPoints;
+    Accumulate(GetBasis(x), y);
   }
 };
 

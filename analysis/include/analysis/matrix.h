@@ -5,6 +5,7 @@
 // throws (CAnalysisException "Singular Matrix.").
 #include <vector>
 
+#include "analysis/shared_store.h"
 #include "analysis/vector.h"
 
 namespace Analysis {
@@ -25,11 +26,8 @@ class CMatrixData {
 class CMatrix {
  public:
   CMatrix() = default;
-  CMatrix(int rows, int columns);
-  explicit CMatrix(CMatrixData* data);
-  CMatrix(const CMatrix& other);
-  CMatrix& operator=(const CMatrix& other);
-  ~CMatrix();
+  CMatrix(int rows, int columns) : m_store(new CMatrixData(rows, columns)) {}
+  explicit CMatrix(CMatrixData* data) : m_store(data) {}
 
   static CMatrix Identity(int n);
 
@@ -75,14 +73,15 @@ class CMatrix {
 
   // Has rows, as many columns as rows, and every row of that length.
   bool IsSquare() const { return GetRows() > 0 && GetRows() == GetColumns() && HasRegularRows(); }
+  CMatrixData* GetData() const { return m_store.Get(); }
 
  private:
-  void PrepareChange();
-  void Release();
   CMatrixData* Combined(const CMatrix& b, double sign) const;
+  CMatrix& CombineInPlace(const CMatrix& b, double sign);
   bool SameShape(const CMatrix& b) const;
+  std::vector<CRVector>& WritableRows();
 
-  CMatrixData* m_pData = nullptr;
+  TSharedStore<CMatrixData> m_store;
 };
 
 }  // namespace Analysis

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analysis/matrix.h"
+#include "analysis/shared_store.h"
 #include "analysis/vector.h"
 
 namespace Analysis {
@@ -27,61 +28,44 @@ class CTriangularMatrixData {
 class CTriangularHandle {
  public:
   int GetSize() const;
-  CTriangularMatrixData* GetData() const { return m_pData; }
+  CTriangularMatrixData* GetData() const { return m_store.Get(); }
 
  protected:
   CTriangularHandle() = default;
-  explicit CTriangularHandle(int n);
-  explicit CTriangularHandle(CTriangularMatrixData* data);
-  CTriangularHandle(const CTriangularHandle& other);
-  ~CTriangularHandle();
-  void Assign(const CTriangularHandle& other);
+  explicit CTriangularHandle(int n) : m_store(new CTriangularMatrixData(n)) {}
+  explicit CTriangularHandle(CTriangularMatrixData* data) : m_store(data) {}
   bool SameElements(const CTriangularHandle& other) const;
-  void Reset(CTriangularMatrixData* data);
 
   // Element (i, j) of the packed upper triangle, j not below i.
   double Stored(int i, int j) const;
   double& StoredRef(int i, int j);
 
  private:
-  void PrepareChange();
-  void Release();
+  TSharedStore<CTriangularMatrixData> m_store;
+};
 
-  CTriangularMatrixData* m_pData = nullptr;
+// Row i of a triangular matrix: m[i][j] is m.GetElement(i, j), by reference or by value.
+template <class TMatrix, class TElement>
+class TTriangularRow {
+ public:
+  TTriangularRow(TMatrix* matrix, int row) : m_pMatrix(matrix), m_nRow(row) {}
+  TElement operator[](int j) const { return m_pMatrix->GetElement(m_nRow, j); }
+
+ private:
+  TMatrix* m_pMatrix;
+  int m_nRow;
 };
 
 class CLowerMatrix;
 
 class CUpperMatrix : public CTriangularHandle {
  public:
-  class Row {
-   public:
-    Row(CUpperMatrix* matrix, int row) : m_pMatrix(matrix), m_nRow(row) {}
-    double& operator[](int j) { return m_pMatrix->GetElement(m_nRow, j); }
-
-   private:
-    CUpperMatrix* m_pMatrix;
-    int m_nRow;
-  };
-  class ConstRow {
-   public:
-    ConstRow(const CUpperMatrix* matrix, int row) : m_pMatrix(matrix), m_nRow(row) {}
-    double operator[](int j) const { return m_pMatrix->GetElement(m_nRow, j); }
-
-   private:
-    const CUpperMatrix* m_pMatrix;
-    int m_nRow;
-  };
+  using Row = TTriangularRow<CUpperMatrix, double&>;
+  using ConstRow = TTriangularRow<const CUpperMatrix, double>;
 
   CUpperMatrix() = default;
   explicit CUpperMatrix(int n) : CTriangularHandle(n) {}
   explicit CUpperMatrix(CTriangularMatrixData* data) : CTriangularHandle(data) {}
-  CUpperMatrix(const CUpperMatrix& other) = default;
-  CUpperMatrix& operator=(const CUpperMatrix& other) {
-    Assign(other);
-    return *this;
-  }
-  ~CUpperMatrix() = default;
 
   static CUpperMatrix Identity(int n);
   bool operator==(const CUpperMatrix& other) const { return SameElements(other); }
@@ -105,34 +89,12 @@ class CUpperMatrix : public CTriangularHandle {
 
 class CLowerMatrix : public CTriangularHandle {
  public:
-  class Row {
-   public:
-    Row(CLowerMatrix* matrix, int row) : m_pMatrix(matrix), m_nRow(row) {}
-    double& operator[](int j) { return m_pMatrix->GetElement(m_nRow, j); }
-
-   private:
-    CLowerMatrix* m_pMatrix;
-    int m_nRow;
-  };
-  class ConstRow {
-   public:
-    ConstRow(const CLowerMatrix* matrix, int row) : m_pMatrix(matrix), m_nRow(row) {}
-    double operator[](int j) const { return m_pMatrix->GetElement(m_nRow, j); }
-
-   private:
-    const CLowerMatrix* m_pMatrix;
-    int m_nRow;
-  };
+  using Row = TTriangularRow<CLowerMatrix, double&>;
+  using ConstRow = TTriangularRow<const CLowerMatrix, double>;
 
   CLowerMatrix() = default;
   explicit CLowerMatrix(int n) : CTriangularHandle(n) {}
   explicit CLowerMatrix(CTriangularMatrixData* data) : CTriangularHandle(data) {}
-  CLowerMatrix(const CLowerMatrix& other) = default;
-  CLowerMatrix& operator=(const CLowerMatrix& other) {
-    Assign(other);
-    return *this;
-  }
-  ~CLowerMatrix() = default;
 
   static CLowerMatrix Identity(int n);
   bool operator==(const CLowerMatrix& other) const { return SameElements(other); }

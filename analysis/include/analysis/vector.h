@@ -5,13 +5,15 @@
 // Handles that share a store must stay on one thread.
 #include <vector>
 
+#include "analysis/shared_store.h"
+
 namespace Analysis {
 
 class CMatrix;
 class CVector;
 class CRVector;
 
-// The shared store of CVector and CRVector. A new store has count 0; each handle adds 1.
+// The shared store of CVector and CRVector.
 class CVectorData {
  public:
   CVectorData() = default;
@@ -22,22 +24,19 @@ class CVectorData {
   std::vector<double> m_elements;
 };
 
-// What CVector and CRVector share: the store handling and the element-wise arithmetic.
+// What CVector and CRVector share: the store and the element-wise arithmetic.
 class CVectorHandle {
  public:
   // Raw elements for fast loops: null when empty. WritableData copies a shared store first.
   const double* Data() const;
   double* WritableData();
   // The store itself (null when empty), for handing it to the other vector class.
-  CVectorData* GetData() const { return m_pData; }
+  CVectorData* GetData() const { return m_store.Get(); }
 
  protected:
   CVectorHandle() = default;
-  explicit CVectorHandle(int n);
-  explicit CVectorHandle(CVectorData* data);
-  CVectorHandle(const CVectorHandle& other);
-  ~CVectorHandle();
-  void Assign(const CVectorHandle& other);
+  explicit CVectorHandle(int n) : m_store(new CVectorData(n)) {}
+  explicit CVectorHandle(CVectorData* data) : m_store(data) {}
 
   int Size() const;
   double Get(int i) const;
@@ -50,73 +49,74 @@ class CVectorHandle {
   // In place; a mismatch empties this object.
   void ScaleInPlace(double factor);
   void CombineInPlace(const CVectorHandle& other, double sign);
-  void MakeEmpty();
 
  private:
-  void PrepareChange();
-  void Release();
-
-  CVectorData* m_pData = nullptr;
+  TSharedStore<CVectorData> m_store;
 };
 
-class CVector : public CVectorHandle {
+// The operators both vector classes have, returning their own class.
+template <class TVector>
+class TVectorArithmetic : public CVectorHandle {
+ public:
+  double operator[](int i) const { return Get(i); }
+  // An empty vector hands out a scratch element whose writes are lost.
+  double& operator[](int i) { return Ref(i); }
+  bool operator==(const TVector& other) const { return SameElements(other); }
+
+  TVector operator*(double factor) const { return TVector(Scaled(factor)); }
+  TVector operator+(const TVector& other) const { return TVector(Combined(other, 1.0)); }
+  TVector operator-(const TVector& other) const { return TVector(Combined(other, -1.0)); }
+  TVector operator-() const { return TVector(Scaled(-1.0)); }
+  TVector& operator*=(double factor) {
+    ScaleInPlace(factor);
+    return Self();
+  }
+  // A mismatch leaves this vector empty.
+  TVector& operator+=(const TVector& other) {
+    CombineInPlace(other, 1.0);
+    return Self();
+  }
+  TVector& operator-=(const TVector& other) {
+    CombineInPlace(other, -1.0);
+    return Self();
+  }
+
+ protected:
+  using CVectorHandle::CVectorHandle;
+
+ private:
+  TVector& Self() { return static_cast<TVector&>(*this); }
+};
+
+class CVector : public TVectorArithmetic<CVector> {
  public:
   CVector() = default;
-  explicit CVector(int rows) : CVectorHandle(rows) {}
-  explicit CVector(CVectorData* data) : CVectorHandle(data) {}
-  CVector(const CVector& other) = default;
-  CVector& operator=(const CVector& other) {
-    Assign(other);
-    return *this;
-  }
-  ~CVector() = default;
+  explicit CVector(int rows) : TVectorArithmetic(rows) {}
+  explicit CVector(CVectorData* data) : TVectorArithmetic(data) {}
 
   int GetRows() const { return Size(); }
-  double operator[](int i) const { return Get(i); }
-  double& operator[](int i) { return Ref(i); }
-  bool operator==(const CVector& other) const { return SameElements(other); }
-
   CRVector Transpose() const;
+  // One line "[ %10.3g ]" per element to the debug output.
   void Dump() const;
 
-  CVector operator*(double factor) const { return CVector(Scaled(factor)); }
-  CVector& operator*=(double factor);
-  CVector operator+(const CVector& other) const { return CVector(Combined(other, 1.0)); }
-  CVector operator-(const CVector& other) const { return CVector(Combined(other, -1.0)); }
-  CVector& operator+=(const CVector& other);
-  CVector& operator-=(const CVector& other);
-  CVector operator-() const { return CVector(Scaled(-1.0)); }
-  // Outer product: rows of this by columns of r.
+  using TVectorArithmetic::operator*;
+  // Outer product: rows of this by columns of r; empty when either is.
   CMatrix operator*(const CRVector& r) const;
 };
 
-class CRVector : public CVectorHandle {
+class CRVector : public TVectorArithmetic<CRVector> {
  public:
   CRVector() = default;
-  explicit CRVector(int columns) : CVectorHandle(columns) {}
-  explicit CRVector(CVectorData* data) : CVectorHandle(data) {}
-  CRVector(const CRVector& other) = default;
-  CRVector& operator=(const CRVector& other) {
-    Assign(other);
-    return *this;
-  }
-  ~CRVector() = default;
+  explicit CRVector(int columns) : TVectorArithmetic(columns) {}
+  explicit CRVector(CVectorData* data) : TVectorArithmetic(data) {}
 
   int GetColumns() const { return Size(); }
-  double operator[](int i) const { return Get(i); }
-  double& operator[](int i) { return Ref(i); }
-  bool operator==(const CRVector& other) const { return SameElements(other); }
-
   CVector Transpose() const;
+  // One line "[ %10.3g %10.3g ... ]" to the debug output.
   void Dump() const;
 
-  CRVector operator*(double factor) const { return CRVector(Scaled(factor)); }
-  CRVector& operator*=(double factor);
-  CRVector operator+(const CRVector& other) const { return CRVector(Combined(other, 1.0)); }
-  CRVector operator-(const CRVector& other) const { return CRVector(Combined(other, -1.0)); }
-  CRVector& operator+=(const CRVector& other);
-  CRVector& operator-=(const CRVector& other);
-  CRVector operator-() const { return CRVector(Scaled(-1.0)); }
+  using TVectorArithmetic::operator*;
+  using TVectorArithmetic::operator*=;
   // Dot product in index order; 0.0 when this is empty or the sizes differ.
   double operator*(const CVector& v) const;
   // Row vector times matrix; empty unless the columns of this equal the rows of m.
