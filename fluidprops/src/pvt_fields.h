@@ -1,0 +1,83 @@
+#pragma once
+// The saved fields of the fluid description in the order of its file section: writing,
+// reading, copying and comparing all walk this one list.
+#include "fluidprops/pvt_obj.h"
+
+template <class Visit>
+void CPVTObj::ForEachSavedField(Visit&& visit) {
+  visit(lpszAPI, &CPVTObj::API);
+  visit(lpszTempF, &CPVTObj::TempF);
+  visit(lpszGOR, &CPVTObj::GOR);
+  visit(lpszSGg, &CPVTObj::SGg);
+  visit(lpszSGw, &CPVTObj::SGw);
+  visit(lpszYield, &CPVTObj::Yield);
+  visit(lpszSepTemp, &CPVTObj::SepTemp);
+  visit(lpszSepPres, &CPVTObj::SepPres);
+  visit(lpszRSWCalc, &CPVTObj::RSWCalc);
+  visit(lpszPVTOption, &CPVTObj::PVTOption);
+  visit(lpszKRU_Depth, &CPVTObj::KRU_Depth);
+  visit(lpszKRU_NZone, &CPVTObj::KRU_NZone);
+  visit(lpszPBU_Pb, &CPVTObj::PBU_Pb);
+  visit(lpszOilVisCor, &CPVTObj::OilVisCor);
+  visit(lpszWtrVisCor, &CPVTObj::WtrVisCor);
+  visit(lpszGasVisCor, &CPVTObj::GasVisCor);
+  visit(lpszZFacCor, &CPVTObj::ZFacCor);
+  visit(lpszRsPbCor, &CPVTObj::RsPbCor);
+  visit(lpszRswCor, &CPVTObj::RswCor);
+  visit(lpszOilFVFCor, &CPVTObj::OilFVFCor);
+  visit(lpszWtrFVFCor, &CPVTObj::WtrFVFCor);
+  visit(lpszRockCFCor, &CPVTObj::RockCFCor);
+  visit(lpszResTemp, &CPVTObj::ResTemp);
+  visit(lpszH2S, &CPVTObj::H2S);
+  visit(lpszN2, &CPVTObj::N2);
+  visit(lpszCO2, &CPVTObj::CO2);
+  visit(lpszInitPsi, &CPVTObj::InitPsi);
+  visit(lpszGasType, &CPVTObj::GasType);
+  visit(lpszC1, &CPVTObj::C1);
+  visit(lpszC2, &CPVTObj::C2);
+  visit(lpszC3, &CPVTObj::C3);
+  visit(lpszC6, &CPVTObj::C6);
+  visit(lpszC7, &CPVTObj::C7);
+  visit(lpszCi4, &CPVTObj::Ci4);
+  visit(lpszCi5, &CPVTObj::Ci5);
+  visit(lpszCn4, &CPVTObj::Cn4);
+  visit(lpszCn5, &CPVTObj::Cn5);
+  visit(lpszC8, &CPVTObj::C8);
+  visit(lpszC9, &CPVTObj::C9);
+  visit(lpszC10Plus, &CPVTObj::C10Plus);
+  visit(lpszNaCl, &CPVTObj::NaCl);
+  visit(lpszStdPressure, &CPVTObj::StdPressure);
+  visit(lpszRockType, &CPVTObj::RockType);
+  visit(lpszRockPorosity, &CPVTObj::RockPorosity);
+  visit(lpszVisd, &CPVTObj::Visd);
+  visit(lpszViso, &CPVTObj::Viso);
+  visit(lpszVisw, &CPVTObj::Visw);
+  visit(lpszVisg, &CPVTObj::Visg);
+  visit(lpszSurl, &CPVTObj::Surl);
+  visit(lpszSuro, &CPVTObj::Suro);
+  visit(lpszSurw, &CPVTObj::Surw);
+  visit(lpszTc, &CPVTObj::Tc);
+  visit(lpszPc, &CPVTObj::Pc);
+  visit(lpszzfactor, &CPVTObj::zfactor);
+  visit(lpszBg, &CPVTObj::Bg);
+  visit(lpszRs, &CPVTObj::Rs);
+  visit(lpszRsw, &CPVTObj::Rsw);
+  visit(lpszSgdg, &CPVTObj::Sgdg);
+  visit(lpszSgfg, &CPVTObj::Sgfg);
+  visit(lpszsg100, &CPVTObj::sg100);
+  visit(lpszPb, &CPVTObj::Pb);
+  visit(lpszPd, &CPVTObj::Pd);
+  visit(lpszFlashBob, &CPVTObj::FlashBob);
+  visit(lpszFlashRsb, &CPVTObj::FlashRsb);
+  visit(lpszDiffBob, &CPVTObj::DiffBob);
+  visit(lpszDiffRsb, &CPVTObj::DiffRsb);
+  visit(lpszCo, &CPVTObj::Co);
+  visit(lpszBo, &CPVTObj::Bo);
+  visit(lpszBw, &CPVTObj::Bw);
+  visit(lpszCg, &CPVTObj::Cg);
+  visit(lpszCf, &CPVTObj::Cf);
+  visit(lpszCw, &CPVTObj::Cw);
+  visit(lpszCt, &CPVTObj::CtTotal);
+  visit(lpszGasFactor, &CPVTObj::GasFactor);
+  visit(lpszSGWS, &CPVTObj::SGWS);
+}
