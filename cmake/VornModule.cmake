@@ -9,7 +9,7 @@ endfunction()
 
 # vorn_add_test(NAME SOURCES... LIBS ... [LABELS ...] [GUI])
 # One GoogleTest program; each test case is registered with CTest on its own.
-# Tests run with the test data folder of their module as working directory.
+# Tests run in their module's folder, with VORN_TEST_DATA naming its tests/data folder.
 function(vorn_add_test name)
   if(NOT VORN_TESTS)
     return()
@@ -24,7 +24,8 @@ function(vorn_add_test name)
   if("tsan" IN_LIST labels)
     set_property(GLOBAL APPEND PROPERTY VORN_TSAN_TARGETS ${name})
   endif()
-  set(properties ENVIRONMENT "VORN_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests/data;VORN_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  # One variable only: a list here would be split into separate property arguments.
+  set(properties ENVIRONMENT "VORN_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
   if(labels)
     list(APPEND properties LABELS "${labels}")
   endif()
