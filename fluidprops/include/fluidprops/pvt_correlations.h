@@ -186,7 +186,7 @@ struct CPVTCorrelations {
   static int Cf_Newman(double porosity, int rockType, double& Cf);
   static int Cf_Hall(double porosity, double& Cf);
   // Total compressibility, saturations in percent; always 1.
-  static int Ct(double So, double Sw, double Sg, double Co, double Cw, double Cg, double Cf, double& Ct);
+  static int Ct(double So, double Sw, double Sg, double Co, double Cw, double Cg, double Cf, double& total);
   // 1 when computed; 0 with failed = 1 when P > Pi.
   static int GeoPresCorrection(double value, double Pi, double P, double Swi, double Cw, double Cf,
                                double& corrected, int& failed, int);
