@@ -44,16 +44,17 @@ int ReadKind(CArchiveEx& archive, HDR_INCR& kind, const char* key) {
   return TRUE;
 }
 
-// A count of lines to come is refused when it is negative or more than the file still holds,
-// so a damaged count can neither allocate without limit nor read into what follows.
-int CheckRowCount(CArchiveEx& archive, int count) {
-  const long long linesLeft = archive.LinesLeftBound();
-  if (count < 0 || (linesLeft >= 0 && count > linesLeft)) return archive.HandleError(kRowCount);
+// A count of lines or fields to come is refused when it is negative or more than the bytes the
+// file still holds, so a damaged count can neither allocate without limit nor read into what
+// follows.
+int CheckCount(CArchiveEx& archive, int count, const char* key) {
+  const long long bytesLeft = archive.LinesLeftBound();
+  if (count < 0 || (bytesLeft >= 0 && count > bytesLeft)) return archive.HandleError(key);
   return TRUE;
 }
 
 // Reads the next unkeyed line and splits it into at least `needed` fields.
-int ReadFields(CArchiveEx& archive, CStringArray& fields, int needed) {
+int ReadFields(CArchiveEx& archive, CStringArray& fields, long long needed) {
   CString line;
   if (!archive.Read(line, nullptr)) return FALSE;
   // The splitter leaves earlier elements beyond what it stores.
@@ -131,8 +132,7 @@ BOOL CTwoDimArray::Read(CArchiveEx& archive) {
       ReadFlag(archive, loaded.InterpolColEnd, kInterpolColEnd) && archive.Read(columns, kColCount) &&
       archive.Read(rows, kRowCount);
   if (!keysRead) return FALSE;
-  if (columns < 0) return archive.HandleError(kColCount);
-  if (!CheckRowCount(archive, rows)) return FALSE;
+  if (!CheckCount(archive, columns, kColCount) || !CheckCount(archive, rows, kRowCount)) return FALSE;
 
   // The values grow line by line: the counts only say how many lines to expect.
   CStringArray fields;
@@ -140,7 +140,7 @@ BOOL CTwoDimArray::Read(CArchiveEx& archive) {
     return FALSE;
   }
   for (int r = 0; r < rows; ++r) {
-    if (!ReadFields(archive, fields, columns + 1) || !ParseFields(archive, fields, 0, 1, loaded.RowHdrs) ||
+    if (!ReadFields(archive, fields, columns + 1LL) || !ParseFields(archive, fields, 0, 1, loaded.RowHdrs) ||
         !ParseFields(archive, fields, 1, columns, loaded.Values)) {
       return FALSE;
     }

@@ -81,6 +81,7 @@ const DamageCase kDamage[] = {
     {"RowCountBeyondTheFile", "Row Count=3", "Row Count=99999999", "Row Count"},
     {"NegativeRowCount", "Row Count=3", "Row Count=-1", "Row Count"},
     {"NegativeColCount", "Col Count=2", "Col Count=-2", "Col Count"},
+    {"ColCountBeyondTheFile", "Col Count=2", "Col Count=2147483647", "Col Count"},
     {"ColCountBeyondTheHeaderLine", "Col Count=2", "Col Count=3", "2-Dim Array"},
     {"RowLineShort", "-0.25|0.0000001|", "-0.25|", "2-Dim Array"},
     {"CellNotANumber", "-0.25|", "abc|", "2-Dim Array"},
