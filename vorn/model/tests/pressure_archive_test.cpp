@@ -23,30 +23,22 @@ void FillGoldenHistory(CPressureArray& history) {
 
 class PressureArchiveTest : public ModelTest {
  protected:
-  // The file text with the flag lines of one entry cut to 30, as an old file holds them.
-  static std::string WithoutLastFlagLines(std::string text) {
-    // Word 30 is the last flag line of each entry: the line before the next empty line, or
-    // the last line of the text.
+  // The text as an old file holds it: each entry's last flag line (word 30) left out.
+  static std::string WithoutLastFlagLines(const std::string& text) {
     std::string out;
-    std::size_t start = 0;
-    std::string previous;
-    bool havePrevious = false;
-    int flagLine = -1;
-    while (start < text.size()) {
+    int flagLine = -1;  // flag lines seen since the last "Pressure" line, -1 outside an entry
+    for (std::size_t start = 0; start < text.size();) {
       const std::size_t end = text.find("\r\n", start);
-      const std::string line = text.substr(start, end - start);
+      const std::string line = text.substr(start, end + 2 - start);
       start = end + 2;
-      if (line.rfind("Pressure=", 0) == 0) {
-        flagLine = 0;
-      } else if (flagLine >= 0) {
-        ++flagLine;
+      if (flagLine >= 0) ++flagLine;
+      if (flagLine == CPressure::kFlagWords) {
+        flagLine = -1;
+        continue;
       }
-      if (havePrevious) out += previous + "\r\n";
-      previous = line;
-      havePrevious = flagLine != CPressure::kFlagWords;
-      if (flagLine == CPressure::kFlagWords) flagLine = -1;
+      if (line.rfind("Pressure=", 0) == 0) flagLine = 0;
+      out += line;
     }
-    if (havePrevious) out += previous + "\r\n";
     return out;
   }
 
@@ -144,6 +136,16 @@ TEST_P(PressureDamageTest, WithoutErrorReportsFailsQuietlyAndKeepsTheOldHistory)
   EXPECT_EQ(read_.GetAt(0)->GetPressure(), 1111.0);
 }
 
+TEST_F(PressureArchiveTest, AFileCutInsideTheFlagLinesFailsAndKeepsTheOldHistory) {
+  const std::string golden = Golden(kGolden);
+  const std::string cut = golden.substr(0, golden.size() - 5 * 7);
+  read_.Add(new CPressure(1.0, 1111.0));
+  EXPECT_TRUE(ThrowsArchiveError([&] { Reading(cut, [&](CArchiveEx& ar) { read_.Serialize(ar); }); }));
+  EXPECT_TRUE(ShowedFileError());
+  ASSERT_EQ(read_.GetCount(), 1);
+  EXPECT_EQ(read_.GetAt(0)->GetPressure(), 1111.0);
+}
+
 const Damage kDamages[] = {
     {"MissingSection", "[CPressure Array]", "[Pressure Array]"},
     {"BadCount", "Size=2", "Size=two"},
@@ -154,7 +156,6 @@ const Damage kDamages[] = {
     {"BadPressure", "Pressure=2750.125", "Pressure=high"},
     {"BadFlagLine", "0 0 1\r\n", "0 x 1\r\n"},
     {"FlagByteOutOfRange", "0 0 1\r\n", "0 256 1\r\n"},
-    {"TruncatedFlags", "1 0 1\r\n1 0 1\r\n\r\nDate=365.25", "1 0 1\r\n1 0 1\r\n\r\nDate=365.25\r\nPressure=1\r\n1 0 1"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Damages, PressureDamageTest, ::testing::ValuesIn(kDamages),
