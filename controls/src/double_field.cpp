@@ -1,0 +1,49 @@
+// Double fields: CDouble's parser with the field's decimals, rounding and notation, then the
+// limits and the no-data rule.
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "check_messages.h"
+#include "controls/value_fields.h"
+#include "typing_rules.h"
+
+namespace {
+
+// The marker texts and every beginning of them, typed in capitals.
+constexpr std::array<std::string_view, 11> kMarkerBeginnings = {"",   "?",   "+",   "-",    "??",  "+I",
+                                                                "-I", "+IN", "-IN", "+INF", "-INF"};
+
+bool IsMarkerBeginning(const CString& text) {
+  return std::find(kMarkerBeginnings.begin(), kMarkerBeginnings.end(), std::string_view(text.str())) !=
+         kMarkerBeginnings.end();
+}
+
+}  // namespace
+
+CString CDoubleField::CheckEntry(const CString& name, const CString& text, double& value) const {
+  CString message;
+  double parsed = 0.0;
+  if (!CDouble::ValidateAndGet(text, parsed, &message, m_nDecimalPlaces, m_bRound, m_bScientific)) return message;
+  const bool hasMinimum = m_dMinValue != DBL_MIN;
+  const bool hasMaximum = m_dMaxValue != DBL_MAX;
+  const bool outOfRange = (hasMinimum && parsed < m_dMinValue) || (hasMaximum && parsed > m_dMaxValue) ||
+                          (parsed == DBL_MIN && !m_bAllowNoData);
+  if (outOfRange) {
+    const CString minimum = CDouble::Format(m_dMinValue, -1, 0, 0);
+    const CString maximum = CDouble::Format(m_dMaxValue, -1, 0, 0);
+    return kaldor::OutOfRangeMessage(name, "value", hasMinimum ? &minimum : nullptr, hasMaximum ? &maximum : nullptr);
+  }
+  value = parsed;
+  return CString();
+}
+
+BOOL CDoubleField::AcceptsWhileTyping(const CString& text) const {
+  CDoubleField widened = *this;
+  kaldor::WidenToZero(widened.m_dMinValue, widened.m_dMaxValue, DBL_MIN, DBL_MAX);
+  const auto accepts = [&widened](const CString& entry) {
+    double ignored = 0.0;
+    return widened.CheckEntry(CString(), entry, ignored).IsEmpty();
+  };
+  return IsMarkerBeginning(text) || kaldor::AcceptsAsBeginning(text, accepts);
+}
