@@ -94,6 +94,39 @@ class CPVTObj : public CObjectEx, public CPVTCorrelations {
   void Write(CArchiveEx& archive);
   BOOL Read(CArchiveEx& archive);
 
+  // ---- Property drivers: each computes one property (or set) at P and T from the object's
+  // inputs by the correlation its choice field names or, for a negative choice, from the
+  // matching user table, and writes the result fields. 0 on success, 1 on failure; a failure
+  // leaves the result fields as they were unless a driver says otherwise. A missing or empty
+  // table and a failed lookup are failures; a value beyond the table's headers is accepted.
+  // Rs and Pb for an oil whose total solution gas is GOR.
+  int Calc_Rs_Pb(double P, double T, double GOR, CString* message);
+  int Calc_Rsw(double P, double T, CString* message);
+  // Bo and Co; with the oil FVF table Co is set to 0 first, also when the call fails.
+  int Calc_Bo_Co(double P, double T, double GOR);
+  int Calc_Bw(double P, double T);
+  // zfactor and Bg (ft3/scf).
+  int Calc_Z_Bg(double P, double T);
+  // Viso (and Visd), Visw, Visg.
+  int Calc_Uo(double P, double T);
+  int Calc_Uw(double P, double T);
+  int Calc_Ug(double P, double T);
+  // Suro, Surw and Surl.
+  int Calc_SurfTen(double P, double T, double oil, double water, CString* message);
+  // Every property of a producing fluid of gas-oil ratio GOR; the phase amounts count only by
+  // their signs, except in the gas balance. Note the temperature comes first.
+  int TwoPhase_Calc(double T, double P, double GOR, double oil, double water, double gas, CString* message);
+
+  // Differential-liberation values converted to flash conditions with the object's FlashBob,
+  // FlashRsb, DiffBob and DiffRsb.
+  double CalcRsFromRsb(double RsDiff) const { return CalcRsFromRsb(RsDiff, FlashBob, FlashRsb, DiffBob, DiffRsb); }
+  double CalcBoFromBob(double BoDiff) const { return CalcBoFromBob(BoDiff, FlashBob, DiffBob); }
+  // The correlations of the same names, hidden by the members above.
+  using CPVTCorrelations::CalcBoFromBob;
+  using CPVTCorrelations::CalcRsFromRsb;
+  using CPVTCorrelations::Calc_Rs_Pb;
+  using CPVTCorrelations::Calc_Z_Bg;
+
   // ---- Accessors (none for RockType and RockCFCor, which are only kept and saved).
   VORN_PVT_FIELD_ACCESSORS(double, API)
   VORN_PVT_FIELD_ACCESSORS(double, TempF)
@@ -260,6 +293,11 @@ class CPVTObj : public CObjectEx, public CPVTCorrelations {
   // Takes the fields and the tables of a fully read object.
   void TakeOver(CPVTObj& loaded);
   void DeleteTables();
+  // The slot's table at (T, P); false when the slot is empty, the table has no rows or the
+  // lookup fails.
+  bool LookUp(CALC_DATA slot, double T, double P, double& value) const;
+  // The row header (pressure) at which the slot's table, at T, reaches `wanted`.
+  bool LookUpPressure(CALC_DATA slot, double T, double wanted, double& pressure) const;
 };
 
 #undef VORN_PVT_FIELD_ACCESSORS
