@@ -31,4 +31,26 @@ inline std::string TestDataPath(const std::string& name) {
 // point; this guard stands for the library's at the few points where it is not.
 inline double RefPow(double x, double y) { return x > 1e-200 ? std::pow(x, y) : 0.0; }
 
+// Quadratic Lagrange interpolation through the three points ending at the first one past xv;
+// the end values beyond the table.
+inline double RefLagrange(const double* x, const double* y, int n, double xv) {
+  const bool up = x[0] < x[1];
+  if (up ? xv <= x[0] : xv >= x[0]) return y[0];
+  if (up ? xv >= x[n - 1] : xv <= x[n - 1]) return y[n - 1];
+  int i = 2;
+  while (up ? !(xv < x[i]) : !(xv > x[i])) ++i;
+  for (int k = i - 2; k <= i; ++k) {
+    if (xv == x[k]) return y[k];
+  }
+  double sum = 0.0;
+  for (int k = i - 2; k <= i; ++k) {
+    double term = y[k];
+    for (int j = i - 2; j <= i; ++j) {
+      if (j != k) term = term * (xv - x[j]) / (x[k] - x[j]);
+    }
+    sum += term;
+  }
+  return sum;
+}
+
 }  // namespace vorn::fluidprops::testing
