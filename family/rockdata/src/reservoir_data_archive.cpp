@@ -1,6 +1,8 @@
 // The rock data's section of the project file. Loading reads into a copy and takes it over
 // only when the whole section was read, so a damaged section changes nothing.
+#include <span>
 #include <string>
+#include <variant>
 
 #include "archive/archive_ex.h"
 #include "rockdata/reservoir_data.h"
@@ -13,6 +15,30 @@ constexpr int kFormatVersion = 1;
 constexpr int kLinesPerTableRow = 2;
 
 }  // namespace
+
+// The plain fields in file order, so that storing and loading walk one list.
+struct CReservoirData::Field {
+  const char* key;
+  std::variant<int CReservoirData::*, double CReservoirData::*> member;
+};
+
+std::span<const CReservoirData::Field> CReservoirData::Fields() {
+  static const Field fields[] = {
+      {"Pi", &CReservoirData::m_dPi},
+      {"Swo", &CReservoirData::m_dSwo},
+      {"Sog", &CReservoirData::m_dSog},
+      {"Swg", &CReservoirData::m_dSwg},
+      {"Cf Type", &CReservoirData::m_nCfType},
+      {"Cf Correlation", &CReservoirData::m_nCfCorrelation},
+      {"Cf", &CReservoirData::m_dCf},
+      {"Cw Type", &CReservoirData::m_nCwType},
+      {"Cw", &CReservoirData::m_dCw},
+      {"TVDSS", &CReservoirData::m_dTVDSS},
+      {"OB Gradient", &CReservoirData::m_dOBGradient},
+      {"Cf Aquifer", &CReservoirData::m_dCfAquifer},
+  };
+  return fields;
+}
 
 void CReservoirData::Serialize(CArchiveEx& archive) {
   if (archive.IsStoring()) {
@@ -27,18 +53,9 @@ void CReservoirData::Store(CArchiveEx& archive) const {
   archive.Write(CString(), nullptr);
   archive.WriteSectionHeader(kSection);
   archive.Write(kFormatVersion, "Version");
-  archive.Write(m_dPi, "Pi");
-  archive.Write(m_dSwo, "Swo");
-  archive.Write(m_dSog, "Sog");
-  archive.Write(m_dSwg, "Swg");
-  archive.Write(m_nCfType, "Cf Type");
-  archive.Write(m_nCfCorrelation, "Cf Correlation");
-  archive.Write(m_dCf, "Cf");
-  archive.Write(m_nCwType, "Cw Type");
-  archive.Write(m_dCw, "Cw");
-  archive.Write(m_dTVDSS, "TVDSS");
-  archive.Write(m_dOBGradient, "OB Gradient");
-  archive.Write(m_dCfAquifer, "Cf Aquifer");
+  for (const Field& field : Fields()) {
+    std::visit([&](auto member) { archive.Write(this->*member, field.key); }, field.member);
+  }
   archive.Write(GetCfTableSize(), kTableSize);
   for (int i = 0; i < GetCfTableSize(); ++i) {
     const CReservoirCumCf* row = GetCfTableRow(i);
@@ -54,12 +71,11 @@ bool CReservoirData::Load(CArchiveEx& archive) {
   int version = 0;
   int rows = 0;
   const bool header = archive.Read(opening, nullptr) && archive.GoToSection(kSection) && archive.Read(version, "Version");
-  const bool fields = header && archive.Read(m_dPi, "Pi") && archive.Read(m_dSwo, "Swo") &&
-                      archive.Read(m_dSog, "Sog") && archive.Read(m_dSwg, "Swg") &&
-                      archive.Read(m_nCfType, "Cf Type") && archive.Read(m_nCfCorrelation, "Cf Correlation") &&
-                      archive.Read(m_dCf, "Cf") && archive.Read(m_nCwType, "Cw Type") && archive.Read(m_dCw, "Cw") &&
-                      archive.Read(m_dTVDSS, "TVDSS") && archive.Read(m_dOBGradient, "OB Gradient") &&
-                      archive.Read(m_dCfAquifer, "Cf Aquifer") && archive.Read(rows, kTableSize);
+  bool fields = header;
+  for (const Field& field : Fields()) {
+    if (fields) fields = std::visit([&](auto member) { return archive.Read(this->*member, field.key) != FALSE; }, field.member);
+  }
+  if (fields) fields = archive.Read(rows, kTableSize) != FALSE;
   if (!fields) return false;
   // A count the rest of the file cannot hold is damage, not a reason to allocate.
   const long long linesLeft = archive.LinesLeftBound();

@@ -6,6 +6,7 @@
 // Its section of the project file is its own ("Reservoir Data", after one empty line); the
 // reader stops at its own last line, so the next section's reader finds its place.
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "archive/object_ex.h"
@@ -84,6 +85,8 @@ class CReservoirData {
   void Serialize(CArchiveEx& archive);
 
  private:
+  struct Field;
+  static std::span<const Field> Fields();
   struct PorosityPoint {
     double pressure;
     double fraction;
