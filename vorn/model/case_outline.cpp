@@ -36,7 +36,7 @@ enum class When {
   sweep,  // (not O and A) or (O and (G or A))
 };
 
-struct RowSpec {
+struct RowShape {
   int parent;
   UINT textId;
   Kind kind;
@@ -47,7 +47,7 @@ constexpr UINT kPlotText = 2154;
 constexpr UINT kReportText = 2155;
 
 // Rows in index order; plot and report items follow their analysis.
-constexpr RowSpec kRows[kCaseOutlineRows] = {
+constexpr RowShape kRows[kCaseOutlineRows] = {
     {-1, 2010, Kind::group, When::always},  // 0 the case
     {0, 2006, Kind::item, When::always},    // 1 Options
     {0, 2002, Kind::group, When::always},   // 2 Data
@@ -216,25 +216,25 @@ constexpr RowSpec kRows[kCaseOutlineRows] = {
     {163, kReportText, Kind::report, When::O},
 };
 
-CCaseOutlineRow MakeRow(int row, const RowSpec& spec) {
+CCaseOutlineRow MakeRow(int row, const RowShape& shape) {
   const DWORD index = static_cast<DWORD>(row);
-  switch (spec.kind) {
+  switch (shape.kind) {
     case Kind::group:
-      return {spec.parent, spec.textId, index, 163, 164};
+      return {shape.parent, shape.textId, index, 163, 164};
     case Kind::item:
-      return {spec.parent, spec.textId, index, 165, 166};
+      return {shape.parent, shape.textId, index, 165, 166};
     case Kind::sensitivity:
-      return {spec.parent, spec.textId, MAKELONG(static_cast<WORD>(row), kSensitivityMark), 165, 166};
+      return {shape.parent, shape.textId, MAKELONG(static_cast<WORD>(row), kSensitivityMark), 165, 166};
     case Kind::prediction:
-      return {spec.parent, spec.textId, MAKELONG(static_cast<WORD>(row), kPredictionMark), 165, 166};
+      return {shape.parent, shape.textId, MAKELONG(static_cast<WORD>(row), kPredictionMark), 165, 166};
     case Kind::plot:
-      return {spec.parent, spec.textId, MAKELONG(kPlotItemId, static_cast<WORD>(row)), 167, 168};
+      return {shape.parent, shape.textId, MAKELONG(kPlotItemId, static_cast<WORD>(row)), 167, 168};
     case Kind::plotOpen:
-      return {spec.parent, spec.textId, MAKELONG(kPlotItemId, static_cast<WORD>(row)), 167, 167};
+      return {shape.parent, shape.textId, MAKELONG(kPlotItemId, static_cast<WORD>(row)), 167, 167};
     case Kind::report:
-      return {spec.parent, spec.textId, MAKELONG(kReportItemId, static_cast<WORD>(row)), 169, 169};
+      return {shape.parent, shape.textId, MAKELONG(kReportItemId, static_cast<WORD>(row)), 169, 169};
   }
-  return {spec.parent, spec.textId, index, 163, 164};
+  return {shape.parent, shape.textId, index, 163, 164};
 }
 
 std::array<CCaseOutlineRow, kCaseOutlineRows> BuildTable() {
