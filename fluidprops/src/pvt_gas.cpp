@@ -21,8 +21,8 @@ bool Outside(double value, double low, double high) { return value < low || valu
 // Wichert-Aziz correction of the mixture's pseudo-criticals for H2S and CO2 (fractions).
 void SourGasCorrection(double Tmix, double Pmix, double yH2S, double yCO2, double& Tpc, double& Ppc) {
   const double acid = yCO2 + yH2S;
-  const double e = 120.0 * (GuardedPow(acid, 0.9) - GuardedPow(acid, 1.6)) +
-                   15.0 * (GuardedPow(yH2S, 0.5) - GuardedPow(yH2S, 4));
+  const double e =
+      120.0 * (GuardedPow(acid, 0.9) - GuardedPow(acid, 1.6)) + 15.0 * (GuardedPow(yH2S, 0.5) - GuardedPow(yH2S, 4));
   Tpc = Tmix - e;
   Ppc = Quotient(Pmix * (Tmix - e), Tmix + yH2S * (1.0 - yH2S) * e);
 }
@@ -44,8 +44,7 @@ struct Component {
 };
 
 // Z and Bg once the pseudo-criticals are known (or their failure status).
-int ZAndBg(ZFAC_COR method, double T, double P, int criticalsStatus, double Tpc, double Ppc, double& z,
-           double& Bg) {
+int ZAndBg(ZFAC_COR method, double T, double P, int criticalsStatus, double Tpc, double Ppc, double& z, double& Bg) {
   int status = criticalsStatus;
   if (status == 0) status = CPVTCorrelations::Zfactor(method, T, P, Tpc, Ppc, z);
   Bg = Quotient((T + 460.0) * z * kBgPerRankinePsia, P);
@@ -54,8 +53,8 @@ int ZAndBg(ZFAC_COR method, double T, double P, int criticalsStatus, double Tpc,
 
 }  // namespace
 
-int CPVTCorrelations::TCPC(double T, double P, double SG, GAS_TYPE type, double H2S, double CO2, double N2,
-                           double& Tpc, double& Ppc) {
+int CPVTCorrelations::TCPC(double T, double P, double SG, GAS_TYPE type, double H2S, double CO2, double N2, double& Tpc,
+                           double& Ppc) {
   if (Outside(T, 0.0, 800.0)) return 2;
   if (Outside(P, 0.0, 20000.0)) return 3;
   if (Outside(SG, 0.55, 1.2)) return 4;
@@ -88,9 +87,9 @@ int CPVTCorrelations::CalcTcPcComposition(double N2, double CO2, double H2S, dou
                                           double iC4, double nC4, double iC5, double nC5, double C6, double C7,
                                           double C8, double C9, double C10plus, double& Tpc, double& Ppc) {
   static constexpr Component kCriticals[15] = {
-      {227.27, 493.0},  {547.57, 1071.6}, {672.37, 1306.0}, {343.04, 667.8}, {549.76, 707.8},
-      {665.68, 616.3},  {734.65, 529.1},  {765.32, 550.7},  {828.77, 490.4}, {845.37, 488.6},
-      {913.37, 436.9},  {972.47, 396.8},  {1023.9, 360.6},  {1070.4, 332.0}, {1111.8, 304.0},
+      {227.27, 493.0}, {547.57, 1071.6}, {672.37, 1306.0}, {343.04, 667.8}, {549.76, 707.8},
+      {665.68, 616.3}, {734.65, 529.1},  {765.32, 550.7},  {828.77, 490.4}, {845.37, 488.6},
+      {913.37, 436.9}, {972.47, 396.8},  {1023.9, 360.6},  {1070.4, 332.0}, {1111.8, 304.0},
   };
   const double fractions[15] = {N2, CO2, H2S, C1, C2, C3, iC4, nC4, iC5, nC5, C6, C7, C8, C9, C10plus};
   double Tmix = 0.0, Pmix = 0.0;
@@ -102,16 +101,16 @@ int CPVTCorrelations::CalcTcPcComposition(double N2, double CO2, double H2S, dou
   return 0;
 }
 
-void CPVTCorrelations::SPGG(double& C1, double& C2, double& C3, double& C4a, double& C4b, double& C5a,
-                            double& C5b, double& C6, double& C7, double& H2S, double& CO2, double& N2, double& SG) {
+void CPVTCorrelations::SPGG(double& C1, double& C2, double& C3, double& C4a, double& C4b, double& C5a, double& C5b,
+                            double& C6, double& C7, double& H2S, double& CO2, double& N2, double& SG) {
   SG = 0.0;
   const double weight = C1 * 16.042 + C2 * 30.068 + C3 * 44.094 + (C4a + C4b) * 58.12 + (C5a + C5b) * 72.146 +
                         C6 * 86.172 + C7 * 100.198 + H2S * 34.08 + CO2 * 44.01 + N2 * 28.02;
   SG = weight / 100.0 / 28.966;
 }
 
-int CPVTCorrelations::Calc_Z_Bg(ZFAC_COR method, double gas, double T, double P, double SG, GAS_TYPE type,
-                                double H2S, double CO2, double N2, double& z, double& Bg) {
+int CPVTCorrelations::Calc_Z_Bg(ZFAC_COR method, double gas, double T, double P, double SG, GAS_TYPE type, double H2S,
+                                double CO2, double N2, double& z, double& Bg) {
   z = 1.0;
   Bg = 1.0;
   if (gas <= 0.0) return 0;
@@ -120,10 +119,10 @@ int CPVTCorrelations::Calc_Z_Bg(ZFAC_COR method, double gas, double T, double P,
   return ZAndBg(method, T, P, status, Tpc, Ppc, z, Bg);
 }
 
-int CPVTCorrelations::Calc_Z_Bg(ZFAC_COR method, double gas, double T, double P, double SG, GAS_TYPE type,
-                                double CO2, double H2S, double N2, double C1, double C2, double C3, double iC4,
-                                double nC4, double iC5, double nC5, double C6, double C7, double C8, double C9,
-                                double C10plus, double Tc, double Pc, double& z, double& Bg) {
+int CPVTCorrelations::Calc_Z_Bg(ZFAC_COR method, double gas, double T, double P, double SG, GAS_TYPE type, double CO2,
+                                double H2S, double N2, double C1, double C2, double C3, double iC4, double nC4,
+                                double iC5, double nC5, double C6, double C7, double C8, double C9, double C10plus,
+                                double Tc, double Pc, double& z, double& Bg) {
   z = 1.0;
   Bg = 1.0;
   if (gas <= 0.0) return 0;

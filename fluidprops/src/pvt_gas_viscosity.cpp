@@ -2,22 +2,21 @@
 // gas gravity and the water content of natural gas.
 #include <cmath>
 
+#include "correlation_helpers.h"
 #include "fluidprops/pvt_correlations.h"
 #include "fluidprops/pvt_math.h"
 
 using quarlo::GuardedExp;
 using quarlo::GuardedPow;
+using quarlo::OilSpecificGravity;
 
 namespace {
-
-double OilGravity(double API) { return 141.5 / (API + 131.5); }
 
 double CondensateMolWeight(double API) { return 5954.0 / (API - 8.811); }
 
 }  // namespace
 
-int CPVTCorrelations::Ug_Lee(ZFAC_COR method, GAS_TYPE type, double T, double SG, double P, double z,
-                             double& visc) {
+int CPVTCorrelations::Ug_Lee(ZFAC_COR method, GAS_TYPE type, double T, double SG, double P, double z, double& visc) {
   if (method != ZFAC_TABLE && Zfactor(method, T, P, SG, type, 0.0, 0.0, 0.0, z) != 0) return 1;
   const double Ta = T + 460.0;
   const double M = 29.0 * SG;
@@ -29,8 +28,8 @@ int CPVTCorrelations::Ug_Lee(ZFAC_COR method, GAS_TYPE type, double T, double SG
   return 0;
 }
 
-int CPVTCorrelations::Gas_Vis(GAS_VIS_COR viscMethod, ZFAC_COR zMethod, double gas, double T, double SG, double P,
-                              int, int, double& visc) {
+int CPVTCorrelations::Gas_Vis(GAS_VIS_COR viscMethod, ZFAC_COR zMethod, double gas, double T, double SG, double P, int,
+                              int, double& visc) {
   if (gas <= 0.0) return 0;
   if (viscMethod != GASVIS_LEE) return 1;
   return Ug_Lee(zMethod, GAS_GRAVITY_LINEAR, T, SG, P, 1.0, visc);
@@ -41,14 +40,14 @@ int CPVTCorrelations::GASVIS(double T, double SG, double P, int, int, double& vi
 }
 
 void CPVTCorrelations::CondGE(double API, double Psc, double& GE) {
-  const double molesPerVolume = OilGravity(API) / CondensateMolWeight(API);
+  const double molesPerVolume = OilSpecificGravity(API) / CondensateMolWeight(API);
   GE = molesPerVolume * DENS_WATER * CF_PER_BBL * R * (60.0 + R_MINUS_F) / (1000.0 * Psc);
 }
 
 void CPVTCorrelations::CondToGasFactor(double API, double& GE) { CondGE(API, 14.65, GE); }
 
 void CPVTCorrelations::CorrectSG(double API, double SG, double ratio, double& wellStreamSG) {
-  const double go = OilGravity(API);
+  const double go = OilSpecificGravity(API);
   wellStreamSG = (ratio * SG + 4602.0 * go) / (ratio + 133316.0 * go / CondensateMolWeight(API));
 }
 

@@ -4,13 +4,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "correlation_helpers.h"
 #include "fluidprops/pvt_correlations.h"
 #include "fluidprops/pvt_math.h"
 
 using quarlo::GuardedExp;
 using quarlo::GuardedPow;
+using quarlo::InterpolateTable;
 using quarlo::IsZeroDivisor;
 using quarlo::kNoValue;
+using quarlo::OilSpecificGravity;
 
 namespace {
 
@@ -18,37 +21,29 @@ namespace {
 constexpr double kLowestGasGravity = 0.56;
 constexpr double kDefaultGasGravity = 0.7;
 
-double OilGravity(double API) { return 141.5 / (API + 131.5); }
-
 // Lasater's gas mole fraction against the bubble-point factor, and oil molecular weight
 // against API gravity.
-constexpr double kLasaterFactor[17] = {0.17, 0.3,  0.43, 0.58, 0.75, 0.94, 1.19, 1.47, 1.74,
-                                       2.1,  2.7,  3.29, 3.8,  4.3,  4.9,  5.7,  6.7};
+constexpr double kLasaterFactor[17] = {0.17, 0.3, 0.43, 0.58, 0.75, 0.94, 1.19, 1.47, 1.74,
+                                       2.1,  2.7, 3.29, 3.8,  4.3,  4.9,  5.7,  6.7};
 constexpr double kLasaterGasFraction[17] = {0.05, 0.1,  0.15, 0.2,  0.25, 0.3,  0.35, 0.4, 0.45,
                                             0.5,  0.55, 0.6,  0.65, 0.7,  0.75, 0.8,  0.85};
 constexpr double kLasaterAPI[10] = {5, 13, 19, 24, 28, 33, 38, 44, 52, 70};
 constexpr double kLasaterMolWeight[10] = {600, 500, 450, 400, 350, 300, 250, 200, 150, 100};
 
-double Interpolate(const double* x, const double* y, int n, double xv) {
-  double result = 0.0;
-  CPVTCorrelations::FLAGRN(x, y, xv, 2, n, result, nullptr);
-  return result;
-}
-
 void Lasater(double P, double T, double SG, double API, double GOR, double& Rs, double& Pb) {
-  const double go = OilGravity(API);
+  const double go = OilSpecificGravity(API);
   const double pf = SG * P / (T + 460.0);
   double yg = 0.85;
   if (pf < 0.17) {
     yg = 0.2941 * pf;
   } else if (pf <= 6.7) {
-    yg = Interpolate(kLasaterFactor, kLasaterGasFraction, 17, pf);
+    yg = InterpolateTable(kLasaterFactor, kLasaterGasFraction, 17, pf);
   }
-  const double Mo = API < 51.1 ? Interpolate(kLasaterAPI, kLasaterMolWeight, 10, API) : 6084.0 / (API - 5.9);
+  const double Mo = API < 51.1 ? InterpolateTable(kLasaterAPI, kLasaterMolWeight, 10, API) : 6084.0 / (API - 5.9);
   Rs = 132755.0 * go * yg / (Mo * (1.0 - yg));
   const double v = GOR * Mo / (132800.0 * go);
   const double ygb = v / (v + 1.0);
-  Pb = Interpolate(kLasaterGasFraction, kLasaterFactor, 17, ygb) * (T + 460.0) / SG;
+  Pb = InterpolateTable(kLasaterGasFraction, kLasaterFactor, 17, ygb) * (T + 460.0) / SG;
 }
 
 void Standing(double P, double T, double SG, double API, double GOR, double& Rs, double& Pb) {
@@ -95,7 +90,7 @@ void KartoatmodjoSchmidt(double P, double T, double sg100, double API, double GO
 
 // Oil volume factor at a solution gas R, per method.
 double SaturatedBo(OIL_FVF_COR method, double R, double T, double API, double SG, double sg100) {
-  const double go = OilGravity(API);
+  const double go = OilSpecificGravity(API);
   switch (method) {
     case OILFVF_KARTOATMODJO_SCHMIDT: {
       const double F = GuardedPow(R, 0.755) * GuardedPow(sg100, 0.25) * GuardedPow(go, -1.5) + 0.45 * T;
@@ -151,9 +146,8 @@ int CPVTCorrelations::Calc_SG_100(int method, double SG, double Psep, double Tse
   return 0;
 }
 
-int CPVTCorrelations::Rs_Pb_Calc(RS_PB_COR method, double P, double T, double SG, double Psep, double Tsep,
-                                 double API, double GOR, double& Rs, double& sg100, double& Pb,
-                                 CString* /*message*/) {
+int CPVTCorrelations::Rs_Pb_Calc(RS_PB_COR method, double P, double T, double SG, double Psep, double Tsep, double API,
+                                 double GOR, double& Rs, double& sg100, double& Pb, CString* /*message*/) {
   if (SG < kLowestGasGravity) SG = kDefaultGasGravity;
   sg100 = SG;
   switch (method) {
@@ -178,8 +172,8 @@ int CPVTCorrelations::Rs_Pb_Calc(RS_PB_COR method, double P, double T, double SG
   }
 }
 
-int CPVTCorrelations::Bo_Co_Calc(OIL_FVF_COR method, double T, double P, double API, double SG, double sg100,
-                                 double Pb, double Rsb, double Rs, int, int, double& Co, double& Bo) {
+int CPVTCorrelations::Bo_Co_Calc(OIL_FVF_COR method, double T, double P, double API, double SG, double sg100, double Pb,
+                                 double Rsb, double Rs, int, int, double& Co, double& Bo) {
   if (P < 14.7) return 1;
   if (method < OILFVF_VASQUEZ_BEGGS || method > OILFVF_KARTOATMODJO_SCHMIDT) return 1;
   const bool saturated = P < Pb;
@@ -221,8 +215,8 @@ int CPVTCorrelations::LIQVIS(OIL_VIS_COR method, double T, double API, double Rs
 }
 
 int CPVTCorrelations::Liq_Vis(OIL_VIS_COR oilMethod, WTR_VIS_COR waterMethod, double oil, double water, double T,
-                              double API, double Rs, double P, double Pb, double salinity, int, int,
-                              double& deadVisc, double& oilVisc, double& waterVisc) {
+                              double API, double Rs, double P, double Pb, double salinity, int, int, double& deadVisc,
+                              double& oilVisc, double& waterVisc) {
   oilVisc = 1.0;
   waterVisc = 1.0;
   if (oil > 0.0) {
@@ -240,10 +234,9 @@ int CPVTCorrelations::Liq_Vis(OIL_VIS_COR oilMethod, WTR_VIS_COR waterMethod, do
   }
 }
 
-int CPVTCorrelations::Calc_LiqFVF(OIL_FVF_COR oilMethod, WTR_FVF_COR waterMethod, double oil, double water,
-                                  double T, double P, double API, double SG, double sg100, double Pb, double Rsb,
-                                  double Rs, double salinity, int saturated, int, int, double& Co, double& Bo,
-                                  double& Bw) {
+int CPVTCorrelations::Calc_LiqFVF(OIL_FVF_COR oilMethod, WTR_FVF_COR waterMethod, double oil, double water, double T,
+                                  double P, double API, double SG, double sg100, double Pb, double Rsb, double Rs,
+                                  double salinity, int saturated, int, int, double& Co, double& Bo, double& Bw) {
   Bo = 1.0;
   Bw = 1.0;
   if (oil > 0.0) {
@@ -272,10 +265,10 @@ double CPVTCorrelations::CalcBoFromBob(double BoDiff, double FlashBob, double Di
   return BoDiff * FlashBob / DiffBob;
 }
 
-int CPVTCorrelations::Calc_Rs_Pb(RS_PB_COR method, RSW_COR waterMethod, double P, double T, double SG,
-                                 double Psep, double Tsep, double API, double oil, double water, double /*gas*/,
-                                 double GOR, double salinity, double& Rs, double& Rsw, double& Sgdg, double& Sgfg,
-                                 double& sg100, double& Pb, CString* message) {
+int CPVTCorrelations::Calc_Rs_Pb(RS_PB_COR method, RSW_COR waterMethod, double P, double T, double SG, double Psep,
+                                 double Tsep, double API, double oil, double water, double /*gas*/, double GOR,
+                                 double salinity, double& Rs, double& Rsw, double& Sgdg, double& Sgfg, double& sg100,
+                                 double& Pb, CString* message) {
   Rs = 0.0;
   Rsw = 0.0;
   Sgdg = Sgfg = sg100 = SG;

@@ -2,19 +2,15 @@
 // surface tension, rock compressibility, total compressibility and the geopressure correction.
 #include <cmath>
 
+#include "correlation_helpers.h"
 #include "fluidprops/pvt_correlations.h"
 #include "fluidprops/pvt_math.h"
 
 using quarlo::GuardedExp;
 using quarlo::GuardedPow;
+using quarlo::InterpolateTable;
 
 namespace {
-
-double Interpolate(const double* x, const double* y, int n, double xv) {
-  double result = 0.0;
-  CPVTCorrelations::FLAGRN(x, y, xv, 2, n, result, nullptr);
-  return result;
-}
 
 // a + b T + c T^2 with the guarded square.
 double Quadratic(double a, double b, double c, double T) { return a + b * T + c * GuardedPow(T, 2); }
@@ -49,7 +45,9 @@ constexpr NewmanLine kNewman0[] = {
     {0.175, 0.2, 0.9122, -2.486}, {0.2, 0.23, 0.6931, -1.39},
 };
 constexpr NewmanLine kNewman1[] = {
-    {0.22, 0.244, -0.638, 7.927}, {0.224, 0.283, 0.1794, 4.586}, {0.283, 0.33, 0.5774, 3.179},
+    {0.22, 0.244, -0.638, 7.927},
+    {0.224, 0.283, 0.1794, 4.586},
+    {0.283, 0.33, 0.5774, 3.179},
 };
 constexpr NewmanLine kNewman2[] = {{0.05, 0.35, 1.426, -0.9146}};
 constexpr NewmanLine kNewman3[] = {
@@ -85,8 +83,8 @@ int CPVTCorrelations::Bw_DodsonStanding(double S, double T, double P, int satura
   double salinityFactor = 1.0;
   if (S > 0.0) {
     const double dT = T - 60.0;
-    salinityFactor = 1.0 + S * (5.1e-8 * P + (5.47e-6 - 1.95e-10 * P) * dT +
-                                (-3.23e-8 + 8.5e-13 * P) * GuardedPow(dT, 2));
+    salinityFactor =
+        1.0 + S * (5.1e-8 * P + (5.47e-6 - 1.95e-10 * P) * dT + (-3.23e-8 + 8.5e-13 * P) * GuardedPow(dT, 2));
   }
   Bw = (A + B * P + C * GuardedPow(P, 2)) * salinityFactor;
   return 0;
@@ -94,8 +92,8 @@ int CPVTCorrelations::Bw_DodsonStanding(double S, double T, double P, int satura
 
 int CPVTCorrelations::Rsw_Gould(double P, double T, double& Rsw, CString* /*message*/) {
   double atTemperature[5];
-  for (int row = 0; row < 5; ++row) atTemperature[row] = Interpolate(kGouldTemperatures, kGouldRsw[row], 4, T);
-  Rsw = Interpolate(kGouldPressures, atTemperature, 5, P);
+  for (int row = 0; row < 5; ++row) atTemperature[row] = InterpolateTable(kGouldTemperatures, kGouldRsw[row], 4, T);
+  Rsw = InterpolateTable(kGouldPressures, atTemperature, 5, P);
   return 0;
 }
 
@@ -128,8 +126,8 @@ int CPVTCorrelations::Cw_DodsonStanding(double S, double T, double P, int gasMet
   }
   double salinityFactor = 1.0;
   if (S != 0.0) {
-    salinityFactor = 1.0 + GuardedPow(S, 0.7) * (-0.052 + 0.00027 * T - 1.14e-6 * GuardedPow(T, 2) +
-                                                 1.121e-9 * GuardedPow(T, 3));
+    salinityFactor =
+        1.0 + GuardedPow(S, 0.7) * (-0.052 + 0.00027 * T - 1.14e-6 * GuardedPow(T, 2) + 1.121e-9 * GuardedPow(T, 3));
   }
   Cw = pure * (1.0 + 0.0089 * Rsw) * salinityFactor;
   return 0;
@@ -141,7 +139,7 @@ int CPVTCorrelations::Uw_Wingen(double T, double& visc) {
 }
 
 int CPVTCorrelations::Uw_HP(double S, double T, double P, double& visc) {
-  static constexpr double a[8] = {-7.419242,    -0.29721,   -0.1155286,  -0.008685635,
+  static constexpr double a[8] = {-7.419242,   -0.29721,   -0.1155286,  -0.008685635,
                                   0.001094098, 0.00439993, 0.002520658, 0.0005218684};
   const double Tc = (T - 32.0) / 1.8;
   const double Tk = Tc + 273.15;
@@ -162,9 +160,8 @@ int CPVTCorrelations::Uw_HP(double S, double T, double P, double& visc) {
   return 0;
 }
 
-int CPVTCorrelations::Surf_T(double API, double T, double P, double oil, double water, int, int,
-                             double& oilTension, double& waterTension, double& liquidTension,
-                             CString* /*message*/) {
+int CPVTCorrelations::Surf_T(double API, double T, double P, double oil, double water, int, int, double& oilTension,
+                             double& waterTension, double& liquidTension, CString* /*message*/) {
   oilTension = 0.0;
   waterTension = 0.0;
   if (oil != 0.0) {  // Baker and Swerdloff
@@ -173,11 +170,11 @@ int CPVTCorrelations::Surf_T(double API, double T, double P, double oil, double 
     double dead = s68 - (T - 68.0) * (s68 - s100) / 32.0;
     if (T <= 68.0) dead = s68;
     if (T >= 100.0) dead = s100;
-    oilTension = dead * Interpolate(kOilTensionPressures, kOilTensionPercent, 8, P) / 100.0;
+    oilTension = dead * InterpolateTable(kOilTensionPressures, kOilTensionPercent, 8, P) / 100.0;
   }
   if (water != 0.0) {
-    const double w74 = Interpolate(kWaterTensionPressures, kWaterTension74, 10, P);
-    const double w280 = Interpolate(kWaterTensionPressures, kWaterTension280, 10, P);
+    const double w74 = InterpolateTable(kWaterTensionPressures, kWaterTension74, 10, P);
+    const double w280 = InterpolateTable(kWaterTensionPressures, kWaterTension280, 10, P);
     waterTension = w74 - (w74 - w280) * (T - 74.0) / 206.0;
     if (T < 74.0) waterTension = w74;
     if (T > 280.0) waterTension = w280;
@@ -207,8 +204,7 @@ int CPVTCorrelations::Cf_Hall(double porosity, double& Cf) {
   return 1;
 }
 
-int CPVTCorrelations::Ct(double So, double Sw, double Sg, double Co, double Cw, double Cg, double Cf,
-                         double& total) {
+int CPVTCorrelations::Ct(double So, double Sw, double Sg, double Co, double Cw, double Cg, double Cf, double& total) {
   total = So / 100.0 * Co + Sw / 100.0 * Cw + Sg / 100.0 * Cg + Cf;
   return 1;
 }

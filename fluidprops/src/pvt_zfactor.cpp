@@ -122,8 +122,8 @@ int DranchukPurvisRobinson(double Tpr, double Ppr, double& z) {
   for (int evaluation = 0; evaluation < kMaxEvaluations; ++evaluation) {
     const double r2 = GuardedPow(r, 2), r3 = GuardedPow(r, 3);
     const double e = GuardedExp(-0.6845 * r2);
-    const double F = 0.06423 * GuardedPow(r, 6) + c3 * r3 + c2 * r2 + Tpr * r + c7 * r3 * (1.0 + 0.6845 * r2) * e -
-                     0.27 * Ppr;
+    const double F =
+        0.06423 * GuardedPow(r, 6) + c3 * r3 + c2 * r2 + Tpr * r + c7 * r3 * (1.0 + 0.6845 * r2) * e - 0.27 * Ppr;
     if (std::fabs(F) <= tolerance) {
       z = 0.27 * Ppr / (r * Tpr);
       return 0;
@@ -182,8 +182,8 @@ int CPVTCorrelations::Zfactor(ZFAC_COR method, double T, double P, double Tpc, d
   }
 }
 
-int CPVTCorrelations::Zfactor(ZFAC_COR method, double T, double P, double SG, GAS_TYPE type, double H2S,
-                              double CO2, double N2, double& z) {
+int CPVTCorrelations::Zfactor(ZFAC_COR method, double T, double P, double SG, GAS_TYPE type, double H2S, double CO2,
+                              double N2, double& z) {
   double Tpc = 0.0, Ppc = 0.0;
   const int status = TCPC(T, P, SG, type, H2S, CO2, N2, Tpc, Ppc);
   if (status != 0) return status;

@@ -88,21 +88,21 @@ TEST(FiniteResults, GasVolumeAndCompositionOverTheirRanges) {
 }
 
 // Oil correlations check nothing: the published ranges of their data, a little widened.
-constexpr Range kOilP{14.7, 10000}, kOilT{60, 300}, kAPI{10, 60}, kSepSG{0.5, 1.3}, kGOR{0, 3000},
-    kPsep{14.7, 1500}, kTsep{40, 200};
+constexpr Range kOilP{14.7, 10000}, kOilT{60, 300}, kAPI{10, 60}, kSepSG{0.5, 1.3}, kGOR{0, 3000}, kPsep{14.7, 1500},
+    kTsep{40, 200};
 
 TEST(FiniteResults, OilCorrelationsOverThePublishedRanges) {
   OverRanges({kOilP, kOilT, kSepSG, kPsep, kTsep, kAPI, kGOR, {0, 10}, {0, 30}}, [](const std::vector<double>& v) {
     for (int method = 0; method <= 4; ++method) {
       double Rs = 0, sg100 = 0, Pb = 0;
-      ASSERT_EQ(CPVTCorrelations::Rs_Pb_Calc(RS_PB_COR(method), v[0], v[1], v[2], v[3], v[4], v[5], v[6], Rs, sg100,
-                                             Pb, nullptr),
+      ASSERT_EQ(CPVTCorrelations::Rs_Pb_Calc(RS_PB_COR(method), v[0], v[1], v[2], v[3], v[4], v[5], v[6], Rs, sg100, Pb,
+                                             nullptr),
                 0);
       ASSERT_TRUE(AllFinite({Rs, sg100, Pb}, v)) << "method " << method;
       for (int fvf = 0; fvf <= 3; ++fvf) {
         double Co = 0, Bo = 0;
-        CPVTCorrelations::Bo_Co_Calc(OIL_FVF_COR(fvf), v[1], v[0], v[5], v[2], sg100, std::max(Pb, 14.7), v[6], Rs,
-                                     0, 0, Co, Bo);
+        CPVTCorrelations::Bo_Co_Calc(OIL_FVF_COR(fvf), v[1], v[0], v[5], v[2], sg100, std::max(Pb, 14.7), v[6], Rs, 0,
+                                     0, Co, Bo);
         ASSERT_TRUE(AllFinite({Co, Bo}, v)) << "method " << method << " volume factor " << fvf;
       }
       for (int visc = 0; visc <= 1; ++visc) {
@@ -121,7 +121,8 @@ TEST(FiniteResults, OilCorrelationsOverThePublishedRanges) {
   // Glaso up to its pressure limit of about 19,281 psia.
   OverRanges({{14.7, 19280}, kOilT, kSepSG, kAPI, kGOR}, [](const std::vector<double>& v) {
     double Rs = 0, sg100 = 0, Pb = 0;
-    ASSERT_EQ(CPVTCorrelations::Rs_Pb_Calc(RSPB_GLASO, v[0], v[1], v[2], 100, 60, v[3], v[4], Rs, sg100, Pb, nullptr), 0);
+    ASSERT_EQ(CPVTCorrelations::Rs_Pb_Calc(RSPB_GLASO, v[0], v[1], v[2], 100, 60, v[3], v[4], Rs, sg100, Pb, nullptr),
+              0);
     ASSERT_TRUE(AllFinite({Rs, Pb}, v));
   });
 }

@@ -44,8 +44,8 @@ void GravityCriticals(int type, double SG, double H2S, double CO2, double N2, do
     Th = 168.0 + 325.0 * g - 12.5 * g2;
     Ph = 677.0 + 15.0 * g - 37.5 * g2;
   }
-  WichertAziz(672.1 * yH + 547.6 * yC + 227.2 * yN + hc * Th, 1306.0 * yH + 1071.0 * yC + 493.1 * yN + hc * Ph, yH,
-              yC, Tpc, Ppc);
+  WichertAziz(672.1 * yH + 547.6 * yC + 227.2 * yN + hc * Th, 1306.0 * yH + 1071.0 * yC + 493.1 * yN + hc * Ph, yH, yC,
+              Tpc, Ppc);
 }
 
 double BgReservoirBarrels(double T, double P, double Psc, double z) {
@@ -59,9 +59,9 @@ double Cg(double T, double P, double Tpc, double Ppc) {
   const double Tpr = (T + 459.7) / Tpc, Ppr = P / Ppc;
   const zref::DakCoefficients c = zref::Dak(Tpr);
   const double r = 0.27 * Ppr / (z * Tpr);
-  const double dzdr = c.R1 + 2.0 * c.R2 * r - 5.0 * c.R3 * std::pow(r, 4) +
-                      (1.2268 * r / std::pow(Tpr, 3)) * (1.0 + 0.721 * r * r - std::pow(0.721 * r * r, 2)) *
-                          std::exp(-0.721 * r * r);
+  const double dzdr =
+      c.R1 + 2.0 * c.R2 * r - 5.0 * c.R3 * std::pow(r, 4) +
+      (1.2268 * r / std::pow(Tpr, 3)) * (1.0 + 0.721 * r * r - std::pow(0.721 * r * r, 2)) * std::exp(-0.721 * r * r);
   return (1.0 / Ppr - 0.27 / (z * z * Tpr) * dzdr / (1.0 + (r / z) * dzdr)) / Ppc;
 }
 
@@ -95,10 +95,10 @@ TEST(PseudoCriticals, RangeFailuresInTheOrderChecked) {
     double H2S, CO2, N2;
     int status;
   } cases[] = {
-      {-1, -1, 0.5, 9, 99, 99, 99, 2},   {800.5, 5, 0.7, 1, 0, 0, 0, 2},  {100, -0.1, 0.5, 9, 99, 99, 99, 3},
-      {100, 20001, 0.7, 1, 0, 0, 0, 3},  {100, 1000, 0.54, 9, 99, 99, 99, 4}, {100, 1000, 1.21, 0, 0, 0, 0, 4},
-      {100, 1000, 0.7, 4, 0, 0, 0, 5},   {100, 1000, 0.7, -1, 0, 0, 0, 5}, {100, 1000, 0.7, 1, 54.5, 99, 99, 6},
-      {100, 1000, 0.7, 2, -1, 0, 0, 6},  {100, 1000, 0.7, 3, 0, 73.9, 99, 7}, {100, 1000, 0.7, 1, 0, 0, 81.9, 8},
+      {-1, -1, 0.5, 9, 99, 99, 99, 2},    {800.5, 5, 0.7, 1, 0, 0, 0, 2},      {100, -0.1, 0.5, 9, 99, 99, 99, 3},
+      {100, 20001, 0.7, 1, 0, 0, 0, 3},   {100, 1000, 0.54, 9, 99, 99, 99, 4}, {100, 1000, 1.21, 0, 0, 0, 0, 4},
+      {100, 1000, 0.7, 4, 0, 0, 0, 5},    {100, 1000, 0.7, -1, 0, 0, 0, 5},    {100, 1000, 0.7, 1, 54.5, 99, 99, 6},
+      {100, 1000, 0.7, 2, -1, 0, 0, 6},   {100, 1000, 0.7, 3, 0, 73.9, 99, 7}, {100, 1000, 0.7, 1, 0, 0, 81.9, 8},
       {100, 1000, 0.7, 1, 40, 40, 20, 9}, {100, 1000, 0.7, 1, 50, 50, 10, 9},
   };
   for (const auto& c : cases) {
@@ -122,10 +122,12 @@ TEST(PseudoCriticals, RangeEndsAreAcceptedAndTypeZeroIgnoresContaminants) {
 
 TEST(PseudoCriticals, FromCompositionWeightsTheComponentCriticals) {
   // Mole fractions: N2, CO2, H2S, C1, C2, C3, iC4, nC4, iC5, nC5, C6, C7, C8, C9, C10+.
-  const double y[15] = {0.02, 0.03, 0.05, 0.78, 0.05, 0.02, 0.005, 0.005, 0.004, 0.003, 0.01, 0.008, 0.006, 0.005, 0.004};
+  const double y[15] = {0.02,  0.03,  0.05, 0.78,  0.05,  0.02,  0.005, 0.005,
+                        0.004, 0.003, 0.01, 0.008, 0.006, 0.005, 0.004};
   const double Tc[15] = {227.27, 547.57, 672.37, 343.04, 549.76, 665.68, 734.65, 765.32,
                          828.77, 845.37, 913.37, 972.47, 1023.9, 1070.4, 1111.8};
-  const double Pc[15] = {493, 1071.6, 1306, 667.8, 707.8, 616.3, 529.1, 550.7, 490.4, 488.6, 436.9, 396.8, 360.6, 332, 304};
+  const double Pc[15] = {493,   1071.6, 1306,  667.8, 707.8, 616.3, 529.1, 550.7,
+                         490.4, 488.6,  436.9, 396.8, 360.6, 332,   304};
   double Tm = 0.0, Pm = 0.0;
   for (int i = 0; i < 15; ++i) {
     Tm += y[i] * Tc[i];
@@ -161,24 +163,31 @@ TEST(GasGravity, FromCompositionInMolePercent) {
 TEST(ZAndBg, GravityFormComputesBgFromZEvenWhenZFails) {
   double z = 0.0, Bg = 0.0;
   // No gas: both 1, nothing computed.
-  EXPECT_EQ(CPVTCorrelations::Calc_Z_Bg(ZFAC_DRANCHUK_ABOU_KASSEM, 0.0, 150, 2000, 0.5, GAS_GRAVITY_SUTTON, 0, 0, 0, z, Bg), 0);
+  EXPECT_EQ(
+      CPVTCorrelations::Calc_Z_Bg(ZFAC_DRANCHUK_ABOU_KASSEM, 0.0, 150, 2000, 0.5, GAS_GRAVITY_SUTTON, 0, 0, 0, z, Bg),
+      0);
   EXPECT_EQ(z, 1.0);
   EXPECT_EQ(Bg, 1.0);
   // A gas: Z from the pseudo-criticals, Bg = (T + 460) z / P x 14.7/520.
-  ASSERT_EQ(CPVTCorrelations::Calc_Z_Bg(ZFAC_DRANCHUK_ABOU_KASSEM, 1.0, 150, 2000, 0.7, GAS_GRAVITY_SUTTON, 5, 3, 1, z, Bg), 0);
+  ASSERT_EQ(
+      CPVTCorrelations::Calc_Z_Bg(ZFAC_DRANCHUK_ABOU_KASSEM, 1.0, 150, 2000, 0.7, GAS_GRAVITY_SUTTON, 5, 3, 1, z, Bg),
+      0);
   double Tpc = 0.0, Ppc = 0.0, expectedZ = 0.0;
   ref::GravityCriticals(1, 0.7, 5, 3, 1, Tpc, Ppc);
   zref::DranchukAbouKassem(610.0 / Tpc, 2000.0 / Ppc, expectedZ);
   EXPECT_TRUE(RelativelyNear(z, expectedZ));
   EXPECT_TRUE(RelativelyNear(Bg, 610.0 * expectedZ / 2000.0 * 14.7 / 520.0));
   // A rejected gravity: TCPC's status, z stays 1 and Bg is that of an ideal gas.
-  EXPECT_EQ(CPVTCorrelations::Calc_Z_Bg(ZFAC_DRANCHUK_ABOU_KASSEM, 1.0, 150, 2000, 0.5, GAS_GRAVITY_SUTTON, 0, 0, 0, z, Bg), 4);
+  EXPECT_EQ(
+      CPVTCorrelations::Calc_Z_Bg(ZFAC_DRANCHUK_ABOU_KASSEM, 1.0, 150, 2000, 0.5, GAS_GRAVITY_SUTTON, 0, 0, 0, z, Bg),
+      4);
   EXPECT_EQ(z, 1.0);
   EXPECT_TRUE(RelativelyNear(Bg, 610.0 / 2000.0 * 14.7 / 520.0));
   // An unknown method: the Z factor's status.
   EXPECT_EQ(CPVTCorrelations::Calc_Z_Bg(ZFAC_COR(9), 1.0, 150, 2000, 0.7, GAS_GRAVITY_SUTTON, 0, 0, 0, z, Bg), 5);
   // Zero pressure is inside the checked range: Bg has no value there rather than infinity.
-  EXPECT_EQ(CPVTCorrelations::Calc_Z_Bg(ZFAC_DRANCHUK_ABOU_KASSEM, 1.0, 150, 0, 0.7, GAS_GRAVITY_SUTTON, 0, 0, 0, z, Bg), 0);
+  EXPECT_EQ(
+      CPVTCorrelations::Calc_Z_Bg(ZFAC_DRANCHUK_ABOU_KASSEM, 1.0, 150, 0, 0.7, GAS_GRAVITY_SUTTON, 0, 0, 0, z, Bg), 0);
   EXPECT_EQ(z, 1.0);
   EXPECT_EQ(Bg, DBL_MIN);
 }
@@ -187,32 +196,32 @@ TEST(ZAndBg, CompositionFormChoosesItsPseudoCriticals) {
   const double y[12] = {0.85, 0.05, 0.02, 0.005, 0.005, 0.003, 0.002, 0.004, 0.003, 0.002, 0.001, 0.005};  // C1..C10+
   double z = 0.0, Bg = 0.0, zRef = 0.0, BgRef = 0.0;
   // Types 0 to 3 go through TCPC, with CO2 and H2S in this form's order.
-  ASSERT_EQ(CPVTCorrelations::Calc_Z_Bg(ZFAC_HALL_YARBOROUGH, 1.0, 180, 3000, 0.72, GAS_GRAVITY_NATURAL, 4.0, 9.0, 2.0,
-                                        y[0], y[1], y[2], y[3], y[4], y[5], y[6], y[7], y[8], y[9], y[10], y[11], -1,
-                                        -1, z, Bg),
-            0);
+  ASSERT_EQ(
+      CPVTCorrelations::Calc_Z_Bg(ZFAC_HALL_YARBOROUGH, 1.0, 180, 3000, 0.72, GAS_GRAVITY_NATURAL, 4.0, 9.0, 2.0, y[0],
+                                  y[1], y[2], y[3], y[4], y[5], y[6], y[7], y[8], y[9], y[10], y[11], -1, -1, z, Bg),
+      0);
   ASSERT_EQ(CPVTCorrelations::Calc_Z_Bg(ZFAC_HALL_YARBOROUGH, 1.0, 180, 3000, 0.72, GAS_GRAVITY_NATURAL, 9.0, 4.0, 2.0,
                                         zRef, BgRef),
             0);
   EXPECT_EQ(z, zRef);
   EXPECT_EQ(Bg, BgRef);
   // Type 5: the given Tc and Pc unchanged.
-  ASSERT_EQ(CPVTCorrelations::Calc_Z_Bg(ZFAC_DRANCHUK_ABOU_KASSEM, 1.0, 180, 3000, 0.72, GAS_STORED_TCPC, 0, 0, 0, y[0],
-                                        y[1], y[2], y[3], y[4], y[5], y[6], y[7], y[8], y[9], y[10], y[11], 390.0,
-                                        660.0, z, Bg),
-            0);
+  ASSERT_EQ(
+      CPVTCorrelations::Calc_Z_Bg(ZFAC_DRANCHUK_ABOU_KASSEM, 1.0, 180, 3000, 0.72, GAS_STORED_TCPC, 0, 0, 0, y[0], y[1],
+                                  y[2], y[3], y[4], y[5], y[6], y[7], y[8], y[9], y[10], y[11], 390.0, 660.0, z, Bg),
+      0);
   zref::DranchukAbouKassem(640.0 / 390.0, 3000.0 / 660.0, zRef);
   EXPECT_TRUE(RelativelyNear(z, zRef));
   // Stored values that were never set (-1): no pseudo-critical temperature, status 1.
-  EXPECT_EQ(CPVTCorrelations::Calc_Z_Bg(ZFAC_DRANCHUK_ABOU_KASSEM, 1.0, 180, 3000, 0.72, GAS_STORED_TCPC, 0, 0, 0, y[0],
-                                        y[1], y[2], y[3], y[4], y[5], y[6], y[7], y[8], y[9], y[10], y[11], -1.0, -1.0,
-                                        z, Bg),
-            1);
+  EXPECT_EQ(
+      CPVTCorrelations::Calc_Z_Bg(ZFAC_DRANCHUK_ABOU_KASSEM, 1.0, 180, 3000, 0.72, GAS_STORED_TCPC, 0, 0, 0, y[0], y[1],
+                                  y[2], y[3], y[4], y[5], y[6], y[7], y[8], y[9], y[10], y[11], -1.0, -1.0, z, Bg),
+      1);
   // Type 4: from the composition (fractions as passed; H2S and CO2 fractions too).
-  ASSERT_EQ(CPVTCorrelations::Calc_Z_Bg(ZFAC_DRANCHUK_ABOU_KASSEM, 1.0, 180, 3000, 0.72, GAS_COMPOSITION, 0.0, 0.0,
-                                        0.0, y[0], y[1], y[2], y[3], y[4], y[5], y[6], y[7], y[8], y[9], y[10], y[11],
-                                        -1, -1, z, Bg),
-            0);
+  ASSERT_EQ(
+      CPVTCorrelations::Calc_Z_Bg(ZFAC_DRANCHUK_ABOU_KASSEM, 1.0, 180, 3000, 0.72, GAS_COMPOSITION, 0.0, 0.0, 0.0, y[0],
+                                  y[1], y[2], y[3], y[4], y[5], y[6], y[7], y[8], y[9], y[10], y[11], -1, -1, z, Bg),
+      0);
   double Tpc = 0.0, Ppc = 0.0;
   CPVTCorrelations::CalcTcPcComposition(0, 0, 0, y[0], y[1], y[2], y[3], y[4], y[5], y[6], y[7], y[8], y[9], y[10],
                                         y[11], Tpc, Ppc);

@@ -74,7 +74,8 @@ RsPb Correlation(int method, double P, double T, double SG, double Psep, double 
 
 double SaturatedBo(int method, double R, double T, double API, double SG, double sg100) {
   const double go = 141.5 / (API + 131.5);
-  if (method == 3) return 0.98498 + 0.0001 * std::pow(std::pow(R, 0.755) * std::pow(sg100, 0.25) / std::pow(go, 1.5) + 0.45 * T, 1.5);
+  if (method == 3)
+    return 0.98498 + 0.0001 * std::pow(std::pow(R, 0.755) * std::pow(sg100, 0.25) / std::pow(go, 1.5) + 0.45 * T, 1.5);
   if (method == 1) return 0.972 + 0.000147 * std::pow(R * std::sqrt(SG / go) + 1.25 * T, 1.175);
   if (method == 2) {
     const double L = std::log10(R * std::pow(SG / go, 0.526) + 0.968 * T);
@@ -118,14 +119,14 @@ constexpr double kPsep = 100.0, kTsep = 75.0;
 TEST(SolutionGasReference, EveryMethodMatchesASecondTranscription) {
   const struct {
     double P, T, SG, API, GOR;
-  } points[] = {{500, 120, 0.8, 25, 400},  {1500, 200, 0.8, 40, 900}, {3000, 160, 0.65, 30, 600},
-                {4500, 240, 0.9, 45, 1500}, {80, 100, 0.7, 20, 50},   {2500, 180, 0.75, 55, 1100}};
+  } points[] = {{500, 120, 0.8, 25, 400},   {1500, 200, 0.8, 40, 900}, {3000, 160, 0.65, 30, 600},
+                {4500, 240, 0.9, 45, 1500}, {80, 100, 0.7, 20, 50},    {2500, 180, 0.75, 55, 1100}};
   for (int method = 0; method <= 4; ++method) {
     for (const auto& p : points) {
       SCOPED_TRACE(::testing::Message() << "method " << method << " P " << p.P << " API " << p.API);
       double Rs = -1, sg100 = -1, Pb = -1;
-      ASSERT_EQ(CPVTCorrelations::Rs_Pb_Calc(RS_PB_COR(method), p.P, p.T, p.SG, kPsep, kTsep, p.API, p.GOR, Rs,
-                                             sg100, Pb, nullptr),
+      ASSERT_EQ(CPVTCorrelations::Rs_Pb_Calc(RS_PB_COR(method), p.P, p.T, p.SG, kPsep, kTsep, p.API, p.GOR, Rs, sg100,
+                                             Pb, nullptr),
                 0);
       const ref::RsPb expected = ref::Correlation(method, p.P, p.T, p.SG, kPsep, kTsep, p.API, p.GOR);
       EXPECT_TRUE(RelativelyNear(Rs, expected.Rs));
@@ -180,15 +181,21 @@ TEST(SolutionGasIdentity, RsAtTheBubblePointOfAGorGivesTheGorBack) {
   const struct {
     RS_PB_COR method;
     double tolerance;
-  } methods[] = {{RSPB_VASQUEZ_BEGGS, 1e-9}, {RSPB_GLASO, 2e-6}, {RSPB_KARTOATMODJO_SCHMIDT, 1e-9},
-                 {RSPB_STANDING, 5e-3}, {RSPB_LASATER, 0.03}};
+  } methods[] = {{RSPB_VASQUEZ_BEGGS, 1e-9},
+                 {RSPB_GLASO, 2e-6},
+                 {RSPB_KARTOATMODJO_SCHMIDT, 1e-9},
+                 {RSPB_STANDING, 5e-3},
+                 {RSPB_LASATER, 0.03}};
   for (const auto& m : methods) {
     for (double API : {22.0, 30.0, 42.0}) {
       for (double GOR : {150.0, 600.0, 1200.0}) {
         SCOPED_TRACE(::testing::Message() << "method " << m.method << " API " << API << " GOR " << GOR);
         double Rs = 0, sg100 = 0, Pb = 0, unused = 0;
-        ASSERT_EQ(CPVTCorrelations::Rs_Pb_Calc(m.method, 1000, 190, 0.75, kPsep, kTsep, API, GOR, Rs, sg100, Pb, nullptr), 0);
-        ASSERT_EQ(CPVTCorrelations::Rs_Pb_Calc(m.method, Pb, 190, 0.75, kPsep, kTsep, API, GOR, Rs, sg100, unused, nullptr), 0);
+        ASSERT_EQ(
+            CPVTCorrelations::Rs_Pb_Calc(m.method, 1000, 190, 0.75, kPsep, kTsep, API, GOR, Rs, sg100, Pb, nullptr), 0);
+        ASSERT_EQ(
+            CPVTCorrelations::Rs_Pb_Calc(m.method, Pb, 190, 0.75, kPsep, kTsep, API, GOR, Rs, sg100, unused, nullptr),
+            0);
         EXPECT_TRUE(RelativelyNear(Rs, GOR, m.tolerance));
       }
     }
@@ -199,14 +206,20 @@ TEST(SolutionGasStatus, GlasoAboveItsPressureLimitAndUnknownMethodsFail) {
   // Glaso's pressure function is under a square root that turns negative near 19,281 psia.
   const double limit = std::pow(10.0, 5.17967 / 1.20872);
   double Rs = -1, sg100 = -1, Pb = -1;
-  ASSERT_EQ(CPVTCorrelations::Rs_Pb_Calc(RSPB_GLASO, limit * 0.999, 200, 0.8, kPsep, kTsep, 35, 800, Rs, sg100, Pb, nullptr), 0);
+  ASSERT_EQ(
+      CPVTCorrelations::Rs_Pb_Calc(RSPB_GLASO, limit * 0.999, 200, 0.8, kPsep, kTsep, 35, 800, Rs, sg100, Pb, nullptr),
+      0);
   EXPECT_TRUE(std::isfinite(Rs) && Rs > 0);
   Rs = Pb = -1;
-  EXPECT_EQ(CPVTCorrelations::Rs_Pb_Calc(RSPB_GLASO, limit * 1.001, 200, 0.8, kPsep, kTsep, 35, 800, Rs, sg100, Pb, nullptr), 1);
-  EXPECT_EQ(CPVTCorrelations::Rs_Pb_Calc(RSPB_GLASO, 20000, 200, 0.8, kPsep, kTsep, 35, 800, Rs, sg100, Pb, nullptr), 1);
+  EXPECT_EQ(
+      CPVTCorrelations::Rs_Pb_Calc(RSPB_GLASO, limit * 1.001, 200, 0.8, kPsep, kTsep, 35, 800, Rs, sg100, Pb, nullptr),
+      1);
+  EXPECT_EQ(CPVTCorrelations::Rs_Pb_Calc(RSPB_GLASO, 20000, 200, 0.8, kPsep, kTsep, 35, 800, Rs, sg100, Pb, nullptr),
+            1);
   EXPECT_EQ(Rs, -1.0);
   EXPECT_EQ(Pb, -1.0);
-  EXPECT_EQ(CPVTCorrelations::Rs_Pb_Calc(RS_PB_COR(5), 2000, 200, 0.8, kPsep, kTsep, 35, 800, Rs, sg100, Pb, nullptr), 1);
+  EXPECT_EQ(CPVTCorrelations::Rs_Pb_Calc(RS_PB_COR(5), 2000, 200, 0.8, kPsep, kTsep, 35, 800, Rs, sg100, Pb, nullptr),
+            1);
   EXPECT_EQ(CPVTCorrelations::Rs_Pb_Calc(RSPB_TABLE, 2000, 200, 0.8, kPsep, kTsep, 35, 800, Rs, sg100, Pb, nullptr), 1);
   EXPECT_EQ(Rs, -1.0);
 }
@@ -214,7 +227,7 @@ TEST(SolutionGasStatus, GlasoAboveItsPressureLimitAndUnknownMethodsFail) {
 TEST(OilVolumeReference, EveryMethodAboveAndBelowTheBubblePoint) {
   const struct {
     double T, P, API, Pb, Rsb, Rs;
-  } points[] = {{180, 1500, 35, 2500, 700, 420}, {180, 3500, 35, 2500, 700, 700}, {140, 800, 25, 2000, 350, 150},
+  } points[] = {{180, 1500, 35, 2500, 700, 420}, {180, 3500, 35, 2500, 700, 700},   {140, 800, 25, 2000, 350, 150},
                 {140, 4000, 25, 2000, 350, 350}, {220, 2600, 45, 2600, 1100, 1100}, {200, 2000, 30, 3000, 800, 500},
                 {200, 5000, 30, 3000, 800, 800}};
   const double SG = 0.78, sg100 = 0.81;
@@ -222,7 +235,9 @@ TEST(OilVolumeReference, EveryMethodAboveAndBelowTheBubblePoint) {
     for (const auto& p : points) {
       SCOPED_TRACE(::testing::Message() << "method " << method << " P " << p.P << " Pb " << p.Pb);
       double Co = -7, Bo = -7;
-      ASSERT_EQ(CPVTCorrelations::Bo_Co_Calc(OIL_FVF_COR(method), p.T, p.P, p.API, SG, sg100, p.Pb, p.Rsb, p.Rs, 0, 0, Co, Bo), 0);
+      ASSERT_EQ(CPVTCorrelations::Bo_Co_Calc(OIL_FVF_COR(method), p.T, p.P, p.API, SG, sg100, p.Pb, p.Rsb, p.Rs, 0, 0,
+                                             Co, Bo),
+                0);
       const ref::BoCo expected = ref::Volume(method, p.T, p.P, p.API, SG, sg100, p.Pb, p.Rsb, p.Rs);
       EXPECT_TRUE(RelativelyNear(Bo, expected.Bo));
       if (method == 3 && p.P < p.Pb) {
@@ -273,7 +288,8 @@ TEST(OilViscosityReference, BothDeadOilMethodsBelowAndAboveTheBubblePoint) {
 TEST(LiquidProperties, PhasesAbsentKeepOneAndUnknownWaterMethodsFail) {
   double dead = 0, oilVisc = 0, waterVisc = 0, wingen = 0;
   CPVTCorrelations::Uw_Wingen(170, wingen);
-  EXPECT_EQ(CPVTCorrelations::LIQVIS(OILVIS_BEGGS_ROBINSON, 170, 35, 400, 2000, 2500, 0, 0, dead, oilVisc, waterVisc), 0);
+  EXPECT_EQ(CPVTCorrelations::LIQVIS(OILVIS_BEGGS_ROBINSON, 170, 35, 400, 2000, 2500, 0, 0, dead, oilVisc, waterVisc),
+            0);
   EXPECT_TRUE(RelativelyNear(oilVisc, ref::Viscosity(0, 170, 35, 400, 2000, 2500).Co));
   EXPECT_EQ(waterVisc, wingen);
 
@@ -284,8 +300,8 @@ TEST(LiquidProperties, PhasesAbsentKeepOneAndUnknownWaterMethodsFail) {
   CPVTCorrelations::Uw_HP(3.0, 170, 2000, hp);
   EXPECT_EQ(oilVisc, 1.0);
   EXPECT_EQ(waterVisc, hp);
-  EXPECT_EQ(CPVTCorrelations::Liq_Vis(OILVIS_GLASO, WTR_VIS_COR(2), 1.0, 1.0, 170, 35, 400, 2000, 2500, 3.0, 0, 0,
-                                      dead, oilVisc, waterVisc),
+  EXPECT_EQ(CPVTCorrelations::Liq_Vis(OILVIS_GLASO, WTR_VIS_COR(2), 1.0, 1.0, 170, 35, 400, 2000, 2500, 3.0, 0, 0, dead,
+                                      oilVisc, waterVisc),
             1);
   EXPECT_TRUE(RelativelyNear(oilVisc, ref::Viscosity(1, 170, 35, 400, 2000, 2500).Co));
   EXPECT_EQ(waterVisc, 1.0);
@@ -302,14 +318,15 @@ TEST(LiquidProperties, PhasesAbsentKeepOneAndUnknownWaterMethodsFail) {
                                           400, 0, 0, 0, 0, Co, Bo, Bw),
             1);
   EXPECT_EQ(Bw, 1.0);
-  EXPECT_EQ(CPVTCorrelations::Calc_LiqFVF(OILFVF_STANDING, WTR_FVF_COR(3), 1.0, 1.0, 170, 2000, 35, 0.8, 0.8, 2500,
-                                          600, 400, 0, 0, 0, 0, Co, Bo, Bw),
+  EXPECT_EQ(CPVTCorrelations::Calc_LiqFVF(OILFVF_STANDING, WTR_FVF_COR(3), 1.0, 1.0, 170, 2000, 35, 0.8, 0.8, 2500, 600,
+                                          400, 0, 0, 0, 0, Co, Bo, Bw),
             1);
   EXPECT_TRUE(RelativelyNear(Bo, ref::Volume(1, 170, 2000, 35, 0.8, 0.8, 2500, 600, 400).Bo));
 }
 
 TEST(FlashConversion, DifferentialDataScaledByTheBubblePointRatio) {
-  EXPECT_TRUE(RelativelyNear(CPVTCorrelations::CalcRsFromRsb(400, 1.30, 620, 1.35, 650), 620 - (650 - 400) * 1.30 / 1.35));
+  EXPECT_TRUE(
+      RelativelyNear(CPVTCorrelations::CalcRsFromRsb(400, 1.30, 620, 1.35, 650), 620 - (650 - 400) * 1.30 / 1.35));
   EXPECT_TRUE(RelativelyNear(CPVTCorrelations::CalcBoFromBob(1.22, 1.30, 1.35), 1.22 * 1.30 / 1.35));
   // A differential Bob of zero (never entered) gives no value, not infinity.
   EXPECT_EQ(CPVTCorrelations::CalcRsFromRsb(400, 1.30, 620, 0.0, 650), DBL_MIN);
@@ -376,8 +393,8 @@ TEST(PhaseSplit, WaterTakesTheRestOrLeavesFreeGas) {
   EXPECT_EQ(freeGas.status, 0);
   EXPECT_TRUE(RelativelyNear(freeGas.Rsw, Rsw));
   const double Sgdg = std::max({(35 + 12.5) / 50 - 3.5715e-6 * 35 * Rs, 0.56, 0.75});
-  const double free = (0.0764 * bigGor * 0.75 - 0.0764 * Sgdg * (Rs + water * Rsw)) /
-                      (0.0764 * ((bigGor - Rs) - water * Rsw));
+  const double free =
+      (0.0764 * bigGor * 0.75 - 0.0764 * Sgdg * (Rs + water * Rsw)) / (0.0764 * ((bigGor - Rs) - water * Rsw));
   EXPECT_TRUE(RelativelyNear(freeGas.Sgfg, std::min(std::max(free, 0.56), 0.75)));
   // An unknown water method fails.
   EXPECT_EQ(PhaseSplit(RSW_COR(3), 1000, 0.75, 1.0, water, bigGor).status, 1);
@@ -386,8 +403,8 @@ TEST(PhaseSplit, WaterTakesTheRestOrLeavesFreeGas) {
 
 TEST(PhaseSplit, AFailedSolutionGasFails) {
   Split s;
-  s.status = CPVTCorrelations::Calc_Rs_Pb(RSPB_GLASO, RSW_GOULD, 19500, 180, 0.75, kPsep, kTsep, 35, 1, 1, 0, 800,
-                                          0, s.Rs, s.Rsw, s.Sgdg, s.Sgfg, s.sg100, s.Pb, nullptr);
+  s.status = CPVTCorrelations::Calc_Rs_Pb(RSPB_GLASO, RSW_GOULD, 19500, 180, 0.75, kPsep, kTsep, 35, 1, 1, 0, 800, 0,
+                                          s.Rs, s.Rsw, s.Sgdg, s.Sgfg, s.sg100, s.Pb, nullptr);
   EXPECT_EQ(s.status, 1);
 }
 

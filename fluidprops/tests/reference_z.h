@@ -155,9 +155,9 @@ inline int DranchukAbouKassem(double Tpr, double Ppr, double& z) {
     const double r = 0.27 * Ppr / (zk * Tpr);
     const double F = DakResidual(zk, Tpr, Ppr);
     const double r2 = RefPow(r, 2);
-    const double dF = 1.0 + (c.R1 * r + 2.0 * c.R2 * r2 - 5.0 * c.R3 * RefPow(r, 5)) / zk +
-                      (1.2268 * r2 / (std::pow(Tpr, 3) * zk)) * (1.0 + 0.721 * r2 - RefPow(0.721 * r2, 2)) *
-                          std::exp(-0.721 * r2);
+    const double dF =
+        1.0 + (c.R1 * r + 2.0 * c.R2 * r2 - 5.0 * c.R3 * RefPow(r, 5)) / zk +
+        (1.2268 * r2 / (std::pow(Tpr, 3) * zk)) * (1.0 + 0.721 * r2 - RefPow(0.721 * r2, 2)) * std::exp(-0.721 * r2);
     const double next = zk - F / dF;
     if (std::fabs(next - zk) <= 1e-4) {
       z = next;

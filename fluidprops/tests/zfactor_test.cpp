@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "correlation_checks.h"
-#include "reference_z.h"
 #include "fluidprops/pvt_correlations.h"
+#include "reference_z.h"
 
 namespace vorn::fluidprops::testing {
 namespace {
@@ -30,7 +30,6 @@ int LibraryZ(ZFAC_COR method, double Tpr, double Ppr, double& z) {
 double ReducedT(double Tpr) { return (Tpr * kTpc - 460.0 + 460.0) / kTpc; }
 double ReducedP(double Ppr) { return Ppr * kPpc / kPpc; }
 
-
 constexpr ZFAC_COR kMethods[5] = {ZFAC_HALL_YARBOROUGH, ZFAC_BEGGS_BRILL, ZFAC_DRANCHUK_PURVIS_ROBINSON, ZFAC_GOPAL,
                                   ZFAC_DRANCHUK_ABOU_KASSEM};
 constexpr ZFAC_COR kEquationsOfState[3] = {ZFAC_HALL_YARBOROUGH, ZFAC_DRANCHUK_PURVIS_ROBINSON,
@@ -39,9 +38,9 @@ constexpr ZFAC_COR kEquationsOfState[3] = {ZFAC_HALL_YARBOROUGH, ZFAC_DRANCHUK_P
 TEST(ZFactorReference, EveryMethodMatchesASecondTranscription) {
   // Points in every Gopal band (the special band at Tpr 1.08 to 1.19 included), below and
   // above Beggs-Brill's range, at Ppr above 5.4, and the Hall-Yarborough fallback at Tpr 1.0.
-  const double points[][2] = {{1.05, 0.5}, {1.1, 1.3},  {1.15, 0.1}, {1.15, 2.5}, {1.3, 0.7}, {1.3, 4.0},
-                              {1.5, 2.0},  {1.7, 3.5},  {1.9, 1.1},  {2.2, 4.5}, {2.3, 2.0}, {2.6, 7.0},
-                              {1.9, 12.0}, {3.0, 1.0},  {1.0, 3.6},  {1.25, 6.0}, {2.0, 0.25}, {1.6, 25.0}};
+  const double points[][2] = {{1.05, 0.5}, {1.1, 1.3}, {1.15, 0.1}, {1.15, 2.5}, {1.3, 0.7},  {1.3, 4.0},
+                              {1.5, 2.0},  {1.7, 3.5}, {1.9, 1.1},  {2.2, 4.5},  {2.3, 2.0},  {2.6, 7.0},
+                              {1.9, 12.0}, {3.0, 1.0}, {1.0, 3.6},  {1.25, 6.0}, {2.0, 0.25}, {1.6, 25.0}};
   for (const ZFAC_COR method : kMethods) {
     for (const auto& p : points) {
       SCOPED_TRACE(::testing::Message() << "method " << method << " Tpr " << p[0] << " Ppr " << p[1]);

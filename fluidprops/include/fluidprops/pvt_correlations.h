@@ -92,8 +92,7 @@ struct CPVTCorrelations {
   // Lagrange interpolation of the points order below to the first one past xv (order 2: a
   // quadratic through three neighbours); xv beyond either end takes the end value. x may be
   // ascending or descending; n is taken as its absolute value. Always 0; message not written.
-  static int FLAGRN(const double x[], const double y[], double xv, int order, int n, double& result,
-                    CString* message);
+  static int FLAGRN(const double x[], const double y[], double xv, int order, int n, double& result, CString* message);
 
   // ---- Gas: pseudo-criticals, Z, Bg, Cg --------------------------------------------------
   // Pseudo-criticals from the gas gravity (types 0 to 3), contaminants in mole percent.
@@ -107,15 +106,16 @@ struct CPVTCorrelations {
                                  double nC4, double iC5, double nC5, double C6, double C7, double C8, double C9,
                                  double C10plus, double& Tpc, double& Ppc);
   // Gas gravity of a composition in mole percent (the composition is only read).
-  static void SPGG(double& C1, double& C2, double& C3, double& C4a, double& C4b, double& C5a, double& C5b,
-                   double& C6, double& C7, double& H2S, double& CO2, double& N2, double& SG);
-  // Z factor at reduced conditions. 1 when Tpc <= 0 (z untouched) or when an iterative method
-  // does not converge in 25 residual evaluations (z = 1); 5 for an unknown method.
+  static void SPGG(double& C1, double& C2, double& C3, double& C4a, double& C4b, double& C5a, double& C5b, double& C6,
+                   double& C7, double& H2S, double& CO2, double& N2, double& SG);
+  // Z factor at reduced conditions (Tpr from T + 460). 1 when Tpc <= 0 (z untouched) or when an
+  // iterative method does not converge in 25 residual evaluations (z = 1); 5 for an unknown
+  // method. At zero pressure the equations of state give the ideal gas, z = 1.
   static int Zfactor(ZFAC_COR method, double T, double P, double Tpc, double Ppc, double& z);
   // TCPC, then the Z factor; the first non-zero status.
-  static int Zfactor(ZFAC_COR method, double T, double P, double SG, GAS_TYPE type, double H2S, double CO2,
-                     double N2, double& z);
-  // Z and Bg (ft3/scf); both 1 first, and nothing more when gas <= 0.
+  static int Zfactor(ZFAC_COR method, double T, double P, double SG, GAS_TYPE type, double H2S, double CO2, double N2,
+                     double& z);
+  // Z and Bg (ft3/scf); both 1 first, and nothing more when gas <= 0. Bg has no value at P = 0.
   static int Calc_Z_Bg(ZFAC_COR method, double gas, double T, double P, double SG, GAS_TYPE type, double H2S,
                        double CO2, double N2, double& z, double& Bg);
   // The same with the pseudo-criticals of the gas type: 4 from the composition, 5 Tc and Pc.
@@ -123,10 +123,11 @@ struct CPVTCorrelations {
                        double H2S, double N2, double C1, double C2, double C3, double iC4, double nC4, double iC5,
                        double nC5, double C6, double C7, double C8, double C9, double C10plus, double Tc, double Pc,
                        double& z, double& Bg);
-  // Bg in RB/Mscf from Z, and back. Always 0.
+  // Bg in RB/Mscf from Z, and back. Always 0; no value (DBL_MIN) for a zero divisor.
   static int Bg_Corr(double T, double P, double Psc, double z, double& Bg);
   static int CalcZforBg(double T, double P, double Psc, double Bg, double& z);
-  // Gas compressibility, 1/psi. TCPC's status when it fails, 1 when no Z is found; Cg 0 then.
+  // Gas compressibility, 1/psi. TCPC's status when it rejects the gas, 1 when no Z is found or
+  // at zero pressure (where it is unbounded); Cg 0 then.
   static int Cg_Corr(double T, double P, double SG, GAS_TYPE type, double H2S, double CO2, double N2, double& Cg);
 
   // ---- Oil ---------------------------------------------------------------------------------
@@ -152,21 +153,21 @@ struct CPVTCorrelations {
   static int LIQVIS(OIL_VIS_COR method, double T, double API, double Rs, double P, double Pb, int, int,
                     double& deadVisc, double& oilVisc, double& waterVisc);
   // Oil and water viscosity of the phases present (both 1 first); 1 for an unknown water method.
-  static int Liq_Vis(OIL_VIS_COR oilMethod, WTR_VIS_COR waterMethod, double oil, double water, double T,
-                     double API, double Rs, double P, double Pb, double salinity, int, int, double& deadVisc,
-                     double& oilVisc, double& waterVisc);
+  static int Liq_Vis(OIL_VIS_COR oilMethod, WTR_VIS_COR waterMethod, double oil, double water, double T, double API,
+                     double Rs, double P, double Pb, double salinity, int, int, double& deadVisc, double& oilVisc,
+                     double& waterVisc);
   // Oil and water volume factors of the phases present (both 1 first).
-  static int Calc_LiqFVF(OIL_FVF_COR oilMethod, WTR_FVF_COR waterMethod, double oil, double water, double T,
-                         double P, double API, double SG, double sg100, double Pb, double Rsb, double Rs,
-                         double salinity, int saturated, int, int, double& Co, double& Bo, double& Bw);
-  // Differential-liberation Rs and Bo converted to flash conditions.
+  static int Calc_LiqFVF(OIL_FVF_COR oilMethod, WTR_FVF_COR waterMethod, double oil, double water, double T, double P,
+                         double API, double SG, double sg100, double Pb, double Rsb, double Rs, double salinity,
+                         int saturated, int, int, double& Co, double& Bo, double& Bw);
+  // Differential-liberation Rs and Bo converted to flash conditions; no value (DBL_MIN) when
+  // DiffBob is zero.
   static double CalcRsFromRsb(double RsDiff, double FlashBob, double FlashRsb, double DiffBob, double DiffRsb);
   static double CalcBoFromBob(double BoDiff, double FlashBob, double DiffBob);
   // Split of a producing GOR between oil, water and free gas. gas is not read.
-  static int Calc_Rs_Pb(RS_PB_COR method, RSW_COR waterMethod, double P, double T, double SG, double Psep,
-                        double Tsep, double API, double oil, double water, double gas, double GOR, double salinity,
-                        double& Rs, double& Rsw, double& Sgdg, double& Sgfg, double& sg100, double& Pb,
-                        CString* message);
+  static int Calc_Rs_Pb(RS_PB_COR method, RSW_COR waterMethod, double P, double T, double SG, double Psep, double Tsep,
+                        double API, double oil, double water, double gas, double GOR, double salinity, double& Rs,
+                        double& Rsw, double& Sgdg, double& Sgfg, double& sg100, double& Pb, CString* message);
 
   // ---- Water and rock ----------------------------------------------------------------------
   // Salinity S in weight percent of dissolved solids.
@@ -188,23 +189,22 @@ struct CPVTCorrelations {
   // Total compressibility, saturations in percent; always 1.
   static int Ct(double So, double Sw, double Sg, double Co, double Cw, double Cg, double Cf, double& total);
   // 1 when computed; 0 with failed = 1 when P > Pi.
-  static int GeoPresCorrection(double value, double Pi, double P, double Swi, double Cw, double Cf,
-                               double& corrected, int& failed, int);
+  static int GeoPresCorrection(double value, double Pi, double P, double Swi, double Cw, double Cf, double& corrected,
+                               int& failed, int);
 
   // ---- Field-specific oil methods (1 on success) -------------------------------------------
   // 0 when the depth lies outside the zone's range, or for an unknown zone, with a message.
   static int KupPVT_Brixa(double P, double T, N_ZONE zone, double depth, double& visc, double& Bo, double& Rs,
                           CString* message);
-  static int KRUPVT_Velmor(double P, double T, double depth, double& visc, double& Bo, double& Rs,
-                           CString* message);
+  static int KRUPVT_Velmor(double P, double T, double depth, double& visc, double& Bo, double& Rs, CString* message);
   // Pb of 0 or less: 4334.7.
   static int PBUPVT_Tarsk(double P, double T, double API, double Pb, double& visc, double& Bo, double& Rs);
 
   // ---- Gas viscosity, condensate, water vapour ---------------------------------------------
   // Lee-Gonzalez-Eakin; method -1 takes z as given. 1 when no Z is found (visc not written).
   static int Ug_Lee(ZFAC_COR method, GAS_TYPE type, double T, double SG, double P, double z, double& visc);
-  static int Gas_Vis(GAS_VIS_COR viscMethod, ZFAC_COR zMethod, double gas, double T, double SG, double P, int,
-                     int, double& visc);
+  static int Gas_Vis(GAS_VIS_COR viscMethod, ZFAC_COR zMethod, double gas, double T, double SG, double P, int, int,
+                     double& visc);
   static int GASVIS(double T, double SG, double P, int, int, double& visc);
   // Gas equivalent of condensate, Mscf per STB.
   static void CondGE(double API, double Psc, double& GE);
