@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "controls/double.h"
+#include "date_steps.h"
 #include "dates/date.h"
 #include "graph/graph_object.h"
 
@@ -169,13 +170,9 @@ bool UserAxis(AXISTYPE type, double* drawnMin, double* drawnMax, double* axisMin
   if (*axisMax <= *axisMin) *axisMax = *axisMin + 1;
   const double inc = ticks->TickIncValue;
   if (type == AXIS_DATE) {
-    for (const CalendarStep& step : kCalendarSteps) {
-      if (step.days == inc) return StepDates(*axisMin, *axisMax, step, drawnMin, drawnMax, ticks);
-    }
-    // A length the dialog does not offer: steps of that many whole days.
-    const double wholeDays = std::trunc(inc + 0.5);
-    if (!(wholeDays >= 1 && wholeDays <= INT_MAX)) return false;
-    return StepDates(*axisMin, *axisMax, {inc, 'D', static_cast<int>(wholeDays)}, drawnMin, drawnMax, ticks);
+    CalendarStep step{inc, 'D', 1};
+    if (!torvix::DateTickStep(inc, &step.unit, &step.count)) return false;
+    return StepDates(*axisMin, *axisMax, step, drawnMin, drawnMax, ticks);
   }
   if (!(inc > 0)) return false;
   const double steps = std::ceil((*axisMax - *axisMin) / inc);
@@ -187,6 +184,22 @@ bool UserAxis(AXISTYPE type, double* drawnMin, double* drawnMax, double* axisMin
 }
 
 }  // namespace
+
+bool torvix::DateTickStep(double tickLength, char* unit, int* count) {
+  for (const CalendarStep& step : kCalendarSteps) {
+    if (step.days == tickLength) {
+      *unit = step.unit;
+      *count = step.count;
+      return true;
+    }
+  }
+  // A length the dialog does not offer: steps of that many whole days.
+  const double wholeDays = std::trunc(tickLength + 0.5);
+  if (!(wholeDays >= 1 && wholeDays <= INT_MAX)) return false;
+  *unit = 'D';
+  *count = static_cast<int>(wholeDays);
+  return true;
+}
 
 int CGraphObject::CalcAxis(AXISTYPE type, double dataMin, double dataMax, AXISSCALE scaling, double fallback,
                            double* drawnMin, double* drawnMax, double* axisMin, double* axisMax, TICKMARK* ticks) {

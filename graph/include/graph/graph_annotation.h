@@ -1,9 +1,10 @@
 #pragma once
-// Annotations bound to a graph, and the owning array a graph keeps them in. Placing and
-// drawing them come with the drawing.
+// Annotations bound to a graph, placed for a device, and the owning array a graph keeps them
+// in and draws them from.
 #include "core/collections.h"
 #include "dataobjects/annotation.h"
 
+class CDC;
 class CGraphObject;
 
 class CGraphAnnotation : public CAnnotation {
@@ -13,6 +14,10 @@ class CGraphAnnotation : public CAnnotation {
   // Copies the own fields (the graph too) and the whole annotation, its texts as copies.
   CGraphAnnotation& operator=(const CGraphAnnotation& other);
   ~CGraphAnnotation() override = default;
+
+  // The texts' locations for the device: from graph units, or (relative) from fractions of
+  // the draw rectangle (of the plot box when printing).
+  void ScaleAnnotation(CDC* dc, int relative, int unused);
 
   CGraphObject* m_pGraph;  // not owned
   int m_nYAxis;            // 1 the Y axis, 2 the alternate Y axis
@@ -42,5 +47,7 @@ class CAnnotationArray : public CObArray {
   void InsertAt(int index, CAnnotationArray* other) { CObArray::InsertAt(index, other); }
   // Appends a copy of every annotation of other, bound to graph.
   void CopyAnnotationArray(const CAnnotationArray& other, CGraphObject* graph);
+  // Draws every annotation, clipped to its graph's plot box (plot nonzero) or draw rectangle.
+  void DrawAnnotations(CDC* dc, int plot);
   void Clean();
 };

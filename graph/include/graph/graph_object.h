@@ -2,6 +2,7 @@
 // One x-y plot: four axes, three title lines, curves, symbol groups, annotations, a legend and
 // a results box, with the scaling and conversions between graph and logical units. Layout,
 // painting, hit testing and the dialogs are added by the drawing and window code.
+#include <memory>
 #include <vector>
 
 #include "archive/dpoint.h"
@@ -11,6 +12,10 @@
 #include "graph/graph_types.h"
 #include "graph/legend.h"
 #include "graph/results_wnd.h"
+
+class CDC;
+class CFont;
+class CRgn;
 
 class CGraphObject : public CObject, public CResultsWndOwner {
  public:
@@ -87,6 +92,64 @@ class CGraphObject : public CObject, public CResultsWndOwner {
   void StoreAllPnts(const CURVEPOINT* p, SYMBOLS* records, int* recordCount, POINT* points, int* pointCount,
                     double lx, double ly);
   static BOOL NoData_Chk(const CURVEPOINT* p, SYMBOLS* records, int* recordCount, int* broken);
+
+  // ---- Layout (for one device context, which it only measures; always returns 0)
+  int CalcGeometry(CDC* dc);
+  // Sets the geometry's factors for the device (printers: its pixels per inch / 72), resets
+  // the module print scale and scales the font's height for the device.
+  static void SetSomeLogFontParams(LOGFONT* font, _GEOMETRY* geometry, CDC* dc);
+  static int GetDCResolution(CDC* dc);
+
+  // ---- Painting (never lays out: the caller runs CalcGeometry for the device first)
+  void DefaultGraphOnPaint(CDC* dc);
+  // Brackets a paint: clip regions, saved state and, with erase, the background.
+  void PreGraphDraw(CDC* dc, BOOL erase);
+  void PostGraphDraw(CDC* dc);
+  void DrawAdjustmentButton(CDC* dc, int axis, ADJ_BTN button, BOOL pressed);
+  // Places the graph into a rectangle; the factors become its ratio to the full screen.
+  void SetObjectRect(const RECT& rect);
+  void ScaleGraphObject(const RECT& rect);
+  void ScaleObjectRect(const RECT& rect, CDC* dc);
+  // Font heights from point sizes for a device.
+  void SetGraphTitlePtSize(CDC* dc, int points, int line);
+  void SetAxisTitlePtSize(CDC* dc, int points, int axis);
+  void SetAxisLabelPtSize(CDC* dc, int points, int axis);
+  // The clip regions of the paint under way (nullptr outside a paint), in device units.
+  CRgn* GetGraphRegion() const { return m_GraphRgn.get(); }
+  CRgn* GetDrawRegion() const { return m_DrawRgn.get(); }
+
+  // ---- Axes
+  static constexpr int kTickLabelBufferSize = 256;
+  void DrawLine(CDC* dc, int x1, int y1, int x2, int y2);
+  // Axis 0 or 3; any other axis draws nothing.
+  void DrawXAxis(CDC* dc, int axis);
+  void DrawYAxis(CDC* dc, int axis);
+  // The label of one tick value in buffer (kTickLabelBufferSize characters); returns its length.
+  int TickLabelText(char* buffer, AXISTYPE type, NOTATION notation, double value, int digits);
+  // Decimals of an axis's tick labels, from its digits, notation, type and limits.
+  int TickLabelDecimals(int axis) const;
+  // Creates a font from a scaled copy, selects it and returns the font selected before; the
+  // caller selects that back and deletes the new one (the font selected when it does).
+  static CFont* FontSelect(CDC* dc, const LOGFONT* font, double xFactor, double yFactor, int* lineHeight,
+                           int* charWidth);
+
+  // ---- Curves and symbols
+  void DrawCurves(CDC* dc);
+  // One curve's symbols at its records (every interval-th one), as shapes.
+  void DrawSymbols(CDC* dc, SYMBOLTYPE type, int factor, int interval, COLORREF color, COLORREF deselColor,
+                   COLORREF bkColor, const SYMBOLS* records, int count, double xFactor, double yFactor);
+  // The same call as the bitmap-copying form of the screen had; drawn as shapes too.
+  void BltSymbols(CDC* dc, SYMBOLTYPE type, int factor, COLORREF color, COLORREF deselColor, int interval,
+                  const SYMBOLS* records, int count, double xFactor, double yFactor, COLORREF bkColor,
+                  BOOL xorMode);
+  // The symbols of every drawable symbol group.
+  void DrawSymbols(CDC* dc);
+  // The plot box (or with whole the draw rectangle) less a visible legend, into an empty region.
+  void CreateDrawRegionCurves(CDC* dc, CRgn* region, BOOL whole);
+
+  // ---- Titles
+  // Draws a title line or an axis title in its own colour (colour is not used).
+  void AnnotateTitle(CDC* dc, _TEXT* text, DWORD colour);
 
   // ---- Curves and titles
   // A new curve of n points on the given y axis, appended to the curves; the graph owns it.
@@ -197,6 +260,9 @@ class CGraphObject : public CObject, public CResultsWndOwner {
   _GEOMETRY m_Geometry;
   _AXIS m_Axis[kAxisCount];
   int m_SavedDC;
+  // Clip regions of the paint under way: the plot box and the draw rectangle.
+  std::shared_ptr<CRgn> m_GraphRgn;
+  std::shared_ptr<CRgn> m_DrawRgn;
   BOOL m_HideControlCodes;
   BOOL m_TitleEditable[kTitleLines];
   BOOL m_LegendDisplayEnabled;

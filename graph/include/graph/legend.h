@@ -1,10 +1,11 @@
 #pragma once
-// The legend's settings and box. Measuring, drawing and hit testing come with the drawing.
+// The legend's settings and box, measured and drawn for a device, and what lies under a point.
 #include "archive/dpoint.h"
 #include "core/object.h"
 #include "core/logfont.h"
 #include "graph/rect_tracker.h"
 
+class CDC;
 class CGraphObject;
 
 class CLegend : public CObject, public CRectTracker {
@@ -18,6 +19,14 @@ class CLegend : public CObject, public CRectTracker {
   // Keeps a dragged box inside its graph's draw rectangle.
   void AdjustRect(int handle, LPRECT rect) override;
 
+  // The font's height from a size in points on the device.
+  void SetLegendPtSize(CDC* dc, int points);
+  // Measures the entries and places the box; returns the width a docked legend takes from the
+  // right of the draw rectangle (0 when floating or hidden).
+  int SetLegendInfo(CDC* dc);
+  // Places the box again and draws it with its entries.
+  void DrawLegend(CDC* dc);
+
   int m_bShow;
   int m_bFloat;            // 0: docked at the right edge of the draw rectangle
   int m_bShowAnnotations;
@@ -30,4 +39,21 @@ class CLegend : public CObject, public CRectTracker {
   int m_nFontHeight;
   LOGFONT m_lfFont;
   CGraphObject* m_pGraph;  // not owned
+};
+
+// What lies under a point of a graph's legend.
+class CLegendHit : public CObject {
+ public:
+  enum AREA { AREA_OUTSIDE = 0, AREA_TOP = 1, AREA_INSIDE = 2, AREA_CURVE = 3, AREA_PLOT_ANNOTATION = 4,
+              AREA_GRAPH_ANNOTATION = 5 };
+  CLegendHit() = default;
+  ~CLegendHit() override = default;
+
+  // TRUE when the point (logical units) lies in the legend box; the fields say where. dc is a
+  // context of the window the graph is shown in, used to measure the legend font.
+  BOOL HitTest(CDC* dc, CGraphObject* graph, POINT point);
+
+  int m_nHitArea = AREA_OUTSIDE;
+  int m_nEntry = -1;   // index in the entry's own array, for areas 3 to 5
+  int m_bOnText = 0;   // right of the sample column
 };

@@ -1,11 +1,13 @@
 #pragma once
-// The results box: ten columns of coloured texts placed on a graph. Its measuring and
-// drawing come with the drawing.
+// The results box: ten columns of coloured texts placed on a graph, measured and drawn for a
+// device.
 #include "archive/dpoint.h"
 #include "core/collections.h"
 #include "core/object.h"
 #include "core/logfont.h"
 #include "graph/rect_tracker.h"
+
+class CDC;
 
 // What the results box asks of the graph it lives in.
 class CResultsWndOwner {
@@ -47,6 +49,34 @@ class CResultsWnd : public CObject, public CRectTracker {
   void SetString(int column, int row, const CString& text, COLORREF color);
   int GetFontSize() const { return m_lfFont.lfHeight; }
   void SetFontSize(int height) { m_lfFont.lfHeight = height; }
+
+  // Nothing is measured or drawn while column 0 is empty or the box is hidden.
+  BOOL HasText() const { return m_saText[0].GetSize() > 0; }
+  // Font metrics, column widths, the box's size and its place for the device.
+  void Init(CDC* dc);
+  void Update(CDC* dc);
+  // Replaces a column's texts, with one black colour appended per text, then sizes and draws
+  // the box on dc (when not null).
+  void SetStrings(CDC* dc, int column, const CRStringArray& texts);
+  // Sets one cell's text (the colour stays) and redraws that cell.
+  void SetAndDrawString(CDC* dc, int column, int row, const CString& text);
+  void SetTextColor(int column, int row, COLORREF color);
+  // A cell without a colour of its own is black.
+  COLORREF GetTextColor(int column, int row) const;
+  void SetColJustification(int column, int code) { m_nJustify[column] = code; }
+  // The font's height from m_nPointSize on the device.
+  void CalcFontSize(CDC* dc);
+  // The widest text with the font selected in dc.
+  int GetLongestString(CDC* dc, const CRStringArray& texts) const;
+  int GetColStart(int column) const;
+  int GetRowStart(int row) const;
+  POINT CalcTextLoc(int column, int row) const;
+  void DrawResultsWnd(CDC* dc);
+  // Redraws one cell; the whole box when a right-justified text no longer fits its column.
+  void DrawTextA(CDC* dc, int column, int row);
+  // TRUE when the point lies in the box: area 1 in its top half line, 3 elsewhere in it. dc
+  // is a context of the window, used to measure the font.
+  BOOL HitTest(CDC* dc, POINT point);
 
   int m_bShow;
   int m_nPosition;  // corner on the anchor: 0 top-right, 1 top-left

@@ -1,10 +1,12 @@
 #pragma once
 // Free symbols placed on a plot, their groups and the array of groups a graph draws.
-// Drawing the shapes is done by the graph's painting code.
 #include "archive/dpoint.h"
 #include "core/collections.h"
 #include "core/cstring.h"
 #include "core/geometry.h"
+
+class CBitmap;
+class CDC;
 
 // Shapes 0 to 4 are filled, 5 to 9 the same shapes hollow.
 enum SYMBOLTYPE {
@@ -52,6 +54,23 @@ class CSymbolObj : public CObject {
   void SetDeselectColor(COLORREF c) { m_crDeselectColor = c; }
   int GetSize() const { return m_nSize; }
   void SetSize(int size) { m_nSize = size; }
+
+  // Drawing, as vector shapes on every device. A symbol of size (cx, cy) centred on a point:
+  // filled types in color, hollow ones outlined in color and filled with bkColor.
+  static void DrawSymbol(CDC* dc, SYMBOLTYPE type, COLORREF color, COLORREF bkColor, SIZE size, POINT centre);
+  // A symbol of size `size` in logical units scaled by the factors.
+  static void DrawSymbol(CDC* dc, SYMBOLTYPE type, COLORREF color, COLORREF bkColor, int size, POINT centre,
+                         double xFactor, double yFactor);
+  // The screen's form of DrawSymbol; XOR symbols are drawn in their plain colour.
+  static void BltSymbol(CDC* dc, SYMBOLTYPE type, COLORREF color, COLORREF bkColor, int size, POINT centre,
+                        double xFactor, double yFactor, int xorMode);
+  // The outline of a shape centred on (x, y) with the half sizes, drawn with the pen and
+  // brush selected in dc; FALSE for a type that has no shape.
+  static BOOL DrawShape(CDC* dc, int type, int x, int y, int halfWidth, int halfHeight);
+  // Pictures of this symbol, selected and deselected, for memoryDC's device: cells of size
+  // (the scaled symbol size plus one) on bkColor, the symbol's centre at centre.
+  BOOL CreateSymbolBitmap(CDC* memoryDC, COLORREF bkColor, CBitmap* normal, CBitmap* deselected, SIZE* size,
+                          POINT* centre, double xFactor, double yFactor, int unused) const;
 
  private:
   DPOINT m_dptValue{0, 0};

@@ -1,0 +1,241 @@
+// The data of a plot: curve lines (plain, filled or only between selected points, in pieces
+// where they break), their symbols and the free symbols of the symbol groups.
+//
+// There are no raster operations: a curve or symbol marked for XOR is drawn in its plain
+// colour, as the colour XOR of a true-colour device would show it over the background.
+#include <algorithm>
+#include <vector>
+
+#include "curve_style.h"
+#include "device_regions.h"
+#include "gdi/dc.h"
+#include "graph/graph_object.h"
+
+namespace {
+
+constexpr int kFilledPolygon = 2;
+constexpr int kSelectedSegments = 3;
+
+// A line of many points. In a run of points on one logical column only the first, the
+// lowest, the highest and the last add anything to what a solid pen covers, so the others
+// are left out. A pen one pixel wide on a device of one pixel per unit covers exactly the
+// pixels between the lowest and the highest: such a run becomes its first and last point on
+// the line and one filled column of pixels. A dense curve then costs what its width costs.
+class Liner {
+ public:
+  Liner(CDC* dc, bool solid, bool onePixel, COLORREF color) : m_dc(dc), m_solid(solid), m_brush(color) {
+    SIZE unit{1000, 1000};
+    dc->LPtoDP(&unit);
+    m_columns = solid && onePixel && unit.cx == 1000 && unit.cy == 1000;
+  }
+
+  void Draw(const POINT* points, size_t count) {
+    if (count < 2) return;
+    if (!m_solid) {
+      m_dc->Polyline(points, static_cast<int>(count));
+      return;
+    }
+    m_thin.clear();
+    m_spans.clear();
+    for (size_t i = 0; i < count;) {
+      size_t last = i;
+      while (last + 1 < count && points[last + 1].x == points[i].x) ++last;
+      if (last - i < 4) {
+        m_thin.insert(m_thin.end(), points + i, points + last + 1);
+      } else {
+        size_t low = i, high = i;
+        for (size_t k = i; k <= last; ++k) {
+          if (points[k].y < points[low].y) low = k;
+          if (points[k].y > points[high].y) high = k;
+        }
+        m_thin.push_back(points[i]);
+        if (m_columns) {
+          m_spans.push_back(CRect(points[i].x, points[low].y, points[i].x + 1, points[high].y + 1));
+        } else {
+          for (const size_t k : {std::min(low, high), std::max(low, high)}) {
+            if (k != i && k != last) m_thin.push_back(points[k]);
+          }
+        }
+        m_thin.push_back(points[last]);
+      }
+      i = last + 1;
+    }
+    m_dc->Polyline(m_thin.data(), static_cast<int>(m_thin.size()));
+    for (const CRect& span : m_spans) m_dc->FillRect(&span, &m_brush);
+  }
+
+  void Draw(std::vector<POINT>& run) {
+    Draw(run.data(), run.size());
+    run.clear();
+  }
+
+ private:
+  CDC* m_dc;
+  bool m_solid;
+  bool m_columns = false;
+  CBrush m_brush;
+  std::vector<POINT> m_thin;
+  std::vector<CRect> m_spans;
+};
+
+// The line through the converted points: filled, only between neighbours that are both
+// selected, or plain.
+void DrawWholeLine(CDC* dc, Liner& liner, const CCurveObj& curve, const std::vector<POINT>& points,
+                   COLORREF color) {
+  const int count = static_cast<int>(points.size());
+  if (count == 0) return;
+  switch (curve.GetLineStyle()) {
+    case kFilledPolygon: {
+      CBrush brush(color);
+      CBrush* old = dc->SelectObject(&brush);
+      dc->Polygon(points.data(), count);
+      dc->SelectObject(old);
+      break;
+    }
+    case kSelectedSegments: {
+      std::vector<POINT> run{points[0]};
+      for (int i = 1; i < count; ++i) {
+        if (!(curve.GetPointFlag(i) == 1 && curve.GetPointFlag(i - 1) == 1)) liner.Draw(run);
+        run.push_back(points[static_cast<size_t>(i)]);
+      }
+      liner.Draw(run);
+      break;
+    }
+    default: liner.Draw(points.data(), points.size()); break;
+  }
+}
+
+// A broken line from its records: breaks lift the pen, selected points draw, others are
+// passed over.
+void DrawBrokenLine(Liner& liner, const std::vector<SYMBOLS>& records) {
+  std::vector<POINT> run;
+  for (const SYMBOLS& r : records) {
+    if (r.Code == SYMCODE_BREAK) {
+      liner.Draw(run);
+    } else if (r.Code == SYMCODE_SELECTED) {
+      run.push_back(POINT{r.x, r.y});
+    }
+  }
+  liner.Draw(run);
+}
+
+int CurveYAxis(const CCurveObj& curve) { return curve.GetYAxis() == kAxisY2 ? kAxisY2 : kAxisY; }
+
+bool IsSymbolType(int type) { return type >= SYMBOL_TRIANGLE_UP && type <= SYMBOL_HOLLOW_CIRCLE; }
+
+}  // namespace
+
+void CGraphObject::DrawCurves(CDC* dc) {
+  const int saved = dc->SaveDC();
+  dc->SetBkMode(TRANSPARENT);
+  dc->SelectClipRgn(GetGraphRegion());
+  const bool raster = dc->GetDeviceCaps(TECHNOLOGY) == DT_RASDISPLAY;
+  const COLORREF background = GetBkgnColor();
+  std::vector<POINT> points;
+  std::vector<SYMBOLS> records;
+  for (int c = 0; c < m_Curves.GetSize(); ++c) {
+    const CCurveObj* curve = m_Curves.GetAt(c);
+    if (!curve || !curve->GetDraw() || curve->GetNumPoints() == 0) continue;
+    int broken = 0;
+    GPstoLPs(CurveYAxis(*curve), curve, points, records, &broken, kAxisX);
+    if (curve->GetLineOn()) {
+      const COLORREF color = curve->GetLineColor();
+      const int style = torvix::CurvePenStyle(curve->GetLineType());
+      const int width = torvix::CurvePenWidth(curve->GetLineWidth(), m_Geometry.XFactor);
+      CPen pen(style, width, color);
+      CPen* old = dc->SelectObject(&pen);
+      // Broken styles draw solid when wider than one unit.
+      Liner liner(dc, style == PS_SOLID || style == PS_INSIDEFRAME || width > 1, width <= 1, color);
+      if (broken) {
+        DrawBrokenLine(liner, records);
+      } else {
+        DrawWholeLine(dc, liner, *curve, points, color);
+      }
+      dc->SelectObject(old);
+    }
+    if (curve->GetSymbolOn()) {
+      const auto type = static_cast<SYMBOLTYPE>(curve->GetSymbolType());
+      const int count = static_cast<int>(records.size());
+      if (raster) {
+        BltSymbols(dc, type, curve->GetSymbolFactor(), curve->GetSymbolColor(), curve->GetSymbolDeselectColor(),
+                   curve->GetSymbolIntervals(), records.data(), count, m_Geometry.XFactor, m_Geometry.YFactor,
+                   background, curve->GetXOr());
+      } else {
+        DrawSymbols(dc, type, curve->GetSymbolFactor(), curve->GetSymbolIntervals(), curve->GetSymbolColor(),
+                    curve->GetSymbolDeselectColor(), background, records.data(), count, m_Geometry.XFactor,
+                    m_Geometry.YFactor);
+      }
+    }
+  }
+  dc->RestoreDC(saved);
+}
+
+void CGraphObject::DrawSymbols(CDC* dc, SYMBOLTYPE type, int factor, int interval, COLORREF color,
+                               COLORREF deselColor, COLORREF bkColor, const SYMBOLS* records, int count,
+                               double xFactor, double yFactor) {
+  if (!IsSymbolType(type) || !records) return;
+  const int halfWidth = static_cast<int>(factor * xFactor / 2), halfHeight = static_cast<int>(factor * yFactor / 2);
+  const bool hollow = type >= SYMBOL_HOLLOW_TRIANGLE_UP;
+  CBrush normalBrush(hollow ? bkColor : color);
+  CBrush deselectedBrush(hollow ? bkColor : deselColor);
+  CPen normalPen(PS_SOLID, 1, color);
+  CPen deselectedPen(PS_SOLID, 1, deselColor);
+  CPen* oldPen = dc->SelectObject(&normalPen);
+  CBrush* oldBrush = dc->SelectObject(&normalBrush);
+  bool selectedLook = true;
+  // An interval below 1 puts a symbol on every point.
+  const int step = std::max(interval, 1);
+  for (int i = 0; i < count; i += step) {
+    const SYMBOLS& r = records[i];
+    if (r.Code == SYMCODE_BREAK || r.Code == SYMCODE_SKIPPED) continue;
+    const bool selected = r.Code != SYMCODE_DESELECTED;
+    if (selected != selectedLook) {
+      dc->SelectObject(selected ? &normalPen : &deselectedPen);
+      dc->SelectObject(selected ? &normalBrush : &deselectedBrush);
+      selectedLook = selected;
+    }
+    CSymbolObj::DrawShape(dc, type, r.x, r.y, halfWidth, halfHeight);
+  }
+  dc->SelectObject(oldPen);
+  dc->SelectObject(oldBrush);
+}
+
+void CGraphObject::BltSymbols(CDC* dc, SYMBOLTYPE type, int factor, COLORREF color, COLORREF deselColor,
+                              int interval, const SYMBOLS* records, int count, double xFactor, double yFactor,
+                              COLORREF bkColor, BOOL /*xorMode*/) {
+  DrawSymbols(dc, type, factor, interval, color, deselColor, bkColor, records, count, xFactor, yFactor);
+}
+
+void CGraphObject::DrawSymbols(CDC* dc) {
+  if (!m_SymbolGroups.IsDrawable(-1)) return;
+  const int saved = dc->SaveDC();
+  dc->SetBkMode(TRANSPARENT);
+  dc->SelectClipRgn(GetGraphRegion());
+  const double xFactor = m_Geometry.XFactor, yFactor = m_Geometry.YFactor;
+  const COLORREF background = GetBkgnColor();
+  for (int g = 0; g < m_SymbolGroups.GetSize(); ++g) {
+    const CSymbolObjectArray* group = m_SymbolGroups.GetAt(g);
+    if (!group || !group->IsDrawable(-1)) continue;
+    // Like symbols take their shape and size from the group's first one.
+    const CSymbolObj* prototype = group->GetAt(0);
+    for (int i = 0; i < group->GetSize(); ++i) {
+      CSymbolObj* symbol = group->GetAt(i);
+      if (!symbol || !symbol->IsVisible()) continue;
+      if (group->IsMixedSymbols() || !prototype) prototype = symbol;
+      POINT at;
+      const int yAxis = symbol->GetYAxis() == kAxisY2 ? kAxisY2 : kAxisY;
+      const int xAxis = symbol->GetXAxis() == kAxisX2 ? kAxisX2 : kAxisX;
+      GPtoLP(yAxis, &symbol->GetValue(), &at, xAxis);
+      symbol->SetDrawnPosition(at);
+      const SIZE size{static_cast<LONG>(prototype->GetSize() * xFactor), static_cast<LONG>(prototype->GetSize() * yFactor)};
+      const COLORREF color = symbol->IsSelected() ? symbol->GetColor() : symbol->GetDeselectColor();
+      CSymbolObj::DrawSymbol(dc, prototype->GetType(), color, background, size, at);
+    }
+  }
+  dc->RestoreDC(saved);
+}
+
+void CGraphObject::CreateDrawRegionCurves(CDC* dc, CRgn* region, BOOL whole) {
+  torvix::SetRectRegion(dc, *region, whole ? m_Geometry.LPGraphLoc : m_Geometry.LPPlotLoc);
+  if (IsLegendVisible()) torvix::SubtractRect(dc, *region, m_Window.Legend.m_rect);
+}

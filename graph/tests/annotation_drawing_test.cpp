@@ -1,0 +1,116 @@
+// Annotations placed for a device and drawn clipped to their graph; title lines.
+#include "graph_fixture.h"
+#include "paint_support.h"
+
+using namespace paint_test;
+
+namespace {
+
+class PlacedAnnotations : public LaidOutGraph {
+ protected:
+  PlacedAnnotations() : dc(CFixedTextMetrics(), 600, 500) { graph.SetPlotRect(RECT{100, 100, 500, 400}); }
+  CGraphAnnotation* Add(CAnnotationArray& array, const char* text, DPOINT position) {
+    auto* annotation = new CGraphAnnotation(&graph, kAxisY);
+    auto* item = new CText;
+    item->SetText(text);
+    item->SetPosition(position);
+    annotation->Add(item);
+    annotation->GetAttributes().crText = kRed;
+    array.Add(annotation);
+    return annotation;
+  }
+  CPoint Location(CGraphAnnotation* a) { return a->GetAt(0)->GetLocation(); }
+
+  RecordingDC dc;
+};
+
+}  // namespace
+
+TEST_F(PlacedAnnotations, RelativeTextsOnTheScreenAreFractionsOfTheDrawRectangleFromTheOrigin) {
+  CGraphAnnotation* a = Add(graph.m_GraphAnnotations, "note", DPOINT{0.5, 0.25});
+  graph.SetDrawRect(RECT{0, 0, 400, 300});
+  a->ScaleAnnotation(&dc, 1, 1);
+  EXPECT_EQ(Location(a), CPoint(200, 75));
+  graph.SetDrawRect(RECT{50, 40, 450, 340});
+  a->ScaleAnnotation(&dc, 1, 1);
+  EXPECT_EQ(Location(a), CPoint(200, 75));
+}
+
+TEST_F(PlacedAnnotations, RelativeTextsOnPaperAreFractionsOfThePlotBox) {
+  CGraphAnnotation* a = Add(graph.m_GraphAnnotations, "note", DPOINT{0.5, 0.25});
+  graph.SetPlotRect(RECT{100, 50, 500, 250});
+  PrinterImageDC paper(10, 10, 96);
+  a->ScaleAnnotation(&paper, 1, 1);
+  EXPECT_EQ(Location(a), CPoint(300, 100));
+  graph.SetPrintingMode(TRUE);
+  a->ScaleAnnotation(&dc, 1, 1);
+  EXPECT_EQ(Location(a), CPoint(300, 100));
+}
+
+TEST_F(PlacedAnnotations, PlotTextsAreInGraphUnitsAndScaleWithTheDevice) {
+  CGraphAnnotation* a = Add(graph.m_PlotAnnotations, "abc", DPOINT{25, 50});
+  graph.SetFactors(2.5, 2.5);
+  a->ScaleAnnotation(&dc, 0, 1);
+  EXPECT_EQ(Location(a), CPoint(200, 250));
+  EXPECT_EQ(a->GetAttributes().nScaledFontHeight, 35);  // 14 * 2.5
+  EXPECT_EQ(a->GetAttributes().nScaledSize, 5);         // 2 * 2.5
+  // The text's box: "abc" (24 by 16) with the margin of 5 round it, its top-left corner on
+  // the location; centred when the anchor says so.
+  EXPECT_EQ(CRect(a->GetAt(0)->GetBounds()), CRect(200, 250, 234, 276));
+  a->GetAttributes().nPosition = ANCHOR_CENTRE;
+  a->ScaleAnnotation(&dc, 0, 1);
+  EXPECT_EQ(CRect(a->GetAt(0)->GetBounds()), CRect(183, 237, 217, 263));
+}
+
+TEST_F(PlacedAnnotations, PlotTextsAreClippedToThePlotBoxGraphTextsToTheDrawRectangle) {
+  Add(graph.m_PlotAnnotations, "outside", DPOINT{-20, 50});  // left of the plot box at 20
+  Add(graph.m_GraphAnnotations, "outside", DPOINT{20.0 / 600, 250.0 / 500});
+  graph.m_PlotAnnotations.GetAt(0)->ScaleAnnotation(&dc, 0, 1);
+  graph.m_GraphAnnotations.GetAt(0)->ScaleAnnotation(&dc, 1, 1);
+  ASSERT_EQ(Location(graph.m_PlotAnnotations.GetAt(0)), CPoint(20, 250));
+  graph.PreGraphDraw(&dc, TRUE);
+  graph.m_PlotAnnotations.DrawAnnotations(&dc, 1);
+  EXPECT_EQ(CountColor(dc, CRect(0, 200, 100, 300), kRed), 0);
+  graph.m_GraphAnnotations.DrawAnnotations(&dc, 0);
+  EXPECT_GT(CountColor(dc, CRect(0, 200, 100, 300), kRed), 0);
+  graph.PostGraphDraw(&dc);
+}
+
+TEST_F(PlacedAnnotations, HiddenTextsAreNotDrawn) {
+  CGraphAnnotation* a = Add(graph.m_GraphAnnotations, "note", DPOINT{0.5, 0.5});
+  a->ScaleAnnotation(&dc, 1, 1);
+  graph.ShowAnnotations(FALSE);
+  graph.m_GraphAnnotations.DrawAnnotations(&dc, 0);
+  EXPECT_TRUE(dc.texts.empty());
+  graph.ShowAnnotations(TRUE);
+  graph.m_GraphAnnotations.DrawAnnotations(&dc, 0);
+  EXPECT_EQ(dc.Texts(), (std::vector<CString>{"note"}));
+}
+
+TEST_F(PlacedAnnotations, BorderedTextsAreFramedAndFilled) {
+  CGraphAnnotation* a = Add(graph.m_GraphAnnotations, "abc", DPOINT{0.5, 0.5});
+  a->SetBorder(TRUE);
+  a->GetAttributes().crBackground = kBlue;
+  a->ScaleAnnotation(&dc, 1, 1);
+  a->DrawAnnotation(&dc);
+  const CRect box = a->GetAt(0)->GetBounds();
+  EXPECT_EQ(dc.GetPixel(box.left, box.top + 5), kRed);   // frame
+  EXPECT_EQ(dc.GetPixel(box.left + 1, box.top + 1), kBlue);  // filled margin
+  EXPECT_EQ(dc.Find("abc")->at, box.TopLeft() + CPoint(2, 2));
+}
+
+TEST_F(PlacedAnnotations, HiddenTitleDrawsNothingAndLeavesTheDevice) {
+  _TEXT& title = graph.m_Window.Title[0];
+  title.Show = FALSE;
+  dc.SetTextColor(kGreen);
+  graph.AnnotateTitle(&dc, &title, 0);
+  EXPECT_TRUE(dc.texts.empty());
+  EXPECT_EQ(dc.GetTextColor(), kGreen);
+  title.Show = TRUE;
+  title.Color = kBlue;
+  title.LocLeft = 30, title.LocTop = 40;
+  graph.AnnotateTitle(&dc, &title, 0);
+  ASSERT_EQ(dc.texts.size(), 1u);
+  EXPECT_EQ(dc.texts[0].at, CPoint(30, 40));
+  EXPECT_EQ(dc.GetTextColor(), kGreen);
+}
