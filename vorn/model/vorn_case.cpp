@@ -47,9 +47,14 @@ void UnregisterCase(DWORD id) {
 
 }  // namespace
 
-CVornCase::CVornCase() : m_dwCaseId(RegisterCase(this)), m_csName(CStringEx::LoadStringS(kBaseCaseTextId)) {}
+CVornCase::CVornCase() : m_dwCaseId(RegisterCase(this)), m_csName(CStringEx::LoadStringS(kBaseCaseTextId)) {
+  m_PVTData.SetCase(this);
+}
 
-CVornCase::CVornCase(const CString& name) : m_dwCaseId(RegisterCase(this)), m_csName(name) { CreateOutlineBranches(); }
+CVornCase::CVornCase(const CString& name) : m_dwCaseId(RegisterCase(this)), m_csName(name) {
+  m_PVTData.SetCase(this);
+  CreateOutlineBranches();
+}
 
 CVornCase::~CVornCase() { UnregisterCase(m_dwCaseId); }
 

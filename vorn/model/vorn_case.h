@@ -10,7 +10,9 @@
 #include "model/branch.h"
 #include "model/maximum_rates.h"
 #include "model/prediction_data.h"
+#include "model/pressure.h"
 #include "model/production.h"
+#include "model/pvt_data.h"
 #include "model/well_data.h"
 #include "rockdata/reservoir_data.h"
 
@@ -45,6 +47,14 @@ class CVornCase : public CObjectEx {
   const CMaximumRates& GetMaximumRates() const { return m_MaximumRates; }
   CProductionArray& GetProductionArray() { return m_ProductionArray; }
   const CProductionArray& GetProductionArray() const { return m_ProductionArray; }
+  CPressureArray& GetPressureArray() { return m_PressureArray; }
+  const CPressureArray& GetPressureArray() const { return m_PressureArray; }
+  // Linked to this case.
+  CPVTData& GetPVTData() { return m_PVTData; }
+  const CPVTData& GetPVTData() const { return m_PVTData; }
+  // The gas-cap ratio m ("M Ratio"); -1 when not entered.
+  double GetMRatio() const { return m_dMRatio; }
+  void SetMRatio(double m) { m_dMRatio = m; }
   CPredictionData& GetPredictionData() { return m_PredictionData; }
   const CPredictionData& GetPredictionData() const { return m_PredictionData; }
   CBranchArray& GetBranchArray() { return m_Branches; }
@@ -66,11 +76,14 @@ class CVornCase : public CObjectEx {
 
  private:
   DWORD m_dwCaseId;
+  double m_dMRatio = -1.0;
   CString m_csName;
   CAquiferData m_AquiferData;
   CReservoirData m_ReservoirData;
+  CPVTData m_PVTData;
   CWellData m_WellData;
   CMaximumRates m_MaximumRates;
+  CPressureArray m_PressureArray;
   CProductionArray m_ProductionArray;
   CPredictionData m_PredictionData;
   CBranchArray m_Branches;
