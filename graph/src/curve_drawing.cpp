@@ -4,6 +4,7 @@
 // There are no raster operations: a curve or symbol marked for XOR is drawn in its plain
 // colour, as the colour XOR of a true-colour device would show it over the background.
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "curve_style.h"
@@ -16,11 +17,13 @@ namespace {
 constexpr int kFilledPolygon = 2;
 constexpr int kSelectedSegments = 3;
 
-// A line of many points. In a run of points on one logical column only the first, the
-// lowest, the highest and the last add anything to what a solid pen covers, so the others
-// are left out. A pen one pixel wide on a device of one pixel per unit covers exactly the
-// pixels between the lowest and the highest: such a run becomes its first and last point on
-// the line and one filled column of pixels. A dense curve then costs what its width costs.
+// A line of many points, drawn at the cost of its width in pixel columns rather than of its
+// number of points.
+// - A pen one pixel wide on a device of one pixel per unit inks, between two points at most
+//   one column apart, a run of pixels in each column, as GDI draws a steep line: such steps
+//   become filled columns, one rectangle per column, and only longer steps are stroked.
+// - Any other solid pen: in a run of points on one column only the first, the lowest, the
+//   highest and the last add anything to what the pen covers; the others are left out.
 class Liner {
  public:
   Liner(CDC* dc, bool solid, bool onePixel, COLORREF color) : m_dc(dc), m_solid(solid), m_brush(color) {
@@ -31,12 +34,23 @@ class Liner {
 
   void Draw(const POINT* points, size_t count) {
     if (count < 2) return;
-    if (!m_solid) {
+    if (m_columns) {
+      DrawInColumns(points, count);
+    } else if (m_solid) {
+      DrawThinnedOut(points, count);
+    } else {
       m_dc->Polyline(points, static_cast<int>(count));
-      return;
     }
+  }
+
+  void Draw(std::vector<POINT>& run) {
+    Draw(run.data(), run.size());
+    run.clear();
+  }
+
+ private:
+  void DrawThinnedOut(const POINT* points, size_t count) {
     m_thin.clear();
-    m_spans.clear();
     for (size_t i = 0; i < count;) {
       size_t last = i;
       while (last + 1 < count && points[last + 1].x == points[i].x) ++last;
@@ -49,33 +63,73 @@ class Liner {
           if (points[k].y > points[high].y) high = k;
         }
         m_thin.push_back(points[i]);
-        if (m_columns) {
-          m_spans.push_back(CRect(points[i].x, points[low].y, points[i].x + 1, points[high].y + 1));
-        } else {
-          for (const size_t k : {std::min(low, high), std::max(low, high)}) {
-            if (k != i && k != last) m_thin.push_back(points[k]);
-          }
+        for (const size_t k : {std::min(low, high), std::max(low, high)}) {
+          if (k != i && k != last) m_thin.push_back(points[k]);
         }
         m_thin.push_back(points[last]);
       }
       i = last + 1;
     }
     m_dc->Polyline(m_thin.data(), static_cast<int>(m_thin.size()));
-    for (const CRect& span : m_spans) m_dc->FillRect(&span, &m_brush);
   }
 
-  void Draw(std::vector<POINT>& run) {
-    Draw(run.data(), run.size());
-    run.clear();
+  void DrawInColumns(const POINT* points, size_t count) {
+    m_thin.clear();
+    m_column = {};
+    for (size_t i = 0; i + 1 < count; ++i) {
+      const POINT a = points[i], b = points[i + 1];
+      if (std::abs(b.x - a.x) > 1) {
+        if (m_thin.empty()) m_thin.push_back(a);
+        m_thin.push_back(b);
+        continue;
+      }
+      StrokeThin();
+      if (a.x == b.x) {
+        Ink(a.x, a.y, b.y);
+      } else if (a.y == b.y) {
+        Ink(a.x, a.y, a.y);
+        Ink(b.x, b.y, b.y);
+      } else {
+        // One column over: the rows whose middles lie before the line crosses into b's column
+        // are a's, the others b's.
+        const LONG step = b.y > a.y ? 1 : -1;
+        const LONG rows = (std::abs(b.y - a.y) + 1) / 2;
+        Ink(a.x, a.y, a.y + step * (rows - 1));
+        Ink(b.x, a.y + step * rows, b.y);
+      }
+    }
+    StrokeThin();
+    FillColumn();
   }
 
- private:
+  // Adds pixels y0 to y1 of column x to the column being gathered.
+  void Ink(LONG x, LONG y0, LONG y1) {
+    const LONG lo = std::min(y0, y1), hi = std::max(y0, y1) + 1;
+    if (m_column.right > m_column.left && m_column.left == x && lo <= m_column.bottom && hi >= m_column.top) {
+      m_column.top = std::min(m_column.top, lo);
+      m_column.bottom = std::max(m_column.bottom, hi);
+      return;
+    }
+    FillColumn();
+    m_column = CRect(x, lo, x + 1, hi);
+  }
+
+  void FillColumn() {
+    if (m_column.right > m_column.left) m_dc->FillRect(&m_column, &m_brush);
+    m_column = {};
+  }
+
+  void StrokeThin() {
+    if (m_thin.size() >= 2) m_dc->Polyline(m_thin.data(), static_cast<int>(m_thin.size()));
+    m_thin.clear();
+  }
+
   CDC* m_dc;
   bool m_solid;
   bool m_columns = false;
   CBrush m_brush;
   std::vector<POINT> m_thin;
-  std::vector<CRect> m_spans;
+  CRect m_column;
 };
 
 // The line through the converted points: filled, only between neighbours that are both

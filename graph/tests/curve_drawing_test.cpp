@@ -45,10 +45,11 @@ TEST_F(DrawnCurves, PlainLineThroughItsPoints) {
   EXPECT_EQ(Pixel(50, 60), kBackground);
 }
 
-// Thousands of points on a few hundred columns: the pixels inked are those of the line
-// through every point, whichever pen draws it (the ends of a thin line's turns are inked in
-// full, as GDI inks them, where a smoothed stroke would half cover them).
-TEST_F(DrawnCurves, DenseCurveCoversThePixelsOfItsWholeLine) {
+// Thousands of points on a few hundred columns are drawn by columns, not point by point:
+// what they ink lies on the line through every point, and covers every pixel that a stroke
+// through every point inks in full (a smoothed stroke also half inks pixels beside it, and
+// the joins at its sharp turns stand out, where GDI inks neither).
+TEST_F(DrawnCurves, DenseCurveInksItsWholeLine) {
   std::vector<CURVEPOINT> points;
   for (int i = 0; i < 6000; ++i) points.push_back(P(5 + i * 0.015, 50 + 20 * std::sin(i * 0.7) + (i % 7)));
   for (const int width : {1, 3}) {
@@ -65,13 +66,19 @@ TEST_F(DrawnCurves, DenseCurveCoversThePixelsOfItsWholeLine) {
     CPen pen(PS_SOLID, width, kRed);
     whole.SelectObject(&pen);
     whole.Polyline(converted.data(), static_cast<int>(converted.size()));
-    int differ = 0;
+    int strayInk = 0, missed = 0, inked = 0;
     for (int y = plot.top; y < plot.bottom; ++y) {
       for (int x = plot.left; x < plot.right; ++x) {
-        differ += (dc.GetPixel(x, y) == kBackground) != (whole.GetPixel(x, y) == kBackground);
+        const bool ours = dc.GetPixel(x, y) != kBackground;
+        const COLORREF stroke = whole.GetPixel(x, y);
+        inked += ours;
+        strayInk += ours && stroke == kBackground;
+        missed += !ours && stroke == kRed;
       }
     }
-    EXPECT_LE(differ, 1) << "width " << width;  // at most the last pixel, which a line leaves out
+    EXPECT_GT(inked, 2000) << "width " << width;
+    EXPECT_EQ(strayInk, 0) << "width " << width;
+    EXPECT_LE(missed, 1) << "width " << width;  // the last pixel, which a line leaves out
   }
 }
 

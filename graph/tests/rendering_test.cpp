@@ -158,3 +158,33 @@ TEST(Rendering, SamplePlotAsSvg) {
   EXPECT_NE(document.find("<svg"), std::string::npos);
   EXPECT_GT(document.size(), 10000u);
 }
+
+// Curves of far more points than the plot has columns, drawn column by column.
+TEST(Rendering, DenseCurves) {
+  CGraphObject graph;
+  const COLORREF colors[] = {kRed, kBlue, kGreen};
+  std::vector<DPOINT> points(20000);
+  for (int c = 0; c < 3; ++c) {
+    for (int i = 0; i < 20000; ++i) {
+      points[static_cast<size_t>(i)] = {i * 0.05, 100 + 30 * c + 12 * std::sin(i / 900.0 + c) + 3 * std::sin(i * 1.7)};
+    }
+    CCurveObj* curve = graph.CreateCurve(20000, points.data(), kAxisY);
+    curve->SetLineColor(colors[c]);
+    curve->SetLineWidth(c == 2 ? 3 : 1);
+    curve->ScaleCurve();
+  }
+  graph.ReScaleLimits();
+  CImageDC dc(800, 600);
+  graph.ScaleObjectRect(RECT{0, 0, 800, 600}, &dc);
+  graph.DefaultGraphOnPaint(&dc);
+  ASSERT_TRUE(dc.SaveAsPng(ArtifactPath("dense_curves.png").c_str()));
+  RECT plot;
+  graph.GetPlotRect(&plot);
+  EXPECT_EQ(CountTinted(dc, CRect(0, 0, 800, 600), {CRect(plot)}), 0);
+  for (int c = 0; c < 2; ++c) {
+    const DPOINT first{0, 100 + 30 * c + 12 * std::sin(c)};
+    POINT at;
+    graph.GPtoLP(kAxisY, &first, &at);
+    EXPECT_EQ(dc.GetPixel(at), colors[c]) << c;
+  }
+}
