@@ -159,7 +159,8 @@ TEST(Rendering, SamplePlotAsSvg) {
   EXPECT_GT(document.size(), 10000u);
 }
 
-// Curves of far more points than the plot has columns, drawn column by column.
+// Curves of far more points than the plot has columns, drawn column by column and clipped
+// like any line: the axis ends below the top two curves' highest values.
 TEST(Rendering, DenseCurves) {
   CGraphObject graph;
   const COLORREF colors[] = {kRed, kBlue, kGreen};
@@ -174,6 +175,9 @@ TEST(Rendering, DenseCurves) {
     curve->ScaleCurve();
   }
   graph.ReScaleLimits();
+  graph.SetAxisScaling(kAxisY, SCALE_RANGE);
+  graph.SetAxisMinimum(kAxisY, 80);
+  graph.SetAxisMaximum(kAxisY, 140);
   CImageDC dc(800, 600);
   graph.ScaleObjectRect(RECT{0, 0, 800, 600}, &dc);
   graph.DefaultGraphOnPaint(&dc);
@@ -181,10 +185,9 @@ TEST(Rendering, DenseCurves) {
   RECT plot;
   graph.GetPlotRect(&plot);
   EXPECT_EQ(CountTinted(dc, CRect(0, 0, 800, 600), {CRect(plot)}), 0);
-  for (int c = 0; c < 2; ++c) {
-    const DPOINT first{0, 100 + 30 * c + 12 * std::sin(c)};
-    POINT at;
-    graph.GPtoLP(kAxisY, &first, &at);
-    EXPECT_EQ(dc.GetPixel(at), colors[c]) << c;
-  }
+  const DPOINT first{0, 100};
+  POINT at;
+  graph.GPtoLP(kAxisY, &first, &at);
+  EXPECT_EQ(dc.GetPixel(at), kRed);
+  EXPECT_GT(CountColor(dc, CRect(plot.left, plot.top, plot.right, plot.top + 1), kBlue), 50);  // cut at the top
 }
