@@ -1,0 +1,168 @@
+#pragma once
+// The standard controls. They add no data to CWnd: every operation is a message to the
+// control, so a CWnd from GetDlgItem may be used as any of them, and an object without a
+// window answers from what it keeps (text, check state, selection; list contents need the
+// window). Owner-drawn controls draw in the virtual DrawItem, which reaches them reflected
+// from the parent's WM_DRAWITEM.
+#include "ui/wnd.h"
+
+class CEdit : public CWnd {
+  DECLARE_DYNAMIC(CEdit)
+
+ public:
+  CEdit() = default;
+  BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+
+  BOOL CanUndo() const;
+  BOOL Undo();
+  void EmptyUndoBuffer();
+  int GetLineCount() const;
+  BOOL GetModify() const;
+  void SetModify(BOOL bModified = TRUE);
+  DWORD GetSel() const;
+  void GetSel(int& nStartChar, int& nEndChar) const;
+  void SetSel(DWORD dwSelection, BOOL bNoScroll = FALSE);
+  void SetSel(int nStartChar, int nEndChar, BOOL bNoScroll = FALSE);
+  void ReplaceSel(LPCTSTR lpszNewText, BOOL bCanUndo = FALSE);
+  void LimitText(int nChars = 0);
+  void SetLimitText(UINT nMax) { LimitText(static_cast<int>(nMax)); }
+  UINT GetLimitText() const;
+  int LineLength(int nLine = -1) const;
+  int GetLine(int nIndex, LPTSTR lpszBuffer, int nMaxLength) const;
+  BOOL SetReadOnly(BOOL bReadOnly = TRUE);
+  void Clear();
+  void Copy();
+  void Cut();
+  void Paste();
+};
+
+class CStatic : public CWnd {
+  DECLARE_DYNAMIC(CStatic)
+
+ public:
+  CStatic() = default;
+  BOOL Create(LPCTSTR lpszText, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID = 0xFFFF);
+};
+
+class CButton : public CWnd {
+  DECLARE_DYNAMIC(CButton)
+
+ public:
+  CButton() = default;
+  BOOL Create(LPCTSTR lpszCaption, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+
+  int GetCheck() const;
+  void SetCheck(int nCheck);
+  UINT GetState() const;
+  void SetState(BOOL bHighlight);
+  UINT GetButtonStyle() const;
+  void SetButtonStyle(UINT nStyle, BOOL bRedraw = TRUE);
+
+  // Owner-drawn buttons (BS_OWNERDRAW) draw here.
+  virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
+  BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+};
+
+class CListBox : public CWnd {
+  DECLARE_DYNAMIC(CListBox)
+
+ public:
+  CListBox() = default;
+  BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+
+  int AddString(LPCTSTR lpszItem);
+  int InsertString(int nIndex, LPCTSTR lpszItem);
+  int DeleteString(UINT nIndex);
+  void ResetContent();
+  int GetCount() const;
+  int GetCurSel() const;
+  int SetCurSel(int nSelect);
+  int GetSel(int nIndex) const;
+  int SetSel(int nIndex, BOOL bSelect = TRUE);
+  int GetSelCount() const;
+  int GetSelItems(int nMaxItems, LPINT rgIndex) const;
+  int SelItemRange(BOOL bSelect, int nFirstItem, int nLastItem);
+  int GetText(int nIndex, LPTSTR lpszBuffer) const;
+  void GetText(int nIndex, CString& rString) const;
+  int GetTextLen(int nIndex) const;
+  int FindString(int nStartAfter, LPCTSTR lpszItem) const;
+  int FindStringExact(int nIndexStart, LPCTSTR lpszFind) const;
+  int SelectString(int nStartAfter, LPCTSTR lpszItem);
+  DWORD_PTR GetItemData(int nIndex) const;
+  int SetItemData(int nIndex, DWORD_PTR dwItemData);
+  void* GetItemDataPtr(int nIndex) const;
+  int SetItemDataPtr(int nIndex, void* pData);
+  int GetTopIndex() const;
+  int SetTopIndex(int nIndex);
+  int GetCaretIndex() const;
+  int SetCaretIndex(int nIndex, BOOL bScroll = TRUE);
+  int GetItemHeight(int nIndex) const;
+  int SetItemHeight(int nIndex, UINT cyItemHeight);
+  // Tab stops in dialog units: the default (every 32), one distance for every stop, or a list.
+  void SetTabStops();
+  BOOL SetTabStops(const int& cxEachStop);
+  BOOL SetTabStops(int nTabStops, LPINT rgTabStops);
+
+  // Owner-drawn lists (LBS_OWNERDRAWFIXED, LBS_OWNERDRAWVARIABLE).
+  virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
+  virtual void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct);
+  virtual int CompareItem(LPCOMPAREITEMSTRUCT lpCompareItemStruct);
+  BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+};
+
+class CComboBox : public CWnd {
+  DECLARE_DYNAMIC(CComboBox)
+
+ public:
+  CComboBox() = default;
+  BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+
+  int AddString(LPCTSTR lpszString);
+  int InsertString(int nIndex, LPCTSTR lpszString);
+  int DeleteString(UINT nIndex);
+  void ResetContent();
+  int GetCount() const;
+  int GetCurSel() const;
+  int SetCurSel(int nSelect);
+  int GetLBText(int nIndex, LPTSTR lpszText) const;
+  void GetLBText(int nIndex, CString& rString) const;
+  int GetLBTextLen(int nIndex) const;
+  int FindString(int nStartAfter, LPCTSTR lpszString) const;
+  int FindStringExact(int nIndexStart, LPCTSTR lpszFind) const;
+  int SelectString(int nStartAfter, LPCTSTR lpszString);
+  DWORD_PTR GetItemData(int nIndex) const;
+  int SetItemData(int nIndex, DWORD_PTR dwItemData);
+  void* GetItemDataPtr(int nIndex) const;
+  int SetItemDataPtr(int nIndex, void* pData);
+  DWORD GetEditSel() const;
+  BOOL SetEditSel(int nStartChar, int nEndChar);
+  BOOL LimitText(int nMaxChars);
+  void ShowDropDown(BOOL bShowIt = TRUE);
+  BOOL GetDroppedState() const;
+  int GetItemHeight(int nIndex) const;
+  int SetItemHeight(int nIndex, UINT cyItemHeight);
+  void Clear();
+  void Copy();
+  void Cut();
+  void Paste();
+
+  // Owner-drawn combo boxes (CBS_OWNERDRAWFIXED ...).
+  virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
+  virtual void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct);
+  virtual int CompareItem(LPCOMPAREITEMSTRUCT lpCompareItemStruct);
+  BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+};
+
+class CScrollBar : public CWnd {
+  DECLARE_DYNAMIC(CScrollBar)
+
+ public:
+  CScrollBar() = default;
+  BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+
+  int GetScrollPos() const;
+  int SetScrollPos(int nPos, BOOL bRedraw = TRUE);
+  void GetScrollRange(LPINT lpMinPos, LPINT lpMaxPos) const;
+  void SetScrollRange(int nMinPos, int nMaxPos, BOOL bRedraw = TRUE);
+  void ShowScrollBar(BOOL bShow = TRUE);
+};

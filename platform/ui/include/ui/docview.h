@@ -1,0 +1,82 @@
+#pragma once
+// The document, view and frame as command routing knows them: a frame gives a command to its
+// active view, which asks its document, then to itself, then to the application. The later
+// document/view layer builds the rest (templates, serialising, splitters) on these classes.
+#include <vector>
+
+#include "ui/wnd.h"
+
+class CView;
+
+class CDocument : public CCmdTarget {
+  DECLARE_DYNAMIC(CDocument)
+
+ public:
+  CDocument();
+  ~CDocument() override;
+
+  const CString& GetTitle() const { return m_strTitle; }
+  virtual void SetTitle(LPCTSTR lpszTitle) { m_strTitle = lpszTitle ? lpszTitle : ""; }
+  BOOL IsModified() const { return m_bModified; }
+  void SetModifiedFlag(BOOL bModified = TRUE) { m_bModified = bModified; }
+
+  void AddView(CView* pView);
+  void RemoveView(CView* pView);
+  const std::vector<CView*>& Views() const { return m_views; }
+  // Calls OnUpdate of every view but the sender.
+  void UpdateAllViews(CView* pSender, LPARAM lHint = 0, CObject* pHint = nullptr);
+
+ protected:
+  CString m_strTitle;
+  BOOL m_bModified = FALSE;
+  std::vector<CView*> m_views;
+};
+
+class CView : public CWnd {
+  DECLARE_DYNAMIC(CView)
+
+ public:
+  CView() = default;
+  ~CView() override;
+
+  CDocument* GetDocument() const { return m_pDocument; }
+  BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+
+  virtual void OnDraw(CDC* pDC) = 0;
+  virtual void OnInitialUpdate() { OnUpdate(nullptr, 0, nullptr); }
+  virtual void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint);
+
+  CDocument* m_pDocument = nullptr;
+
+ protected:
+  void OnPaint();
+  DECLARE_MESSAGE_MAP()
+};
+
+class CFrameWnd : public CWnd {
+  DECLARE_DYNAMIC(CFrameWnd)
+
+ public:
+  CFrameWnd() = default;
+
+  BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle = WS_OVERLAPPEDWINDOW,
+              const RECT& rect = RECT{0, 0, 640, 480}, CWnd* pParentWnd = nullptr, LPCTSTR lpszMenuName = nullptr,
+              DWORD dwExStyle = 0, void* pContext = nullptr);
+
+  CView* GetActiveView() const { return m_pViewActive; }
+  void SetActiveView(CView* pViewNew, BOOL bNotify = TRUE);
+  CDocument* GetActiveDocument() const;
+  BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+
+  // Menu items and tool-bar buttons without a handler on the route are disabled.
+  BOOL m_bAutoMenuEnable = TRUE;
+
+ protected:
+  void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
+  void OnClose();
+  // Frames delete themselves when their window is gone.
+  void PostNcDestroy() override;
+
+  CView* m_pViewActive = nullptr;
+  DECLARE_MESSAGE_MAP()
+};

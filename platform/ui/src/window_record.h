@@ -1,0 +1,111 @@
+#pragma once
+// What the layer knows about each toolkit window it touches. A window handle (HWND) is the
+// address of its record; the record lives until the toolkit destroys the window. A combo box
+// with an edit field has a second record for the field, which the system's code sees as the
+// combo's child window.
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <wx/timer.h>
+#include <wx/window.h>
+
+#include "ui/wnd.h"
+
+class wxTextEntry;
+
+namespace vorn::ui {
+
+enum class Kind {
+  Generic,
+  Dialog,
+  Frame,
+  Button,
+  CheckBox,
+  RadioButton,
+  OwnerDrawButton,
+  GroupBox,
+  Static,
+  Edit,
+  ComboEdit,
+  ComboBox,    // drop-down with an edit field
+  ChoiceBox,   // drop-down list
+  OwnerDrawCombo,
+  ListBox,
+  ScrollBar,
+  Notebook,
+  ToolBar,
+  Custom,
+};
+
+struct WindowRecord {
+  WindowRecord(wxWindow* window, Kind kind) : wx(window), kind(kind) {}
+  ~WindowRecord();
+  WindowRecord(const WindowRecord&) = delete;
+  WindowRecord& operator=(const WindowRecord&) = delete;
+
+  HWND Handle() { return reinterpret_cast<HWND>(this); }
+  bool IsEditPart() const { return kind == Kind::ComboEdit; }
+
+  wxWindow* wx;
+  Kind kind;
+  CWnd* permanent = nullptr;
+  std::unique_ptr<CWnd> temporary;
+  // Style bits kept for the window beyond what the toolkit window says.
+  DWORD styleAdded = 0;
+  DWORD styleRemoved = 0;
+  DWORD exStyle = 0;
+  // A layout container (group box, page frame): its children count as its parent's.
+  bool transparent = false;
+  // Shown among its parent's children (a page frame is not, a group box is).
+  bool listed = true;
+  CString className;
+  HFONT font = nullptr;
+  int freezeCount = 0;
+  std::map<UINT_PTR, std::unique_ptr<wxTimer>> timers;
+  std::vector<std::unique_ptr<CDC>> dcs;
+  std::unique_ptr<WindowRecord> editPart;
+  WindowRecord* combo = nullptr;
+  int textLimit = 0;   // EM_LIMITTEXT; 0 is none
+  int scrollMin = 0;   // SBM_SETRANGE's minimum
+  bool destroyNotified = false;
+  bool askingColours = false;
+  bool coloured = false;   // the toolkit window has colours the parent gave
+  // While a paint message is handled: where CPaintDC draws.
+  struct _cairo* paintCairo = nullptr;
+  CRect paintRect;
+};
+
+// The live record of a handle; nullptr for a null, stale or destroyed handle.
+WindowRecord* FromHwnd(HWND hWnd);
+// The record of a window, made and bound to the window's events on first use.
+WindowRecord* RecordOf(wxWindow* window);
+WindowRecord* FindRecord(wxWindow* window);
+inline HWND HandleOf(wxWindow* window) { return window ? RecordOf(window)->Handle() : nullptr; }
+
+// Called by the record machinery when the toolkit destroys a window.
+void ReleaseRecord(wxWindow* window);
+// Sends WM_DESTROY (parent first) and WM_NCDESTROY (children first) to the objects attached
+// to the window and everything in it, and detaches them; the windows still exist.
+void NotifyDestroyTree(WindowRecord* record);
+
+// The window's place among the system's windows.
+WindowRecord* WinParent(WindowRecord* record);
+std::vector<WindowRecord*> WinChildren(WindowRecord* record);
+// All descendants in template order (children of layout containers included).
+void CollectDescendants(WindowRecord* record, std::vector<WindowRecord*>& out);
+
+// Destroys the toolkit window once its objects have been told (top-level windows go when the
+// toolkit is next idle).
+void DestroyToolkitWindow(wxWindow* window);
+
+// Binds the toolkit events of the window that the layer turns into messages.
+void BindEvents(wxWindow* window);
+
+// The window's style bits (what GetStyle answers).
+DWORD StyleOf(WindowRecord* record);
+
+// The text entry behind an edit, a combo's edit field or a combo with an edit field.
+wxTextEntry* TextEntryOf(WindowRecord* record);
+
+}  // namespace vorn::ui

@@ -1,0 +1,110 @@
+#include "ui_test_support.h"
+
+#include <filesystem>
+
+#include <wx/app.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/image.h>
+#include <wx/toplevel.h>
+#include <wx/utils.h>
+
+#include "ui/app.h"
+
+namespace vorn::ui::test {
+
+class ModalDriver::Ticker : public wxTimer {
+ public:
+  explicit Ticker(ModalDriver& driver) : driver_(driver) {}
+  void Notify() override { driver_.Tick(); }
+
+ private:
+  ModalDriver& driver_;
+};
+
+namespace {
+
+constexpr int kTickMs = 20;
+
+}  // namespace
+
+ModalDriver::ModalDriver(int timeoutMs) : timeoutMs_(timeoutMs), ticker_(std::make_unique<Ticker>(*this)) {}
+
+ModalDriver::~ModalDriver() { ticker_->Stop(); }
+
+ModalDriver& ModalDriver::Then(Step step) {
+  steps_.push_back(std::move(step));
+  return *this;
+}
+
+ModalDriver& ModalDriver::Then(std::function<void(wxDialog&)> step) {
+  return Then(Step([step](wxDialog& dialog) {
+    step(dialog);
+    return true;
+  }));
+}
+
+ModalDriver& ModalDriver::Settle(int ticks) {
+  auto left = std::make_shared<int>(ticks);
+  return Then(Step([left](wxDialog&) { return --*left <= 0; }));
+}
+
+void ModalDriver::Start() { ticker_->Start(kTickMs); }
+
+void ModalDriver::Tick() {
+  elapsed_ += kTickMs;
+  wxDialog* dialog = ModalDialog();
+  if (elapsed_ > timeoutMs_) {
+    timedOut_ = true;
+    ticker_->Stop();
+    if (dialog) dialog->EndModal(wxID_CANCEL);
+    return;
+  }
+  if (Finished()) {
+    ticker_->Stop();
+    return;
+  }
+  if (!dialog || !dialog->IsShownOnScreen()) return;
+  // A step may open a dialog of its own; the ticks wait until it is back.
+  ticker_->Stop();
+  const bool done = steps_[next_](*dialog);
+  if (done) ++next_;
+  if (!Finished() || !done) ticker_->Start(kTickMs);
+}
+
+wxDialog* ModalDialog() {
+  wxDialog* found = nullptr;
+  for (wxWindow* window : wxTopLevelWindows) {
+    auto* dialog = dynamic_cast<wxDialog*>(window);
+    if (dialog && dialog->IsModal() && dialog->IsShown()) found = dialog;
+  }
+  return found;
+}
+
+void Pump(int ms) {
+  for (int waited = 0; waited < ms; waited += 10) {
+    AfxPumpMessages();
+    wxMilliSleep(10);
+  }
+  AfxPumpMessages();
+}
+
+CString SaveScreenshot(wxWindow* window, const char* name) {
+  const std::filesystem::path folder(VORN_UI_ARTIFACTS);
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+  const std::filesystem::path path = folder / (std::string(name) + ".png");
+  window->Update();
+  const wxRect area = window->GetScreenRect();
+  wxBitmap picture(area.width, area.height);
+  {
+    wxScreenDC screen;
+    wxMemoryDC memory(picture);
+    memory.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
+  }
+  if (!picture.SaveFile(path.string(), wxBITMAP_TYPE_PNG)) return CString();
+  return CString(path.string());
+}
+
+}  // namespace vorn::ui::test
