@@ -18,6 +18,21 @@
 namespace vorn::ui {
 namespace {
 
+// While the layer types into a field, the toolkit's own echo of that text is not a keystroke
+// (wxGTK reports text inserted during input-method handling as characters).
+class EditingScope {
+ public:
+  explicit EditingScope(WindowRecord* record) : record_(record->IsEditPart() ? record->combo : record) {
+    ++record_->editing;
+  }
+  ~EditingScope() { --record_->editing; }
+  EditingScope(const EditingScope&) = delete;
+  EditingScope& operator=(const EditingScope&) = delete;
+
+ private:
+  WindowRecord* record_;
+};
+
 bool IsMultiLine(WindowRecord* record) {
   auto* text = record->kind == Kind::Edit ? static_cast<wxTextCtrl*>(record->wx) : nullptr;
   return text && text->IsMultiLine();
@@ -195,6 +210,7 @@ CString LineText(WindowRecord* record, wxTextEntry* entry, long line) {
 bool EditProc(WindowRecord* record, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   wxTextEntry* entry = TextEntryOf(record);
   if (!entry) return false;
+  EditingScope editing(record);
   auto* text = record->kind == Kind::Edit ? static_cast<wxTextCtrl*>(record->wx) : nullptr;
   const HWND hWnd = record->Handle();
   result = 0;

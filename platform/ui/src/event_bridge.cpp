@@ -108,8 +108,13 @@ void OnMoveEvent(wxWindow* window, wxMoveEvent& event) {
   }
 }
 
+bool LayerIsEditing(wxWindow* window) {
+  WindowRecord* record = FindRecord(window);
+  return record && record->editing > 0;
+}
+
 void OnKeyDownEvent(wxWindow* window, wxKeyEvent& event, UINT message) {
-  CWnd* target = KeyTarget(window);
+  CWnd* target = LayerIsEditing(window) ? nullptr : KeyTarget(window);
   const UINT vk = VirtualKeyOf(event);
   if (!target || vk == 0) {
     event.Skip();
@@ -124,7 +129,7 @@ void OnKeyDownEvent(wxWindow* window, wxKeyEvent& event, UINT message) {
 }
 
 void OnCharEvent(wxWindow* window, wxKeyEvent& event) {
-  CWnd* target = KeyTarget(window);
+  CWnd* target = LayerIsEditing(window) ? nullptr : KeyTarget(window);
   const int code = CharCodeOf(event);
   if (!target || code < 0) {
     event.Skip();

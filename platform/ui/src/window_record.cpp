@@ -133,6 +133,13 @@ void CollectWindows(wxWindow* window, std::vector<WindowRecord*>& out) {
 
 }  // namespace
 
+void RecordTree(wxWindow* root) {
+  RecordOf(root);
+  for (wxWindow* child : root->GetChildren()) {
+    if (!child->IsTopLevel()) RecordTree(child);
+  }
+}
+
 void CollectDescendants(WindowRecord* record, std::vector<WindowRecord*>& out) {
   if (record->IsEditPart()) return;
   if (record->editPart) out.push_back(record->editPart.get());

@@ -67,6 +67,8 @@ struct WindowRecord {
   std::unique_ptr<WindowRecord> editPart;
   WindowRecord* combo = nullptr;
   int textLimit = 0;   // EM_LIMITTEXT; 0 is none
+  // The layer is changing the text itself: the toolkit's key events this causes are its own.
+  int editing = 0;
   int scrollMin = 0;   // SBM_SETRANGE's minimum
   bool destroyNotified = false;
   bool askingColours = false;
@@ -92,6 +94,8 @@ void NotifyDestroyTree(WindowRecord* record);
 // The window's place among the system's windows.
 WindowRecord* WinParent(WindowRecord* record);
 std::vector<WindowRecord*> WinChildren(WindowRecord* record);
+// Makes the records of the window and everything in it.
+void RecordTree(wxWindow* root);
 // All descendants in template order (children of layout containers included).
 void CollectDescendants(WindowRecord* record, std::vector<WindowRecord*>& out);
 

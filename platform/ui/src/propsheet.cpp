@@ -1,0 +1,399 @@
+#include "ui/propsheet.h"
+
+#include <algorithm>
+
+#include <wx/app.h>
+#include <wx/bookctrl.h>
+#include <wx/button.h>
+#include <wx/dialog.h>
+#include <wx/notebook.h>
+#include <wx/sizer.h>
+
+#include "colours.h"
+#include "ids.h"
+#include "message_context.h"
+#include "text_convert.h"
+#include "ui/app.h"
+#include "widgets.h"
+#include "window_record.h"
+#include "xrc_templates.h"
+
+using vorn::ui::FromHwnd;
+using vorn::ui::WindowRecord;
+
+IMPLEMENT_DYNAMIC(CPropertyPage, CDialog)
+IMPLEMENT_DYNAMIC(CPropertySheet, CWnd)
+
+BEGIN_MESSAGE_MAP(CPropertySheet, CWnd)
+  ON_MESSAGE(WM_INITDIALOG, HandleInitDialog)
+END_MESSAGE_MAP()
+
+namespace {
+
+CString StringResource(UINT id) {
+  CString text;
+  if (id) text.LoadString(id);
+  return text;
+}
+
+wxWindow* OwnerWindow(CWnd* parent) {
+  CWnd* owner = parent ? parent : AfxGetMainWnd();
+  wxWindow* window = owner ? owner->GetWxWindow() : nullptr;
+  return window ? wxGetTopLevelParent(window) : nullptr;
+}
+
+wxNotebook* TabsOf(const CPropertySheet& sheet) {
+  CWnd* tabs = sheet.GetTabControl();
+  return tabs ? dynamic_cast<wxNotebook*>(tabs->GetWxWindow()) : nullptr;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// CPropertyPage
+
+CPropertyPage::CPropertyPage(UINT nIDTemplate, UINT nIDCaption)
+    : CDialog(nIDTemplate), m_strCaption(StringResource(nIDCaption)) {
+  if (!m_strCaption.IsEmpty()) m_psp.dwFlags |= PSP_USETITLE;
+}
+
+BOOL CPropertyPage::OnSetActive() {
+  // The first time the page's OnInitDialog has filled it; later the members may have
+  // changed on other pages.
+  if (m_bFirstSetActive) m_bFirstSetActive = FALSE;
+  else UpdateData(FALSE);
+  return TRUE;
+}
+
+BOOL CPropertyPage::OnKillActive() { return UpdateData(TRUE); }
+
+BOOL CPropertyPage::OnApply() {
+  OnOK();
+  return TRUE;
+}
+
+void CPropertyPage::OnReset() { OnCancel(); }
+void CPropertyPage::OnOK() {}
+void CPropertyPage::OnCancel() {}
+BOOL CPropertyPage::OnQueryCancel() { return TRUE; }
+
+void CPropertyPage::SetModified(BOOL bChanged) {
+  m_bModified = bChanged;
+  if (m_pSheet) m_pSheet->UpdateApplyButton();
+}
+
+// ---------------------------------------------------------------------------------------------
+// CPropertySheet
+
+CPropertySheet::CPropertySheet(UINT nIDCaption, CWnd* pParentWnd, UINT iSelectPage)
+    : m_pParentWnd(pParentWnd), m_strCaption(StringResource(nIDCaption)) {
+  m_psh.nStartPage = iSelectPage;
+}
+
+CPropertySheet::CPropertySheet(LPCTSTR pszCaption, CWnd* pParentWnd, UINT iSelectPage)
+    : m_pParentWnd(pParentWnd), m_strCaption(pszCaption ? pszCaption : "") {
+  m_psh.nStartPage = iSelectPage;
+}
+
+CPropertySheet::~CPropertySheet() {
+  if (m_hWnd) DestroyWindow();
+  DetachPages();
+}
+
+void CPropertySheet::DetachPages() {
+  for (CPropertyPage* page : m_pages) {
+    if (page->m_pSheet == this) page->m_pSheet = nullptr;
+  }
+}
+
+void CPropertySheet::AddPage(CPropertyPage* pPage) {
+  if (!pPage || GetPageIndex(pPage) >= 0) return;
+  m_pages.push_back(pPage);
+  pPage->m_pSheet = this;
+  wxNotebook* tabs = TabsOf(*this);
+  if (tabs) tabs->AddPage(new vorn::ui::VornPageFrame(tabs), vorn::ui::ToWx(pPage->m_strCaption));
+}
+
+void CPropertySheet::RemovePage(CPropertyPage* pPage) { RemovePage(GetPageIndex(pPage)); }
+
+void CPropertySheet::RemovePage(int nPage) {
+  if (nPage < 0 || nPage >= GetPageCount()) return;
+  CPropertyPage* page = m_pages[static_cast<size_t>(nPage)];
+  if (wxNotebook* tabs = TabsOf(*this)) {
+    if (page->m_hWnd) page->DestroyWindow();
+    tabs->DeletePage(static_cast<size_t>(nPage));
+  }
+  m_pages.erase(m_pages.begin() + nPage);
+  page->m_pSheet = nullptr;
+  if (m_nActive == nPage) m_nActive = -1;
+  else if (m_nActive > nPage) --m_nActive;
+}
+
+CPropertyPage* CPropertySheet::GetPage(int nPage) const {
+  return nPage >= 0 && nPage < GetPageCount() ? m_pages[static_cast<size_t>(nPage)] : nullptr;
+}
+
+int CPropertySheet::GetPageIndex(CPropertyPage* pPage) const {
+  const auto found = std::find(m_pages.begin(), m_pages.end(), pPage);
+  return found == m_pages.end() ? -1 : static_cast<int>(found - m_pages.begin());
+}
+
+CPropertyPage* CPropertySheet::GetActivePage() const { return GetPage(GetActiveIndex()); }
+
+int CPropertySheet::GetActiveIndex() const { return m_hWnd ? m_nActive : static_cast<int>(m_psh.nStartPage); }
+
+BOOL CPropertySheet::SetActivePage(CPropertyPage* pPage) { return SetActivePage(GetPageIndex(pPage)); }
+
+BOOL CPropertySheet::SetActivePage(int nPage) {
+  if (nPage < 0 || nPage >= GetPageCount()) return FALSE;
+  if (!m_hWnd) {
+    m_psh.nStartPage = static_cast<UINT>(nPage);
+    return TRUE;
+  }
+  if (nPage == m_nActive) return TRUE;
+  if (!KillActivePage()) return FALSE;
+  return ShowPage(nPage);
+}
+
+void CPropertySheet::SetTitle(LPCTSTR lpszText, UINT) {
+  m_strCaption = lpszText ? lpszText : "";
+  if (m_hWnd) SetWindowText(m_strCaption);
+}
+
+wxWindow* CPropertySheet::BuildWindow(wxWindow* owner) {
+  auto* dialog = new wxDialog(owner, wxID_ANY, vorn::ui::ToWx(m_strCaption), wxDefaultPosition, wxDefaultSize,
+                              wxDEFAULT_DIALOG_STYLE);
+  auto* tabs = new wxNotebook(dialog, vorn::ui::WinToWxId(AFX_IDC_TAB_CONTROL));
+  // Every page is measured from its template, so the sheet has room for the largest.
+  wxSize largest(0, 0);
+  for (CPropertyPage* page : m_pages) {
+    auto* frame = new vorn::ui::VornPageFrame(tabs);
+    CString caption, error;
+    if (wxWindow* probe = vorn::ui::LoadPageTemplate(page->m_nIDTemplate, frame, caption, error)) {
+      largest.IncTo(probe->GetBestSize());
+      probe->Destroy();
+    } else {
+      vorn::ui::TraceUi(error);
+      dialog->Destroy();
+      return nullptr;
+    }
+    if (page->m_strCaption.IsEmpty()) page->m_strCaption = caption;
+    tabs->AddPage(frame, vorn::ui::ToWx(page->m_strCaption));
+  }
+  for (size_t i = 0; i < tabs->GetPageCount(); ++i) tabs->GetPage(i)->SetMinSize(largest);
+
+  auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+  buttons->AddStretchSpacer();
+  auto addButton = [&](int winId, const char* label) {
+    auto* button = new wxButton(dialog, vorn::ui::WinToWxId(winId), label);
+    buttons->Add(button, 0, wxLEFT, 6);
+    return button;
+  };
+  addButton(IDOK, "OK")->SetDefault();
+  addButton(IDCANCEL, "Cancel");
+  if (!(m_psh.dwFlags & PSH_NOAPPLYNOW)) addButton(ID_APPLY_NOW, "&Apply")->Disable();
+  if (m_psh.dwFlags & PSH_HASHELP) addButton(IDHELP, "Help");
+
+  auto* layout = new wxBoxSizer(wxVERTICAL);
+  layout->Add(tabs, 1, wxEXPAND | wxALL, 8);
+  layout->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
+  dialog->SetSizerAndFit(layout);
+
+  const HWND hWnd = vorn::ui::HandleOf(dialog);
+  tabs->Bind(wxEVT_NOTEBOOK_PAGE_CHANGING, [hWnd](wxBookCtrlEvent& event) {
+    auto* sheet = dynamic_cast<CPropertySheet*>(CWnd::FromHandlePermanent(hWnd));
+    if (sheet && !sheet->OnPageChanging(event.GetOldSelection(), event.GetSelection())) event.Veto();
+  });
+  tabs->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [hWnd](wxBookCtrlEvent& event) {
+    auto* sheet = dynamic_cast<CPropertySheet*>(CWnd::FromHandlePermanent(hWnd));
+    if (sheet && event.GetSelection() != sheet->m_nActive) sheet->ShowPage(event.GetSelection());
+  });
+  vorn::ui::RecordTree(dialog);
+  return dialog;
+}
+
+BOOL CPropertySheet::OnPageChanging(int from, int to) {
+  // The page the user leaves must let go; the new one is shown when the tab has changed.
+  if (from == to || to < 0 || from != m_nActive) return TRUE;
+  return KillActivePage();
+}
+
+LRESULT CPropertySheet::HandleInitDialog(WPARAM, LPARAM) { return OnInitDialog(); }
+
+BOOL CPropertySheet::OnInitDialog() {
+  const int start = std::clamp(static_cast<int>(m_psh.nStartPage), 0, std::max(0, GetPageCount() - 1));
+  if (GetPageCount() > 0) {
+    if (wxNotebook* tabs = TabsOf(*this)) tabs->ChangeSelection(static_cast<size_t>(start));
+    ShowPage(start);
+  }
+  return TRUE;
+}
+
+BOOL CPropertySheet::CreatePageWindow(int nPage) {
+  CPropertyPage* page = GetPage(nPage);
+  wxNotebook* tabs = TabsOf(*this);
+  if (!page || !tabs) return FALSE;
+  wxWindow* frame = tabs->GetPage(static_cast<size_t>(nPage));
+  CString caption, error;
+  wxWindow* window = vorn::ui::LoadPageTemplate(page->m_nIDTemplate, frame, caption, error);
+  if (!window) {
+    vorn::ui::TraceUi(error);
+    return FALSE;
+  }
+  frame->GetSizer()->Add(window, 1, wxEXPAND);
+  frame->Layout();
+  page->m_pSheet = this;
+  page->m_bFirstSetActive = TRUE;
+  return page->InitDialogWindow(window);
+}
+
+BOOL CPropertySheet::ShowPage(int nPage) {
+  CPropertyPage* page = GetPage(nPage);
+  if (!page) return FALSE;
+  if (!page->m_hWnd && !CreatePageWindow(nPage)) return FALSE;
+  const int previous = m_nActive;
+  m_nActive = nPage;
+  if (wxNotebook* tabs = TabsOf(*this); tabs && tabs->GetSelection() != nPage) {
+    tabs->ChangeSelection(static_cast<size_t>(nPage));
+  }
+  if (!page->OnSetActive()) {
+    // A page that refuses to become active sends the user back.
+    m_nActive = previous;
+    if (wxNotebook* tabs = TabsOf(*this); tabs && previous >= 0) tabs->ChangeSelection(static_cast<size_t>(previous));
+    return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL CPropertySheet::KillActivePage() {
+  CPropertyPage* page = GetPage(m_nActive);
+  return !page || !page->m_hWnd || page->OnKillActive();
+}
+
+BOOL CPropertySheet::ApplyAllPages() {
+  for (int i = 0; i < GetPageCount(); ++i) {
+    CPropertyPage* page = m_pages[static_cast<size_t>(i)];
+    if (!page->m_hWnd) continue;
+    if (!page->OnApply()) {
+      ShowPage(i);
+      return FALSE;
+    }
+  }
+  for (CPropertyPage* page : m_pages) {
+    if (page->m_hWnd) page->m_bModified = FALSE;
+  }
+  UpdateApplyButton();
+  return TRUE;
+}
+
+void CPropertySheet::StandardOK() {
+  if (KillActivePage() && ApplyAllPages()) EndDialog(IDOK);
+}
+
+void CPropertySheet::StandardCancel() {
+  CPropertyPage* active = GetPage(m_nActive);
+  if (active && active->m_hWnd && !active->OnQueryCancel()) return;
+  for (CPropertyPage* page : m_pages) {
+    if (page->m_hWnd) page->OnReset();
+  }
+  EndDialog(IDCANCEL);
+}
+
+BOOL CPropertySheet::StandardApply() { return KillActivePage() && ApplyAllPages(); }
+
+void CPropertySheet::UpdateApplyButton() {
+  CWnd* apply = m_hWnd ? GetDlgItem(ID_APPLY_NOW) : nullptr;
+  if (!apply) return;
+  const bool modified = std::any_of(m_pages.begin(), m_pages.end(), [](CPropertyPage* p) { return p->m_bModified; });
+  apply->EnableWindow(modified);
+}
+
+BOOL CPropertySheet::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (CWnd::OnCommand(wParam, lParam)) return TRUE;
+  switch (LOWORD(wParam)) {
+    case IDOK:
+      StandardOK();
+      return TRUE;
+    case IDCANCEL:
+      StandardCancel();
+      return TRUE;
+    case ID_APPLY_NOW:
+      StandardApply();
+      return TRUE;
+    case IDHELP:
+      if (CPropertyPage* page = GetActivePage(); page && page->m_hWnd) page->SendMessage(WM_COMMAND, IDHELP);
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+BOOL CPropertySheet::PressButton(int nButton) {
+  int id = 0;
+  switch (nButton) {
+    case PSBTN_OK:
+      id = IDOK;
+      break;
+    case PSBTN_CANCEL:
+      id = IDCANCEL;
+      break;
+    case PSBTN_APPLYNOW:
+      id = ID_APPLY_NOW;
+      break;
+    case PSBTN_HELP:
+      id = IDHELP;
+      break;
+    default:
+      return FALSE;
+  }
+  CWnd* button = GetDlgItem(id);
+  if (button && !button->IsWindowEnabled()) return FALSE;
+  SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED),
+              reinterpret_cast<LPARAM>(button ? button->m_hWnd : nullptr));
+  return TRUE;
+}
+
+INT_PTR CPropertySheet::DoModal() {
+  if (m_hWnd || !wxTheApp) return -1;
+  wxWindow* window = BuildWindow(OwnerWindow(m_pParentWnd));
+  if (!window) return -1;
+  m_bModal = true;
+  m_bEnded = false;
+  m_nModalResult = -1;
+  m_nActive = -1;
+  AttachCreated(vorn::ui::RecordOf(window)->Handle());
+  window->CentreOnParent();
+  vorn::ui::Deliver(this, WM_INITDIALOG, 0, 0);
+  if (m_hWnd) vorn::ui::RefreshColoursTree(FromHwnd(m_hWnd));
+  if (m_hWnd && !m_bEnded) static_cast<wxDialog*>(window)->ShowModal();
+  const int result = m_nModalResult;
+  m_bModal = false;
+  if (m_hWnd) DestroyWindow();
+  return result;
+}
+
+BOOL CPropertySheet::Create(CWnd* pParentWnd) {
+  if (m_hWnd || !wxTheApp) return FALSE;
+  if (pParentWnd) m_pParentWnd = pParentWnd;
+  wxWindow* window = BuildWindow(OwnerWindow(m_pParentWnd));
+  if (!window) return FALSE;
+  m_bModal = false;
+  m_bEnded = false;
+  m_nActive = -1;
+  AttachCreated(vorn::ui::RecordOf(window)->Handle());
+  window->CentreOnParent();
+  vorn::ui::Deliver(this, WM_INITDIALOG, 0, 0);
+  if (!m_hWnd) return FALSE;
+  vorn::ui::RefreshColoursTree(FromHwnd(m_hWnd));
+  window->Show();
+  return TRUE;
+}
+
+void CPropertySheet::EndDialog(int nEndID) {
+  m_nModalResult = nEndID;
+  m_bEnded = true;
+  auto* dialog = dynamic_cast<wxDialog*>(GetWxWindow());
+  if (!dialog) return;
+  if (m_bModal && dialog->IsModal()) dialog->EndModal(nEndID);
+  else if (!m_bModal) DestroyWindow();
+}
