@@ -26,8 +26,8 @@ enum ProjectHint : int {
   kHintAnalysisWindows = 14,
 };
 
-// What comes with a hint: the case (5, 11, 12, 13, 14), the outline items to insert (8, an
-// array that does not own them), or the log text (2).
+// What comes with a hint: the case (5, 11, 12, 13, 14), the outline items to insert (8, a
+// CObArray of CBranch; the view inserts them and never deletes them), or the log text (2).
 struct CProjectUpdate {
   int hint = 0;
   CObject* object = nullptr;

@@ -12,16 +12,24 @@
 namespace vorn::model::testing {
 namespace {
 
-using ExampleBalanceTest = ProjectTest;
-
 constexpr double kTolerance = 1e-9;
 
+class ExampleBalanceTest : public ProjectTest {
+ protected:
+  // Opens the example; its one case, whose history has 10 to 40 entries.
+  CVornCase& OpenExample(const char* file) {
+    EXPECT_TRUE(doc_.OnOpenDocument(ExampleFile(file).c_str())) << file;
+    EXPECT_EQ(doc_.GetCaseCount(), 1);
+    CVornCase& c = *doc_.GetCase(0);
+    EXPECT_GE(c.GetPressureArray().GetCount(), 10);
+    EXPECT_LE(c.GetPressureArray().GetCount(), 40);
+    return c;
+  }
+};
+
 TEST_F(ExampleBalanceTest, TheDryGasLiesOnItsStraightPOverZLine) {
-  ASSERT_TRUE(doc_.OnOpenDocument(ExampleFile(kDryGasExampleFile).c_str()));
-  CVornCase& c = *doc_.GetCase(0);
+  CVornCase& c = OpenExample(kDryGasExampleFile);
   const CPressureArray& history = c.GetPressureArray();
-  ASSERT_GE(history.GetCount(), 10);
-  ASSERT_LE(history.GetCount(), 40);
   CPVTData& pvt = c.GetPVTData();
   const double pi = c.GetReservoirData().GetInitialPressure();
   const double piOverZi = pi / pvt.GetZ(pi);
@@ -35,11 +43,8 @@ TEST_F(ExampleBalanceTest, TheDryGasLiesOnItsStraightPOverZLine) {
 }
 
 TEST_F(ExampleBalanceTest, TheAquiferGasBalancesWithItsPotAquifer) {
-  ASSERT_TRUE(doc_.OnOpenDocument(ExampleFile(kAquiferGasExampleFile).c_str()));
-  CVornCase& c = *doc_.GetCase(0);
+  CVornCase& c = OpenExample(kAquiferGasExampleFile);
   const CPressureArray& history = c.GetPressureArray();
-  ASSERT_GE(history.GetCount(), 10);
-  ASSERT_LE(history.GetCount(), 40);
   const double pi = c.GetReservoirData().GetInitialPressure();
   const double u = c.GetAquiferData().GetU();
   for (int i = 1; i < history.GetCount(); ++i) {
@@ -53,13 +58,10 @@ TEST_F(ExampleBalanceTest, TheAquiferGasBalancesWithItsPotAquifer) {
 }
 
 TEST_F(ExampleBalanceTest, TheGasCapOilGivesItsOOIP) {
-  ASSERT_TRUE(doc_.OnOpenDocument(ExampleFile(kGasCapOilExampleFile).c_str()));
-  CVornCase& c = *doc_.GetCase(0);
+  CVornCase& c = OpenExample(kGasCapOilExampleFile);
   EXPECT_EQ(c.GetMRatio(), kGasCapOilMRatio);
   EXPECT_TRUE(c.GetPVTData().HasBoData()) << "from the tables";
   const CPressureArray& history = c.GetPressureArray();
-  ASSERT_GE(history.GetCount(), 10);
-  ASSERT_LE(history.GetCount(), 40);
   for (int i = 1; i < history.GetCount(); ++i) {
     EXPECT_NEAR(history.GetAt(i)->GetApparentOOIP(c), kGasCapOilOOIP, kTolerance * kGasCapOilOOIP) << i;
   }
