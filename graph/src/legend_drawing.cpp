@@ -91,7 +91,9 @@ int CLegend::SetLegendInfo(CDC* dc) {
 
   int width = 0, height = 0, line = 0, charWidth = 0;
   {
-    const torvix::ScopedFont font(dc, torvix::ScaledFont(m_lfFont, g.YFactor, g.XFactor));
+    // Measured in the font DrawLegend draws in (before the print scale, which grows the box
+    // with it): a height that scales to 0 draws in the device's default size.
+    const torvix::ScopedFont font(dc, torvix::HeightTimes(m_lfFont, g.YFactor));
     line = font.LineHeight();
     charWidth = font.CharWidth();
     int widest = 0, lines = 0;

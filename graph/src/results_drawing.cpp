@@ -18,14 +18,30 @@ DPOINT OwnerFactors(CResultsWndOwner* owner) {
 
 bool ValidColumn(int column) { return column >= 0 && column < CResultsWnd::kColumns; }
 
+// The font the box's texts are drawn in; the box is measured in this very font, so that its
+// columns are as wide as the drawn texts on every device.
+LOGFONT BoxFont(const CResultsWnd& box) { return torvix::HeightTimes(box.m_lfFont, OwnerFactors(box.m_pOwner).y); }
+
+// A column is two average characters wider than its longest text: every text keeps one from
+// each edge of its column, so that the last column's texts stay clear of the frame (a glyph's
+// ink may pass its advance by a pixel) and a cell redrawn alone lands where the whole box put
+// it.
+int TextLeft(const CResultsWnd& box, int column, POINT cell, int textWidth) {
+  const int room = box.m_sizeChar.cx;
+  return box.m_nJustify[column] == 1 ? cell.x + box.m_nColWidth[column] - room - textWidth : cell.x + room;
+}
+
+bool FitsColumn(const CResultsWnd& box, int column, int textWidth) {
+  return textWidth + 2 * box.m_sizeChar.cx <= box.m_nColWidth[column];
+}
+
 }  // namespace
 
 void CResultsWnd::Init(CDC* dc) {
   if (!HasText() || !m_bShow || !m_pOwner) return;
-  const DPOINT f = OwnerFactors(m_pOwner);
   int width = 0, rows = 0;
   {
-    const torvix::ScopedFont font(dc, torvix::ScaledFont(m_lfFont, f.y, f.x));
+    const torvix::ScopedFont font(dc, BoxFont(*this));
     m_sizeChar = CSize(font.CharWidth(), font.LineHeight());
     for (int c = 0; c < kColumns; ++c) {
       if (m_saText[c].GetSize() == 0) continue;
@@ -99,7 +115,6 @@ POINT CResultsWnd::CalcTextLoc(int column, int row) const { return POINT{GetColS
 
 void CResultsWnd::DrawResultsWnd(CDC* dc) {
   if (!HasText() || !m_bShow) return;
-  const DPOINT f = OwnerFactors(m_pOwner);
   const int saved = dc->SaveDC();
   const int oldMode = dc->SetBkMode(TRANSPARENT);
   if (dc->IsPrinting()) {
@@ -115,14 +130,13 @@ void CResultsWnd::DrawResultsWnd(CDC* dc) {
     dc->SelectObject(oldBrush);
   }
   {
-    const torvix::ScopedFont font(dc, torvix::HeightTimes(m_lfFont, f.y));
+    const torvix::ScopedFont font(dc, BoxFont(*this));
     for (int c = 0; c < kColumns; ++c) {
       for (int row = 0; row < m_saText[c].GetSize(); ++row) {
         const CString& text = m_saText[c].GetAt(row);
         dc->SetTextColor(GetTextColor(c, row));
         const POINT p = CalcTextLoc(c, row);
-        const int x = m_nJustify[c] == 1 ? p.x + m_nColWidth[c] - dc->GetTextExtent(text).cx : p.x + 2 * m_sizeChar.cx;
-        dc->TextOut(x, p.y, text);
+        dc->TextOut(TextLeft(*this, c, p, dc->GetTextExtent(text).cx), p.y, text);
       }
     }
   }
@@ -132,24 +146,19 @@ void CResultsWnd::DrawResultsWnd(CDC* dc) {
 
 void CResultsWnd::DrawTextA(CDC* dc, int column, int row) {
   if (!HasText() || !m_bShow || !ValidColumn(column) || row < 0 || row >= m_saText[column].GetSize()) return;
-  const DPOINT f = OwnerFactors(m_pOwner);
   const CString& text = m_saText[column].GetAt(row);
   const POINT p = CalcTextLoc(column, row);
   bool fits = true;
   {
-    const torvix::ScopedFont font(dc, torvix::HeightTimes(m_lfFont, f.y));
+    const torvix::ScopedFont font(dc, BoxFont(*this));
     dc->SetTextColor(GetTextColor(column, row));
     const int textWidth = dc->GetTextExtent(text).cx;
-    int x = p.x;
-    if (m_nJustify[column] == 1) {
-      fits = textWidth + 2 * m_sizeChar.cx <= m_nColWidth[column];
-      x = p.x + m_nColWidth[column] - m_sizeChar.cx - textWidth;
-    }
-    // The opaque cell rectangle takes the old text away.
-    const RECT cell{p.x, p.y, p.x + m_nColWidth[column] - 1, p.y + m_sizeChar.cy};
-    if (fits) dc->ExtTextOut(x, p.y, ETO_OPAQUE, &cell, text, nullptr);
+    fits = FitsColumn(*this, column, textWidth);
+    // The opaque cell rectangle takes the old text away; the frame's left edge stays.
+    const RECT cell{std::max<int>(p.x, m_rect.left + 1), p.y, p.x + m_nColWidth[column] - 1, p.y + m_sizeChar.cy};
+    if (fits) dc->ExtTextOut(TextLeft(*this, column, p, textWidth), p.y, ETO_OPAQUE, &cell, text, nullptr);
   }
-  // A right-justified text that no longer fits its column: size and draw the whole box again.
+  // A text that no longer fits its column: size and draw the whole box again.
   if (!fits) Update(dc);
 }
 

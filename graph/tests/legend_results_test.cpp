@@ -244,10 +244,11 @@ TEST_F(Results, TextsLeftAndRightInTheirColumns) {
   Fill();
   box().Update(&dc);
   const CRect r = box().m_rect;
-  // Left-justified: two characters into the column; right-justified: ending at its end.
-  EXPECT_EQ(dc.Find("abcd")->at, CPoint(r.left + 20, r.top + 8));
-  EXPECT_EQ(dc.Find("abc")->at, CPoint(r.left + 60 + 80 - 30, r.top + 8 + 16));
-  EXPECT_EQ(dc.Find("a")->at, CPoint(r.left + 60 + 80 - 10, r.top + 8 + 32));
+  // A character from the column's edges: left-justified after its start, right-justified
+  // before its end, so that the last column ends a character short of the frame.
+  EXPECT_EQ(dc.Find("abcd")->at, CPoint(r.left + 10, r.top + 8));
+  EXPECT_EQ(dc.Find("abc")->at, CPoint(r.left + 60 + 80 - 10 - 30, r.top + 8 + 16));
+  EXPECT_EQ(dc.Find("a")->at, CPoint(r.left + 60 + 80 - 10 - 10, r.top + 8 + 32));
 }
 
 TEST_F(Results, EmptyFirstColumnShowsNothing) {
@@ -283,9 +284,18 @@ TEST_F(Results, OneCellRedrawnAtItsColumnOrTheWholeBoxWhenItNoLongerFits) {
   box().Update(&dc);
   const CRect r = box().m_rect;
   dc.texts.clear();
+  // Where the whole box draws a cell's text, left- or right-justified.
   box().SetAndDrawString(&dc, 0, 1, "xy");
   ASSERT_EQ(dc.texts.size(), 1u);
-  EXPECT_EQ(dc.texts[0].at, CPoint(r.left, r.top + 8 + 16));  // at the column's start
+  EXPECT_EQ(dc.texts[0].at, CPoint(r.left + 10, r.top + 8 + 16));
+  dc.texts.clear();
+  box().SetAndDrawString(&dc, 1, 1, "abc");
+  ASSERT_EQ(dc.texts.size(), 1u);
+  EXPECT_EQ(dc.texts[0].at, CPoint(r.left + 60 + 80 - 10 - 30, r.top + 8 + 16));
+  dc.texts.clear();
+  box().SetAndDrawString(&dc, 0, 1, "abcde");  // 50 + 20 > 60, left-justified too
+  EXPECT_EQ(box().m_nColWidth[0], 70);
+  EXPECT_EQ(dc.texts.size(), 5u);
   dc.texts.clear();
   box().SetAndDrawString(&dc, 1, 1, "abcdefgh");  // 80 + 20 > 80: the box grows
   EXPECT_EQ(box().m_nColWidth[1], 100);

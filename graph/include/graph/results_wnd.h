@@ -72,7 +72,7 @@ class CResultsWnd : public CObject, public CRectTracker {
   int GetRowStart(int row) const;
   POINT CalcTextLoc(int column, int row) const;
   void DrawResultsWnd(CDC* dc);
-  // Redraws one cell; the whole box when a right-justified text no longer fits its column.
+  // Redraws one cell; the whole box when its text no longer fits its column.
   void DrawTextA(CDC* dc, int column, int row);
   // TRUE when the point lies in the box: area 1 in its top half line, 3 elsewhere in it. dc
   // is a context of the window, used to measure the font.
