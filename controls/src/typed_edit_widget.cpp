@@ -1,0 +1,64 @@
+#include "controls/typed_edit.h"
+
+IMPLEMENT_DYNAMIC(CEditShell, CEdit)
+
+BEGIN_MESSAGE_MAP(CEditShell, CEdit)
+  ON_WM_CHAR()
+  ON_WM_KEYDOWN()
+  ON_MESSAGE(WM_PASTE, OnPaste)
+  ON_WM_CLOSE()
+  ON_WM_DESTROY()
+  ON_WM_CTLCOLOR_REFLECT()
+END_MESSAGE_MAP()
+
+CEditShell::~CEditShell() { ReleaseLogic(); }
+
+void CEditShell::ReleaseLogic() {
+  if (m_logic) m_logic->Detach();
+  m_logic = nullptr;
+}
+
+void CEditShell::PreSubclassWindow() {
+  CEdit::PreSubclassWindow();
+  if (m_logic) m_logic->Attach(&m_adapter, kaldor::ParentIsDialog(*this));
+}
+
+EditSnapshot CEditShell::Snapshot() const {
+  EditSnapshot snapshot;
+  CWnd::GetWindowText(snapshot.text);
+  GetSel(snapshot.start, snapshot.end);
+  return snapshot;
+}
+
+LRESULT CEditShell::CheckedDefault(EditEvent event) {
+  const EditSnapshot before = Snapshot();
+  SetRedraw(FALSE);
+  const LRESULT result = Default();
+  if (m_logic) m_logic->AfterEdit(event, before);
+  SetRedraw(TRUE);
+  Invalidate();
+  return result;
+}
+
+void CEditShell::OnChar(UINT, UINT, UINT) { CheckedDefault(EditEvent::Character); }
+void CEditShell::OnKeyDown(UINT, UINT, UINT) { CheckedDefault(EditEvent::EditingKey); }
+
+LRESULT CEditShell::OnPaste(WPARAM, LPARAM) {
+  CheckedDefault(EditEvent::Paste);
+  return 1;
+}
+
+void CEditShell::OnClose() {
+  if (m_logic) m_logic->OnCloseOrDestroy();
+  CEdit::OnClose();
+}
+
+void CEditShell::OnDestroy() {
+  if (m_logic) {
+    m_logic->OnCloseOrDestroy();
+    m_logic->Detach();
+  }
+  CEdit::OnDestroy();
+}
+
+HBRUSH CEditShell::CtlColor(CDC* dc, UINT) { return m_colours.Apply(dc); }
