@@ -3,7 +3,7 @@
 // aquifer constants, abandonment limits, saturation end points, display choices), with the
 // gas-cap production schedule and the results that belong to a run (fit results, a result
 // curve, the point selections of the review plots). Only the settings and the schedule are
-// saved. The calculated pressures and the step table join it with the step-table builder.
+// saved. The step table of the last run, with its calculated pressures, is kept here too.
 #include <array>
 #include <memory>
 #include <span>
@@ -13,6 +13,7 @@
 #include "core/cstring.h"
 #include "model/gcp_series.h"
 #include "model/keyed_fields.h"
+#include "model/step_table.h"
 
 class CArchiveEx;
 class CCurveObj;
@@ -78,6 +79,9 @@ class CPredictionData : public CObjectEx {
   CCurveObj* GetResultCurve() const { return m_pResultCurve.get(); }
   void SetResultCurve(CCurveObj* curve);
   std::vector<UINT>& GetPointSelection(int plot) { return m_PointSelections[plot != 0 ? 1 : 0]; }
+  // The steps of the last build or run; neither saved nor copied.
+  CStepTable& GetStepTable() { return m_StepTable; }
+  const CStepTable& GetStepTable() const { return m_StepTable; }
 
   void GetGasCapProduction(CGCPSeries& out) const { out.Assign(m_GasCapProduction); }
   // Copies the schedule and sorts it by time.
@@ -127,4 +131,5 @@ class CPredictionData : public CObjectEx {
   std::unique_ptr<CCurveObj> m_pResultCurve;
   CGCPSeries m_GasCapProduction;
   std::array<std::vector<UINT>, 2> m_PointSelections;
+  CStepTable m_StepTable;
 };

@@ -1,0 +1,137 @@
+#pragma once
+// The one calculation state of the engine: the constants of the case being calculated and the
+// values of the step being solved, shared by the step builder and the pressure functions. Runs
+// happen one at a time on the user-interface thread; CEngineRun holds the state for one run,
+// refuses a second run that starts while one is under way and collects what the engine has to
+// say, so that each message shows once, after the run.
+#include <vector>
+
+#include "core/cstring.h"
+
+class CVornCase;
+
+namespace vorn::model {
+
+class CBottomWaterTables;
+
+// Fixed for a run; loaded from the case by LoadStepConstants.
+struct CCaseConstants {
+  bool aquiferActive = false;
+  double pi = 0.0;
+  // Bg(Pi); 0 when Pi is 0.
+  double bgi = 0.0;
+  // True when the rock data's Cf varies with pressure; else cf of the step is the constant.
+  bool cfVariable = false;
+  double constantCf = 0.0;
+  double swg = 0.0;
+  double cw = 0.0;
+  int reservoirType = 0;
+  // Oil only (0 for gas).
+  double swo = 0.0;
+  double sog = 0.0;
+  double rsi = 0.0;
+  double boi = 0.0;
+  double n = 0.0;
+  int gasCap = 0;
+  // Gas in place: the gas cap of an oil (0 without one, or when Bgi is 0), the OGIP of a gas.
+  double g = 0.0;
+  // The condensate gas equivalent of a wet or retrograde gas; 0 otherwise.
+  double ge = 0.0;
+};
+
+// The step being solved.
+struct CCurrentStep {
+  // Days since the project start.
+  double time = 0.0;
+  int index = 0;
+  double pressure = 0.0;
+  double bg = 0.0;
+  double bw = 0.0;
+  double bo = 0.0;
+  double rs = 0.0;
+  double cf = 0.0;
+  double np = 0.0;
+  double gp = 0.0;
+  double gt = 0.0;
+  double wp = 0.0;
+  double gi = 0.0;
+  double wi = 0.0;
+  double f = 0.0;
+  double eg = 0.0;
+  double eo = 0.0;
+  double efwg = 0.0;
+  double efwo = 0.0;
+  double influxSum = 0.0;
+  double we = 0.0;
+};
+
+// The influx sum of the step being solved as a line in its trial pressure: every other
+// pressure of the superposition is fixed while one step is solved.
+struct CInfluxLine {
+  bool valid = false;
+  int index = -1;
+  double time = 0.0;
+  double intercept = 0.0;
+  double slope = 0.0;
+};
+
+struct CCalculationState {
+  CCaseConstants constants;
+  CCurrentStep step;
+  CInfluxLine influxLine;
+};
+
+// The state itself.
+CCalculationState& CalculationState();
+
+// Resets the whole state (nothing of an earlier run, or of another case, survives) and loads
+// the case's constants.
+void LoadStepConstants(CVornCase& vornCase);
+
+// The step's cumulatives from the production history at time value x: Wp, Gi, Wi and, by
+// reservoir type, Np, Gp and Gt (Gp plus the condensate's gas equivalent for wet and
+// retrograde gas; dry gas has no Np).
+void LoadHistoryStep(CVornCase& vornCase, double x);
+
+// A plain message box of the engine (a text, or a string of the program's table); during a
+// run it shows after the run.
+void ReportEngineMessage(const CString& text);
+void ReportEngineMessage(UINT stringId);
+
+// Holds the calculation state for one run. A run that starts while another holds the state
+// is refused (Acquired() is false) and changes nothing. While the run holds it, every message
+// box of the program is collected (and answered with its default button); when the run ends
+// each distinct message is shown once, in the order first shown.
+class CEngineRun {
+ public:
+  CEngineRun();
+  ~CEngineRun();
+  CEngineRun(const CEngineRun&) = delete;
+  CEngineRun& operator=(const CEngineRun&) = delete;
+
+  bool Acquired() const { return m_bAcquired; }
+  // True while some run holds the state.
+  static bool IsRunning();
+
+ private:
+  bool m_bAcquired;
+};
+
+// The calculation bracket: the case prepares its rock data and production curves, and the
+// bottom-water influx tables exist, from construction to destruction. Brackets nest; the
+// tables go with the outermost.
+class CCalculationBracket {
+ public:
+  explicit CCalculationBracket(CVornCase& vornCase);
+  ~CCalculationBracket();
+  CCalculationBracket(const CCalculationBracket&) = delete;
+  CCalculationBracket& operator=(const CCalculationBracket&) = delete;
+
+ private:
+  CVornCase& m_Case;
+};
+
+// The bottom-water tables of the open bracket, or null outside one.
+const CBottomWaterTables* CalculationInfluxTables();
+
+}  // namespace vorn::model
