@@ -19,6 +19,8 @@ constexpr int IDC_LINE_COLOUR = 1004;
 constexpr int IDC_WELLS = 1005;
 constexpr int IDC_DRAWDOWN = 1006;
 constexpr int IDC_AVERAGE = 1009;
+constexpr int IDC_LINE_TYPE = 1011;
+constexpr int IDC_MARKER_COLOUR = 1012;
 
 class CWellTestDialog : public CDialog {
  public:
@@ -39,6 +41,8 @@ class CWellTestDialog : public CDialog {
   CZebListBox m_wells;
   CRadioButton m_type;
   CDoubleStatic m_average;
+  CCurveTypeComboBox m_lineType;
+  CColorOwnerDrawButton m_marker{RGB(0, 0, 255), TRUE};
 
  protected:
   BOOL OnInitDialog() override {
@@ -48,6 +52,8 @@ class CWellTestDialog : public CDialog {
     m_colour.SetCurSel(RGB(255, 0, 0));
     m_gasRate.AddString(800.0);
     m_gasRate.AddString(1500.0);
+    m_lineType.LoadList();
+    m_lineType.SetCurSel(1);
     return TRUE;
   }
   void DoDataExchange(CDataExchange* pDX) override {
@@ -58,6 +64,8 @@ class CWellTestDialog : public CDialog {
     DDX_Control(pDX, IDC_WELLS, m_wells);
     DDX_Control(pDX, IDC_DRAWDOWN, m_type);
     DDX_Control(pDX, IDC_AVERAGE, m_average);
+    DDX_Control(pDX, IDC_LINE_TYPE, m_lineType);
+    DDX_Control(pDX, IDC_MARKER_COLOUR, m_marker);
     DDX_TypedValue(pDX, m_pressure, m_pressureValue);
     DDX_TypedValue(pDX, m_date, m_testDate);
     DDX_TypedValue(pDX, m_gasRate, m_gasRateValue);
