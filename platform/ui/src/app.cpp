@@ -8,6 +8,7 @@
 #include <wx/display.h>
 #include <wx/window.h>
 
+#include <cstdio>
 #include <memory>
 
 #include "gdi/deviceinfo.h"
@@ -20,6 +21,14 @@ namespace {
 
 CWinApp* g_app = nullptr;
 bool g_startedToolkit = false;
+
+// A failed check inside the toolkit is reported, never shown in a box that waits for a user.
+void ReportToolkitAssert(const wxString& file, int line, const wxString& function, const wxString& condition,
+                         const wxString& message) {
+  std::fprintf(stderr, "[ui] toolkit check failed: %s:%d %s: %s %s\n", static_cast<const char*>(file.utf8_str()), line,
+               static_cast<const char*>(function.utf8_str()), static_cast<const char*>(condition.utf8_str()),
+               static_cast<const char*>(message.utf8_str()));
+}
 
 // The toolkit's application object when the layer starts the toolkit itself.
 class LayerApp : public wxApp {
@@ -64,6 +73,7 @@ BOOL AfxInitUi(int argc, char** argv) {
     return FALSE;
   }
   g_startedToolkit = true;
+  wxSetAssertHandler(&ReportToolkitAssert);
   wxTheApp->CallOnInit();
   // Problems of the toolkit go to standard error, never to a box nobody asked for.
   delete wxLog::SetActiveTarget(new wxLogStderr);

@@ -1,15 +1,17 @@
 #pragma once
 // Dialog and command ids of the system against the toolkit's ids. The system's ids are the
-// toolkit's ids, except the few the toolkit has stock ids for (OK, Cancel, Help, Apply), so
-// that the toolkit's own behaviour (Escape, default labels) works for them. The toolkit's
-// stock range is not available to the system's ids; ids the toolkit makes up read as -1.
+// toolkit's ids where the toolkit allows them. It does not allow ids from 0x7FFF up (every
+// menu command of the system) nor its own stock range (4999 to 5999): those are given ids of
+// the toolkit's own range, held for the life of the program. The few ids the toolkit has stock
+// buttons for (OK, Cancel, Help, Apply) become those, so the toolkit's own handling (Escape,
+// labels) works for them. Ids the toolkit makes up itself read as IDC_STATIC.
+#include <wx/string.h>
+
 namespace vorn::ui {
 
 int WinToWxId(int winId);
 int WxToWinId(int wxId);
-// False for ids the templates may not use (the toolkit's stock range).
-bool IsUsableWinId(int winId);
-// The stock name a template uses for a system id ("wxID_OK" for 1), or nullptr.
-const char* StockXrcName(int winId);
+// The name a template gives the object with this id ("1004", "wxID_OK", "vorn_id_32771").
+wxString XrcNameOf(int winId);
 
 }  // namespace vorn::ui

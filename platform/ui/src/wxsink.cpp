@@ -14,23 +14,38 @@ namespace {
 
 struct BoxKind {
   long buttons;
-  int answers[3];  // the system's answers for the dialog's yes/ok, no, cancel
+  const char* labels[3];  // for the dialog's yes/ok, no, cancel
+  int answers[3];         // the system's answers for them
 };
 
 BoxKind KindOf(UINT type) {
   switch (type & MB_TYPEMASK) {
     case MB_OKCANCEL:
-      return {wxOK | wxCANCEL, {IDOK, IDNO, IDCANCEL}};
+      return {wxOK | wxCANCEL, {"OK", "", "Cancel"}, {IDOK, IDNO, IDCANCEL}};
     case MB_ABORTRETRYIGNORE:
-      return {wxYES_NO | wxCANCEL, {IDABORT, IDRETRY, IDIGNORE}};
+      return {wxYES_NO | wxCANCEL, {"&Abort", "&Retry", "&Ignore"}, {IDABORT, IDRETRY, IDIGNORE}};
     case MB_YESNOCANCEL:
-      return {wxYES_NO | wxCANCEL, {IDYES, IDNO, IDCANCEL}};
+      return {wxYES_NO | wxCANCEL, {"&Yes", "&No", "Cancel"}, {IDYES, IDNO, IDCANCEL}};
     case MB_YESNO:
-      return {wxYES_NO, {IDYES, IDNO, IDNO}};
+      return {wxYES_NO, {"&Yes", "&No", ""}, {IDYES, IDNO, IDNO}};
     case MB_RETRYCANCEL:
-      return {wxOK | wxCANCEL, {IDRETRY, IDNO, IDCANCEL}};
+      return {wxOK | wxCANCEL, {"&Retry", "", "Cancel"}, {IDRETRY, IDNO, IDCANCEL}};
     default:
-      return {wxOK, {IDOK, IDOK, IDOK}};
+      return {wxOK, {"OK", "", ""}, {IDOK, IDOK, IDOK}};
+  }
+}
+
+// The system's labels on every button (the toolkit's dialog also places the default button
+// only when it is given the labels).
+void SetLabels(wxGenericMessageDialog& box, const BoxKind& kind) {
+  if ((kind.buttons & wxYES_NO) && (kind.buttons & wxCANCEL)) {
+    box.SetYesNoCancelLabels(kind.labels[0], kind.labels[1], kind.labels[2]);
+  } else if (kind.buttons & wxYES_NO) {
+    box.SetYesNoLabels(kind.labels[0], kind.labels[1]);
+  } else if (kind.buttons & wxCANCEL) {
+    box.SetOKCancelLabels(kind.labels[0], kind.labels[2]);
+  } else {
+    box.SetOKLabel(kind.labels[0]);
   }
 }
 
@@ -79,16 +94,7 @@ int CWxMessageSink::Show(const CString& text, const CString& caption, UINT type)
   // The toolkit's own message dialog (a dialog of the program, so a test can answer it).
   wxGenericMessageDialog box(OwnerOf(vorn::ui::MessageOwner()), BoxText(text), vorn::ui::ToWx(caption),
                       kind.buttons | IconOf(type) | DefaultOf(type, kind.buttons) | wxCENTRE);
-  switch (type & MB_TYPEMASK) {
-    case MB_ABORTRETRYIGNORE:
-      box.SetYesNoCancelLabels("&Abort", "&Retry", "&Ignore");
-      break;
-    case MB_RETRYCANCEL:
-      box.SetOKCancelLabels("&Retry", wxID_CANCEL);
-      break;
-    default:
-      break;
-  }
+  SetLabels(box, kind);
   switch (box.ShowModal()) {
     case wxID_OK:
     case wxID_YES:

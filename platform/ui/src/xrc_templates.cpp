@@ -103,13 +103,10 @@ class Preprocessor {
     }
     long number = 0;
     if (name.ToLong(&number)) {
-      if (!IsUsableWinId(static_cast<int>(number))) {
-        CString text;
-        text.Format("id %ld is in the toolkit's reserved range", number);
-        Fail(text);
-      }
-      if (const char* stock = StockXrcName(static_cast<int>(number))) {
-        name = stock;
+      // Ids the toolkit takes as they are keep their name; the others get the name of theirs.
+      const wxString xrcName = XrcNameOf(static_cast<int>(number));
+      if (xrcName != name) {
+        name = xrcName;
         SetAttribute(object, "name", name);
       }
     }
@@ -205,7 +202,7 @@ void PrepareWindows(wxWindow* root, const TemplateDocument& document) {
   FinishRadioGroups(root);
 }
 
-wxString NameOf(UINT id) { return wxString::Format("%u", id); }
+wxString NameOf(UINT id) { return XrcNameOf(static_cast<int>(id)); }
 
 }  // namespace
 

@@ -9,10 +9,11 @@
 //     <object class="wxDialog" name="120"> ... <object class="wxTextCtrl" name="1004"/> ...
 //
 // Names of controls are their numeric ids ("1004"); 1 (OK), 2 (Cancel), 9 (Help) and 12321
-// (Apply) become the toolkit's stock buttons. Ids 4999 to 5999 are the toolkit's and are
-// refused. A dialog is a wxDialog object, a property page a wxPanel object, a menu a
-// wxMenuBar (or wxMenu) object, a tool bar a wxToolBar object; one document may hold several
-// kinds under the same number (a frame's menu and tool bar).
+// (Apply) become the toolkit's stock buttons; ids the toolkit does not take (menu commands
+// from 0x7FFF up, its stock range 4999 to 5999) are given ids of its own. A dialog is a
+// wxDialog object, a property page a wxPanel object, a menu a wxMenuBar (or wxMenu) object,
+// a tool bar a wxToolBar object; one document may hold several kinds under the same number
+// (a frame's menu and tool bar).
 //
 // Style bits the toolkit has no flag for are given in a <winstyle> element of the control,
 // by name or number: <winstyle>WS_GROUP|LBS_USETABSTOPS</winstyle>. They decide:

@@ -1,6 +1,7 @@
 // Starts the toolkit once for the GUI tests (they run under Xvfb).
 #include <gtest/gtest.h>
 
+#include <wx/debug.h>
 #include <wx/image.h>
 
 #include "ui/app.h"
@@ -31,11 +32,19 @@ extern "C" const char* __lsan_default_suppressions() {
 
 namespace {
 
+// A failed check inside the toolkit fails the test that caused it.
+void FailOnToolkitAssert(const wxString& file, int line, const wxString&, const wxString& condition,
+                         const wxString& message) {
+  ADD_FAILURE_AT(file.utf8_str().data(), line) << "toolkit check failed: " << condition.utf8_str().data() << " "
+                                               << message.utf8_str().data();
+}
+
 class UiEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
     ASSERT_TRUE(AfxInitUi()) << "no display: run the GUI tests under xvfb-run";
     wxImage::AddHandler(new wxPNGHandler);
+    wxSetAssertHandler(&FailOnToolkitAssert);
   }
   void TearDown() override { AfxTermUi(); }
 };
