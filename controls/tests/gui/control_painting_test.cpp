@@ -6,7 +6,7 @@
 #include <wx/dcscreen.h>
 
 #include "core/messages.h"
-#include "ui_test_support.h"
+#include "typed_control_test_support.h"
 #include "well_test_dialog.h"
 
 namespace kaldor::test {
@@ -14,16 +14,6 @@ namespace {
 
 using vorn::ui::test::ModalDriver;
 using vorn::ui::test::SaveScreenshot;
-
-CString TextOf(const CWnd& window) {
-  CString text;
-  window.CWnd::GetWindowText(text);
-  return text;
-}
-
-void Type(CWnd& edit, const char* keys) {
-  for (const char* key = keys; *key; ++key) edit.SendMessage(WM_CHAR, static_cast<WPARAM>(*key), MAKELPARAM(1, 0));
-}
 
 // The colour on screen at a point of the control's window, from its top left.
 COLORREF PixelOf(const CWnd& control, int dx, int dy) {
@@ -43,13 +33,7 @@ CPoint Middle(const CWnd& control) {
 
 class ControlPaintingTest : public ::testing::Test {
  protected:
-  INT_PTR Run(ModalDriver& driver) {
-    driver.Start();
-    const INT_PTR result = dialog.DoModal();
-    EXPECT_FALSE(driver.TimedOut());
-    EXPECT_TRUE(driver.Finished());
-    return result;
-  }
+  INT_PTR Run(ModalDriver& driver) { return RunModal(driver, dialog); }
 
   CRecordingMessageSink sink;
   CScopedMessageSink scope{&sink};

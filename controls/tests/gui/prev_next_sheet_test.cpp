@@ -5,7 +5,7 @@
 #include "controls/prev_next_sheet.h"
 #include "controls/typed_edit.h"
 #include "core/messages.h"
-#include "ui_test_support.h"
+#include "typed_control_test_support.h"
 
 namespace kaldor::test {
 namespace {
@@ -56,13 +56,7 @@ class PrevNextSheetTest : public ::testing::Test {
     sheet.AddPage(&rate);
     sheet.AddPage(&notes);
   }
-  INT_PTR Run(ModalDriver& driver) {
-    driver.Start();
-    const INT_PTR result = sheet.DoModal();
-    EXPECT_FALSE(driver.TimedOut());
-    EXPECT_TRUE(driver.Finished());
-    return result;
-  }
+  INT_PTR Run(ModalDriver& driver) { return RunModal(driver, sheet); }
   void Press(int command) { sheet.SendMessage(WM_COMMAND, MAKEWPARAM(command, BN_CLICKED)); }
 
   CRecordingMessageSink sink;

@@ -5,7 +5,7 @@
 #include <wx/uiaction.h>
 
 #include "core/messages.h"
-#include "ui_test_support.h"
+#include "typed_control_test_support.h"
 #include "well_test_dialog.h"
 
 namespace kaldor::test {
@@ -15,25 +15,9 @@ using vorn::ui::test::ModalDialog;
 using vorn::ui::test::ModalDriver;
 using vorn::ui::test::SaveScreenshot;
 
-CString TextOf(const CWnd& window) {
-  CString text;
-  window.CWnd::GetWindowText(text);
-  return text;
-}
-
-void Type(CWnd& edit, const char* keys) {
-  for (const char* key = keys; *key; ++key) edit.SendMessage(WM_CHAR, static_cast<WPARAM>(*key), MAKELPARAM(1, 0));
-}
-
 class TypedControlsDialogTest : public ::testing::Test {
  protected:
-  INT_PTR Run(ModalDriver& driver) {
-    driver.Start();
-    const INT_PTR result = dialog.DoModal();
-    EXPECT_FALSE(driver.TimedOut());
-    EXPECT_TRUE(driver.Finished());
-    return result;
-  }
+  INT_PTR Run(ModalDriver& driver) { return RunModal(driver, dialog); }
   void PressOk() { dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED)); }
 
   CRecordingMessageSink sink;
