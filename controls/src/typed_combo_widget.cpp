@@ -9,16 +9,10 @@ END_MESSAGE_MAP()
 
 CComboShell::~CComboShell() { ReleaseLogic(); }
 
-void CComboShell::ReleaseLogic() {
-  if (m_logic) m_logic->Detach();
-  m_logic = nullptr;
-  m_innerEdit = nullptr;
-}
-
 void CComboShell::PreSubclassWindow() {
   CComboBox::PreSubclassWindow();
-  if (!m_logic) return;
-  m_logic->Attach(&m_adapter, kaldor::ParentIsDialog(*this));
+  if (!m_logic.get()) return;
+  m_logic.Attach(&m_adapter, *this);
   // A drop-down list has no edit field.
   CWnd* field = GetWindow(GW_CHILD);
   if (m_innerEdit && field && !m_innerEdit->m_hWnd) {
@@ -28,14 +22,11 @@ void CComboShell::PreSubclassWindow() {
 }
 
 void CComboShell::OnClose() {
-  if (m_logic) m_logic->OnCloseOrDestroy();
+  m_logic.Close();
   CComboBox::OnClose();
 }
 
 void CComboShell::OnDestroy() {
-  if (m_logic) {
-    m_logic->OnCloseOrDestroy();
-    m_logic->Detach();
-  }
+  m_logic.Destroy();
   CComboBox::OnDestroy();
 }

@@ -13,14 +13,9 @@ END_MESSAGE_MAP()
 
 CEditShell::~CEditShell() { ReleaseLogic(); }
 
-void CEditShell::ReleaseLogic() {
-  if (m_logic) m_logic->Detach();
-  m_logic = nullptr;
-}
-
 void CEditShell::PreSubclassWindow() {
   CEdit::PreSubclassWindow();
-  if (m_logic) m_logic->Attach(&m_adapter, kaldor::ParentIsDialog(*this));
+  m_logic.Attach(&m_adapter, *this);
 }
 
 EditSnapshot CEditShell::Snapshot() const {
@@ -34,7 +29,7 @@ LRESULT CEditShell::CheckedDefault(EditEvent event) {
   const EditSnapshot before = Snapshot();
   SetRedraw(FALSE);
   const LRESULT result = Default();
-  if (m_logic) m_logic->AfterEdit(event, before);
+  if (m_logic.get()) m_logic.get()->AfterEdit(event, before);
   SetRedraw(TRUE);
   Invalidate();
   return result;
@@ -49,15 +44,12 @@ LRESULT CEditShell::OnPaste(WPARAM, LPARAM) {
 }
 
 void CEditShell::OnClose() {
-  if (m_logic) m_logic->OnCloseOrDestroy();
+  m_logic.Close();
   CEdit::OnClose();
 }
 
 void CEditShell::OnDestroy() {
-  if (m_logic) {
-    m_logic->OnCloseOrDestroy();
-    m_logic->Detach();
-  }
+  m_logic.Destroy();
   CEdit::OnDestroy();
 }
 

@@ -10,26 +10,18 @@ END_MESSAGE_MAP()
 
 CStaticShell::~CStaticShell() { ReleaseLogic(); }
 
-void CStaticShell::ReleaseLogic() {
-  if (m_logic) m_logic->Detach();
-  m_logic = nullptr;
-}
-
 void CStaticShell::PreSubclassWindow() {
   CStatic::PreSubclassWindow();
-  if (m_logic) m_logic->Attach(&m_adapter, kaldor::ParentIsDialog(*this));
+  m_logic.Attach(&m_adapter, *this);
 }
 
 void CStaticShell::OnClose() {
-  if (m_logic) m_logic->OnCloseOrDestroy();
+  m_logic.Close();
   CStatic::OnClose();
 }
 
 void CStaticShell::OnDestroy() {
-  if (m_logic) {
-    m_logic->OnCloseOrDestroy();
-    m_logic->Detach();
-  }
+  m_logic.Destroy();
   CStatic::OnDestroy();
 }
 

@@ -13,7 +13,7 @@ BEGIN_MESSAGE_MAP(CZebButton, CButton)
   ON_WM_CTLCOLOR_REFLECT()
 END_MESSAGE_MAP()
 
-CZebButton::CZebButton() { m_colours.SetBkColor(kaldor::kNoColour); }
+CZebButton::CZebButton() : TColouredControl(GetSysColor(COLOR_WINDOWTEXT), kaldor::kNoColour) {}
 
 CZebButton::~CZebButton() { CButtonLogic::Detach(); }
 

@@ -36,4 +36,21 @@ class CControlColours {
   CBrush m_brush;
 };
 
+// A control of the window layer with its own colours and font (see CControlColours).
+template <class Base>
+class TColouredControl : public Base {
+ public:
+  void SetTextColor(COLORREF colour) { m_colours.SetTextColor(colour); }
+  void SetBkColor(COLORREF colour) { m_colours.SetBkColor(colour); }
+  // A point font, size in tenths of a point.
+  void SetFont(int pointSize, const char* faceName, CDC* dc) { m_colours.SetFont(*this, pointSize, faceName, dc); }
+  using Base::SetFont;
+
+ protected:
+  TColouredControl() = default;
+  TColouredControl(COLORREF text, COLORREF background) : m_colours(text, background) {}
+
+  CControlColours m_colours;
+};
+
 }  // namespace kaldor

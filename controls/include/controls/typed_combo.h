@@ -4,6 +4,7 @@
 // with the combo's settings as they were when the window was attached.
 #include "controls/combo_logic.h"
 #include "controls/typed_edit.h"
+#include "controls/logic_link.h"
 #include "controls/window_adapters.h"
 #include "ui/controls.h"
 #include "ui/msgmap.h"
@@ -15,8 +16,12 @@ class CComboShell : public CComboBox {
   ~CComboShell() override;
 
  protected:
-  CComboShell(CComboLogic& logic, CEditShell* innerEdit) : m_logic(&logic), m_innerEdit(innerEdit) {}
-  void ReleaseLogic();
+  CComboShell(CComboLogic& logic, CEditShell* innerEdit) : m_logic(logic), m_innerEdit(innerEdit) {}
+  // The inner edit, a member of the derived object, goes with the logic.
+  void ReleaseLogic() {
+    m_logic.Release();
+    m_innerEdit = nullptr;
+  }
   // Gives the inner edit the combo's settings before it is attached.
   virtual void ConfigureInnerEdit() {}
 
@@ -26,7 +31,7 @@ class CComboShell : public CComboBox {
   DECLARE_MESSAGE_MAP()
 
  private:
-  CComboLogic* m_logic;
+  kaldor::TLogicLink<CComboLogic> m_logic;
   CEditShell* m_innerEdit;
   kaldor::CComboWindowAdapter m_adapter{*this};
 };

@@ -5,28 +5,22 @@
 // window while there is one.
 #include "controls/control_colours.h"
 #include "controls/typed_edit_logic.h"
+#include "controls/logic_link.h"
 #include "controls/window_adapters.h"
 #include "ui/controls.h"
 #include "ui/msgmap.h"
 
-class CEditShell : public CEdit {
+class CEditShell : public kaldor::TColouredControl<CEdit> {
   DECLARE_DYNAMIC(CEditShell)
 
  public:
   ~CEditShell() override;
 
-  void SetTextColor(COLORREF colour) { m_colours.SetTextColor(colour); }
-  void SetBkColor(COLORREF colour) { m_colours.SetBkColor(colour); }
-  // A point font, size in tenths of a point.
-  void SetFont(int pointSize, const char* faceName, CDC* dc) { m_colours.SetFont(*this, pointSize, faceName, dc); }
-  using CEdit::SetFont;
-
   HBRUSH CtlColor(CDC* dc, UINT ctlColor);
 
  protected:
-  explicit CEditShell(CEditLogic& logic) : m_logic(&logic) {}
-  // The derived object's logic goes before this base; nothing reaches it after.
-  void ReleaseLogic();
+  explicit CEditShell(CEditLogic& logic) : m_logic(logic) {}
+  void ReleaseLogic() { m_logic.Release(); }
 
   void PreSubclassWindow() override;
   void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
@@ -41,9 +35,8 @@ class CEditShell : public CEdit {
   // The standard handling of the message, then the logic's check of what it left.
   LRESULT CheckedDefault(EditEvent event);
 
-  CEditLogic* m_logic;
+  kaldor::TLogicLink<CEditLogic> m_logic;
   kaldor::CEditWindowAdapter m_adapter{*this};
-  kaldor::CControlColours m_colours;
 };
 
 template <class Logic>

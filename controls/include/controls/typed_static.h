@@ -3,27 +3,23 @@
 // painted in their own colours or, by default, in the parent's background.
 #include "controls/control_colours.h"
 #include "controls/static_logic.h"
+#include "controls/logic_link.h"
 #include "controls/window_adapters.h"
 #include "ui/controls.h"
 #include "ui/msgmap.h"
 
-class CStaticShell : public CStatic {
+// Black on the parent's background (SetBkColor(kaldor::kNoColour)) until told otherwise.
+class CStaticShell : public kaldor::TColouredControl<CStatic> {
   DECLARE_DYNAMIC(CStaticShell)
 
  public:
   ~CStaticShell() override;
 
-  void SetTextColor(COLORREF colour) { m_colours.SetTextColor(colour); }
-  // kaldor::kNoColour (the default): the parent's background.
-  void SetBkColor(COLORREF colour) { m_colours.SetBkColor(colour); }
-  void SetFont(int pointSize, const char* faceName, CDC* dc) { m_colours.SetFont(*this, pointSize, faceName, dc); }
-  using CStatic::SetFont;
-
   HBRUSH CtlColor(CDC* dc, UINT ctlColor);
 
  protected:
-  explicit CStaticShell(CStaticLogic& logic) : m_logic(&logic) {}
-  void ReleaseLogic();
+  explicit CStaticShell(CStaticLogic& logic) : TColouredControl(RGB(0, 0, 0), kaldor::kNoColour), m_logic(logic) {}
+  void ReleaseLogic() { m_logic.Release(); }
 
   void PreSubclassWindow() override;
   void OnClose();
@@ -31,9 +27,8 @@ class CStaticShell : public CStatic {
   DECLARE_MESSAGE_MAP()
 
  private:
-  CStaticLogic* m_logic;
+  kaldor::TLogicLink<CStaticLogic> m_logic;
   kaldor::CTextWindowAdapter m_adapter{*this};
-  kaldor::CControlColours m_colours{RGB(0, 0, 0), kaldor::kNoColour};
 };
 
 template <class Logic>

@@ -9,7 +9,8 @@
 #include "ui/controls.h"
 #include "ui/msgmap.h"
 
-class CZebButton : public CButton, public CButtonLogic {
+// Window text on the parent's background (SetBkColor(kaldor::kNoColour)) until told otherwise.
+class CZebButton : public kaldor::TColouredControl<CButton>, public CButtonLogic {
   DECLARE_DYNAMIC(CZebButton)
 
  public:
@@ -25,12 +26,6 @@ class CZebButton : public CButton, public CButtonLogic {
   // Takes the label before the control (its window must exist).
   void SetControlName() { CButtonLogic::SetControlName(kaldor::LabelBefore(*this)); }
 
-  void SetTextColor(COLORREF colour) { m_colours.SetTextColor(colour); }
-  // kaldor::kNoColour (the default): the parent's background.
-  void SetBkColor(COLORREF colour) { m_colours.SetBkColor(colour); }
-  void SetFont(int pointSize, const char* faceName, CDC* dc) { m_colours.SetFont(*this, pointSize, faceName, dc); }
-  using CButton::SetFont;
-
   // The colours of the reflected colour request; null leaves the painting to the system.
   HBRUSH CtlColor(CDC* dc, UINT ctlColor);
 
@@ -45,7 +40,6 @@ class CZebButton : public CButton, public CButtonLogic {
 
  private:
   kaldor::CButtonWindowAdapter m_adapter{*this};
-  kaldor::CControlColours m_colours;
 };
 
 // The group starts at the attached button (normally the one with WS_GROUP).

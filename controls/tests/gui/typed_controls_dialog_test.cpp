@@ -30,6 +30,7 @@ TEST_F(TypedControlsDialogTest, ValuesSetBeforeTheDialogOpensAreShownAndReadAfte
   dialog.m_wells.m_strRemembered.Add("W-12\t800");
   dialog.m_wells.m_nRememberedSel.Add(1);
   dialog.m_average = 12.5;
+  dialog.m_shutIn = 1;
   ModalDriver driver;
   driver.Then([&](wxDialog&) {
     EXPECT_EQ(TextOf(dialog.m_pressure), "250.00");
@@ -45,6 +46,7 @@ TEST_F(TypedControlsDialogTest, ValuesSetBeforeTheDialogOpensAreShownAndReadAfte
     EXPECT_EQ(dialog.m_type.GetCheck(), 1);
     EXPECT_EQ(dialog.GetDlgItem(1007)->SendMessage(BM_GETCHECK), 1);
     EXPECT_EQ(TextOf(dialog.m_average), "12.50");
+    EXPECT_EQ(dialog.GetDlgItem(IDC_SHUT_IN)->SendMessage(BM_GETCHECK), 1);
     EXPECT_EQ(dialog.m_pressure.GetControlName(), "Reservoir pressure");
   });
   driver.Settle(10);
@@ -53,6 +55,7 @@ TEST_F(TypedControlsDialogTest, ValuesSetBeforeTheDialogOpensAreShownAndReadAfte
     dialog.m_pressure.CWnd::SetWindowText("640");
     dialog.GetDlgItem(1008)->SendMessage(BM_SETCHECK, 1);
     dialog.GetDlgItem(1007)->SendMessage(BM_SETCHECK, 0);
+    dialog.GetDlgItem(IDC_SHUT_IN)->SendMessage(BM_SETCHECK, 0);
     PressOk();
   });
   EXPECT_EQ(Run(driver), IDOK);
@@ -64,6 +67,7 @@ TEST_F(TypedControlsDialogTest, ValuesSetBeforeTheDialogOpensAreShownAndReadAfte
   EXPECT_EQ(dialog.m_pressure.GetWindowText(), "640");
   EXPECT_EQ(static_cast<double>(dialog.m_pressure), 640.0);
   EXPECT_EQ(dialog.m_type.GetCheck(), 2);
+  EXPECT_EQ(dialog.m_shutIn.GetCheck(), 0);
   CStringArray selected;
   EXPECT_EQ(dialog.m_wells.GetSelItems(selected), 1);
   EXPECT_EQ(selected[0], "W-12\t800");

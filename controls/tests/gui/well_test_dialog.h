@@ -19,6 +19,7 @@ constexpr int IDC_LINE_COLOUR = 1004;
 constexpr int IDC_WELLS = 1005;
 constexpr int IDC_DRAWDOWN = 1006;
 constexpr int IDC_AVERAGE = 1009;
+constexpr int IDC_SHUT_IN = 1010;
 constexpr int IDC_LINE_TYPE = 1011;
 constexpr int IDC_MARKER_COLOUR = 1012;
 
@@ -42,6 +43,7 @@ class CWellTestDialog : public CDialog {
   CRadioButton m_type;
   CDoubleStatic m_average;
   CCurveTypeComboBox m_lineType;
+  CZebButton m_shutIn;
   CColorOwnerDrawButton m_marker{RGB(0, 0, 255), TRUE};
 
  protected:
@@ -65,6 +67,7 @@ class CWellTestDialog : public CDialog {
     DDX_Control(pDX, IDC_DRAWDOWN, m_type);
     DDX_Control(pDX, IDC_AVERAGE, m_average);
     DDX_Control(pDX, IDC_LINE_TYPE, m_lineType);
+    DDX_Control(pDX, IDC_SHUT_IN, m_shutIn);
     DDX_Control(pDX, IDC_MARKER_COLOUR, m_marker);
     DDX_TypedValue(pDX, m_pressure, m_pressureValue);
     DDX_TypedValue(pDX, m_date, m_testDate);
