@@ -1,0 +1,75 @@
+// Mouse messages of a window that handles them: positions in its client coordinates, the
+// button flags, double clicks.
+#include <gtest/gtest.h>
+
+#include <wx/uiaction.h>
+
+#include <vector>
+
+#include "ui/docview.h"
+#include "ui/wndclass.h"
+#include "ui_test_support.h"
+
+namespace vorn::ui::test {
+namespace {
+
+struct MouseCall {
+  UINT message;
+  UINT flags;
+  CPoint point;
+};
+
+class CClickPad : public CWnd {
+ public:
+  std::vector<MouseCall> calls;
+
+ protected:
+  void OnLButtonDown(UINT nFlags, CPoint point) { calls.push_back({WM_LBUTTONDOWN, nFlags, point}); }
+  void OnLButtonUp(UINT nFlags, CPoint point) { calls.push_back({WM_LBUTTONUP, nFlags, point}); }
+  void OnLButtonDblClk(UINT nFlags, CPoint point) { calls.push_back({WM_LBUTTONDBLCLK, nFlags, point}); }
+  void OnRButtonDown(UINT nFlags, CPoint point) { calls.push_back({WM_RBUTTONDOWN, nFlags, point}); }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CClickPad, CWnd)
+  ON_WM_LBUTTONDOWN()
+  ON_WM_LBUTTONUP()
+  ON_WM_LBUTTONDBLCLK()
+  ON_WM_RBUTTONDOWN()
+END_MESSAGE_MAP()
+
+TEST(MouseInputTest, ClicksArriveInClientCoordinatesWithTheirButtons) {
+  auto* frame = new CFrameWnd;
+  ASSERT_TRUE(frame->Create(nullptr, "Pad", WS_OVERLAPPEDWINDOW, CRect(60, 60, 380, 300)));
+  CClickPad pad;
+  ASSERT_TRUE(pad.Create(AfxRegisterWndClass(0), nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 320, 240), frame, 1));
+  frame->ShowWindow(SW_SHOW);
+  Pump(300);
+  CPoint at(30, 20);
+  pad.ClientToScreen(&at);
+  wxUIActionSimulator simulator;
+  simulator.MouseMove(at.x, at.y);
+  Pump(50);
+  simulator.MouseClick();
+  Pump(100);
+  simulator.MouseClick(wxMOUSE_BTN_RIGHT);
+  Pump(100);
+  simulator.MouseDblClick();
+  Pump(200);
+  ASSERT_GE(pad.calls.size(), 4u);
+  EXPECT_EQ(pad.calls[0].message, static_cast<UINT>(WM_LBUTTONDOWN));
+  EXPECT_TRUE(pad.calls[0].flags & MK_LBUTTON);
+  EXPECT_EQ(pad.calls[0].point, CPoint(30, 20));
+  EXPECT_EQ(pad.calls[1].message, static_cast<UINT>(WM_LBUTTONUP));
+  EXPECT_FALSE(pad.calls[1].flags & MK_LBUTTON);
+  EXPECT_EQ(pad.calls[2].message, static_cast<UINT>(WM_RBUTTONDOWN));
+  EXPECT_TRUE(pad.calls[2].flags & MK_RBUTTON);
+  bool doubled = false;
+  for (const MouseCall& call : pad.calls) doubled = doubled || call.message == WM_LBUTTONDBLCLK;
+  EXPECT_TRUE(doubled);
+  frame->DestroyWindow();
+  Pump();
+}
+
+}  // namespace
+}  // namespace vorn::ui::test
