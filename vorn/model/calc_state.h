@@ -4,6 +4,7 @@
 // happen one at a time on the user-interface thread; CEngineRun holds the state for one run,
 // refuses a second run that starts while one is under way and collects what the engine has to
 // say, so that each message shows once, after the run.
+#include <unordered_map>
 #include <vector>
 
 #include "core/cstring.h"
@@ -75,10 +76,21 @@ struct CInfluxLine {
   double slope = 0.0;
 };
 
+// The dimensionless influx of a run by its dimensionless time: the superposition asks for the
+// same few time differences at every step. Kept for one influx function and its constants.
+struct CInfluxMemo {
+  int function = -1;
+  double rD = 0.0;
+  double zD = 0.0;
+  int boundary = 0;
+  std::unordered_map<double, double> values;
+};
+
 struct CCalculationState {
   CCaseConstants constants;
   CCurrentStep step;
   CInfluxLine influxLine;
+  CInfluxMemo influxMemo;
 };
 
 // The state itself.
@@ -117,9 +129,8 @@ class CEngineRun {
   bool m_bAcquired;
 };
 
-// The calculation bracket: the case prepares its rock data and production curves, and the
-// bottom-water influx tables exist, from construction to destruction. Brackets nest; the
-// tables go with the outermost.
+// The calculation bracket of a case (CVornCase::StartCalculation and EndCalculation) for the
+// lifetime of the object, so that an error leaves no bracket open.
 class CCalculationBracket {
  public:
   explicit CCalculationBracket(CVornCase& vornCase);
@@ -131,7 +142,10 @@ class CCalculationBracket {
   CVornCase& m_Case;
 };
 
-// The bottom-water tables of the open bracket, or null outside one.
+// The bottom-water influx tables exist from the first hold to the last release (the case's
+// calculation bracket holds them); null outside.
+void HoldInfluxTables();
+void ReleaseInfluxTables();
 const CBottomWaterTables* CalculationInfluxTables();
 
 }  // namespace vorn::model

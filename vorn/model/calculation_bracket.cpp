@@ -1,5 +1,5 @@
-// The calculation bracket: the case's rock data and production curves are prepared, and the
-// bottom-water influx tables made, for the outermost bracket; the last one to close frees them.
+// The calculation bracket: the case prepares its rock data and production curves and holds the
+// bottom-water influx tables, made by the outermost bracket and freed by the last to close.
 #include <memory>
 
 #include "model/bottom_water_tables.h"
@@ -22,18 +22,20 @@ CBracketRecord& BracketRecord() {
 
 }  // namespace
 
-CCalculationBracket::CCalculationBracket(CVornCase& vornCase) : m_Case(vornCase) {
+void HoldInfluxTables() {
   CBracketRecord& record = BracketRecord();
   if (!record.tables) record.tables = std::make_unique<CBottomWaterTables>();
   ++record.depth;
-  m_Case.StartCalculation();
 }
 
-CCalculationBracket::~CCalculationBracket() {
-  m_Case.EndCalculation();
+void ReleaseInfluxTables() {
   CBracketRecord& record = BracketRecord();
-  if (--record.depth == 0) record.tables.reset();
+  if (record.depth > 0 && --record.depth == 0) record.tables.reset();
 }
+
+CCalculationBracket::CCalculationBracket(CVornCase& vornCase) : m_Case(vornCase) { m_Case.StartCalculation(); }
+
+CCalculationBracket::~CCalculationBracket() { m_Case.EndCalculation(); }
 
 const CBottomWaterTables* CalculationInfluxTables() { return BracketRecord().tables.get(); }
 

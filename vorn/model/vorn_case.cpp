@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "controls/stringex.h"
+#include "model/calc_state.h"
 #include "model/case_outline.h"
 #include "model/vorn_doc.h"
 
@@ -205,9 +206,11 @@ void CVornCase::GetOutlineBranches(CObArray& out) const {
 void CVornCase::StartCalculation() {
   m_ReservoirData.StartCalculation();
   m_ProductionArray.BuildCurveCache();
+  vorn::model::HoldInfluxTables();
 }
 
 void CVornCase::EndCalculation() {
   m_ReservoirData.EndCalculation();
   m_ProductionArray.FreeCurveCache();
+  vorn::model::ReleaseInfluxTables();
 }

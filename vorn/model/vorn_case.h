@@ -142,8 +142,8 @@ class CVornCase : public CObjectEx {
   // Appends the items that are not shown yet and apply to the project and this case.
   void GetOutlineBranches(CObArray& out) const;
 
-  // Brackets a calculation: the rock data fixes its table and the production history caches
-  // its cumulative curves.
+  // Brackets a calculation: the rock data fixes its table, the production history caches
+  // its cumulative curves and the bottom-water influx tables are at hand.
   void StartCalculation();
   void EndCalculation();
 

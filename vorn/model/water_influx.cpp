@@ -125,9 +125,41 @@ CInfluxConstants InfluxConstants(const CVornCase& vornCase, int kind) {
   return {GetAquiferA(vornCase), GetAquiferRD(vornCase), GetAquiferZD(vornCase), GetAquiferJ(vornCase)};
 }
 
+enum InfluxFunction { kRadialFunction, kLinearFunction, kBottomWaterFunction };
+
+// WD through the run's memo while a run holds the calculation state, else directly.
+template <typename Influx>
+class CRememberedInflux {
+ public:
+  CRememberedInflux(InfluxFunction function, double rD, double zD, int boundary, Influx wd)
+      : m_Wd(wd), m_pMemo(CEngineRun::IsRunning() ? &CalculationState().influxMemo : nullptr) {
+    if (!m_pMemo) return;
+    CInfluxMemo& memo = *m_pMemo;
+    if (memo.function != function || memo.rD != rD || memo.zD != zD || memo.boundary != boundary) {
+      memo.values.clear();
+      memo.function = function;
+      memo.rD = rD;
+      memo.zD = zD;
+      memo.boundary = boundary;
+    }
+  }
+  double operator()(double tD) const {
+    if (!m_pMemo) return m_Wd(tD);
+    const auto found = m_pMemo->values.find(tD);
+    if (found != m_pMemo->values.end()) return found->second;
+    const double wd = m_Wd(tD);
+    m_pMemo->values.emplace(tD, wd);
+    return wd;
+  }
+
+ private:
+  Influx m_Wd;
+  CInfluxMemo* m_pMemo;
+};
+
 // Sum over point 0 and the earlier points that take part of WD(a x (tn - ti)) x their step.
 template <typename Influx>
-double UnsteadySum(const CInfluxPoints& points, int n, double a, Influx wd) {
+double UnsteadySum(const CInfluxPoints& points, int n, double a, const Influx& wd) {
   if (!points.TakesPart(n)) return 0.0;
   const double tn = points.Days(n);
   double sum = wd(a * (tn - points.Days(0))) * points.Drop(0);
@@ -145,11 +177,14 @@ double RadialInflux(const CInfluxPoints& points, int n, const CInfluxConstants& 
     AfxMessageBox("Error - rD less than 2", MB_OK);
     return kNoValue;
   }
-  return UnsteadySum(points, n, c.a, [&](double tD) { return WD_radial(tD, c.rD); });
+  const double rD = c.rD;
+  const auto wd = [rD](double tD) { return WD_radial(tD, rD); };
+  return UnsteadySum(points, n, c.a, CRememberedInflux(kRadialFunction, rD, 0.0, 0, wd));
 }
 
 double LinearInflux(const CInfluxPoints& points, int n, const CInfluxConstants& c, int boundary) {
-  return UnsteadySum(points, n, c.a, [&](double x) { return WD_linear(x, boundary); });
+  const auto wd = [boundary](double x) { return WD_linear(x, boundary); };
+  return UnsteadySum(points, n, c.a, CRememberedInflux(kLinearFunction, 0.0, 0.0, boundary, wd));
 }
 
 double BottomWaterInflux(const CInfluxPoints& points, int n, const CInfluxConstants& c) {
@@ -172,7 +207,10 @@ double BottomWaterInflux(const CInfluxPoints& points, int n, const CInfluxConsta
     own = std::make_unique<CBottomWaterTables>();
     tables = own.get();
   }
-  return UnsteadySum(points, n, c.a, [&](double tD) { return WD_bottom(tD, c.zD, c.rD, *tables); });
+  const double rD = c.rD;
+  const double zD = c.zD;
+  const auto wd = [rD, zD, tables](double tD) { return WD_bottom(tD, zD, rD, *tables); };
+  return UnsteadySum(points, n, c.a, CRememberedInflux(kBottomWaterFunction, rD, zD, 0, wd));
 }
 
 // The pairs of the steady-state and Fetkovich sums: every point i = 1..n that takes part

@@ -4,6 +4,7 @@
 
 #include "engine_fixture.h"
 #include "model/aquifer_influx.h"
+#include "model/calc_state.h"
 #include "model/influx_functions.h"
 
 namespace vorn::model::testing {
@@ -273,6 +274,27 @@ TEST_F(EngineSuperpositionTest, ConstantsOutsideTheirRangesSayWhyAndGiveNoValue)
   EXPECT_GT(CalcWaterInflux(case_, kKind, 3), 0.0);
   d.SetGeometry(3);
   EXPECT_EQ(CalcWaterInflux(case_, kKind, 3), 0.0);
+}
+
+TEST_F(EngineSuperpositionTest, TheCalculationBracketHoldsTheBottomWaterTables) {
+  EXPECT_EQ(CalculationInfluxTables(), nullptr);
+  case_.StartCalculation();
+  const CBottomWaterTables* tables = CalculationInfluxTables();
+  ASSERT_NE(tables, nullptr);
+  {
+    const CCalculationBracket inner(case_);
+    EXPECT_EQ(CalculationInfluxTables(), tables);
+  }
+  EXPECT_EQ(CalculationInfluxTables(), tables);
+  // The sum is the same with the bracket's tables and with tables of its own.
+  CAquiferData& d = case_.GetAquiferData();
+  d.SetGeometry(CAquiferData::kBottomwater);
+  d.SetOuterRadius(7000.0);
+  const double inside = CalcWaterInflux(case_, kKind, 3);
+  case_.EndCalculation();
+  EXPECT_EQ(CalculationInfluxTables(), nullptr);
+  EXPECT_GT(inside, 0.0);
+  EXPECT_EQ(CalcWaterInflux(case_, kKind, 3), inside);
 }
 
 class EnginePredictionInfluxTest : public EngineTest {
