@@ -5,6 +5,7 @@ IMPLEMENT_DYNAMIC(CComboShell, CComboBox)
 BEGIN_MESSAGE_MAP(CComboShell, CComboBox)
   ON_WM_CLOSE()
   ON_WM_DESTROY()
+  ON_WM_CTLCOLOR_REFLECT()
 END_MESSAGE_MAP()
 
 CComboShell::~CComboShell() { ReleaseLogic(); }
@@ -29,4 +30,13 @@ void CComboShell::OnClose() {
 void CComboShell::OnDestroy() {
   m_logic.Destroy();
   CComboBox::OnDestroy();
+}
+
+HBRUSH CComboShell::CtlColor(CDC* dc, UINT ctlColor) {
+  if (ctlColor != CTLCOLOR_EDIT) return nullptr;
+  if (m_innerEdit) {
+    m_innerEdit->SetTextColor(m_colours.TextColour());
+    m_innerEdit->SetBkColor(m_colours.BackgroundColour());
+  }
+  return m_colours.Apply(dc);
 }

@@ -3,17 +3,21 @@
 // combo_logic.h. The combo's edit field is subclassed by a typed edit that checks keystrokes
 // with the combo's settings as they were when the window was attached.
 #include "controls/combo_logic.h"
+#include "controls/control_colours.h"
 #include "controls/typed_edit.h"
 #include "controls/logic_link.h"
 #include "controls/window_adapters.h"
 #include "ui/controls.h"
 #include "ui/msgmap.h"
 
-class CComboShell : public CComboBox {
+class CComboShell : public kaldor::TColouredControl<CComboBox> {
   DECLARE_DYNAMIC(CComboShell)
 
  public:
   ~CComboShell() override;
+
+  // The colours of the edit field, which the inner edit is given too.
+  HBRUSH CtlColor(CDC* dc, UINT ctlColor);
 
  protected:
   CComboShell(CComboLogic& logic, CEditShell* innerEdit) : m_logic(logic), m_innerEdit(innerEdit) {}

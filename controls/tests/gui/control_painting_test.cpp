@@ -42,6 +42,7 @@ class ControlPaintingTest : public ::testing::Test {
 
 TEST_F(ControlPaintingTest, OwnerDrawnControlsShowTheirColoursAndTheEditItsOwn) {
   dialog.m_pressure.SetBkColor(RGB(255, 255, 0));
+  dialog.m_gasRate.SetBkColor(RGB(0, 255, 255));
   ModalDriver driver;
   driver.Then([&](wxDialog&) {
     EXPECT_EQ(dialog.m_lineType.GetCount(), kCurveTypeCount);
@@ -60,6 +61,9 @@ TEST_F(ControlPaintingTest, OwnerDrawnControlsShowTheirColoursAndTheEditItsOwn) 
     CRect pressure;
     dialog.m_pressure.GetClientRect(&pressure);
     EXPECT_EQ(PixelOf(dialog.m_pressure, pressure.Width() - 12, pressure.Height() / 2), RGB(255, 255, 0));
+    CRect rate;
+    dialog.m_gasRate.GetClientRect(&rate);
+    EXPECT_EQ(PixelOf(dialog.m_gasRate, rate.Width() / 2, rate.Height() / 2), RGB(0, 255, 255));
     // The statics took the dialog's background as the shared parent colour.
     EXPECT_NE(StaticParentColour().Last(), kNoColour);
     dialog.EndDialog(IDCANCEL);
