@@ -26,12 +26,6 @@ namespace {
 
 constexpr DWORD kHasDefaultId = 0x534B;
 
-wxWindow* OwnerWindow(CWnd* parent) {
-  CWnd* owner = parent ? parent : AfxGetMainWnd();
-  wxWindow* window = owner ? owner->GetWxWindow() : nullptr;
-  return window ? wxGetTopLevelParent(window) : nullptr;
-}
-
 void DiscardWindow(wxWindow* window) {
   if (window->GetHandle()) window->Destroy();
   else delete window;
@@ -72,7 +66,7 @@ LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM) { return OnInitDialog(); }
 INT_PTR CDialog::DoModal() {
   if (m_hWnd || !wxTheApp) return -1;
   CString error;
-  wxWindow* window = CreateDialogWindow(OwnerWindow(m_pParentWnd), error);
+  wxWindow* window = CreateDialogWindow(vorn::ui::OwnerWindowOf(m_pParentWnd), error);
   if (!window) {
     vorn::ui::TraceUi(error);
     return -1;
@@ -95,7 +89,7 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {
   m_nIDTemplate = nIDTemplate;
   if (pParentWnd) m_pParentWnd = pParentWnd;
   CString error;
-  wxWindow* window = CreateDialogWindow(OwnerWindow(m_pParentWnd), error);
+  wxWindow* window = CreateDialogWindow(vorn::ui::OwnerWindowOf(m_pParentWnd), error);
   if (!window) {
     vorn::ui::TraceUi(error);
     return FALSE;

@@ -36,12 +36,6 @@ CString StringResource(UINT id) {
   return text;
 }
 
-wxWindow* OwnerWindow(CWnd* parent) {
-  CWnd* owner = parent ? parent : AfxGetMainWnd();
-  wxWindow* window = owner ? owner->GetWxWindow() : nullptr;
-  return window ? wxGetTopLevelParent(window) : nullptr;
-}
-
 wxNotebook* TabsOf(const CPropertySheet& sheet) {
   CWnd* tabs = sheet.GetTabControl();
   return tabs ? dynamic_cast<wxNotebook*>(tabs->GetWxWindow()) : nullptr;
@@ -355,7 +349,7 @@ BOOL CPropertySheet::PressButton(int nButton) {
 
 INT_PTR CPropertySheet::DoModal() {
   if (m_hWnd || !wxTheApp) return -1;
-  wxWindow* window = BuildWindow(OwnerWindow(m_pParentWnd));
+  wxWindow* window = BuildWindow(vorn::ui::OwnerWindowOf(m_pParentWnd));
   if (!window) return -1;
   m_bModal = true;
   m_bEnded = false;
@@ -375,7 +369,7 @@ INT_PTR CPropertySheet::DoModal() {
 BOOL CPropertySheet::Create(CWnd* pParentWnd) {
   if (m_hWnd || !wxTheApp) return FALSE;
   if (pParentWnd) m_pParentWnd = pParentWnd;
-  wxWindow* window = BuildWindow(OwnerWindow(m_pParentWnd));
+  wxWindow* window = BuildWindow(vorn::ui::OwnerWindowOf(m_pParentWnd));
   if (!window) return FALSE;
   m_bModal = false;
   m_bEnded = false;

@@ -20,6 +20,7 @@
 #include <wx/toolbar.h>
 
 #include "message_context.h"
+#include "ui/app.h"
 #include "radio_groups.h"
 #include "widgets.h"
 #include "wnd_access.h"
@@ -220,6 +221,12 @@ std::vector<WindowRecord*> WinChildren(WindowRecord* record) {
   if (record->IsEditPart()) return children;
   Flatten(record->wx, children);
   return children;
+}
+
+wxWindow* OwnerWindowOf(CWnd* parent) {
+  CWnd* owner = parent ? parent : AfxGetMainWnd();
+  wxWindow* window = owner ? owner->GetWxWindow() : nullptr;
+  return window ? wxGetTopLevelParent(window) : nullptr;
 }
 
 wxTextEntry* TextEntryOf(WindowRecord* record) {

@@ -84,6 +84,13 @@ WindowRecord* FromHwnd(HWND hWnd);
 WindowRecord* RecordOf(wxWindow* window);
 WindowRecord* FindRecord(wxWindow* window);
 inline HWND HandleOf(wxWindow* window) { return window ? RecordOf(window)->Handle() : nullptr; }
+// The toolkit window of a live handle, or nullptr.
+inline wxWindow* ToolkitOf(HWND hWnd) {
+  WindowRecord* record = FromHwnd(hWnd);
+  return record ? record->wx : nullptr;
+}
+// The top-level toolkit window a dialog of `parent` (or of the main window) belongs to.
+wxWindow* OwnerWindowOf(CWnd* parent);
 
 // Called by the record machinery when the toolkit destroys a window.
 void ReleaseRecord(wxWindow* window);

@@ -6,14 +6,10 @@
 #include "window_record.h"
 
 using vorn::ui::FromHwnd;
+using vorn::ui::ToolkitOf;
 using vorn::ui::WindowRecord;
 
 namespace {
-
-wxWindow* ToolkitOf(HWND hWnd) {
-  WindowRecord* record = FromHwnd(hWnd);
-  return record ? record->wx : nullptr;
-}
 
 // From the system parent's client coordinates to the toolkit parent's.
 wxPoint ToToolkitParent(WindowRecord* record, int x, int y) {

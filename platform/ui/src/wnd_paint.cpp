@@ -6,16 +6,8 @@
 #include "window_record.h"
 
 using vorn::ui::FromHwnd;
+using vorn::ui::ToolkitOf;
 using vorn::ui::WindowRecord;
-
-namespace {
-
-wxWindow* ToolkitOf(HWND hWnd) {
-  WindowRecord* record = FromHwnd(hWnd);
-  return record ? record->wx : nullptr;
-}
-
-}  // namespace
 
 void CWnd::Invalidate(BOOL bErase) {
   WindowRecord* record = FromHwnd(m_hWnd);

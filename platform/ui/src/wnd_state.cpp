@@ -7,14 +7,10 @@
 #include "window_record.h"
 
 using vorn::ui::FromHwnd;
+using vorn::ui::ToolkitOf;
 using vorn::ui::WindowRecord;
 
 namespace {
-
-wxWindow* ToolkitOf(HWND hWnd) {
-  WindowRecord* record = FromHwnd(hWnd);
-  return record ? record->wx : nullptr;
-}
 
 // The focus of a combo box with an edit field is in its field.
 CWnd* FocusObject(wxWindow* focus) {
