@@ -6,6 +6,7 @@
 #include "model/engine.h"
 #include "model/step_table.h"
 #include "model/vorn_case.h"
+#include "engine_fixture.h"
 #include "project_fixture.h"
 
 namespace vorn::model::testing {
@@ -48,21 +49,7 @@ class EngineExampleTest : public ProjectTest, public ::testing::WithParamInterfa
     wells.SetQf(run.pi * 1000.0);
     wells.SetInitialFBHP(run.fbhp);
     wells.SetInitialWellCount(3);
-    // What a black oil's wells need to split their gas from their oil.
-    wells.InsertViscosityRows(0, 2);
-    wells.SetViscosityP(0, 400.0);
-    wells.SetViscosityUo(0, 1.6);
-    wells.SetViscosityUg(0, 0.013);
-    wells.SetViscosityP(1, 3600.0);
-    wells.SetViscosityUo(1, 0.7);
-    wells.SetViscosityUg(1, 0.024);
-    const CWellData::RelPermRow rows[] = {{0.2, 0.001, 0.8}, {0.5, 0.1, 0.3}, {0.8, 0.5, 0.05}, {1.0, 1.0, 0.001}};
-    wells.InsertRelPermRows(0, 4);
-    for (int i = 0; i < 4; ++i) {
-      wells.SetRelPermSo(i, rows[i].so);
-      wells.SetRelPermKro(i, rows[i].kro);
-      wells.SetRelPermKrg(i, rows[i].krg);
-    }
+    UseOilWellTables(wells, 400.0, 3600.0);
     return c;
   }
 };

@@ -10,6 +10,26 @@
 
 namespace vorn::model::testing {
 
+// What a black oil's wells need to split their gas from their oil: viscosities from 1.5 and
+// 0.015 cp at the low pressure to 0.8 and 0.025 cp at the high one, and a relative
+// permeability table over liquid saturations 0.2 to 1.
+inline void UseOilWellTables(CWellData& wells, double lowPressure, double highPressure) {
+  wells.InsertViscosityRows(0, 2);
+  wells.SetViscosityP(0, lowPressure);
+  wells.SetViscosityUo(0, 1.5);
+  wells.SetViscosityUg(0, 0.015);
+  wells.SetViscosityP(1, highPressure);
+  wells.SetViscosityUo(1, 0.8);
+  wells.SetViscosityUg(1, 0.025);
+  const CWellData::RelPermRow rows[] = {{0.2, 0.001, 0.8}, {0.5, 0.1, 0.3}, {0.8, 0.5, 0.05}, {1.0, 1.0, 0.001}};
+  wells.InsertRelPermRows(0, 4);
+  for (int i = 0; i < 4; ++i) {
+    wells.SetRelPermSo(i, rows[i].so);
+    wells.SetRelPermKro(i, rows[i].kro);
+    wells.SetRelPermKrg(i, rows[i].krg);
+  }
+}
+
 class EngineTest : public CaseTest {
  protected:
   // A dry gas of pseudo-critical 400 R and 670 psia at 200 F (Z by Dranchuk-Abou-Kassem), Swg
@@ -43,21 +63,7 @@ class EngineTest : public CaseTest {
     PutTable(pvt, CALC_OIL_FORM_VOL, {{500, 1.10}, {1500, 1.18}, {2500, 1.25}, {3000, 1.30}});
     PutTable(pvt, CALC_GOR, {{500, 0.15}, {1500, 0.33}, {2500, 0.50}, {3000, 0.60}});
     PutTable(pvt, CALC_WTR_FORM_VOL, {{500, 1.02}, {1500, 1.017}, {2500, 1.013}, {3000, 1.010}});
-    CWellData& wells = case_.GetWellData();
-    wells.InsertViscosityRows(0, 2);
-    wells.SetViscosityP(0, 500.0);
-    wells.SetViscosityUo(0, 1.5);
-    wells.SetViscosityUg(0, 0.015);
-    wells.SetViscosityP(1, 3000.0);
-    wells.SetViscosityUo(1, 0.8);
-    wells.SetViscosityUg(1, 0.025);
-    const CWellData::RelPermRow rows[] = {{0.2, 0.001, 0.8}, {0.5, 0.1, 0.3}, {0.8, 0.5, 0.05}, {1.0, 1.0, 0.001}};
-    wells.InsertRelPermRows(0, 4);
-    for (int i = 0; i < 4; ++i) {
-      wells.SetRelPermSo(i, rows[i].so);
-      wells.SetRelPermKro(i, rows[i].kro);
-      wells.SetRelPermKrg(i, rows[i].krg);
-    }
+    UseOilWellTables(case_.GetWellData(), 500.0, 3000.0);
   }
 
   // A pot aquifer of radius 2000 ft and rD 10, 100 ft thick, porosity 0.25, ct 7e-6.

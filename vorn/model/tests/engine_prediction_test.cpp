@@ -77,6 +77,15 @@ TEST_F(EngineDryGasTest, PredictionStepsCarryTheWellsRates) {
   EXPECT_EQ(Steps().GetCalculatedPressureCurve()->GetNumPoints(), 43);
 }
 
+TEST_F(EngineDryGasTest, ASweepOverADivisorOfZeroHasNoValue) {
+  ASSERT_EQ(RunPrediction(case_), 1);
+  EXPECT_NEAR(Step(20).aquiferSweep, 0.0, 1e-9);
+  case_.SetInitialOGIP(0.0);
+  LoadStepConstants(case_);
+  CalcSweeps(case_, Steps());
+  for (int i = 1; i < Steps().GetSize(); ++i) EXPECT_EQ(Step(i).aquiferSweep, kNoValue) << i;
+}
+
 TEST_F(EngineDryGasTest, AStartBeforeTheSecondDateMakesOnlyStepZeroAHistoryStep) {
   Predict(100.0, 100.0 + 5 * 30.0);
   ASSERT_EQ(RunPrediction(case_), 1);
