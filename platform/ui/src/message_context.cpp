@@ -1,6 +1,10 @@
 #include "message_context.h"
 
+#include <exception>
 #include <vector>
+
+#include "core/exceptions.h"
+#include "core/messages.h"
 
 namespace vorn::ui {
 namespace {
@@ -34,7 +38,17 @@ LRESULT Deliver(CWnd* target, UINT message, WPARAM wParam, LPARAM lParam, wxEven
       stack.pop_back();
     }
   } pop{stack, emulated};
-  return target->WindowProc(message, wParam, lParam);
+  // A handler's exception ends the message, not the program: the user is told, as the
+  // system's message loop did (a CUserException has told the user already).
+  try {
+    return target->WindowProc(message, wParam, lParam);
+  } catch (CException* e) {
+    if (!e->IsKindOf(RUNTIME_CLASS(CUserException))) e->ReportError(MB_ICONEXCLAMATION);
+    e->Delete();
+  } catch (const std::exception& e) {
+    AfxMessageBox(CString("Unexpected error: ") + e.what(), MB_ICONSTOP);
+  }
+  return message == WM_CREATE ? -1 : 0;
 }
 
 wxEvent* EventFor(HWND hWnd, UINT message) {

@@ -2,9 +2,12 @@
 // object that has no window.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "core/exceptions.h"
+#include "core/messages.h"
 #include "ui/wnd.h"
 
 namespace {
@@ -95,6 +98,40 @@ TEST(WindowlessValue, AnObjectWithoutAWindowKeepsItsTextCheckAndSelection) {
   EXPECT_EQ(items[0], 1);
   // Without a window a list has no items to add to.
   EXPECT_EQ(wnd.SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("x")), CB_ERR);
+}
+
+}  // namespace
+
+namespace {
+
+class CThrowingWnd : public CWnd {
+ public:
+  void OnTimer(UINT_PTR id) {
+    if (id == 1) AfxThrowFileException(CFileException::fileNotFound, -1, "case.vrn");
+    if (id == 2) AfxThrowUserException();
+  }
+  int OnCreate(LPCREATESTRUCT) { throw std::runtime_error("no room"); }
+
+ protected:
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CThrowingWnd, CWnd)
+  ON_WM_TIMER()
+  ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+TEST(HandlerExceptions, AnExceptionEndsTheMessageAndTheUserIsToldOnce) {
+  CRecordingMessageSink sink;
+  CScopedMessageSink scope(&sink);
+  CThrowingWnd wnd;
+  EXPECT_EQ(wnd.SendMessage(WM_TIMER, 1), 0);
+  ASSERT_EQ(sink.Messages().size(), 1u);
+  EXPECT_EQ(wnd.SendMessage(WM_TIMER, 2), 0);  // the user was told by whoever threw it
+  EXPECT_EQ(sink.Messages().size(), 1u);
+  EXPECT_EQ(wnd.SendMessage(WM_CREATE), -1);
+  ASSERT_EQ(sink.Messages().size(), 2u);
+  EXPECT_EQ(sink.LastText(), "Unexpected error: no room");
 }
 
 }  // namespace
