@@ -1,5 +1,6 @@
 // The review and prediction checks: which data each plot kind needs under the prediction
 // settings, and the initial fluids in place.
+#include "controls/stringex.h"
 #include "core/messages.h"
 #include "model/completeness_checks.h"
 #include "model/missing_data_list.h"
@@ -75,20 +76,14 @@ bool NeedsFluidsInPlace(int kind, const CPredictionData& p) {
   }
 }
 
-CString LoadText(UINT id) {
-  CString text;
-  text.LoadString(id);
-  return text;
-}
-
 // "OOIP is", "mRatio is", "OOIP and mRatio are", "OGIP is", or empty when nothing is missing.
 CString MissingInPlaceText(const CVornCase& vornCase) {
-  if (!IsBlackOilProject()) return IsMissingQuantity(vornCase.GetInitialOGIP()) ? LoadText(IDS_OGIP) + " is" : CString();
+  if (!IsBlackOilProject()) return IsMissingQuantity(vornCase.GetInitialOGIP()) ? CStringEx::LoadStringS(IDS_OGIP) + " is" : CString();
   const bool noN = IsMissingQuantity(vornCase.GetInitialOOIP());
   const bool noM = HasGasCapProject() && IsMissingEntry(vornCase.GetMRatio());
-  if (noN && noM) return LoadText(IDS_OOIP) + " and " + LoadText(IDS_MRATIO) + " are";
-  if (noN) return LoadText(IDS_OOIP) + " is";
-  if (noM) return LoadText(IDS_MRATIO) + " is";
+  if (noN && noM) return CStringEx::LoadStringS(IDS_OOIP) + " and " + CStringEx::LoadStringS(IDS_MRATIO) + " are";
+  if (noN) return CStringEx::LoadStringS(IDS_OOIP) + " is";
+  if (noM) return CStringEx::LoadStringS(IDS_MRATIO) + " is";
   return CString();
 }
 
@@ -117,7 +112,7 @@ BOOL CheckInitialFluidsInPlace(const CVornCase& vornCase, int kind, int showMess
   if (showMessage) {
     // The table's text names its two blanks "%s": filled in by hand, so that a '%' in a case
     // name stays text.
-    CString text = LoadText(IDS_IN_PLACE_REQUIRED);
+    CString text = CStringEx::LoadStringS(IDS_IN_PLACE_REQUIRED);
     const int first = text.Find("%s");
     if (first >= 0) {
       text.Delete(first, 2);

@@ -1,0 +1,44 @@
+#pragma once
+// What saving analysis results reads of an analysis object and of the engine. The analyses
+// implement IAnalysisResults beside ICaseAnalysis; the engine supplies the aquifer constant an
+// analysis uses and the case's gas-in-place estimate.
+#include "core/wintypes.h"
+
+class CSensitivityData;
+class CVornCase;
+
+class IAnalysisResults {
+ public:
+  virtual ~IAnalysisResults() = default;
+  // The analysis' own save (the p/z analysis has one): TRUE when it has done all there is.
+  virtual BOOL SaveOwnResults() { return FALSE; }
+  // The fitted line.
+  virtual double GetSlope() const = 0;
+  virtual double GetIntercept() const = 0;
+  // The second in-place value of the analyses that fit two (OOIP and OGIP).
+  virtual double GetSecondInPlace() const { return 0.0; }
+  // The m ratio of the analyses that find one.
+  virtual double GetMResult() const { return 0.0; }
+  // The formation compressibility of the analyses that find one (1/psi).
+  virtual double GetCfResult() const { return 0.0; }
+  // The analysis' sensitivity settings, or null.
+  virtual const CSensitivityData* GetSensitivity() const { return nullptr; }
+};
+
+class IResultsEngine {
+ public:
+  virtual ~IResultsEngine() = default;
+  // The aquifer constant U the analysis of that kind uses.
+  virtual double GetAnalysisAquiferU(const IAnalysisResults& analysis, int kind) = 0;
+  // The case's OGIP estimate (the p/z analysis with water out).
+  virtual double GetOGIPEstimate() = 0;
+};
+
+namespace vorn::model {
+
+// The "Save Results" command of an analysis window: offers the analysis its own save, else
+// shows the in-place value (and U, m and Cf as the kind has them) and, when the user confirms,
+// stores them in the case. TRUE when something was stored.
+BOOL SaveResults(CVornCase& vornCase, int kind, IResultsEngine& engine);
+
+}  // namespace vorn::model
