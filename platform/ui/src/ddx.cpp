@@ -10,7 +10,6 @@
 #include "core/exceptions.h"
 #include "core/messages.h"
 #include "message_context.h"
-#include "ui/controls.h"
 #include "ui/wnd.h"
 
 namespace {
@@ -273,11 +272,15 @@ void DDX_LBIndex(CDataExchange* pDX, int nIDC, int& index) {
 
 void DDX_LBString(CDataExchange* pDX, int nIDC, CString& value) {
   CWnd* control = pDX->PrepareCtrl(nIDC);
-  auto* list = static_cast<CListBox*>(control);
   if (pDX->m_bSaveAndValidate) {
-    const int selected = static_cast<int>(control->SendMessage(LB_GETCURSEL));
-    if (selected >= 0) list->GetText(selected, value);
-    else value.Empty();
+    const auto selected = static_cast<WPARAM>(control->SendMessage(LB_GETCURSEL));
+    const auto length = static_cast<int>(control->SendMessage(LB_GETTEXTLEN, selected));
+    value.Empty();
+    if (length > 0) {
+      std::string text(static_cast<size_t>(length) + 1, '\0');
+      const auto copied = static_cast<int>(control->SendMessage(LB_GETTEXT, selected, reinterpret_cast<LPARAM>(text.data())));
+      value = CString(text.data(), copied > 0 ? copied : 0);
+    }
   } else if (control->SendMessage(LB_SELECTSTRING, static_cast<WPARAM>(-1),
                                   reinterpret_cast<LPARAM>(value.GetString())) == LB_ERR) {
     control->SendMessage(LB_SETCURSEL, static_cast<WPARAM>(-1));

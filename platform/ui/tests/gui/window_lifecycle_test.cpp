@@ -25,8 +25,13 @@ class CRememberingEdit : public CEdit {
  public:
   CString lastText;
   bool hadWindow = false;
+  bool attachedInDialog = false;
 
  protected:
+  void PreSubclassWindow() override {
+    CWnd* parent = GetParent();
+    attachedInDialog = m_hWnd && parent && parent->IsKindOf(RUNTIME_CLASS(CDialog));
+  }
   void OnDestroy() {
     hadWindow = m_hWnd != nullptr;
     GetWindowText(lastText);
@@ -189,6 +194,7 @@ TEST_F(WindowLifecycleTest, AnObjectReadsItsWindowWhileTheWindowIsDestroyed) {
   dialog.m_exchangeValues = false;
   driver.Start();
   dialog.DoModal();
+  EXPECT_TRUE(remembering.attachedInDialog);
   EXPECT_TRUE(remembering.hadWindow);
   EXPECT_EQ(remembering.lastText, "Last words");
   EXPECT_EQ(remembering.GetSafeHwnd(), nullptr);
