@@ -1,9 +1,11 @@
 #pragma once
-// What saving analysis results reads of an analysis object and of the engine. The analyses
-// implement IAnalysisResults beside ICaseAnalysis; the engine supplies the aquifer constant an
-// analysis uses and the case's gas-in-place estimate.
+// What the case reads of, and asks of, an analysis object, and what saving results reads of the
+// engine. The analyses implement IAnalysisResults beside ICaseAnalysis; the engine supplies the
+// aquifer constant an analysis uses and the case's gas-in-place estimate.
 #include "core/wintypes.h"
 
+class CCurveObj;
+class CGraphAnnotation;
 class CSensitivityData;
 class CVornCase;
 
@@ -23,6 +25,13 @@ class IAnalysisResults {
   virtual double GetCfResult() const { return 0.0; }
   // The analysis' sensitivity settings, or null.
   virtual const CSensitivityData* GetSensitivity() const { return nullptr; }
+  // Runs the analysis again on the case's data (the analyses without a plot of their own).
+  virtual void Calculate() {}
+  // Writes the points the user (de)selected on the analysis plot back into the pressure entries.
+  virtual void StorePointSelection(CCurveObj* curve, CGraphAnnotation* annotation) {
+    static_cast<void>(curve);
+    static_cast<void>(annotation);
+  }
 };
 
 class IResultsEngine {

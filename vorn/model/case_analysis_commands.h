@@ -1,0 +1,43 @@
+#pragma once
+// What analysis windows ask of a case: their plot data, the point selection they hand back,
+// whether they have an options command, and the in-place text; the Pi option's hold on the
+// first pressure entry.
+#include <functional>
+
+#include "core/cstring.h"
+#include "core/wintypes.h"
+
+class CApparentOHIPPlotData;
+class CCurveObj;
+class CGraphAnnotation;
+class CVornCase;
+
+namespace vorn::model {
+
+// The plot builder of an analysis kind; the plot builders register theirs.
+using AnalysisPlotBuilder = std::function<void(CVornCase& vornCase, CApparentOHIPPlotData* data)>;
+void SetAnalysisPlotBuilder(int kind, AnalysisPlotBuilder builder);
+
+// The Tehrani kinds, whose results window has no plot.
+bool IsTehraniKind(int kind);
+
+// Fills the plot data through the builder of the kind (1 to 30). A Tehrani kind builds nothing;
+// without plot data it runs the case's analysis of that kind again. FALSE when nothing was
+// done: no builder, or a Tehrani kind whose analysis the case does not have.
+BOOL FillAnalysisPlotData(CVornCase& vornCase, int kind, CApparentOHIPPlotData* data);
+
+// Hands the user's point selection to the case's analysis of the kind, then lets the Pi option
+// set the first entry's p/z selection again; nothing without an analysis.
+void UpdatePointSelection(CVornCase& vornCase, int kind, CCurveObj* curve, CGraphAnnotation* annotation);
+
+// Pi option 1 selects, 2 deselects the first pressure entry for the p/z analysis (its eligible
+// half untouched); other options and an empty history change nothing.
+void ApplyPiOption(CVornCase& vornCase);
+
+// Whether an analysis or review window of the kind has an "Options..." command.
+BOOL HasAnalysisOptions(int kind);
+
+// "OOIP = N (unit)" or "OGIP = G (unit)", with the m ratio for black oil with a gas cap.
+CString GetInPlaceText(const CVornCase& vornCase);
+
+}  // namespace vorn::model
