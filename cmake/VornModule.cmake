@@ -29,6 +29,13 @@ function(vorn_add_test name)
   if(labels)
     list(APPEND properties LABELS "${labels}")
   endif()
+  # Windows of tests running side by side on one display steal each other's focus and
+  # simulated input: GUI tests take the display one at a time.
+  if(ARG_GUI)
+    list(APPEND properties RESOURCE_LOCK x_display)
+  endif()
+  # A hung test fails instead of holding up the whole run.
+  list(APPEND properties TIMEOUT 300)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
     DISCOVERY_MODE PRE_TEST
