@@ -20,6 +20,8 @@ int WxAlign(int alignment) {
   }
 }
 
+wxArrayString Choices(const CGXStyle& style) { return wxSplit(ToWx(style.GetChoiceList()), '\n', '\0'); }
+
 // wx calls this for each cell it draws, so the attributes cost the visible cells only.
 wxGridCellAttr* AttrOfStyle(const CGXStyle& style) {
   auto* attr = new wxGridCellAttr;
@@ -33,13 +35,7 @@ wxGridCellAttr* AttrOfStyle(const CGXStyle& style) {
     font.MakeBold();
     attr->SetFont(font);
   }
-  if (style.GetControl() == GX_IDS_CTRL_CBS_DROPDOWNLIST) {
-    wxArrayString choices;
-    for (const wxString& choice : wxSplit(ToWx(style.GetChoiceList()), '\n', '\0')) choices.Add(choice);
-    // The cell holds the choice's index; the renderer and editor show and pick by text.
-    attr->SetRenderer(new wxGridCellEnumRenderer(wxJoin(choices, ',', '\0')));
-    attr->SetEditor(new wxGridCellEnumEditor(wxJoin(choices, ',', '\0')));
-  }
+  if (style.GetControl() == GX_IDS_CTRL_CBS_DROPDOWNLIST) attr->SetEditor(new wxGridCellChoiceEditor(Choices(style)));
   return attr;
 }
 
@@ -61,10 +57,23 @@ class GridView::Table : public wxGridTableBase {
       return value == on ? wxString(L"\u2611") : wxString(L"\u2610");
     }
     if (style.GetControl() == GX_IDS_CTRL_PUSHBTN) return value.IsEmpty() ? wxString("...") : ToWx(value);
+    if (style.GetControl() == GX_IDS_CTRL_CBS_DROPDOWNLIST) {
+      // The cell holds the choice's index; the user sees and picks its text.
+      const wxArrayString choices = Choices(style);
+      long index = -1;
+      if (ToWx(value).ToLong(&index) && index >= 0 && index < long(choices.size())) return choices[size_t(index)];
+      return wxString();
+    }
     return ToWx(value);
   }
   void SetValue(int row, int col, const wxString& value) override {
-    m_core.StoreEditedText(ROWCOL(row + 1), ROWCOL(col + 1), FromWx(value));
+    const CGXStyle style = m_core.ComposeStyle(ROWCOL(row + 1), ROWCOL(col + 1));
+    CString text = FromWx(value);
+    if (style.GetControl() == GX_IDS_CTRL_CBS_DROPDOWNLIST) {
+      const int index = Choices(style).Index(value);
+      text = index == wxNOT_FOUND ? CString() : CString(std::to_string(index));
+    }
+    m_core.StoreEditedText(ROWCOL(row + 1), ROWCOL(col + 1), text);
   }
   wxString GetRowLabelValue(int row) override { return ToWx(m_core.GetValueRowCol(ROWCOL(row + 1), 0)); }
   wxString GetColLabelValue(int col) override { return ToWx(m_core.GetValueRowCol(0, ROWCOL(col + 1))); }

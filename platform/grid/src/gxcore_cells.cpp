@@ -31,6 +31,7 @@ BOOL CGXGridCore::SetColCount(ROWCOL cols, UINT) {
   m_data.SetColCount(cols);
   m_colWidths.resize(size_t(cols) + 1, GetDefaultColWidth());
   m_hiddenCols.resize(size_t(cols) + 1, false);
+  m_colStyles.resize(size_t(cols) + 1);
   if (m_hasCurrent && m_currentCol > cols) ResetCurrentCell();
   NotifyChanged();
   return TRUE;
@@ -41,6 +42,7 @@ CString CGXGridCore::GetValueRowCol(ROWCOL row, ROWCOL col) const { return m_dat
 CGXStyle CGXGridCore::ComposeStyle(ROWCOL row, ROWCOL col) const {
   CGXStyle style;
   if (const CGXStyle* own = m_data.GetStyle(row, col)) style = *own;
+  if (col < m_colStyles.size() && row > 0) m_colStyles[col].ApplyTo(style, gxApplyNew);
   if (style.GetBaseStyle() != 0) {
     if (const CGXStyle* base = const_cast<CGXGridParam&>(m_param).GetStylesMap().LookupStyle(style.GetBaseStyle()))
       base->ApplyTo(style, gxApplyNew);
@@ -79,7 +81,14 @@ BOOL CGXGridCore::GetStyleRowCol(ROWCOL row, ROWCOL col, CGXStyle& style, GXModi
   return TRUE;
 }
 
-BOOL CGXGridCore::SetStyleRange(const CGXRange& range, const CGXStyle& style, GXModifyType mode, UINT) {
+BOOL CGXGridCore::SetStyleRange(const CGXRange& range, const CGXStyle& style, GXModifyType mode, UINT flags) {
+  if (range.IsCols() && range.IsValid()) {
+    if (range.left > range.right || range.right > GetColCount()) return FALSE;
+    for (ROWCOL c = range.left; c <= range.right; ++c)
+      style.WithoutValue().ApplyTo(m_colStyles[c], mode == gxApplyNew ? gxApplyNew : gxOverride);
+    // The title cells take the style as cells.
+    return SetStyleRange(CGXRange(0, range.left, 0, range.right), style, mode, flags);
+  }
   CGXRange cells = range.Expanded(GetRowCount(), GetColCount());
   if (!range.IsValid() || cells.top > cells.bottom || cells.left > cells.right) return FALSE;
   const CGXStyle bare = style.WithoutValue();

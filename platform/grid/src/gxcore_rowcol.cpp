@@ -19,6 +19,7 @@ BOOL CGXGridCore::InsertCols(ROWCOL col, ROWCOL count, UINT) {
   if (count == 0 || !m_data.InsertCols(col, count)) return FALSE;
   m_colWidths.insert(m_colWidths.begin() + col, count, GetDefaultColWidth());
   m_hiddenCols.insert(m_hiddenCols.begin() + col, count, false);
+  m_colStyles.insert(m_colStyles.begin() + col, count, CGXStyle());
   NotifyChanged();
   return TRUE;
 }
@@ -27,6 +28,7 @@ BOOL CGXGridCore::RemoveCols(ROWCOL fromCol, ROWCOL toCol, UINT) {
   if (!m_data.RemoveCols(fromCol, toCol)) return FALSE;
   m_colWidths.erase(m_colWidths.begin() + fromCol, m_colWidths.begin() + toCol + 1);
   m_hiddenCols.erase(m_hiddenCols.begin() + fromCol, m_hiddenCols.begin() + toCol + 1);
+  m_colStyles.erase(m_colStyles.begin() + fromCol, m_colStyles.begin() + toCol + 1);
   m_selection.clear();
   if (m_hasCurrent && m_currentCol > GetColCount()) ResetCurrentCell();
   NotifyChanged();

@@ -86,6 +86,8 @@ class CGXGridCore {
   BOOL GetStyleRowCol(ROWCOL row, ROWCOL col, CGXStyle& style, GXModifyType mode = gxCopy) const;
   // The style the cell shows: standard, title, base style, then its own.
   CGXStyle ComposeStyle(ROWCOL row, ROWCOL col) const;
+  // A whole-column range is kept as the columns' style, under the cells' own styles and for
+  // rows added later too; other ranges are written into each cell.
   BOOL SetStyleRange(const CGXRange& range, const CGXStyle& style, GXModifyType mode = gxOverride,
                      UINT flags = GX_INVALIDATE);
   BOOL IsReadOnlyCell(ROWCOL row, ROWCOL col) const;
@@ -165,6 +167,7 @@ class CGXGridCore {
   CGXRangeList m_selection;
   std::vector<int> m_colWidths = std::vector<int>(1, 64);
   std::vector<bool> m_hiddenCols = std::vector<bool>(1, false);
+  std::vector<CGXStyle> m_colStyles = std::vector<CGXStyle>(1);
   ROWCOL m_currentRow = 0;
   ROWCOL m_currentCol = 0;
   BOOL m_hasCurrent = FALSE;

@@ -32,7 +32,7 @@ TEST_F(GridCoreTest, ReadOnlyCellsAreWrittenOnlyWithTheLockOff) {
 }
 
 TEST_F(GridCoreTest, StylesOverrideOnlyWhatTheyCarryAndShareOneObjectPerColumn) {
-  grid.SetStyleRange(CGXRange().SetCols(2), CGXStyle().SetHorizontalAlignment(GX_HALIGN_RIGHT).SetEnabled(TRUE));
+  grid.SetStyleRange(CGXRange(1, 2, 4, 2), CGXStyle().SetHorizontalAlignment(GX_HALIGN_RIGHT).SetEnabled(TRUE));
   grid.SetStyleRange(CGXRange(3, 2), CGXStyle().SetEnabled(FALSE));
   CGXStyle style;
   ASSERT_TRUE(grid.GetStyleRowCol(3, 2, style));
@@ -40,6 +40,15 @@ TEST_F(GridCoreTest, StylesOverrideOnlyWhatTheyCarryAndShareOneObjectPerColumn) 
   EXPECT_EQ(style.GetHorizontalAlignment(), GX_HALIGN_RIGHT);
   EXPECT_EQ(style.GetValue(), "3.2");
   EXPECT_EQ(grid.GetData().GetStyle(1, 2), grid.GetData().GetStyle(4, 2));
+  // A whole-column style lies under the cells' own, for rows added later as well.
+  grid.SetStyleRange(CGXRange().SetCols(3), CGXStyle().SetBold(TRUE).SetEnabled(FALSE));
+  grid.SetRowCount(6);
+  EXPECT_TRUE(grid.ComposeStyle(6, 3).GetBold());
+  grid.SetStyleRange(CGXRange(6, 3), CGXStyle().SetEnabled(TRUE));
+  EXPECT_TRUE(grid.ComposeStyle(6, 3).GetEnabled());
+  EXPECT_FALSE(grid.ComposeStyle(5, 3).GetEnabled());
+  grid.InsertCols(1, 1);
+  EXPECT_TRUE(grid.ComposeStyle(6, 4).GetBold());
   // A style carrying a value writes it (the drop-down list's choice index).
   grid.SetStyleRange(CGXRange(1, 1), CGXStyle().SetValue("2"));
   EXPECT_EQ(grid.GetValueRowCol(1, 1), "2");
@@ -142,7 +151,7 @@ TEST(GridCoreLarge, HoldsHundredThousandRowsWithOneStylePerColumn) {
   CGXGridCore g;
   g.SetColCount(6);
   g.SetRowCount(100000);
-  g.SetStyleRange(CGXRange().SetCols(1, 6), CGXStyle().SetHorizontalAlignment(GX_HALIGN_RIGHT));
+  g.SetStyleRange(CGXRange(1, 1, 100000, 6), CGXStyle().SetHorizontalAlignment(GX_HALIGN_RIGHT));
   g.GetData().SetValue(100000, 6, "last");
   EXPECT_EQ(g.GetValueRowCol(100000, 6), "last");
   EXPECT_EQ(g.GetData().GetStyle(1, 1), g.GetData().GetStyle(100000, 6));
