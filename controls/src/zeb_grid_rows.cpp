@@ -77,10 +77,22 @@ void CZebGrid::TruncateEmptyRows() {
   if (empty > 0) RemoveRows(GetRowCount() - empty + 1, GetRowCount(), GX_INVALIDATE);
 }
 
-void CZebGrid::OnAppendRow() {
-  if (ParentHandled(ID_ZEBGRID_APPENDROW)) return;
+void CZebGrid::AppendRowAndGo() {
   const ROWCOL r = GetRowCount();
   if (InsertRows(r + 1, 1, GX_INVALIDATE)) SetCurrentCell(r + 1, 1, GX_SCROLLINVIEW | GX_INVALIDATE);
+}
+
+void CZebGrid::DeleteWholeSelectedRows() {
+  CRowColArray rows;
+  if (GetSelectedRows(rows, TRUE, FALSE) == 0) {
+    AfxMessageBox("To delete a row, the entire row must be selected.");
+    return;
+  }
+  DeleteSelectedRows();
+}
+
+void CZebGrid::OnAppendRow() {
+  if (!ParentHandled(ID_ZEBGRID_APPENDROW)) AppendRowAndGo();
 }
 
 void CZebGrid::OnInsertRow() {
@@ -89,13 +101,7 @@ void CZebGrid::OnInsertRow() {
 }
 
 void CZebGrid::OnDeleteRow() {
-  if (ParentHandled(ID_ZEBGRID_DELETEROW)) return;
-  CRowColArray rows;
-  if (GetSelectedRows(rows, TRUE, FALSE) == 0) {
-    AfxMessageBox("To delete a row, the entire row must be selected.");
-    return;
-  }
-  DeleteSelectedRows();
+  if (!ParentHandled(ID_ZEBGRID_DELETEROW)) DeleteWholeSelectedRows();
 }
 
 void CZebGrid::OnInsertColumn() {

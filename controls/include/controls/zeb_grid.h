@@ -114,6 +114,10 @@ class CZebGrid : public CGXGridWnd {
   int GetRowHeaderWidth() const { return m_nRowHeaderWidth; }
 
  protected:
+  // Appends a row and makes its first cell current.
+  void AppendRowAndGo();
+  // Deletes the selected rows when whole rows are selected, else says how.
+  void DeleteWholeSelectedRows();
   // Offers the command to the parent first; TRUE when the parent handled it.
   BOOL ParentHandled(UINT command);
   void SetToolTip(int column, const char* toolTip);
