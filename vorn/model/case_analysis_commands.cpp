@@ -1,10 +1,12 @@
 #include "model/case_analysis_commands.h"
 
-#include <map>
+#include <utility>
 
 #include "controls/double.h"
 #include "controls/stringex.h"
 #include "model/analysis_results.h"
+#include "model/calc_state.h"
+#include "model/plot_builder_registry.h"
 #include "model/project_kind.h"
 #include "model/vorn_case.h"
 #include "vorn_checks_resources.h"
@@ -16,9 +18,9 @@ namespace {
 // The kind of the flag word of the p/z analysis.
 constexpr int kPoverZKind = 3;
 
-std::map<int, AnalysisPlotBuilder>& Builders() {
-  static std::map<int, AnalysisPlotBuilder> builders;
-  return builders;
+template <class PlotData>
+CPlotBuilderRegistry<PlotData>& Builders() {
+  return CPlotBuilderRegistry<PlotData>::Instance();
 }
 
 IAnalysisResults* AnalysisOf(const CVornCase& vornCase, int kind) {
@@ -30,10 +32,15 @@ bool IsInRange(int kind, int first, int last) { return kind >= first && kind <= 
 }  // namespace
 
 void SetAnalysisPlotBuilder(int kind, AnalysisPlotBuilder builder) {
-  if (builder)
-    Builders()[kind] = std::move(builder);
-  else
-    Builders().erase(kind);
+  Builders<CApparentOHIPPlotData>().Set(kind, std::move(builder));
+}
+
+void SetSensitivityPlotBuilder(int kind, SensitivityPlotBuilder builder) {
+  Builders<CSensitivityPlotData>().Set(kind, std::move(builder));
+}
+
+void SetPredictionPlotBuilder(int kind, PredictionPlotBuilder builder) {
+  Builders<CPredictionPlotData>().Set(kind, std::move(builder));
 }
 
 bool IsTehraniKind(int kind) {
@@ -52,10 +59,19 @@ BOOL FillAnalysisPlotData(CVornCase& vornCase, int kind, CApparentOHIPPlotData* 
     analysis->Calculate();
     return TRUE;
   }
-  const auto found = Builders().find(kind);
-  if (!IsInRange(kind, 1, CVornCase::kAnalysisKinds) || found == Builders().end()) return FALSE;
-  found->second(vornCase, data);
-  return TRUE;
+  if (!IsInRange(kind, 1, CVornCase::kAnalysisKinds)) return FALSE;
+  return Builders<CApparentOHIPPlotData>().Build(kind, vornCase, data) ? TRUE : FALSE;
+}
+
+BOOL FillSensitivityPlotData(CVornCase& vornCase, int kind, CSensitivityPlotData* data) {
+  if (!IsInRange(kind, 7, 11) && !IsInRange(kind, 18, 29)) return FALSE;
+  const int builderKind = kind == 20 || kind == 25 ? 9 : kind;
+  return Builders<CSensitivityPlotData>().Build(builderKind, vornCase, data) ? TRUE : FALSE;
+}
+
+BOOL FillPredictionPlotData(CVornCase& vornCase, int kind, CPredictionPlotData* data) {
+  LoadStepConstants(vornCase);
+  return Builders<CPredictionPlotData>().Build(kind, vornCase, data) ? TRUE : FALSE;
 }
 
 void UpdatePointSelection(CVornCase& vornCase, int kind, CCurveObj* curve, CGraphAnnotation* annotation) {

@@ -10,13 +10,20 @@
 class CApparentOHIPPlotData;
 class CCurveObj;
 class CGraphAnnotation;
+class CPredictionPlotData;
+class CSensitivityPlotData;
 class CVornCase;
 
 namespace vorn::model {
 
-// The plot builder of an analysis kind; the plot builders register theirs.
+// The plot builders of the analysis, sensitivity and review/prediction plots by kind; the plot
+// modules register theirs (an empty builder removes one).
 using AnalysisPlotBuilder = std::function<void(CVornCase& vornCase, CApparentOHIPPlotData* data)>;
+using SensitivityPlotBuilder = std::function<void(CVornCase& vornCase, CSensitivityPlotData* data)>;
+using PredictionPlotBuilder = std::function<void(CVornCase& vornCase, CPredictionPlotData* data)>;
 void SetAnalysisPlotBuilder(int kind, AnalysisPlotBuilder builder);
+void SetSensitivityPlotBuilder(int kind, SensitivityPlotBuilder builder);
+void SetPredictionPlotBuilder(int kind, PredictionPlotBuilder builder);
 
 // The Tehrani kinds, whose results window has no plot.
 bool IsTehraniKind(int kind);
@@ -25,6 +32,14 @@ bool IsTehraniKind(int kind);
 // without plot data it runs the case's analysis of that kind again. FALSE when nothing was
 // done: no builder, or a Tehrani kind whose analysis the case does not have.
 BOOL FillAnalysisPlotData(CVornCase& vornCase, int kind, CApparentOHIPPlotData* data);
+
+// Kinds 7 to 11 and 18 to 29 go to their sensitivity builder (9, 20 and 25 to the CARET one,
+// registered under 9); others build nothing. FALSE when nothing was built.
+BOOL FillSensitivityPlotData(CVornCase& vornCase, int kind, CSensitivityPlotData* data);
+
+// Loads the step constants of the case, then builds the review/prediction plot of the kind.
+// FALSE when the kind has no builder.
+BOOL FillPredictionPlotData(CVornCase& vornCase, int kind, CPredictionPlotData* data);
 
 // Hands the user's point selection to the case's analysis of the kind, then lets the Pi option
 // set the first entry's p/z selection again; nothing without an analysis.

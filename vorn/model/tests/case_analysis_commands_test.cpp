@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "archive/archive_ex.h"
 #include "case_fixture.h"
@@ -37,6 +38,9 @@ class CaseAnalysisCommandsTest : public CaseTest {
  protected:
   void TearDown() override {
     SetAnalysisPlotBuilder(2, nullptr);
+    SetSensitivityPlotBuilder(9, nullptr);
+    SetSensitivityPlotBuilder(12, nullptr);
+    SetPredictionPlotBuilder(126, nullptr);
     CaseTest::TearDown();
   }
 
@@ -84,6 +88,30 @@ TEST_F(CaseAnalysisCommandsTest, OtherKindsGoToTheirBuilder) {
   EXPECT_EQ(handed, &data);
   EXPECT_FALSE(FillAnalysisPlotData(case_, 31, &data));
   EXPECT_FALSE(FillAnalysisPlotData(case_, 0, &data));
+}
+
+TEST_F(CaseAnalysisCommandsTest, SensitivityKindsShareTheCaretBuilderAndTheOOIPKindsHaveNone) {
+  std::vector<int> built;
+  SetSensitivityPlotBuilder(9, [&](CVornCase&, CSensitivityPlotData*) { built.push_back(9); });
+  SetSensitivityPlotBuilder(12, [&](CVornCase&, CSensitivityPlotData*) { built.push_back(12); });
+  CSensitivityPlotData data(nullptr);
+  EXPECT_TRUE(FillSensitivityPlotData(case_, 9, &data));
+  EXPECT_TRUE(FillSensitivityPlotData(case_, 20, &data));
+  EXPECT_TRUE(FillSensitivityPlotData(case_, 25, &data));
+  EXPECT_FALSE(FillSensitivityPlotData(case_, 12, &data));
+  EXPECT_FALSE(FillSensitivityPlotData(case_, 8, &data));
+  EXPECT_EQ(built, (std::vector<int>{9, 9, 9}));
+}
+
+TEST_F(CaseAnalysisCommandsTest, PredictionPlotsGoToTheBuilderOfTheirKind) {
+  AddProduction(case_, {{0.0, 0, 0, 0, 0, 0}, {365.0, 100, 500, 5, 0, 0}});
+  CPredictionPlotData data(nullptr);
+  EXPECT_FALSE(FillPredictionPlotData(case_, 126, &data));
+  CPredictionPlotData* handed = nullptr;
+  SetPredictionPlotBuilder(126, [&](CVornCase&, CPredictionPlotData* d) { handed = d; });
+  EXPECT_TRUE(FillPredictionPlotData(case_, 126, &data));
+  EXPECT_EQ(handed, &data);
+  EXPECT_FALSE(FillPredictionPlotData(case_, 128, &data));
 }
 
 TEST_F(CaseAnalysisCommandsTest, PointSelectionGoesToTheAnalysisAndThePiOptionHoldsTheFirstEntry) {
