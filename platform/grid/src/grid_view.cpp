@@ -152,18 +152,15 @@ void GridView::Bind() {
     m_grid->SetGridCursor(e.GetRow(), e.GetCol());
     m_grid->ForceRefresh();
   });
-  m_grid->Bind(wxEVT_GRID_CELL_RIGHT_CLICK, [this](wxGridEvent& e) {
+  // A right click on a cell or a title is one right-button hit, ended at the release.
+  auto rightHit = [this](wxGridEvent& e) {
     const CPoint at(e.GetPosition().x, e.GetPosition().y);
     const ROWCOL row = ROWCOL(e.GetRow() + 1), col = ROWCOL(e.GetCol() + 1);
     m_core.SetHitState(GX_HITEND);
     if (!m_core.OnRButtonHitRowCol(row, col, row, col, at, 0, GX_HITEND)) e.Skip();
-  });
-  m_grid->Bind(wxEVT_GRID_LABEL_RIGHT_CLICK, [this](wxGridEvent& e) {
-    const CPoint at(e.GetPosition().x, e.GetPosition().y);
-    const ROWCOL row = ROWCOL(e.GetRow() + 1), col = ROWCOL(e.GetCol() + 1);
-    m_core.SetHitState(GX_HITEND);
-    if (!m_core.OnRButtonHitRowCol(row, col, row, col, at, 0, GX_HITEND)) e.Skip();
-  });
+  };
+  m_grid->Bind(wxEVT_GRID_CELL_RIGHT_CLICK, rightHit);
+  m_grid->Bind(wxEVT_GRID_LABEL_RIGHT_CLICK, rightHit);
   m_grid->Bind(wxEVT_GRID_SELECT_CELL, [this](wxGridEvent& e) {
     if (!m_syncing) {
       m_syncing = true;
