@@ -64,8 +64,9 @@ TEST_F(ControlPaintingTest, OwnerDrawnControlsShowTheirColoursAndTheEditItsOwn) 
     CRect rate;
     dialog.m_gasRate.GetClientRect(&rate);
     EXPECT_EQ(PixelOf(dialog.m_gasRate, rate.Width() / 2, rate.Height() / 2), RGB(0, 255, 255));
-    // The statics took the dialog's background as the shared parent colour.
+    // The statics and the check box took the dialog's background as their shared parent colour.
     EXPECT_NE(StaticParentColour().Last(), kNoColour);
+    EXPECT_EQ(ButtonParentColour().Last(), StaticParentColour().Last());
     dialog.EndDialog(IDCANCEL);
   });
   Run(driver);
