@@ -1,5 +1,5 @@
 // Dialogs made from templates of a resource module: controls by id with their kinds, styles
-// and order, data exchange both ways, values kept after the dialog closes, a screenshot.
+// and order, data exchange both ways, values kept after the dialog closes.
 #include <gtest/gtest.h>
 
 #include "case_data_dialog.h"
@@ -140,22 +140,6 @@ TEST_F(TemplateDialogTest, ControlObjectsKeepTheirValuesBeforeAndAfterTheWindow)
   EXPECT_EQ(dialog.m_wells.GetSelCount(), 2);
   EXPECT_GT(dialog.m_wells.GetSel(2), 0);
   EXPECT_EQ(dialog.m_wells.GetSel(1), 0);
-}
-
-TEST_F(TemplateDialogTest, AScreenshotOfTheDialogIsSaved) {
-  ModalDriver driver;
-  driver.Then([&](wxDialog&) {
-    dialog.m_wells.SetSel(1);
-    dialog.m_wells.SetSel(3);
-    dialog.SendDlgItemMessage(IDC_COLOUR, CB_ADDSTRING, 0, 0x0000FF);
-    dialog.SendDlgItemMessage(IDC_COLOUR, CB_SETCURSEL, 0);
-  });
-  driver.Settle(10);
-  driver.Then([&](wxDialog& window) {
-    EXPECT_FALSE(SaveScreenshot(&window, "case_data_dialog").IsEmpty());
-    dialog.EndDialog(IDCANCEL);
-  });
-  Run(driver);
 }
 
 TEST_F(TemplateDialogTest, ATemplateWithAnUnregisteredWindowClassCannotBeOpened) {

@@ -131,7 +131,7 @@ TEST_F(ReflectionTest, AnOwnerDrawnComboBoxDrawsItsItemsWithTheirValues) {
     colours.Invalidate();
   });
   driver.Settle(10);
-  driver.Then([&](wxDialog& window) {
+  driver.Then([&](wxDialog&) {
     ASSERT_FALSE(colours.drawn.empty());
     const DRAWITEMSTRUCT& face = colours.drawn.back();
     EXPECT_EQ(face.CtlType, ODT_COMBOBOX);
@@ -140,7 +140,6 @@ TEST_F(ReflectionTest, AnOwnerDrawnComboBoxDrawsItsItemsWithTheirValues) {
     EXPECT_EQ(face.itemData, RGB(0, 128, 0));
     EXPECT_TRUE(face.itemState & ODS_COMBOBOXEDIT);
     EXPECT_EQ(face.hwndItem, colours.m_hWnd);
-    SaveScreenshot(&window, "owner_drawn_combo");
     dialog.EndDialog(IDCANCEL);
   });
   driver.Start();

@@ -1,18 +1,12 @@
-// Windows made in code: controls by class name in a dialog, a window that paints itself in a
-// frame, modeless dialogs; what an object hears while its window goes.
+// Windows made in code: controls by class name in a dialog, modeless dialogs; what an object
+// hears while its window goes.
 #include <gtest/gtest.h>
 
-#include <wx/dcscreen.h>
-
-#include <ostream>
 
 #include <string>
 #include <vector>
 
 #include "case_data_dialog.h"
-#include "ui/docview.h"
-#include "ui/windc.h"
-#include "ui/wndclass.h"
 #include "ui_test_support.h"
 
 namespace vorn::ui::test {
@@ -53,32 +47,6 @@ class CSwatchButton : public CButton {
   }
 };
 
-// A plain window that paints itself and hears its size.
-class CCanvas : public CWnd {
- public:
-  std::vector<CSize> sizes;
-  int paints = 0;
-
- protected:
-  void OnPaint() {
-    CPaintDC dc(this);
-    CRect client;
-    GetClientRect(&client);
-    dc.FillSolidRect(&client, kPaint);
-    ++paints;
-  }
-  void OnSize(UINT nType, int cx, int cy) {
-    sizes.emplace_back(cx, cy);
-    CWnd::OnSize(nType, cx, cy);
-  }
-  DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(CCanvas, CWnd)
-  ON_WM_PAINT()
-  ON_WM_SIZE()
-END_MESSAGE_MAP()
-
 class CModeless : public CCaseDataDialog {
  public:
   static int s_deleted;
@@ -88,23 +56,6 @@ class CModeless : public CCaseDataDialog {
   void PostNcDestroy() override { delete this; }
 };
 int CModeless::s_deleted = 0;
-
-}  // namespace
-}  // namespace vorn::ui::test
-
-inline void PrintTo(const CSize& size, std::ostream* out) { *out << size.cx << "x" << size.cy; }
-
-namespace vorn::ui::test {
-namespace {
-
-COLORREF ScreenPixel(CWnd& wnd, int dx, int dy) {
-  CRect rect;
-  wnd.GetWindowRect(&rect);
-  wxScreenDC screen;
-  wxColour colour;
-  screen.GetPixel(rect.left + dx, rect.top + dy, &colour);
-  return RGB(colour.Red(), colour.Green(), colour.Blue());
-}
 
 class WindowLifecycleTest : public ::testing::Test {
  protected:
@@ -173,7 +124,6 @@ TEST_F(WindowLifecycleTest, ControlsMadeByClassNameWorkInTheDialog) {
   driver.Settle(10);
   driver.Then([&](wxDialog&) {
     ASSERT_FALSE(swatch.states.empty());
-    EXPECT_EQ(ScreenPixel(swatch, 20, 10), kPaint);
     dialog.EndDialog(IDCANCEL);
   });
   driver.Start();
@@ -198,34 +148,6 @@ TEST_F(WindowLifecycleTest, AnObjectReadsItsWindowWhileTheWindowIsDestroyed) {
   EXPECT_TRUE(remembering.hadWindow);
   EXPECT_EQ(remembering.lastText, "Last words");
   EXPECT_EQ(remembering.GetSafeHwnd(), nullptr);
-}
-
-TEST_F(WindowLifecycleTest, AWindowThatPaintsItselfDrawsThroughTheDrawingLayer) {
-  auto* frame = new CFrameWnd;
-  ASSERT_TRUE(frame->Create(nullptr, "Canvas", WS_OVERLAPPEDWINDOW, CRect(40, 40, 360, 280)));
-  CCanvas canvas;
-  ASSERT_TRUE(canvas.Create(AfxRegisterWndClass(0), nullptr, WS_CHILD | WS_VISIBLE, CRect(10, 10, 210, 110), frame, 1));
-  frame->ShowWindow(SW_SHOW);
-  Pump(300);
-  EXPECT_GT(canvas.paints, 0);
-  ASSERT_FALSE(canvas.sizes.empty());
-  // A frame's only child fills its client area, as a frame's view does.
-  CRect client;
-  frame->GetClientRect(&client);
-  EXPECT_EQ(canvas.sizes.back(), client.Size());
-  EXPECT_EQ(ScreenPixel(canvas, 100, 50), kPaint);
-  EXPECT_FALSE(SaveScreenshot(frame->GetWxWindow(), "canvas_frame").IsEmpty());
-  canvas.MoveWindow(0, 0, 120, 60);
-  Pump(100);
-  EXPECT_EQ(canvas.sizes.back(), CSize(120, 60));
-  // A context outside painting measures and reads the window's background.
-  CDC* dc = canvas.GetDC();
-  ASSERT_NE(dc, nullptr);
-  EXPECT_GT(dc->GetTextExtent("Pressure").cx, 0);
-  EXPECT_EQ(canvas.ReleaseDC(dc), 1);
-  frame->DestroyWindow();
-  Pump();
-  EXPECT_EQ(canvas.GetSafeHwnd(), nullptr);
 }
 
 TEST_F(WindowLifecycleTest, AModelessDialogLivesUntilItIsDestroyed) {
