@@ -49,5 +49,7 @@ namespace vorn::model {
 // shows the in-place value (and U, m and Cf as the kind has them) and, when the user confirms,
 // stores them in the case. TRUE when something was stored.
 BOOL SaveResults(CVornCase& vornCase, int kind, IResultsEngine& engine);
+// The same with the case's own engine values.
+BOOL SaveResults(CVornCase& vornCase, int kind);
 
 }  // namespace vorn::model

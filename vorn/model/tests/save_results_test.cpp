@@ -234,5 +234,22 @@ TEST_F(SaveResultsTest, ActiveSensitivityGivesThePredictionItsAquiferValues) {
   EXPECT_EQ(p.GetUAnalysis(), 110.0);
 }
 
+
+// With the case's own engine values: no aquifer term below kind 6, the stored OGIP estimate
+// for the p/z analysis with water out.
+TEST_F(SaveResultsTest, TheCasesEngineGivesUAndTheOGIPEstimate) {
+  Analysis(1, 4.0, 8.0);
+  sink_.PushAnswer(IDOK);
+  ASSERT_TRUE(SaveResults(case_, 1));
+  EXPECT_EQ(case_.GetPredictionData().GetUAnalysis(), 0.0);
+
+  case_.SetUseOGIPEstimate(0);
+  case_.SetStoredOGIPEstimate(42.0);
+  Analysis(6, 4.0, 8.0);
+  sink_.PushAnswer(IDOK);
+  ASSERT_TRUE(SaveResults(case_, 6));
+  EXPECT_EQ(case_.GetInitialOGIP(), 42.0);
+}
+
 }  // namespace
 }  // namespace vorn::model::testing
