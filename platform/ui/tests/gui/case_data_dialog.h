@@ -4,8 +4,11 @@
 #include <functional>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "ui/controls.h"
 #include "ui/dialog.h"
+#include "ui_test_support.h"
 
 namespace vorn::ui::test {
 
@@ -62,5 +65,21 @@ class CCaseDataDialog : public CDialog {
 };
 
 constexpr UINT WM_TEST_POSTED = WM_USER + 77;
+
+// Tests of the case-data dialog: Run opens it modally with the driver's steps.
+class CaseDataTest : public ::testing::Test {
+ protected:
+  void SetUp() override { CCaseDataDialog::RegisterSwatchClass(); }
+
+  INT_PTR Run(ModalDriver& driver) {
+    driver.Start();
+    const INT_PTR result = dialog.DoModal();
+    EXPECT_FALSE(driver.TimedOut());
+    EXPECT_TRUE(driver.Finished());
+    return result;
+  }
+
+  CCaseDataDialog dialog;
+};
 
 }  // namespace vorn::ui::test

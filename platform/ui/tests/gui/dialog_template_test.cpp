@@ -8,20 +8,7 @@
 namespace vorn::ui::test {
 namespace {
 
-class TemplateDialogTest : public ::testing::Test {
- protected:
-  void SetUp() override { CCaseDataDialog::RegisterSwatchClass(); }
-
-  INT_PTR Run(ModalDriver& driver) {
-    driver.Start();
-    const INT_PTR result = dialog.DoModal();
-    EXPECT_FALSE(driver.TimedOut());
-    EXPECT_TRUE(driver.Finished());
-    return result;
-  }
-
-  CCaseDataDialog dialog;
-};
+using TemplateDialogTest = CaseDataTest;
 
 CString ClassOf(CWnd* wnd) { return wnd ? wnd->GetClassName() : CString("(none)"); }
 

@@ -77,11 +77,7 @@ class CSwatchCombo : public CComboBox {
   }
 };
 
-class ReflectionTest : public ::testing::Test {
- protected:
-  void SetUp() override { CCaseDataDialog::RegisterSwatchClass(); }
-  CCaseDataDialog dialog;
-};
+using ReflectionTest = CaseDataTest;
 
 TEST_F(ReflectionTest, AReflectedNotificationStaysWithTheControlUnlessItPassesItOn) {
   CSelfColouringEdit name;

@@ -57,11 +57,7 @@ class CModeless : public CCaseDataDialog {
 };
 int CModeless::s_deleted = 0;
 
-class WindowLifecycleTest : public ::testing::Test {
- protected:
-  void SetUp() override { CCaseDataDialog::RegisterSwatchClass(); }
-  CCaseDataDialog dialog;
-};
+using WindowLifecycleTest = CaseDataTest;
 
 TEST_F(WindowLifecycleTest, ControlsMadeByClassNameWorkInTheDialog) {
   CSwatchButton swatch;

@@ -63,20 +63,7 @@ BEGIN_MESSAGE_MAP(CCanvas, CWnd)
   ON_WM_SIZE()
 END_MESSAGE_MAP()
 
-class ScreenPicturesTest : public ::testing::Test {
- protected:
-  void SetUp() override { CCaseDataDialog::RegisterSwatchClass(); }
-
-  INT_PTR Run(ModalDriver& driver) {
-    driver.Start();
-    const INT_PTR result = dialog.DoModal();
-    EXPECT_FALSE(driver.TimedOut());
-    EXPECT_TRUE(driver.Finished());
-    return result;
-  }
-
-  CCaseDataDialog dialog;
-};
+using ScreenPicturesTest = CaseDataTest;
 
 TEST_F(ScreenPicturesTest, AScreenshotOfTheTestDialogIsSaved) {
   ModalDriver driver;

@@ -46,16 +46,8 @@ BEGIN_MESSAGE_MAP(CDigitsEdit, CEdit)
   ON_MESSAGE(WM_PASTE, OnPaste)
 END_MESSAGE_MAP()
 
-class UserInputTest : public ::testing::Test {
+class UserInputTest : public CaseDataTest {
  protected:
-  void SetUp() override { CCaseDataDialog::RegisterSwatchClass(); }
-
-  void Run(ModalDriver& driver) {
-    driver.Start();
-    dialog.DoModal();
-    EXPECT_FALSE(driver.TimedOut());
-  }
-
   static void ClickOn(CWnd* control) {
     CRect rect;
     control->GetWindowRect(&rect);
@@ -64,7 +56,6 @@ class UserInputTest : public ::testing::Test {
     simulator.MouseClick();
   }
 
-  CCaseDataDialog dialog;
   CRecordingMessageSink sink;
   CScopedMessageSink scope{&sink};
 };
