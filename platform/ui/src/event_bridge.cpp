@@ -233,13 +233,21 @@ void OnCharHookEvent(wxWindow* window, wxKeyEvent& event) {
 
 wxWindow* SourceWindow(wxEvent& event) { return dynamic_cast<wxWindow*>(event.GetEventObject()); }
 
-// The object that hears a control's notification: the nearest window with an attached
-// object that counts as the control's parent.
+// The object that hears a control's notification: the object of the window that counts as
+// the control's parent. Events of windows inside a custom control (a grid's editor) are the
+// control's own business and pass by.
 CWnd* NotificationTarget(wxWindow* window, wxWindow* source) {
   if (!source || source == window) return nullptr;
   WindowRecord* record = FindRecord(window);
   if (!record || record->destroyNotified || record->transparent || !record->permanent) return nullptr;
-  return record->permanent;
+  return WinParent(RecordOf(source)) == record ? record->permanent : nullptr;
+}
+
+// The toolkit's own controls end their notification here; a custom window's child may still
+// have listeners further up.
+void EndUnlessCustom(wxWindow* source, wxEvent& event) {
+  const Kind kind = RecordOf(source)->kind;
+  if (kind == Kind::Generic || kind == Kind::Custom) event.Skip();
 }
 
 void OnControlEvent(wxWindow* window, wxCommandEvent& event) {
@@ -250,7 +258,11 @@ void OnControlEvent(wxWindow* window, wxCommandEvent& event) {
     return;
   }
   const std::vector<UINT> codes = NotificationCodes(RecordOf(source), event);
-  if (codes.empty()) return;  // the toolkit's own echo of a change the system did not make
+  if (codes.empty()) {
+    // The toolkit's own echo of a change the system did not make, or a custom window's event.
+    EndUnlessCustom(source, event);
+    return;
+  }
   const HWND control = HandleOf(source);
   const int id = WxToWinId(source->GetId());
   for (UINT code : codes) {
@@ -258,6 +270,7 @@ void OnControlEvent(wxWindow* window, wxCommandEvent& event) {
     Deliver(parent, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), static_cast<WORD>(code)),
             reinterpret_cast<LPARAM>(control), &event);
   }
+  if (FindRecord(source)) EndUnlessCustom(source, event);
 }
 
 void OnScrollEvent(wxWindow* window, wxScrollEvent& event) {
@@ -271,6 +284,7 @@ void OnScrollEvent(wxWindow* window, wxScrollEvent& event) {
   const UINT code = ScrollCodeOf(event.GetEventType());
   Deliver(parent, message, MAKEWPARAM(static_cast<WORD>(code), static_cast<WORD>(event.GetPosition())),
           reinterpret_cast<LPARAM>(HandleOf(source)), &event);
+  if (FindRecord(source)) EndUnlessCustom(source, event);
 }
 
 void OnScrollWinEvent(wxWindow* window, wxScrollWinEvent& event) {
