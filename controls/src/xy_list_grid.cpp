@@ -18,7 +18,7 @@ CXYListGrid::~CXYListGrid() {
 }
 
 const char* CXYListGrid::RegisterClass() {
-  RegisterGridWindowClass("CXYListGrid");
+  RegisterSelfOwnedClass("CXYListGrid", []() -> CZebGrid* { return new CXYListGrid; });
   return "CXYListGrid";
 }
 

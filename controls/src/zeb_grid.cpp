@@ -28,7 +28,7 @@ CZebGrid::~CZebGrid() {
 }
 
 const char* CZebGrid::RegisterClass() {
-  RegisterGridWindowClass("CZebGrid");
+  RegisterSelfOwnedClass("CZebGrid", [] { return new CZebGrid; });
   return "CZebGrid";
 }
 

@@ -42,8 +42,8 @@ class CZebGrid : public CGXGridWnd {
   CZebGrid();
   ~CZebGrid() override;
 
-  // The window class "CZebGrid" for dialog templates; the owner attaches the object with
-  // SubclassDlgItem.
+  // The window class "CZebGrid" for dialog templates: each window made by that name gets its
+  // own CZebGrid, deleted with the window (reach it with GetDlgItem).
   static const char* RegisterClass();
   static void UnregisterClass();
 
@@ -90,6 +90,8 @@ class CZebGrid : public CGXGridWnd {
                           WORD hitState) override;
   BOOL Copy() override;
   BOOL Paste() override;
+  // Deletes the grid that a window class made for its window.
+  void PostNcDestroy() override;
 
   // Command handlers (public so a derived grid's map can reach them).
   void OnCopy();
@@ -122,6 +124,9 @@ class CZebGrid : public CGXGridWnd {
   BOOL ParentHandled(UINT command);
   void SetToolTip(int column, const char* toolTip);
   void ApplyAttributeStyle(CZGColAttrib* attribute, ROWCOL firstRow, ROWCOL lastRow);
+  // Registers className for dialog templates: every window made by that name gets the grid
+  // makeGrid returns, attached to it and deleted with it. TRUE when the name is (already) there.
+  static BOOL RegisterSelfOwnedClass(const char* className, CZebGrid* (*makeGrid)());
   // The client width the sizing divides; the window's, or 0 without one.
   virtual int ClientWidth();
   virtual int VerticalScrollBarWidth();
@@ -132,6 +137,8 @@ class CZebGrid : public CGXGridWnd {
   WORD m_wReadOnlyStyle = 0;
   int m_nRowHeaderWidth = 15;
   CWordArray m_arrColWidths;
+  // Made by the window class for its window; deleted when the window goes.
+  BOOL m_bOwnedByWindow = FALSE;
 
   DECLARE_MESSAGE_MAP()
 };
