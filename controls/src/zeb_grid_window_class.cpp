@@ -1,26 +1,12 @@
 // The grids' window classes: a window a dialog template places by class name gets a grid
 // object of its own, which goes with the window.
-#include <wx/grid.h>
-
 #include "controls/zeb_grid.h"
 #include "ui/wndclass.h"
-
-namespace {
-
-// The same toolkit window the kit makes for its grids.
-wxGrid* MakeGridWindow(wxWindow* parent, int id, const CSize& size) {
-  auto* window = new wxGrid(parent, id, wxDefaultPosition, wxSize(size.cx, size.cy));
-  window->DisableDragRowMove();
-  window->DisableDragColMove();
-  return window;
-}
-
-}  // namespace
 
 BOOL CZebGrid::RegisterSelfOwnedClass(const char* className, CZebGrid* (*makeGrid)()) {
   if (IsWindowClassRegistered(className)) return TRUE;
   return RegisterWindowClass(className, [makeGrid](wxWindow* parent, int id, DWORD, const CSize& size) -> wxWindow* {
-    wxGrid* window = MakeGridWindow(parent, id, size);
+    wxWindow* window = CGXGridWnd::CreateGridWindow(parent, id, size);
     // Attached through its parent, as an owner would, so the kit sets up its view.
     CWnd* placeholder = CWnd::FromWxWindow(window);
     CWnd* owner = placeholder ? placeholder->GetParent() : nullptr;

@@ -13,8 +13,12 @@ CGXGridWnd::~CGXGridWnd() {
 BOOL CGXGridWnd::RegisterGridWindowClass(LPCTSTR className) {
   if (IsWindowClassRegistered(className)) return TRUE;
   return RegisterWindowClass(className, [](wxWindow* parent, int id, DWORD, const CSize& size) {
-    return vorn::grid::GridView::CreateWindow(parent, id, size);
+    return CreateGridWindow(parent, id, size);
   });
+}
+
+wxWindow* CGXGridWnd::CreateGridWindow(wxWindow* parent, int id, const CSize& size) {
+  return vorn::grid::GridView::CreateWindow(parent, id, size);
 }
 
 BOOL CGXGridWnd::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {

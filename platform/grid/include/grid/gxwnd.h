@@ -23,6 +23,8 @@ class CGXGridWnd : public CWnd, public CGXGridCore {
   BOOL SubclassDlgItem(UINT id, CWnd* parent);
   // Registers a window class whose windows are grid windows, for dialog templates.
   static BOOL RegisterGridWindowClass(LPCTSTR className);
+  // The toolkit window every grid window is: for window classes that make their own grids.
+  static wxWindow* CreateGridWindow(wxWindow* parent, int id, const CSize& size);
 
   // The window's share of the initial update; derived grids call it from theirs.
   void OnGridInitialUpdate() override;
