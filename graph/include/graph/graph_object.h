@@ -16,6 +16,7 @@
 class CDC;
 class CFont;
 class CRgn;
+class CWnd;
 
 class CGraphObject : public CObject, public CResultsWndOwner {
  public:
@@ -166,6 +167,17 @@ class CGraphObject : public CObject, public CResultsWndOwner {
   const char* GetAxisTitle(int axis) const { return m_Axis[axis].Title.Wording; }
   // Sets the "Show Text" flag of every annotation of both arrays.
   void ShowAnnotations(BOOL show);
+
+  // ---- Attribute dialogs: modal, on copies of the settings, so the graph changes only when
+  // the dialog ends with OK. Each returns the dialog's result (IDOK, IDCANCEL, -1 when it
+  // cannot be made). The legend and results dialogs lay the graph out again for parent.
+  int DisplayTitleDialog();
+  int DisplayAxisDialog(int axis);
+  int DisplayAxisTitleDialog(int axis);
+  // 1 when a colour was chosen (it goes to every annotation too), else 0.
+  int BackgroundColorDlg(CWnd* parent);
+  int LegendDlg(CWnd* parent);
+  int ResultsDlg(CWnd* parent);
 
   // ---- Plain accessors (no index checks, no layout, no repaint)
   CResultsWnd* GetResultsWnd() { return &m_ResultsWnd; }
