@@ -1,0 +1,94 @@
+// The kinds: which lines pass through the origin, and how a case gets and keeps the analysis
+// object of a kind through the registered makers.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "analyses/analysis_kinds.h"
+#include "analyses_fixture.h"
+#include "model/case_analysis.h"
+
+namespace vorn::analyses::testing {
+namespace {
+
+TEST(AnalysisKindsTest, OnlyTheOriginKindsPassThroughTheOrigin) {
+  const std::set<int> origin = {4, 8, 9, 14, 15, 19, 20, 24, 25};
+  for (int kind = 0; kind <= 31; ++kind) {
+    CKindAnalysis analysis(nullptr, kind);
+    EXPECT_EQ(analysis.IsThroughOrigin(), origin.count(kind) ? TRUE : FALSE) << kind;
+    EXPECT_EQ(IsThroughOriginKind(kind), origin.count(kind) == 1) << kind;
+  }
+  EXPECT_EQ(CKindAnalysis(nullptr, 1).GetAnalysisType(), 1);
+}
+
+// Puts a maker of its own in place of the kind's for one test, and the earlier one back after.
+class CScopedMaker {
+ public:
+  CScopedMaker(int kind, AnalysisMaker maker) : m_nKind(kind) {
+    if (const AnalysisMaker* earlier = FindAnalysisMaker(kind)) m_Earlier = *earlier;
+    RegisterAnalysisKind(kind, std::move(maker));
+  }
+  ~CScopedMaker() { RegisterAnalysisKind(m_nKind, m_Earlier); }
+  CScopedMaker(const CScopedMaker&) = delete;
+  CScopedMaker& operator=(const CScopedMaker&) = delete;
+
+ private:
+  int m_nKind;
+  AnalysisMaker m_Earlier;
+};
+
+class AnalysisFactoryTest : public AnalysesTest {
+ protected:
+  static AnalysisMaker Counting(int& made) {
+    return [&made](CVornCase& c, int kind) {
+      ++made;
+      return std::make_unique<CKindAnalysis>(&c, kind);
+    };
+  }
+};
+
+TEST_F(AnalysisFactoryTest, TheCaseMakesOneObjectPerKindAndKeepsIt) {
+  int made = 0;
+  CScopedMaker maker(16, Counting(made));
+  CApparentOHIP* first = GetOrCreateAnalysis(case_, 16);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->GetAnalysisType(), 16);
+  EXPECT_EQ(first->GetCase(), &case_);
+  EXPECT_EQ(GetOrCreateAnalysis(case_, 16), first);
+  EXPECT_EQ(made, 1);
+  // The case's own reader gets the same kind of object through its factory.
+  EXPECT_NE(dynamic_cast<CApparentOHIP*>(CreateCaseAnalysis(case_, 16).get()), nullptr);
+  EXPECT_EQ(made, 2);
+}
+
+TEST_F(AnalysisFactoryTest, AKindWithoutMakerGetsNoObject) {
+  CScopedMaker none(17, nullptr);
+  EXPECT_EQ(GetOrCreateAnalysis(case_, 17), nullptr);
+  EXPECT_EQ(case_.GetAnalysis(17), nullptr);
+  // A file's settings are then kept as they were read.
+  EXPECT_NE(dynamic_cast<CStoredSensitivity*>(CreateCaseAnalysis(case_, 17).get()), nullptr);
+}
+
+TEST_F(AnalysisFactoryTest, SettingsReadBeforeTheKindHadAClassGoOverToTheNewObject) {
+  auto stored = std::make_unique<CStoredSensitivity>();
+  stored->GetSensitivityData().SetActive(1);
+  stored->GetSensitivityData().SetParameter1("J");
+  case_.SetAnalysis(18, std::move(stored));
+  int made = 0;
+  CScopedMaker maker(18, Counting(made));
+  CApparentOHIP* analysis = GetOrCreateAnalysis(case_, 18);
+  ASSERT_NE(analysis, nullptr);
+  EXPECT_EQ(analysis->GetSensitivityData().GetActive(), 1);
+  EXPECT_STREQ(analysis->GetSensitivityData().GetParameter1().GetString(), "J");
+  EXPECT_EQ(case_.GetAnalysis(18), analysis);
+}
+
+TEST_F(AnalysisFactoryTest, AKindOutsideTheCasesSlotsIsNotKept) {
+  int made = 0;
+  CScopedMaker maker(31, Counting(made));
+  EXPECT_EQ(GetOrCreateAnalysis(case_, 31), nullptr);
+  EXPECT_EQ(made, 1);
+}
+
+}  // namespace
+}  // namespace vorn::analyses::testing
