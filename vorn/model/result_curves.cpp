@@ -31,10 +31,7 @@ bool HasValue(double v) { return v != kNoValue; }
 // A sum or difference with a missing term has no value either.
 double Sum(double a, double b) { return HasValue(a) && HasValue(b) ? a + b : kNoValue; }
 double Share(double part, double whole) { return HasValue(part) && HasValue(whole) ? Quotient(part, whole) : kNoValue; }
-double Recovery(const Step& s, double ooip) {
-  const double share = Share(s.Np, ooip);
-  return HasValue(share) ? share * 100.0 : kNoValue;
-}
+double Recovery(const Step& s, double ooip) { return RecoveryOf(s.Np, ooip, true); }
 
 struct CurveLook {
   const char* name;
@@ -148,6 +145,25 @@ int StepsToShow(const CStepTable& table, int n) { return std::clamp(n, 0, table.
 
 }  // namespace
 
+double RecoveryOf(double np, double ooip, bool percent) {
+  if (!percent) return np;
+  const double share = Share(np, ooip);
+  return HasValue(share) ? share * 100.0 : kNoValue;
+}
+
+char StoredSelectionFlag(const std::vector<UINT>& selection, int i) {
+  if (i < 0 || static_cast<std::size_t>(i) >= selection.size()) return 1;
+  return selection[static_cast<std::size_t>(i)] != 0 ? 1 : 0;
+}
+
+void SetRecoveryPointsStyle(CCurveObj& curve) {
+  SetResultStyle(curve, "", kRed, 1, true);
+  curve.SetSymbolColor(kRed);
+  curve.SetLineOn(0);
+  curve.SetSymbolOn(1);
+  curve.ScaleCurve();
+}
+
 int StepCurvePointCount(EStepCurveForm form, int nSteps) {
   if (nSteps <= 0) return 0;
   switch (form) {
@@ -188,18 +204,14 @@ CCurveObj* CreateWORvsRecoveryCurve(CVornCase& vornCase, int n) {
   int at = 0;
   for (int i = 0; i < n; ++i) {
     const Step& s = *table.GetAt(i);
-    const double x = percent ? Recovery(s, ooip) : s.Np;
+    const double x = RecoveryOf(s.Np, ooip, percent);
     if (!(s.Qw > 1e-7 && s.Qo > 1e-7)) {
       SetPoint(*curve, at, x, kNoValue, 0);
       continue;
     }
-    const char flag = static_cast<std::size_t>(i) < selection.size() ? (selection[i] != 0 ? 1 : 0) : 1;
-    SetPoint(*curve, at, x, s.Qw / s.Qo, selection.empty() ? 1 : flag);
+    SetPoint(*curve, at, x, s.Qw / s.Qo, StoredSelectionFlag(selection, i));
   }
-  SetResultStyle(*curve, "", kRed, 1, true);
-  curve->SetLineOn(0);
-  curve->SetSymbolOn(1);
-  curve->ScaleCurve();
+  SetRecoveryPointsStyle(*curve);
   return curve;
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 // Result curves of a case's step table for the prediction and history plots: each a new
 // default-style curve that the caller owns, filled from the steps in order.
+#include <vector>
+
+#include "core/wintypes.h"
+
 class CCurveObj;
 class CStepTable;
 class CVornCase;
@@ -30,6 +34,18 @@ enum class EResultCurve {
 CCurveObj* CreateResultCurve(const CStepTable& table, EResultCurve kind, int n, double ooip);
 // The same from the case's prediction data and initial OOIP.
 CCurveObj* CreateResultCurve(const CVornCase& vornCase, EResultCurve kind, int n);
+
+// The recovery of a cumulative oil production: Np / N x 100 when in percent (no value when N
+// counts as zero), else Np itself; no value without an Np.
+double RecoveryOf(double np, double ooip, bool percent);
+
+// A point's flag from a stored selection of a recovery plot: the stored one while the list
+// reaches the point, else selected.
+char StoredSelectionFlag(const std::vector<UINT>& selection, int i);
+
+// The look of the recovery point curves: red symbols without a line, no name, the left axis
+// and a numeric x; the curve is scaled.
+void SetRecoveryPointsStyle(CCurveObj& curve);
 
 // Water-oil ratio against recovery, one point per step; a step without both rates above 1e-7
 // has no value and is deselected, the others take the stored WOR selection when there is one.
