@@ -164,9 +164,12 @@ int DateAxis(double lo, double hi, double* drawnMin, double* drawnMax, TICKMARK*
 }
 
 // The caller's limits and step. Returns FALSE when the step cannot give ticks (not positive,
-// or far too many), so that the axis is scaled automatically over the caller's limits.
+// or far too many) or a log axis would start at or below 0, so that the axis is scaled
+// automatically over the caller's limits.
 bool UserAxis(AXISTYPE type, double* drawnMin, double* drawnMax, double* axisMin, double* axisMax,
               TICKMARK* ticks) {
+  // A log axis cannot start at or below 0: it is scaled automatically from positive values.
+  if (type == AXIS_LOG && !(*axisMin > 0)) return false;
   if (*axisMax <= *axisMin) *axisMax = *axisMin + 1;
   const double inc = ticks->TickIncValue;
   if (type == AXIS_DATE) {
