@@ -9,6 +9,7 @@
 #include "dataobjects/curve_obj.h"
 #include "graph/graph_annotation.h"
 #include "model/default_annotation.h"
+#include "model/plot_data.h"
 #include "model/case_analysis_commands.h"
 #include "model/vorn_case.h"
 
@@ -88,3 +89,11 @@ void CApparentOHIP::StorePointSelection(CCurveObj* curve, CGraphAnnotation* labe
   }
   vorn::model::ApplyPiOption(*m_pCase);
 }
+
+namespace vorn::analyses {
+
+CApparentOHIP* GetPlotAnalysis(const CApparentOHIPPlotData& data) { return dynamic_cast<CApparentOHIP*>(data.GetAnalysis()); }
+
+CApparentOHIP* GetPlotAnalysis(const CSensitivityPlotData& data) { return dynamic_cast<CApparentOHIP*>(data.GetAnalysis()); }
+
+}  // namespace vorn::analyses

@@ -110,3 +110,14 @@ class CApparentOHIP : public ICaseAnalysis, public IAnalysisResults, public vorn
   double m_dError = vorn::model::kNoValue;
   int m_nKind = kUnsetKind;
 };
+
+class CApparentOHIPPlotData;
+class CSensitivityPlotData;
+
+namespace vorn::analyses {
+
+// The analysis a plot shows, looked up through its case now; null when it is gone.
+CApparentOHIP* GetPlotAnalysis(const CApparentOHIPPlotData& data);
+CApparentOHIP* GetPlotAnalysis(const CSensitivityPlotData& data);
+
+}  // namespace vorn::analyses

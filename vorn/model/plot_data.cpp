@@ -2,6 +2,17 @@
 
 #include "dataobjects/curve_obj.h"
 #include "graph/graph_annotation.h"
+#include "model/vorn_case.h"
+
+CAnalysisReference::CAnalysisReference(const CVornCase& vornCase, int kind)
+    : m_dwCaseId(vornCase.GetCaseId()), m_nKind(kind) {}
+
+CVornCase* CAnalysisReference::GetCase() const { return m_dwCaseId != 0 ? CVornCase::FindById(m_dwCaseId) : nullptr; }
+
+ICaseAnalysis* CAnalysisReference::Find() const {
+  const CVornCase* vornCase = GetCase();
+  return vornCase != nullptr ? vornCase->GetAnalysis(m_nKind) : nullptr;
+}
 
 void CPlotAxisData::SetScale(int type, int fixed, double minimum, double maximum) {
   m_nType = type;
@@ -48,14 +59,15 @@ void CPlotData::DeleteOwnedAnnotations() {
 
 CApparentOHIPPlotData::~CApparentOHIPPlotData() { DeleteOwnedAnnotations(); }
 
-void CApparentOHIPPlotData::SetAnalysisData(CApparentOHIP* analysis, CCurveObj* curve, CGraphAnnotation* annotation) {
-  m_pAnalysis = analysis;
+void CApparentOHIPPlotData::SetAnalysisData(const CAnalysisReference& analysis, CCurveObj* curve,
+                                            CGraphAnnotation* annotation) {
+  m_Analysis = analysis;
   AddCurve(curve);
   AddAnnotation(annotation);
 }
 
-void CSensitivityPlotData::SetAnalysis(CApparentOHIP* analysis, CCurveObj* curve) {
-  m_pAnalysis = analysis;
+void CSensitivityPlotData::SetAnalysis(const CAnalysisReference& analysis, CCurveObj* curve) {
+  m_Analysis = analysis;
   AddCurve(curve);
 }
 

@@ -2,18 +2,42 @@
 // What a plot builder hands to a plot view: a title, curves, annotations, the settings of up
 // to three axes and, for the analysis, sensitivity and prediction plots, the object the view
 // also needs and the result lines shown beside the plot. Builders fill it; they never draw.
+#include <cstddef>
 #include <memory>
 #include <vector>
 
 #include "core/collections.h"
 #include "core/cstring.h"
 #include "core/object.h"
+#include "core/wintypes.h"
 
-class CApparentOHIP;
 class CCurveObj;
 class CGraphAnnotation;
 class CGraphObject;
 class CPredictionData;
+class CVornCase;
+class ICaseAnalysis;
+
+// Which analysis a plot shows: the case (by its id) and the kind. The case keeps the analysis
+// object and may replace it on a later build, so the object is looked up whenever it is asked
+// for and never kept by pointer.
+class CAnalysisReference {
+ public:
+  // No analysis.
+  CAnalysisReference() = default;
+  CAnalysisReference(std::nullptr_t) {}
+  CAnalysisReference(const CVornCase& vornCase, int kind);
+
+  // The case's analysis of the kind, or null when the case or its analysis is gone.
+  ICaseAnalysis* Find() const;
+  // The living case, or null.
+  CVornCase* GetCase() const;
+  int GetKind() const { return m_nKind; }
+
+ private:
+  DWORD m_dwCaseId = 0;
+  int m_nKind = 0;
+};
 
 // The scale of one axis.
 class CPlotAxisData {
@@ -93,34 +117,38 @@ class CPlotData : public CObject {
   int m_nOwnsContents = 0;
 };
 
-// An analysis plot: the analysis it shows (not owned) and its result lines.
+// An analysis plot: the analysis it shows (looked up through its case) and its result lines.
 class CApparentOHIPPlotData : public CPlotData {
  public:
   using CPlotData::CPlotData;
   ~CApparentOHIPPlotData() override;
 
   // Attaches the analysis and adds its curve and annotation.
-  void SetAnalysisData(CApparentOHIP* analysis, CCurveObj* curve, CGraphAnnotation* annotation);
-  CApparentOHIP* GetAnalysis() const { return m_pAnalysis; }
+  void SetAnalysisData(const CAnalysisReference& analysis, CCurveObj* curve, CGraphAnnotation* annotation);
+  // The case's analysis now, or null (the analyses' GetPlotAnalysis gives it as its class).
+  ICaseAnalysis* GetAnalysis() const { return m_Analysis.Find(); }
+  const CAnalysisReference& GetAnalysisReference() const { return m_Analysis; }
   CStringArray& GetResultLines() { return m_ResultLines; }
 
  private:
-  CApparentOHIP* m_pAnalysis = nullptr;
+  CAnalysisReference m_Analysis;
   CStringArray m_ResultLines;
 };
 
-// A sensitivity plot: the analysis whose sensitivity it shows (not owned) and result lines.
+// A sensitivity plot: the analysis whose sensitivity it shows (looked up through its case)
+// and result lines.
 class CSensitivityPlotData : public CPlotData {
  public:
   using CPlotData::CPlotData;
 
   // Attaches the analysis and adds its curve.
-  void SetAnalysis(CApparentOHIP* analysis, CCurveObj* curve);
-  CApparentOHIP* GetAnalysis() const { return m_pAnalysis; }
+  void SetAnalysis(const CAnalysisReference& analysis, CCurveObj* curve);
+  ICaseAnalysis* GetAnalysis() const { return m_Analysis.Find(); }
+  const CAnalysisReference& GetAnalysisReference() const { return m_Analysis; }
   CStringArray& GetResultLines() { return m_ResultLines; }
 
  private:
-  CApparentOHIP* m_pAnalysis = nullptr;
+  CAnalysisReference m_Analysis;
   CStringArray m_ResultLines;
 };
 

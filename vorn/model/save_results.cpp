@@ -1,5 +1,6 @@
 // "Save Results": the in-place value, m ratio, Cf and aquifer constant of an analysis, shown
 // and, on the user's OK, stored in the case.
+#include <cmath>
 #include <initializer_list>
 
 #include "controls/double.h"
@@ -52,6 +53,9 @@ double MRatio(int kind, double inPlace, const IAnalysisResults& analysis, CVornC
   return 0.0;
 }
 
+// A result that is not a finite number (a fit gone wrong) counts as no value: shown as "??".
+double Known(double value) { return std::isfinite(value) ? value : kNoValue; }
+
 CString Fixed3(double value) { return CDouble::Format(value, 3, 1, 0); }
 
 CString CfLine(double cf) { return FormatString("\n\rCf = %s (1/MMpsi)", Fixed3(cf * 1000000.0).GetString()); }
@@ -67,18 +71,18 @@ BOOL SaveResults(CVornCase& vornCase, int kind, IResultsEngine& engine) {
   }
 
   const bool blackOil = IsBlackOilProject();
-  const double inPlace = InPlaceValue(kind, *analysis, engine);
-  const double u = engine.GetAnalysisAquiferU(*analysis, kind);
-  const double m = MRatio(kind, inPlace, *analysis, vornCase);
-  const double cf = FindsCf(kind) ? analysis->GetCfResult() : 0.0;
+  const double inPlace = Known(InPlaceValue(kind, *analysis, engine));
+  const double u = Known(engine.GetAnalysisAquiferU(*analysis, kind));
+  const double m = Known(MRatio(kind, inPlace, *analysis, vornCase));
+  const double cf = FindsCf(kind) ? Known(analysis->GetCfResult()) : 0.0;
 
   const CString name = CStringEx::LoadStringS(blackOil ? IDS_OOIP : IDS_OGIP);
   const CString value = Fixed3(inPlace);
   const CString unit = ProjectVolumeUnit(blackOil ? CVornDoc::kOilVolume : CVornDoc::kGasVolume, 1);
   CString text = FormatString("Save following analysis results\n\rfor case %s?\n\r\n\r%s = %s %s", vornCase.GetName(),
                               name.GetString(), value.GetString(), unit.GetString());
-  // A value the fit could not give (a zero slope) is shown, never stored.
-  bool forbidden = inPlace == kNoValue || m == kNoValue;
+  // A value the fit could not give (a failed fit, a zero slope) is shown, never stored.
+  bool forbidden = inPlace == kNoValue || m == kNoValue || (FindsCf(kind) && cf == kNoValue);
 
   CReservoirData& rock = vornCase.GetReservoirData();
   const bool cfByCorrelation = rock.GetCfType() == CReservoirData::kCfConstant && rock.GetCfCorrelation() != 0;

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <memory>
 
+#include "analyses/analysis_kinds.h"
 #include "analyses/apparent_ohip.h"
 #include "dataobjects/curve_obj.h"
 #include "engine_fixture.h"
@@ -23,6 +24,22 @@ class CKindAnalysis : public CApparentOHIP {
   int GetYAxisTitleId() const override { return 2004; }
 };
 
+// Puts a maker of its own in place of the kind's for one test, and the earlier one back after.
+class CScopedMaker {
+ public:
+  CScopedMaker(int kind, AnalysisMaker maker) : m_nKind(kind) {
+    if (const AnalysisMaker* earlier = FindAnalysisMaker(kind)) m_Earlier = *earlier;
+    RegisterAnalysisKind(kind, std::move(maker));
+  }
+  ~CScopedMaker() { RegisterAnalysisKind(m_nKind, m_Earlier); }
+  CScopedMaker(const CScopedMaker&) = delete;
+  CScopedMaker& operator=(const CScopedMaker&) = delete;
+
+ private:
+  int m_nKind;
+  AnalysisMaker m_Earlier;
+};
+
 struct PressurePoint {
   double days;
   double pressure;
@@ -37,6 +54,19 @@ class AnalysesTest : public vorn::model::testing::EngineTest {
       case_.GetPressureArray().Add(new CPressure(point.days, point.pressure));
     vorn::model::testing::AddProduction(case_, {{0, 0, 0, 0, 0, 0}, {1000, 0, 30, 0, 0, 0}});
   }
+
+  // A volumetric dry gas without rock or water expansion whose every pressure entry has an
+  // apparent OGIP of exactly g: the cumulative gas at each entry is g (1 - Bgi / Bg(p)).
+  void UseLevelGas(double g, std::initializer_list<PressurePoint> points) {
+    UseDryGas(points.begin()->pressure, g);
+    const double bgi = Pvt().GetBg(points.begin()->pressure);
+    for (const PressurePoint& point : points) {
+      case_.GetPressureArray().Add(new CPressure(point.days, point.pressure));
+      const double gp = g * (1.0 - bgi / Pvt().GetBg(point.pressure));
+      vorn::model::testing::AddProduction(case_, {{point.days, 0, gp, 0, 0, 0}});
+    }
+  }
+  void UseLevelGas(double g) { UseLevelGas(g, {{0, 4000}, {200, 3700}, {400, 3400}, {600, 3100}, {800, 2800}}); }
 
   CPressure& Entry(int i) { return *case_.GetPressureArray().GetAt(i); }
 

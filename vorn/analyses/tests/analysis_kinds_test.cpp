@@ -21,22 +21,6 @@ TEST(AnalysisKindsTest, OnlyTheOriginKindsPassThroughTheOrigin) {
   EXPECT_EQ(CKindAnalysis(nullptr, 1).GetAnalysisType(), 1);
 }
 
-// Puts a maker of its own in place of the kind's for one test, and the earlier one back after.
-class CScopedMaker {
- public:
-  CScopedMaker(int kind, AnalysisMaker maker) : m_nKind(kind) {
-    if (const AnalysisMaker* earlier = FindAnalysisMaker(kind)) m_Earlier = *earlier;
-    RegisterAnalysisKind(kind, std::move(maker));
-  }
-  ~CScopedMaker() { RegisterAnalysisKind(m_nKind, m_Earlier); }
-  CScopedMaker(const CScopedMaker&) = delete;
-  CScopedMaker& operator=(const CScopedMaker&) = delete;
-
- private:
-  int m_nKind;
-  AnalysisMaker m_Earlier;
-};
-
 class AnalysisFactoryTest : public AnalysesTest {
  protected:
   static AnalysisMaker Counting(int& made) {

@@ -1,0 +1,74 @@
+// The plot builders of the apparent OGIP and OOIP analyses (kinds 1, 2, 12 and 13): a line with
+// intercept whose intercept is the in-place estimate; the Y axis carries the volume unit and
+// the time plots run 30 days past their last point.
+#include "analyses/apparent_in_place.h"
+#include "analyses/plot_builder.h"
+#include "dataobjects/curve_obj.h"
+#include "model/plot_data.h"
+#include "model/vorn_doc.h"
+
+namespace vorn::analyses {
+
+namespace {
+
+constexpr double kDaysPastLastPoint = 30.0;
+
+void Calculate(CApparentOHIP& analysis, CCurveObj* curve, CGraphAnnotation* labels) {
+  if (auto* inPlace = dynamic_cast<CApparentInPlace*>(&analysis)) inPlace->CalculateCurve(curve, labels);
+}
+
+void GasResults(const CApparentOHIP& analysis, CVornCase&, CStringArray& lines) {
+  lines.Add(OGIPLine(analysis.GetIntercept()));
+  lines.Add(ErrorLine(analysis.GetError()));
+}
+
+void OilResults(const CApparentOHIP& analysis, CVornCase&, CStringArray& lines) {
+  lines.Add(OOIPLine(analysis.GetIntercept()));
+  lines.Add(ErrorLine(analysis.GetError()));
+}
+
+void YAxisWithUnit(const CApparentOHIP& analysis, CApparentOHIPPlotData& data, const CString& unit) {
+  data.GetYAxis()->m_csTitle = TitleWithUnit(static_cast<UINT>(analysis.GetYAxisTitleId()), unit);
+}
+
+// Dates from the project start in calendar projects, days from 0 otherwise.
+void TimeAxis(const CCurveObj& curve, CApparentOHIPPlotData& data) {
+  const bool dates = vorn::model::ProjectUsesDates();
+  const double start = vorn::model::ProjectTimeOrigin();
+  const double last = IsCurveValue(curve.GetXMax()) ? curve.GetXMax() : start;
+  data.GetXAxis()->SetScale(dates ? CPlotAxisData::kDates : CPlotAxisData::kNumeric, 1, dates ? start : 0.0,
+                            last + kDaysPastLastPoint);
+}
+
+void GasVoidageAxes(const CApparentOHIP& analysis, const CCurveObj&, CApparentOHIPPlotData& data) {
+  YAxisWithUnit(analysis, data, GasUnit());
+}
+
+void OilVoidageAxes(const CApparentOHIP& analysis, const CCurveObj&, CApparentOHIPPlotData& data) {
+  YAxisWithUnit(analysis, data, OilUnit());
+}
+
+void GasTimeAxes(const CApparentOHIP& analysis, const CCurveObj& curve, CApparentOHIPPlotData& data) {
+  GasVoidageAxes(analysis, curve, data);
+  TimeAxis(curve, data);
+}
+
+void OilTimeAxes(const CApparentOHIP& analysis, const CCurveObj& curve, CApparentOHIPPlotData& data) {
+  OilVoidageAxes(analysis, curve, data);
+  TimeAxis(curve, data);
+}
+
+const CAnalysisPlotRegistration kApparentPlots({
+    {1, static_cast<UINT>(CApparentOGIPvsTime::GetTitleId()), EPlotFit::kIntercept, false, Calculate, GasResults,
+     GasTimeAxes},
+    {2, static_cast<UINT>(CApparentOGIPvsVoidage::GetTitleId()), EPlotFit::kIntercept, false, Calculate, GasResults,
+     GasVoidageAxes},
+    {12, static_cast<UINT>(CApparentOOIPvsTime::GetTitleId()), EPlotFit::kIntercept, false, Calculate, OilResults,
+     OilTimeAxes},
+    {13, static_cast<UINT>(CApparentOOIPvsVoidage::GetTitleId()), EPlotFit::kIntercept, false, Calculate, OilResults,
+     OilVoidageAxes},
+});
+
+}  // namespace
+
+}  // namespace vorn::analyses

@@ -1,0 +1,95 @@
+// The apparent analyses on the sample projects of examples/, read from their files as the
+// program reads them: the step table is built and every apparent plot gives the in-place
+// volume the project was made with.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "analyses/apparent_ohip.h"
+#include "dataobjects/curve_obj.h"
+#include "graph/graph_object.h"
+#include "model/case_analysis_commands.h"
+#include "model/engine.h"
+#include "model/plot_data.h"
+#include "model/vorn_case.h"
+#include "model_fixture.h"
+#include "project_examples.h"
+
+namespace vorn::analyses::testing {
+namespace {
+
+using vorn::model::FillAnalysisPlotData;
+
+// examples/ lies four folders above the tests' data folder.
+std::string ExamplePath(const char* file) {
+  const std::filesystem::path data(std::getenv("VORN_TEST_DATA"));
+  return (data / ".." / ".." / ".." / ".." / "examples" / file).lexically_normal().string();
+}
+
+struct ExampleCase {
+  const char* file;
+  int kind;
+  double inPlace;
+  std::vector<std::string> lines;
+};
+
+class ExampleAnalysesTest : public vorn::model::testing::ModelTest {};
+
+TEST_F(ExampleAnalysesTest, TheApparentPlotsGiveTheExamplesInPlaceVolumes) {
+  using namespace vorn::model::testing;
+  const ExampleCase cases[] = {
+      {kDryGasExampleFile, 1, kDryGasOGIP, {" OGIP = 250.000 Bscf", " Error = 0.0%"}},
+      {kDryGasExampleFile, 2, kDryGasOGIP, {" OGIP = 250.000 Bscf", " Error = 0.0%"}},
+      {kGasCapOilExampleFile, 12, kGasCapOilOOIP, {" OOIP = 45000.000 MSTB", " Error = 0.0%"}},
+      {kGasCapOilExampleFile, 13, kGasCapOilOOIP, {" OOIP = 45000.000 MSTB", " Error = 0.0%"}},
+  };
+  for (const ExampleCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.file << " kind " << c.kind);
+    CVornDoc doc;
+    vorn::model::CScopedProjectDoc open(&doc);
+    ASSERT_TRUE(doc.OnOpenDocument(ExamplePath(c.file).c_str()));
+    CVornCase& vornCase = *doc.GetCase(0);
+    EXPECT_EQ(vorn::model::BuildStepTable(vornCase), 1);
+
+    CGraphObject graph;
+    CApparentOHIPPlotData data(&graph);
+    data.SetOwnsContents(1);
+    ASSERT_TRUE(FillAnalysisPlotData(vornCase, c.kind, &data));
+    const CApparentOHIP* analysis = vorn::analyses::GetPlotAnalysis(data);
+    ASSERT_NE(analysis, nullptr);
+    EXPECT_NEAR(analysis->GetIntercept(), c.inPlace, 1e-6 * c.inPlace);
+    EXPECT_LT(analysis->GetError(), 1e-6);
+    // Every entry after the first is a point.
+    EXPECT_EQ(data.GetCurve(0)->GetNumPoints(), vornCase.GetPressureArray().GetCount() - 1);
+    std::vector<std::string> lines;
+    for (int i = 0; i < data.GetResultLines().GetSize(); ++i) lines.emplace_back(data.GetResultLines().GetAt(i).GetString());
+    EXPECT_EQ(lines, c.lines);
+  }
+}
+
+// Water coming in lifts every apparent OGIP above the true volume, and the points leave the
+// level line the volumetric gas keeps.
+TEST_F(ExampleAnalysesTest, TheAquiferGasLiesAboveItsTrueOGIP) {
+  using namespace vorn::model::testing;
+  CVornDoc doc;
+  vorn::model::CScopedProjectDoc open(&doc);
+  ASSERT_TRUE(doc.OnOpenDocument(ExamplePath(kAquiferGasExampleFile).c_str()));
+  CVornCase& vornCase = *doc.GetCase(0);
+  CGraphObject graph;
+  CApparentOHIPPlotData data(&graph);
+  data.SetOwnsContents(1);
+  ASSERT_TRUE(FillAnalysisPlotData(vornCase, 2, &data));
+  const CApparentOHIP* analysis = vorn::analyses::GetPlotAnalysis(data);
+  ASSERT_NE(analysis, nullptr);
+  const CCurveObj& curve = *data.GetCurve(0);
+  ASSERT_GT(curve.GetNumPoints(), 2);
+  EXPECT_GT(curve.GetYMin(), kAquiferGasOGIP);
+  EXPECT_GT(analysis->GetIntercept(), kAquiferGasOGIP);
+  EXPECT_GT(analysis->GetError(), 0.0);
+}
+
+}  // namespace
+}  // namespace vorn::analyses::testing
