@@ -1,0 +1,123 @@
+// The Tehrani regressions of the plane kinds and the curve and line of the kinds with U known.
+#include "analyses/tehrani_analysis.h"
+
+#include <vector>
+
+#include "analyses/analysis_kinds.h"
+#include "analyses/tehrani_plane_fit.h"
+#include "controls/integers.h"
+#include "dataobjects/curve_obj.h"
+#include "graph/graph_annotation.h"
+#include "model/aquifer_influx.h"
+#include "model/calc_state.h"
+#include "model/default_annotation.h"
+#include "model/vorn_case.h"
+
+namespace {
+
+using vorn::analyses::CTehraniKind;
+using vorn::model::kNoValue;
+
+// The label of a plotted point: the index of its pressure entry, at the point.
+void AddPointLabel(CGraphAnnotation* labels, int position, int entry, const DPOINT& at) {
+  if (labels == nullptr) return;
+  labels->InsertAt(position, CreateTextAnnotation(CLong::Format(entry), at));
+}
+
+}  // namespace
+
+CTehraniAnalysis::CTehraniAnalysis(CVornCase* vornCase, int kind)
+    : CApparentOHIP(vornCase), m_pKind(vorn::analyses::FindTehraniKind(kind)) {
+  SetAnalysisType(kind);
+  ClearOwnResults();
+}
+
+UINT CTehraniAnalysis::GetPlotTitleId(int kind) {
+  const CTehraniKind* row = vorn::analyses::FindTehraniKind(kind);
+  return row != nullptr ? row->plotTitleId : 0;
+}
+
+int CTehraniAnalysis::GetXAxisTitleId(int) const { return m_pKind != nullptr ? static_cast<int>(m_pKind->xTitleId) : 0; }
+
+int CTehraniAnalysis::GetYAxisTitleId() const { return m_pKind != nullptr ? static_cast<int>(m_pKind->yTitleId) : 0; }
+
+BOOL CTehraniAnalysis::UsesInflux() const { return m_pKind != nullptr && m_pKind->UsesInflux() ? TRUE : FALSE; }
+
+void CTehraniAnalysis::ClearOwnResults() {
+  m_dFittedU = kNoValue;
+  m_dMRatio = kNoValue;
+  m_dSecondCoefficient = kNoValue;
+}
+
+void CTehraniAnalysis::StoreInfluxSums() {
+  for (int i = 0; i < GetStepCount(); ++i) {
+    CApparentOHIPStep& step = *GetWritableStep(i);
+    if (step.eligible != 0) step.influxSum = vorn::model::CalcWaterInflux(*GetCase(), GetAnalysisType(), i);
+  }
+}
+
+void CTehraniAnalysis::Calculate() {
+  // The first entry is left out, entries at Pi stay; the line has no value until it is fitted.
+  CalculateSteps(GetAnalysisType(), FALSE, TRUE);
+  ClearOwnResults();
+  if (GetCase() == nullptr) return;
+  CVornCase& vornCase = *GetCase();
+  vorn::model::CCalculationBracket bracket(vornCase);
+  if (UsesInflux()) StoreInfluxSums();
+  if (m_pKind == nullptr || m_pKind->isLine) return;
+
+  const double knownU = m_pKind->subtractsKnownInflux ? vorn::model::GetAquiferU(vornCase, 0) : 0.0;
+  std::vector<const CApparentOHIPStep*> steps;
+  for (int i = 0; i < GetStepCount(); ++i) steps.push_back(GetStep(i));
+  const vorn::analyses::CTehraniPlaneResult result = vorn::analyses::FitTehraniPlane(*m_pKind, steps, knownU);
+  // A failed fit leaves every result without a value, the G kept in the intercept included.
+  m_dFittedU = result.fittedU;
+  m_dSecondCoefficient = result.secondInPlace;
+  m_dMRatio = result.mRatio;
+  if (result.fitted) SetLine(result.inPlace, 0.0, result.error);
+  if (m_pKind->findsMRatio) SetLine(GetSlope(), m_dSecondCoefficient, GetError());
+}
+
+void CTehraniLineAnalysis::CalculateCurve(CCurveObj* curve, CGraphAnnotation* labels) {
+  const int kind = GetAnalysisType();
+  CalculateSteps(kind, FALSE, TRUE);
+  ClearOwnResults();
+  const CTehraniKind* row = Kind();
+  if (curve == nullptr || GetCase() == nullptr || row == nullptr) return;
+  CVornCase& vornCase = *GetCase();
+  // The influx sums read the pressure history's selection and the bottom-water tables.
+  vorn::model::CCalculationBracket bracket(vornCase);
+  const double u = vorn::model::GetAquiferU(vornCase, 0);
+
+  const int steps = GetStepCount();
+  curve->ResetCurveData(steps);
+  SetCurveTitles(curve, static_cast<int>(row->plotTitleId));
+  int j = 0;
+  for (int i = 0; i < steps; ++i) {
+    CApparentOHIPStep& step = *GetWritableStep(i);
+    if (step.eligible == 0 || (!row->plotsDeselected && step.selected == 0)) continue;
+    step.influxSum = vorn::model::CalcWaterInflux(vornCase, kind, i);
+    const DPOINT point{vorn::analyses::TehraniTermValue(row->terms[0], step),
+                       vorn::analyses::TehraniRegressedValue(*row, step, u)};
+    curve->SetCurvePoint(j, CURVEPOINT{static_cast<char>(step.selected != 0 ? 1 : 0), point.x, point.y});
+    AddPointLabel(labels, j, i, point);
+    ++j;
+  }
+  if (j < steps) curve->SetNumPoints(j);
+  curve->ScaleCurve();
+  FitLine(curve, FALSE);
+}
+
+namespace {
+
+template <class Analysis>
+std::unique_ptr<CApparentOHIP> Make(CVornCase& vornCase, int kind) {
+  return std::make_unique<Analysis>(&vornCase, kind);
+}
+
+const vorn::analyses::CAnalysisKindRegistration kPlaneKinds({11, 17, 22, 27, 28, 29}, Make<CTehraniAnalysis>);
+const vorn::analyses::CAnalysisKindRegistration kGasLine({8}, Make<COGIPTehraniUspecAnalysis>);
+const vorn::analyses::CAnalysisKindRegistration kOilLine({19}, Make<COOIPTehraniUspecAnalysis>);
+const vorn::analyses::CAnalysisKindRegistration kOilZoneLine({24}, Make<COOIPTehraniMUspecAnalysis>);
+
+}  // namespace

@@ -1,0 +1,95 @@
+#include "analyses/tehrani_plane_fit.h"
+
+#include <cmath>
+
+#include "analyses/plane_fits.h"
+#include "model/step.h"
+
+namespace vorn::analyses {
+
+using vorn::model::kNoValue;
+using vorn::model::Quotient;
+
+namespace {
+
+// a + b, without a value when either has none.
+double Sum(double a, double b) { return a == kNoValue || b == kNoValue ? kNoValue : a + b; }
+
+}  // namespace
+
+double TehraniTermValue(TehraniTerm term, const CApparentOHIPStep& step) {
+  switch (term) {
+    case TehraniTerm::gasExpansion:
+      return Sum(step.Eg, step.Efwg);
+    case TehraniTerm::oilExpansion:
+      return Sum(step.Eo, step.Efwo);
+    case TehraniTerm::totalOilExpansion:
+      return step.totalOilExpansion;
+    case TehraniTerm::influx:
+      return step.influxSum;
+  }
+  return kNoValue;
+}
+
+double TehraniRegressedValue(const CTehraniKind& kind, const CApparentOHIPStep& step, double knownU) {
+  if (!kind.subtractsKnownInflux) return step.F;
+  if (step.F == kNoValue || knownU == kNoValue || step.influxSum == kNoValue) return kNoValue;
+  return step.F - knownU * step.influxSum;
+}
+
+namespace {
+
+// A weight counts as zero when adding it to 1,000,000 leaves 1,000,000; a selected step
+// weighs 1.
+bool TakesPart(const CApparentOHIPStep& step) {
+  return step.eligible && !vorn::model::IsZeroDivisor(step.selected ? 1.0 : 0.0);
+}
+
+// The error of a fit: 0 on the plane whatever the mean, else sigma over the mean's size.
+double FitErrorPercent(const Analysis::CLinearFitUnknownSigma& fit) {
+  if (fit.GetSigma() == 0.0) return 0.0;
+  const double error = fit.GetCoefficientOfVariance() * 100.0;
+  return std::isfinite(error) ? error : kNoValue;
+}
+
+}  // namespace
+
+CTehraniPlaneResult FitTehraniPlane(const CTehraniKind& kind, const std::vector<const CApparentOHIPStep*>& steps,
+                                    double knownU) {
+  CTehraniPlaneResult result;
+  const int n = kind.variables;
+  CLinearFitUnknownSigmaPlaneNoIntercept fit(n + 1);
+  for (const CApparentOHIPStep* step : steps) {
+    if (step == nullptr || !TakesPart(*step)) continue;
+    // A step missing a term or its value takes no part, as a point without a value on a plot.
+    Analysis::CVector x(n);
+    bool complete = true;
+    for (int k = 0; k < n; ++k) {
+      x[k] = TehraniTermValue(kind.terms[k], *step);
+      complete = complete && x[k] != kNoValue;
+    }
+    const double y = TehraniRegressedValue(kind, *step, knownU);
+    if (complete && y != kNoValue) fit.AddPoint(x, y);
+  }
+  if (!fit.Calculate()) return result;
+  for (int k = 0; k < n; ++k)
+    if (!std::isfinite(fit.GetSlope(k))) return result;
+
+  result.fitted = true;
+  result.error = FitErrorPercent(fit);
+  for (int k = 0; k < n; ++k) {
+    const double coefficient = fit.GetSlope(k);
+    switch (kind.results[k]) {
+      case TehraniResult::inPlace: result.inPlace = coefficient; break;
+      case TehraniResult::secondInPlace: result.secondInPlace = coefficient; break;
+      case TehraniResult::fittedU: result.fittedU = coefficient; break;
+    }
+  }
+  if (kind.findsMRatio && !steps.empty() && steps.front() != nullptr) {
+    const CApparentOHIPStep& first = *steps.front();
+    result.mRatio = Quotient(result.secondInPlace * first.Bg, result.inPlace * first.Bo);
+  }
+  return result;
+}
+
+}  // namespace vorn::analyses
