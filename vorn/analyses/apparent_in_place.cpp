@@ -3,20 +3,16 @@
 #include "analyses/analysis_kinds.h"
 #include "dataobjects/curve_obj.h"
 #include "model/vorn_doc.h"
-#include "vorn_analyses_strings_apparent_resources.h"
+#include "vorn_resources.h"
 
 namespace {
 
-// String ids the case model's tables hold.
-constexpr int kApparentOGIPTitle = 2004;
-constexpr int kApparentOOIPTitle = 2158;
-
-constexpr CApparentInPlaceKind kOGIPvsTime{1, true, false, IDS_AP_TIME, kApparentOGIPTitle, IDS_AP_OGIP_VS_TIME_PLOT};
-constexpr CApparentInPlaceKind kOGIPvsVoidage{2, false, false, IDS_AP_VOIDAGE, kApparentOGIPTitle,
-                                              IDS_AP_OGIP_VS_VOIDAGE};
-constexpr CApparentInPlaceKind kOOIPvsTime{12, true, true, IDS_AP_TIME, kApparentOOIPTitle, IDS_AP_OOIP_VS_TIME_PLOT};
-constexpr CApparentInPlaceKind kOOIPvsVoidage{13, false, true, IDS_AP_VOIDAGE, kApparentOOIPTitle,
-                                              IDS_AP_OOIP_VS_VOIDAGE};
+constexpr CApparentInPlaceKind kOGIPvsTime{1, true, false, IDS_TIME, IDS_APPARENT_OGIP, IDS_APPARENT_OGIP_VS_TIME_PLOT};
+constexpr CApparentInPlaceKind kOGIPvsVoidage{2, false, false, IDS_VOIDAGE, IDS_APPARENT_OGIP,
+                                              IDS_APPARENT_OGIP_VS_VOIDAGE};
+constexpr CApparentInPlaceKind kOOIPvsTime{12, true, true, IDS_TIME, IDS_APPARENT_OOIP, IDS_APPARENT_OOIP_VS_TIME_PLOT};
+constexpr CApparentInPlaceKind kOOIPvsVoidage{13, false, true, IDS_VOIDAGE, IDS_APPARENT_OOIP,
+                                              IDS_APPARENT_OOIP_VS_VOIDAGE};
 
 template <class Analysis>
 vorn::analyses::AnalysisMaker MakerOf() {

@@ -15,15 +15,12 @@
 #include "model/plot_data.h"
 #include "model/vorn_case.h"
 #include "model/vorn_doc.h"
-#include "vorn_analyses_strings_apparent_resources.h"
+#include "vorn_checks_resources.h"
+#include "vorn_resources.h"
 
 namespace vorn::analyses {
 
 namespace {
-
-// String ids of the case model's table.
-constexpr UINT kOGIPName = 2215;
-constexpr UINT kOOIPName = 2087;
 
 constexpr double kAxisMargin = 1.15;
 
@@ -123,13 +120,13 @@ CAnalysisPlotRegistration::CAnalysisPlotRegistration(std::initializer_list<CAnal
 CString GasUnit() { return vorn::model::ProjectVolumeUnit(CVornDoc::kGasVolume, 0); }
 CString OilUnit() { return vorn::model::ProjectVolumeUnit(CVornDoc::kOilVolume, 0); }
 
-CString OGIPLine(double value) { return InPlaceLine(kOGIPName, value, GasUnit()); }
-CString OOIPLine(double value) { return InPlaceLine(kOOIPName, value, OilUnit()); }
+CString OGIPLine(double value) { return InPlaceLine(IDS_OGIP, value, GasUnit()); }
+CString OOIPLine(double value) { return InPlaceLine(IDS_OOIP, value, OilUnit()); }
 
 CString ErrorLine(double error) {
   const CString number = ResultNumber(error, 1);
   const bool known = number != "??";
-  return FormatString(" %s = %s%s", CStringEx::LoadStringS(IDS_AP_ERROR).GetString(), number.GetString(),
+  return FormatString(" %s = %s%s", CStringEx::LoadStringS(IDS_ERROR).GetString(), number.GetString(),
                       known ? "%" : "");
 }
 
