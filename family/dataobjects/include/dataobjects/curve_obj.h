@@ -1,6 +1,7 @@
 #pragma once
 // A named curve of (flag, x, y) points with its display attributes, its limits and the
-// arithmetic the family's programs do on curves. Drawing and the dialogs live elsewhere.
+// arithmetic the family's programs do on curves. Drawing and the dialog's windows live in
+// files of their own.
 #include <vector>
 
 #include "archive/dpoint.h"
@@ -9,6 +10,8 @@
 #include "dataobjects/base_data_obj.h"
 #include "dataobjects/curvepoint.h"
 #include "dataobjects/data_identity.h"
+
+class CWnd;
 
 class CCurveObj : public CBaseDataObj, public CDataIdentity {
   DECLARE_DYNCREATE(CCurveObj)
@@ -101,6 +104,10 @@ class CCurveObj : public CBaseDataObj, public CDataIdentity {
   // Non-zero when the date values follow the increment (always so for numbers or N/A).
   BOOL ValidateXValues() const;
   BOOL ValidateYValues() const;
+
+  // The attribute dialog (name, line, symbols): 1 when the user confirmed it and the curve
+  // took its settings, else 0 and the curve is unchanged.
+  int DisplayCurveDialog(int option, CWnd* parent);
 
   // Identity.
   CString GetObjectName() const override { return GetName(); }

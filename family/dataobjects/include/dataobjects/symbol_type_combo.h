@@ -1,0 +1,47 @@
+#pragma once
+// The owner-drawn combo box of symbol shapes: each item shows one of the ten shapes and keeps
+// its type as item data. The logic works on the list through the typed controls' combo
+// window; the box is a thin shell that draws the items. Its template gives
+// CBS_OWNERDRAWFIXED.
+#include "controls/control_window.h"
+#include "controls/window_adapters.h"
+#include "core/geometry.h"
+#include "ui/controls.h"
+
+class CSymbolTypeComboLogic {
+ public:
+  void Attach(IComboWindow* window) { m_window = window; }
+  void Detach() { m_window = nullptr; }
+
+  // Adds the types 0 to 9 in order.
+  void LoadList();
+  int AddListItem(int symbolType);
+  // The symbol type of an item (its item data); -1 outside the list.
+  int GetItemType(int index) const;
+  // Selects the first item of that type; -1, with the selection unchanged, when none has it.
+  int SelectType(int symbolType);
+  // The selected item's type, or -1.
+  int GetCurSelType() const;
+
+  // The shape's size in an item: the item's height less 3 pixels above and below, at least 3.
+  static int SymbolSize(const CRect& itemRect);
+
+ private:
+  IComboWindow* m_window = nullptr;
+};
+
+class CSymbolTypeComboBox : public CComboBox, public CSymbolTypeComboLogic {
+  DECLARE_DYNAMIC(CSymbolTypeComboBox)
+
+ public:
+  ~CSymbolTypeComboBox() override { CSymbolTypeComboLogic::Detach(); }
+
+  void DrawItem(LPDRAWITEMSTRUCT item) override;
+  void MeasureItem(LPMEASUREITEMSTRUCT item) override;
+
+ protected:
+  void PreSubclassWindow() override;
+
+ private:
+  kaldor::CComboWindowAdapter m_adapter{*this};
+};
