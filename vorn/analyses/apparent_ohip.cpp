@@ -76,8 +76,13 @@ void CApparentOHIP::FillCurveFromSteps(CCurveObj* curve, CGraphAnnotation* label
 }
 
 void CApparentOHIP::StorePointSelection(CCurveObj* curve, CGraphAnnotation* labels) {
-  if (m_pCase == nullptr || labels == nullptr) return;
-  CPressureArray& history = m_pCase->GetPressureArray();
+  StorePointSelection(m_nKind, m_pCase, curve, labels);
+}
+
+void CApparentOHIP::StorePointSelection(int kind, CVornCase* vornCase, const CCurveObj* curve,
+                                        const CGraphAnnotation* labels) {
+  if (vornCase == nullptr || labels == nullptr) return;
+  CPressureArray& history = vornCase->GetPressureArray();
   for (int i = 0; i < labels->GetSize(); ++i) {
     const CText* label = labels->GetAt(i);
     if (label == nullptr) continue;
@@ -85,9 +90,9 @@ void CApparentOHIP::StorePointSelection(CCurveObj* curve, CGraphAnnotation* labe
     CPressure* entry = history.GetAt(std::atoi(label->GetText()));
     if (entry == nullptr) continue;
     const int selected = curve != nullptr && i < curve->GetNumPoints() ? curve->GetPointFlag(i) : 0;
-    entry->SetSelected(m_nKind, selected != 0 ? 1 : 0);
+    entry->SetSelected(kind, selected != 0 ? 1 : 0);
   }
-  vorn::model::ApplyPiOption(*m_pCase);
+  vorn::model::ApplyPiOption(*vornCase);
 }
 
 namespace vorn::analyses {

@@ -66,8 +66,12 @@ class CApparentOHIP : public ICaseAnalysis, public IAnalysisResults, public vorn
   // The coefficient of variation of the fit, in percent.
   double GetError() const { return m_dError; }
 
-  // ---- Point selection: the labels' texts name the pressure entry of each curve point.
+  // ---- Point selection: the labels' texts name the pressure entry of each curve point; each
+  // named entry takes its point's selected flag (0 past the curve's points) in the kind's half,
+  // then the case's Pi option applies.
   void StorePointSelection(CCurveObj* curve, CGraphAnnotation* labels) override;
+  static void StorePointSelection(int kind, CVornCase* vornCase, const CCurveObj* curve,
+                                  const CGraphAnnotation* labels);
 
   // ---- Sensitivity hooks.
   CSensitivityData& GetSensitivityData() { return *m_pSensitivity; }

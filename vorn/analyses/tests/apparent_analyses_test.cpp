@@ -28,6 +28,13 @@ class ApparentAnalysesTest : public AnalysesTest {
     return *analysis;
   }
 
+  // The point's coordinate, read back from the curve.
+  CURVEPOINT Point(int j) const {
+    CURVEPOINT point{};
+    curve_.GetCurvePoint(j, &point);
+    return point;
+  }
+
   CCurveObj curve_;
   CGraphAnnotation labels_{nullptr, 1};
 };
@@ -152,12 +159,7 @@ TEST_F(ApparentAnalysesTest, TheOOIPKindsOfAGasCaseHaveNoValueToFit) {
   CApparentInPlace& analysis = Analysis(13);
   analysis.CalculateCurve(&curve_, nullptr);
   ASSERT_EQ(curve_.GetNumPoints(), 4);
-  for (int j = 0; j < 4; ++j) {
-    double x = 0.0;
-    double y = 0.0;
-    curve_.GetCurveData(j, &x, &y);
-    EXPECT_EQ(y, DBL_MIN);
-  }
+  for (int j = 0; j < 4; ++j) EXPECT_EQ(Point(j).y, DBL_MIN) << j;
   EXPECT_FALSE(analysis.FitLine(&curve_, TRUE));
   EXPECT_EQ(analysis.GetIntercept(), kNoValue);
 }
@@ -170,20 +172,12 @@ TEST_F(ApparentAnalysesTest, AnOilCaseWithoutGasCapHasNoApparentOGIP) {
   CApparentInPlace& analysis = Analysis(2);
   analysis.CalculateCurve(&curve_, nullptr);
   ASSERT_EQ(curve_.GetNumPoints(), 2);
-  for (int j = 0; j < 2; ++j) {
-    double x = 0.0;
-    double y = 1.0;
-    curve_.GetCurveData(j, &x, &y);
-    EXPECT_EQ(y, 0.0);
-  }
+  for (int j = 0; j < 2; ++j) EXPECT_EQ(Point(j).y, 0.0) << j;
   // The OOIP kinds have values there.
   CApparentInPlace& oil = Analysis(13);
   oil.CalculateCurve(&curve_, nullptr);
-  double x = 0.0;
-  double y = 0.0;
-  curve_.GetCurveData(0, &x, &y);
-  EXPECT_GT(y, 0.0);
-  EXPECT_EQ(x, oil.GetStep(1)->F);
+  EXPECT_GT(Point(0).y, 0.0);
+  EXPECT_EQ(Point(0).x, oil.GetStep(1)->F);
 }
 
 }  // namespace

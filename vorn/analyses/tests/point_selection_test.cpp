@@ -71,6 +71,21 @@ TEST_F(PointSelectionTest, TheWriteBackAppliesThePiOption) {
   EXPECT_EQ(Entry(0).IsPointSelected(3), 0);
 }
 
+// The write-back names its kind: the p/z object, kept for kinds 3 and 6, writes the one it shows.
+TEST_F(PointSelectionTest, TheWriteBackOfAGivenKindChangesThatKindsHalfOnly) {
+  CKindAnalysis analysis(&case_, kKind);
+  analysis.CalculateSteps(kKind, FALSE, FALSE);
+  PlotEligibleSteps(analysis, curve_, labels_);
+  CURVEPOINT point{};
+  curve_.GetCurvePoint(0, &point);
+  point.flag = 0;
+  curve_.SetCurvePoint(0, point);
+  CApparentOHIP::StorePointSelection(6, &case_, &curve_, &labels_);
+  EXPECT_EQ(Entry(1).IsPointSelected(6), 0);
+  EXPECT_EQ(Entry(1).IsPointSelected(kKind), 1);
+  EXPECT_EQ(Entry(2).IsPointSelected(6), 1);
+}
+
 TEST_F(PointSelectionTest, NoLabelsChangeNothing) {
   CKindAnalysis analysis(&case_, kKind);
   Entry(2).SetSelected(kKind, 0);
