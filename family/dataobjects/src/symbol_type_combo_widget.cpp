@@ -4,10 +4,10 @@
 #include "dataobjects/symbol_type_combo.h"
 #include "gdi/dc.h"
 
-IMPLEMENT_DYNAMIC(CSymbolTypeComboBox, CComboBox)
+IMPLEMENT_DYNAMIC(CSymbolTypeComboBox, CCurveTypeComboBox)
 
 void CSymbolTypeComboBox::PreSubclassWindow() {
-  CComboBox::PreSubclassWindow();
+  CCurveTypeComboBox::PreSubclassWindow();
   CSymbolTypeComboLogic::Attach(&m_adapter);
 }
 
@@ -33,17 +33,4 @@ void CSymbolTypeComboBox::DrawItem(LPDRAWITEMSTRUCT item) {
   const int size = SymbolSize(rect);
   const POINT centre{rect.left + 4 + size / 2, (rect.top + rect.bottom) / 2};
   CSymbolObj::DrawSymbol(dc, static_cast<SYMBOLTYPE>(item->itemData), ink, background, SIZE{size, size}, centre);
-}
-
-void CSymbolTypeComboBox::MeasureItem(LPMEASUREITEMSTRUCT item) {
-  CRect client;
-  GetClientRect(&client);
-  int textHeight = 0;
-  if (CDC* dc = GetDC()) {
-    textHeight = dc->GetTextExtent("0").cy;
-    ReleaseDC(dc);
-  }
-  const CSize size = kaldor::CurveTypeItemSize(client.Width(), textHeight);
-  item->itemWidth = static_cast<UINT>(size.cx);
-  item->itemHeight = static_cast<UINT>(size.cy);
 }

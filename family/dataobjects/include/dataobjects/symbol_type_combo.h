@@ -3,10 +3,10 @@
 // its type as item data. The logic works on the list through the typed controls' combo
 // window; the box is a thin shell that draws the items. Its template gives
 // CBS_OWNERDRAWFIXED.
+#include "controls/colour_combo.h"
 #include "controls/control_window.h"
 #include "controls/window_adapters.h"
 #include "core/geometry.h"
-#include "ui/controls.h"
 
 class CSymbolTypeComboLogic {
  public:
@@ -30,14 +30,19 @@ class CSymbolTypeComboLogic {
   IComboWindow* m_window = nullptr;
 };
 
-class CSymbolTypeComboBox : public CComboBox, public CSymbolTypeComboLogic {
+// Measured like the line-type list, whose items it draws with shapes in place of lines.
+class CSymbolTypeComboBox : public CCurveTypeComboBox, public CSymbolTypeComboLogic {
   DECLARE_DYNAMIC(CSymbolTypeComboBox)
 
  public:
   ~CSymbolTypeComboBox() override { CSymbolTypeComboLogic::Detach(); }
+  using CSymbolTypeComboLogic::AddListItem;
+  using CSymbolTypeComboLogic::Attach;
+  using CSymbolTypeComboLogic::Detach;
+  using CSymbolTypeComboLogic::GetItemType;
+  using CSymbolTypeComboLogic::LoadList;
 
   void DrawItem(LPDRAWITEMSTRUCT item) override;
-  void MeasureItem(LPMEASUREITEMSTRUCT item) override;
 
  protected:
   void PreSubclassWindow() override;
