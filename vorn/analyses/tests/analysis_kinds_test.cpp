@@ -7,6 +7,7 @@
 #include "analyses/analysis_kinds.h"
 #include "analyses_fixture.h"
 #include "model/case_analysis.h"
+#include "project_fixture.h"
 
 namespace vorn::analyses::testing {
 namespace {
@@ -72,6 +73,38 @@ TEST_F(AnalysisFactoryTest, AKindOutsideTheCasesSlotsIsNotKept) {
   CScopedMaker maker(31, Counting(made));
   EXPECT_EQ(GetOrCreateAnalysis(case_, 31), nullptr);
   EXPECT_EQ(made, 1);
+}
+
+// A project read from a file gets the analysis objects of its kinds' makers, holding the
+// sensitivity settings the file kept.
+class AnalysisFileTest : public vorn::model::testing::ProjectTest {};
+
+TEST_F(AnalysisFileTest, AReadProjectGetsTheAnalysesOfItsKinds) {
+  CScopedMaker maker(8, [](CVornCase& c, int kind) { return std::make_unique<CKindAnalysis>(&c, kind); });
+  auto* saved = new CVornCase("North");
+  doc_.AddCase(saved);
+  CApparentOHIP* analysis = GetOrCreateAnalysis(*saved, 8);
+  ASSERT_NE(analysis, nullptr);
+  CSensitivityData& study = analysis->GetSensitivityData();
+  study.SetActive(1);
+  study.SetParameter1("J");
+  study.SetParameter2("<none>");
+  study.SetParameter1Value(4.5);
+  const std::string bytes = Saved(doc_);
+
+  CVornDoc read;
+  vorn::model::CScopedProjectDoc open(&read);
+  ASSERT_TRUE(Open(read, bytes));
+  ASSERT_EQ(read.GetCaseCount(), 1);
+  auto* readAnalysis = dynamic_cast<CKindAnalysis*>(read.GetCase(0)->GetAnalysis(8));
+  ASSERT_NE(readAnalysis, nullptr);
+  EXPECT_EQ(readAnalysis->GetCase(), read.GetCase(0));
+  EXPECT_EQ(readAnalysis->GetAnalysisType(), 8);
+  const CSensitivityData& readStudy = readAnalysis->GetSensitivityData();
+  EXPECT_EQ(readStudy.GetActive(), 1);
+  EXPECT_STREQ(readStudy.GetParameter1().GetString(), "J");
+  // The read value is put into its slot at once.
+  EXPECT_EQ(readStudy.GetJ(), 4.5);
 }
 
 }  // namespace
