@@ -1,6 +1,7 @@
 // The decorating frame and the decorated grid.
 #include "controls/decorated_grid.h"
 
+#include <algorithm>
 
 namespace {
 // The system sizes of a vertical scroll bar's width and a horizontal one's height.
@@ -8,16 +9,19 @@ constexpr int kScrollBarSize = 17;
 constexpr DWORD kHorzToolBarStyle = 0x50002800;
 constexpr DWORD kVertToolBarStyle = 0x50000200;
 constexpr DWORD kBarStyleAdditions = 0x34;
+constexpr DWORD kSizeBoxStyle = WS_CHILD | WS_VISIBLE | WS_DISABLED;
 }  // namespace
 
-CDecoratedLayout ComputeDecoratedLayout(int cx, int cy, int hToolBarWidth, int vToolBarHeight, int v, int h) {
-  const CRect r(0, 0, cx - v, cy - h);
+CDecoratedLayout ComputeDecoratedLayout(int cx, int cy, CSize hToolBar, CSize vToolBar, int v, int h) {
+  const int top = std::min(hToolBar.cy, cy);
+  const int column = std::max(v, vToolBar.cx);
+  const CRect r(0, top, std::max(0, cx - column), std::max(top, cy - h));
   CDecoratedLayout layout;
-  layout.toolBarH = CRect(0, r.bottom - 1, hToolBarWidth, cy);
-  layout.toolBarV = CRect(r.right + 1, -2, cx, vToolBarHeight);
+  layout.toolBarH = CRect(0, 0, cx, top);
+  layout.toolBarV = CRect(r.right, top, cx, std::min(top + vToolBar.cy, int(r.bottom)));
   layout.decorated = r;
-  layout.scrollH = CRect(hToolBarWidth, r.bottom, r.right, cy);
-  layout.scrollV = CRect(r.right, vToolBarHeight, cx, r.bottom);
+  layout.scrollH = CRect(0, r.bottom, r.right, cy);
+  layout.scrollV = CRect(r.right, layout.toolBarV.bottom, cx, r.bottom);
   layout.sizeBox = CRect(r.right, r.bottom, cx, cy);
   return layout;
 }
@@ -36,7 +40,9 @@ bool CDecoratingFrame::Initialize(IDecoratable* decoratable) {
   const CRect empty(0, 0, 0, 0);
   if (!m_wndHScrollBar.Create(WS_CHILD | WS_VISIBLE, empty, this, 0)) return false;
   if (!m_wndVScrollBar.Create(WS_CHILD | WS_VISIBLE | SBS_VERT, empty, this, 0)) return false;
-  if (!m_wndSizeBox.Create(0x58000008, empty, this, 0)) return false;
+  // The toolkit has no size-box control (a scroll bar that small is below its minimum): a
+  // plain disabled window fills the corner between the bars.
+  if (!m_wndSizeBox.CWnd::Create(nullptr, nullptr, kSizeBoxStyle, empty, this, 0)) return false;
   DoSize(-1, -1);
   return true;
 }
@@ -73,11 +79,9 @@ void CDecoratingFrame::OnUpdateCmdUI(BOOL disableIfNoHandler) {
   if (m_wndVertToolBar.GetSafeHwnd()) m_wndVertToolBar.OnUpdateCmdUI(this, disableIfNoHandler);
 }
 
-int CDecoratingFrame::ButtonsExtent(const CToolBar& bar, bool widths) {
-  if (!bar.GetSafeHwnd() || !bar.IsWindowVisible()) return 0;
-  CRect rect;
-  bar.GetWindowRect(&rect);
-  return widths ? rect.Width() : rect.Height();
+CSize CDecoratingFrame::ButtonsExtent(CToolBar& bar) {
+  if (!bar.GetSafeHwnd() || !(bar.GetStyle() & WS_VISIBLE)) return CSize(0, 0);
+  return bar.CalcFixedLayout(FALSE, TRUE);
 }
 
 void CDecoratingFrame::DoSize(int cx, int cy) {
@@ -88,10 +92,10 @@ void CDecoratingFrame::DoSize(int cx, int cy) {
     cx = client.Width();
     cy = client.Height();
   }
-  const int hw = ButtonsExtent(m_wndHorzToolBar, true), vh = ButtonsExtent(m_wndVertToolBar, false);
-  const CDecoratedLayout layout = ComputeDecoratedLayout(cx, cy, hw, vh, kScrollBarSize, kScrollBarSize);
-  if (hw > 0) m_wndHorzToolBar.MoveWindow(&layout.toolBarH);
-  if (vh > 0) m_wndVertToolBar.MoveWindow(&layout.toolBarV);
+  const CSize hBar = ButtonsExtent(m_wndHorzToolBar), vBar = ButtonsExtent(m_wndVertToolBar);
+  const CDecoratedLayout layout = ComputeDecoratedLayout(cx, cy, hBar, vBar, kScrollBarSize, kScrollBarSize);
+  if (hBar.cy > 0) m_wndHorzToolBar.MoveWindow(&layout.toolBarH);
+  if (vBar.cy > 0) m_wndVertToolBar.MoveWindow(&layout.toolBarV);
   if (CWnd* wnd = m_pDecoratable->GetWnd(); wnd && wnd->GetSafeHwnd()) wnd->MoveWindow(&layout.decorated);
   if (m_wndHScrollBar.GetSafeHwnd()) m_wndHScrollBar.MoveWindow(&layout.scrollH);
   if (m_wndVScrollBar.GetSafeHwnd()) m_wndVScrollBar.MoveWindow(&layout.scrollV);
@@ -164,8 +168,9 @@ void CZebDecoratedGrid::OnGridInitialUpdate() {
   CZebGrid::OnGridInitialUpdate();
   if (!m_frame.GetSafeHwnd()) return;
   ModifyStyle(WS_VSCROLL | WS_HSCROLL | WS_BORDER, 0);
-  m_frame.Initialize(this);
+  if (!m_frame.Initialize(this)) return;
   m_frame.SetHorizontalToolBar(131);
+  UpdateScrollBars();
 }
 
 void CZebDecoratedGrid::OnZebgridAppendrow() { AppendRowAndGo(); }

@@ -37,6 +37,8 @@ void CXYListGrid::Initialize() {
   AdjustColSize(25);
   CGXRange table = CGXRange().SetTable();
   SetStyle(table);
+  ResizeRowHeightsToFit(CGXRange(0, 1, 0, GetColCount()), GX_INVALIDATE);
+  ResizeColWidthsToFit(CGXRange(0, 0, GetRowCount(), 0), GX_INVALIDATE);
 }
 
 void CXYListGrid::InitColumns() {

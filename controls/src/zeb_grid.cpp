@@ -7,7 +7,7 @@
 
 IMPLEMENT_DYNCREATE(CZebGrid, CWnd)
 
-BEGIN_MESSAGE_MAP(CZebGrid, CWnd)
+BEGIN_MESSAGE_MAP(CZebGrid, CGXGridWnd)
   ON_COMMAND(ID_ZEBGRID_EDIT_COPY, OnCopy)
   ON_COMMAND(ID_ZEBGRID_EDIT_PASTE, OnPaste)
   ON_COMMAND(ID_ZEBGRID_APPENDROW, OnAppendRow)
@@ -19,6 +19,7 @@ BEGIN_MESSAGE_MAP(CZebGrid, CWnd)
   ON_COMMAND(ID_ZEBGRID_COPYCOLHEADERS, OnCopyColHeaders)
   ON_COMMAND(ID_ZEBGRID_COPYROWHEADERS, OnCopyRowHeaders)
   ON_COMMAND(ID_ZEBGRID_COPYDATA, OnCopyData)
+  ON_WM_MOUSEMOVE()
 END_MESSAGE_MAP()
 
 CZebGrid::CZebGrid() = default;
@@ -33,6 +34,16 @@ const char* CZebGrid::RegisterClass() {
 }
 
 void CZebGrid::UnregisterClass() { UnregisterWindowClass("CZebGrid"); }
+
+BOOL CZebGrid::KitHandlesMouseMove(BOOL hasCapture, BOOL dragMovePending, DWORD selectionFlags) {
+  if (hasCapture && !dragMovePending) return (selectionFlags & GX_SELMULTIPLE) != 0;
+  return TRUE;
+}
+
+void CZebGrid::OnMouseMove(UINT nFlags, CPoint point) {
+  if (KitHandlesMouseMove(HasMouseCapture(), IsDragMovePending(), GetParam()->GetSelectionFlags()))
+    CGXGridWnd::OnMouseMove(nFlags, point);
+}
 
 void CZebGrid::OnGridInitialUpdate() {
   CGXGridWnd::OnGridInitialUpdate();

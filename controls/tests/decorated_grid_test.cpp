@@ -7,17 +7,28 @@
 
 namespace {
 
-TEST(DecoratedLayout, ScrollBarsSitBesideTheToolBars) {
-  const CDecoratedLayout hidden = ComputeDecoratedLayout(300, 200, 0, 0, 17, 17);
+TEST(DecoratedLayout, ScrollBarsSitBesideTheGridAndTheToolBarsTakeTheirOwnRoom) {
+  const CDecoratedLayout hidden = ComputeDecoratedLayout(300, 200, CSize(0, 0), CSize(0, 0), 17, 17);
   EXPECT_EQ(hidden.decorated, CRect(0, 0, 283, 183));
   EXPECT_EQ(hidden.scrollH, CRect(0, 183, 283, 200));
   EXPECT_EQ(hidden.scrollV, CRect(283, 0, 300, 183));
   EXPECT_EQ(hidden.sizeBox, CRect(283, 183, 300, 200));
-  const CDecoratedLayout shown = ComputeDecoratedLayout(300, 200, 48, 30, 17, 17);
-  EXPECT_EQ(shown.toolBarH, CRect(0, 182, 48, 200));
-  EXPECT_EQ(shown.scrollH, CRect(48, 183, 283, 200));
-  EXPECT_EQ(shown.toolBarV, CRect(284, -2, 300, 30));
-  EXPECT_EQ(shown.scrollV, CRect(283, 30, 300, 183));
+  // A toolbar taller than a scroll bar keeps its height: a row of its own above the grid.
+  const CDecoratedLayout shown = ComputeDecoratedLayout(300, 200, CSize(48, 30), CSize(24, 40), 17, 17);
+  EXPECT_EQ(shown.toolBarH, CRect(0, 0, 300, 30));
+  EXPECT_EQ(shown.decorated, CRect(0, 30, 276, 183));
+  EXPECT_EQ(shown.scrollH, CRect(0, 183, 276, 200));
+  EXPECT_EQ(shown.toolBarV, CRect(276, 30, 300, 70));
+  EXPECT_EQ(shown.scrollV, CRect(276, 70, 300, 183));
+  EXPECT_EQ(shown.sizeBox, CRect(276, 183, 300, 200));
+}
+
+TEST(DecoratedLayout, AFrameSmallerThanItsPartsGivesNoNegativeRectangles) {
+  const CDecoratedLayout tiny = ComputeDecoratedLayout(10, 20, CSize(48, 30), CSize(0, 0), 17, 17);
+  EXPECT_EQ(tiny.toolBarH, CRect(0, 0, 10, 20));
+  EXPECT_EQ(tiny.decorated, CRect(0, 20, 0, 20));
+  EXPECT_GE(tiny.scrollH.Width(), 0);
+  EXPECT_GE(tiny.scrollV.Height(), 0);
 }
 
 TEST(DecoratedGrid, RowCommandsActOnTheGridItself) {

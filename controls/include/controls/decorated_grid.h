@@ -1,7 +1,8 @@
 #pragma once
-// A decorated grid: a CZebGrid framed by a small child frame that holds a row toolbar left of
-// the horizontal scroll bar, an optional toolbar above the vertical one, both scroll bars and
-// the size box, laid out around the grid whenever the frame is sized.
+// A decorated grid: a CZebGrid framed by a small child frame that holds a row toolbar in a row
+// of its own above the grid, an optional toolbar above the vertical scroll bar, both scroll
+// bars (which scroll the grid in place of its own) and the size box, laid out around the grid
+// whenever the frame is sized.
 #include "controls/zeb_grid.h"
 #include "ui/controls.h"
 #include "ui/docview.h"
@@ -19,9 +20,11 @@ class IDecoratable {
 struct CDecoratedLayout {
   CRect toolBarH, toolBarV, decorated, scrollH, scrollV, sizeBox;
 };
-// hToolBarWidth: the sum of the horizontal toolbar's button widths (0 when hidden);
-// vToolBarHeight: the same for the vertical one; v and h: the system scroll-bar sizes.
-CDecoratedLayout ComputeDecoratedLayout(int cx, int cy, int hToolBarWidth, int vToolBarHeight, int v, int h);
+// hToolBar, vToolBar: the room each toolbar's buttons need (0, 0 when hidden); v and h: the
+// system scroll-bar sizes. The horizontal toolbar takes its own height across the top (the
+// toolkit's buttons are taller than a scroll bar); a vertical toolbar widens the scroll bar's
+// column to its own width.
+CDecoratedLayout ComputeDecoratedLayout(int cx, int cy, CSize hToolBar, CSize vToolBar, int v, int h);
 
 class CDecoratingFrame : public CFrameWnd {
  public:
@@ -49,7 +52,7 @@ class CDecoratingFrame : public CFrameWnd {
  protected:
   bool LoadBar(CToolBar& bar, UINT id, DWORD style);
   void Forward(UINT message, UINT code, UINT position, CScrollBar* bar);
-  static int ButtonsExtent(const CToolBar& bar, bool widths);
+  static CSize ButtonsExtent(CToolBar& bar);
 
   CToolBar m_wndHorzToolBar;
   CToolBar m_wndVertToolBar;
@@ -76,7 +79,7 @@ class CZebDecoratedGrid : public CZebGrid, public IDecoratable {
   void HideVerticalToolBar() { m_frame.HideVerticalToolBar(); }
   CDecoratingFrame& GetFrame() { return m_frame; }
 
-  CScrollBar* GetScrollBarCtrl(int bar) const;
+  CScrollBar* GetScrollBarCtrl(int bar) const override;
   void SetScrollBarCtrls(CScrollBar* horizontal, CScrollBar* vertical) override;
   CWnd* GetWnd() override { return this; }
   void OnGridInitialUpdate() override;

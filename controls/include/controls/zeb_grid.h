@@ -105,6 +105,10 @@ class CZebGrid : public CGXGridWnd {
   void OnCopyColHeaders();
   void OnCopyRowHeaders();
   void OnCopyData();
+  // While the grid holds the mouse (a drag) and no rows or columns are being moved, a move
+  // extends the selection only when the kit's selection flags allow selecting by dragging.
+  void OnMouseMove(UINT nFlags, CPoint point);
+  static BOOL KitHandlesMouseMove(BOOL hasCapture, BOOL dragMovePending, DWORD selectionFlags);
 
   BOOL m_bColumnEdit = FALSE;
   BOOL m_bRowEdit = TRUE;

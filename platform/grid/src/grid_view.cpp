@@ -1,8 +1,14 @@
 #include "grid_view.h"
 
+#include <algorithm>
+
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
+#include <wx/scrolbar.h>
 
+#include "grid/gxwnd.h"
+#include "ui/controls.h"
+#include "ui/winuser.h"
 #include "ui/wnd.h"
 
 namespace vorn::grid {
@@ -76,7 +82,13 @@ class GridView::Table : public wxGridTableBase {
     m_core.StoreEditedText(ROWCOL(row + 1), ROWCOL(col + 1), text);
   }
   wxString GetRowLabelValue(int row) override { return ToWx(m_core.GetValueRowCol(ROWCOL(row + 1), 0)); }
-  wxString GetColLabelValue(int col) override { return ToWx(m_core.GetValueRowCol(0, ROWCOL(col + 1))); }
+  // Titles show wrapped to their column, as the title row's fitting measured them.
+  wxString GetColLabelValue(int col) override {
+    const std::vector<CString> lines = m_core.GetCellLines(0, ROWCOL(col + 1));
+    wxString text;
+    for (size_t i = 0; i < lines.size(); ++i) text << (i ? "\n" : "") << ToWx(lines[i]);
+    return text;
+  }
   wxGridCellAttr* GetAttr(int row, int col, wxGridCellAttr::wxAttrKind) override {
     if (row < 0 || col < 0) return nullptr;
     return AttrOfStyle(m_core.ComposeStyle(ROWCOL(row + 1), ROWCOL(col + 1)));
@@ -120,6 +132,8 @@ GridView::GridView(CGXGridCore& core, CWnd& wnd)
     : m_core(core), m_wnd(wnd), m_clipboard(std::make_unique<WxClipboard>()) {
   m_grid = dynamic_cast<wxGrid*>(wnd.GetWxWindow());
   if (!m_grid) return;
+  // A scrolling line is a data row, so a scroll position is the first row shown.
+  m_grid->SetScrollLineY(m_grid->GetDefaultRowSize());
   m_table = new Table(core);
   m_grid->AssignTable(m_table, wxGrid::wxGridSelectCells);
   Bind();
@@ -188,6 +202,25 @@ void GridView::Bind() {
     m_syncing = false;
     e.Skip();
   });
+  // However the grid scrolled (wheel, keys, the current cell), the owner's bars follow.
+  m_grid->GetGridWindow()->Bind(wxEVT_PAINT, [this](wxPaintEvent& e) {
+    SyncScrollBars();
+    e.Skip();
+  });
+  // Moves over the cells are the grid window's mouse moves: its handlers decide whether the
+  // toolkit's own handling (extending a selection while the button is held) runs.
+  m_grid->GetGridWindow()->Bind(wxEVT_MOTION, [this](wxMouseEvent& e) {
+    UINT flags = 0;
+    if (e.LeftIsDown()) flags |= MK_LBUTTON;
+    if (e.RightIsDown()) flags |= MK_RBUTTON;
+    if (e.ShiftDown()) flags |= MK_SHIFT;
+    if (e.ControlDown()) flags |= MK_CONTROL;
+    m_dispatchingMove = true;
+    m_passMove = false;
+    m_wnd.SendMessage(WM_MOUSEMOVE, flags, MAKELPARAM(WORD(short(e.GetX())), WORD(short(e.GetY()))));
+    m_dispatchingMove = false;
+    if (m_passMove) e.Skip();
+  });
   m_grid->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& e) {
     if (e.ControlDown() && e.GetKeyCode() == 'C') {
       m_core.Copy();
@@ -226,8 +259,105 @@ void GridView::GridChanged() {
     if (width == 0) m_grid->HideCol(c);
     else m_grid->SetColSize(c, width);
   }
+  const std::map<ROWCOL, int>& heights = m_core.GetRowHeights();
+  if (const int title = m_core.GetRowHeight(0); title > 0) m_grid->SetColLabelSize(title);
+  // Rows move when others are inserted or removed: with heights of their own, all are set.
+  if (heights.upper_bound(0) != heights.end()) {
+    for (int r = 0; r < rows; ++r) {
+      const int height = m_core.GetRowHeight(ROWCOL(r + 1));
+      m_grid->SetRowSize(r, height > 0 ? height : m_grid->GetDefaultRowSize());
+    }
+  }
   m_grid->EndBatch();
   m_grid->ForceRefresh();
+  SyncScrollBars();
+}
+
+CScrollBar* GridView::OwnerBar(int bar) const {
+  const auto* owner = dynamic_cast<const CGXGridWnd*>(&m_wnd);
+  return owner ? owner->GetScrollBarCtrl(bar) : nullptr;
+}
+
+void GridView::SyncScrollBars() {
+  if (!m_grid || m_syncingBars) return;
+  m_syncingBars = true;
+  CScrollBar* bars[2] = {OwnerBar(SB_HORZ), OwnerBar(SB_VERT)};
+  const bool hide[2] = {bars[0] != nullptr, bars[1] != nullptr};
+  if (hide[0] != m_ownBarsHidden[0] || hide[1] != m_ownBarsHidden[1]) {
+    m_ownBarsHidden[0] = hide[0];
+    m_ownBarsHidden[1] = hide[1];
+    m_grid->ShowScrollbars(hide[0] ? wxSHOW_SB_NEVER : wxSHOW_SB_DEFAULT, hide[1] ? wxSHOW_SB_NEVER : wxSHOW_SB_DEFAULT);
+  }
+  for (int i = 0; i < 2; ++i) {
+    auto* control = bars[i] ? dynamic_cast<wxScrollBar*>(bars[i]->GetWxWindow()) : nullptr;
+    if (!control) continue;
+    const int orientation = i == 0 ? wxHORIZONTAL : wxVERTICAL;
+    const int range = std::max(1, m_grid->GetScrollRange(orientation));
+    const int thumb = std::clamp(m_grid->GetScrollThumb(orientation), 1, range);
+    const int position = m_grid->GetScrollPos(orientation);
+    if (control->GetRange() != range || control->GetThumbSize() != thumb || control->GetThumbPosition() != position)
+      control->SetScrollbar(position, thumb, range, thumb);
+  }
+  m_syncingBars = false;
+}
+
+void GridView::Scroll(int bar, UINT code, int thumbPosition) {
+  if (!m_grid) return;
+  const int orientation = bar == SB_HORZ ? wxHORIZONTAL : wxVERTICAL;
+  const int thumb = std::max(1, m_grid->GetScrollThumb(orientation));
+  const int last = std::max(0, m_grid->GetScrollRange(orientation) - thumb);
+  int x = 0, y = 0;
+  m_grid->GetViewStart(&x, &y);
+  const int now = orientation == wxHORIZONTAL ? x : y;
+  int to = now;
+  switch (code) {
+    case SB_LINEUP: to = now - 1; break;
+    case SB_LINEDOWN: to = now + 1; break;
+    case SB_PAGEUP: to = now - thumb; break;
+    case SB_PAGEDOWN: to = now + thumb; break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: to = thumbPosition; break;
+    case SB_TOP: to = 0; break;
+    case SB_BOTTOM: to = last; break;
+    default: break;
+  }
+  to = std::clamp(to, 0, last);
+  if (to != now) m_grid->Scroll(orientation == wxHORIZONTAL ? to : -1, orientation == wxVERTICAL ? to : -1);
+  SyncScrollBars();
+}
+
+int GridView::GetScrollPos(int bar) const {
+  if (!m_grid) return 0;
+  int x = 0, y = 0;
+  m_grid->GetViewStart(&x, &y);
+  return bar == SB_HORZ ? x : y;
+}
+
+ROWCOL GridView::FirstShown(int bar) const {
+  const bool rows = bar == SB_VERT;
+  if (!m_grid || (rows ? m_grid->GetNumberRows() : m_grid->GetNumberCols()) == 0) return 1;
+  int unitX = 0, unitY = 0;
+  m_grid->GetScrollPixelsPerUnit(&unitX, &unitY);
+  const int at = GetScrollPos(bar) * (rows ? unitY : unitX);
+  return ROWCOL(std::max(rows ? m_grid->YToRow(at, true) : m_grid->XToCol(at, true), 0) + 1);
+}
+
+ROWCOL GridView::GetTopRow() const { return FirstShown(SB_VERT); }
+ROWCOL GridView::GetLeftCol() const { return FirstShown(SB_HORZ); }
+
+BOOL GridView::HasMouseCapture() const {
+  const wxWindow* captured = wxWindow::GetCapture();
+  for (const wxWindow* w = captured; w && m_grid; w = w->GetParent())
+    if (w == m_grid) return TRUE;
+  return FALSE;
+}
+
+CSize GridView::MeasureText(const CString& text, BOOL title) {
+  if (!m_grid) return IGXGridView::MeasureText(text, title);
+  const wxFont font = title ? m_grid->GetLabelFont() : m_grid->GetDefaultCellFont();
+  int width = 0, height = 0;
+  m_grid->GetTextExtent(ToWx(text.IsEmpty() ? CString("Ag") : text), &width, &height, nullptr, nullptr, &font);
+  return CSize(text.IsEmpty() ? 0 : width, height);
 }
 
 void GridView::CurrentCellChanged(ROWCOL row, ROWCOL col) {

@@ -7,6 +7,7 @@
 #include "grid/gxcore.h"
 
 class CWnd;
+class CScrollBar;
 
 namespace vorn::grid {
 
@@ -22,9 +23,27 @@ class GridView : public IGXGridView {
   BOOL GetEditorText(CString& text) override;
   void CloseEditor() override;
   IGXClipboard* Clipboard();
+  CSize MeasureText(const CString& text, BOOL title) override;
+
+  // Scrolling by a scroll-bar code (SB_LINEDOWN ...) or to a thumb position, in lines (a data
+  // row is a line, so the vertical position is the first row shown).
+  void Scroll(int bar, UINT code, int thumbPosition);
+  // Puts the position and size of the grid's scrolling on the owner's own scroll-bar controls
+  // and keeps the toolkit's bars hidden while the owner has them.
+  void SyncScrollBars();
+  int GetScrollPos(int bar) const;
+  // The first row and column scrolled into view (1 when nothing is scrolled).
+  ROWCOL GetTopRow() const;
+  ROWCOL GetLeftCol() const;
+  BOOL HasMouseCapture() const;
+  // The mouse move being dispatched goes on to the toolkit's own handling.
+  void PassMouseMove() { m_passMove = true; }
+  bool IsDispatchingMove() const { return m_dispatchingMove; }
 
  private:
   void Bind();
+  CScrollBar* OwnerBar(int bar) const;
+  ROWCOL FirstShown(int bar) const;
   wxGrid* Grid() const { return m_grid; }
 
   CGXGridCore& m_core;
@@ -35,6 +54,10 @@ class GridView : public IGXGridView {
   class WxClipboard;
   std::unique_ptr<WxClipboard> m_clipboard;
   bool m_syncing = false;
+  bool m_syncingBars = false;
+  bool m_ownBarsHidden[2] = {false, false};
+  bool m_dispatchingMove = false;
+  bool m_passMove = false;
 };
 
 }  // namespace vorn::grid

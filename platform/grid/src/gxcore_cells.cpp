@@ -22,6 +22,7 @@ void CGXGridCore::Redraw(UINT, BOOL) { NotifyChanged(); }
 
 BOOL CGXGridCore::SetRowCount(ROWCOL rows, UINT) {
   m_data.SetRowCount(rows);
+  m_rowHeights.erase(m_rowHeights.upper_bound(rows), m_rowHeights.end());
   if (m_hasCurrent && m_currentRow > rows) ResetCurrentCell();
   NotifyChanged();
   return TRUE;

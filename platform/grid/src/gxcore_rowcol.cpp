@@ -3,12 +3,14 @@
 
 BOOL CGXGridCore::InsertRows(ROWCOL row, ROWCOL count, UINT) {
   if (count == 0 || !m_data.InsertRows(row, count)) return FALSE;
+  ShiftRowHeights(row, long(count));
   NotifyChanged();
   return TRUE;
 }
 
 BOOL CGXGridCore::RemoveRows(ROWCOL fromRow, ROWCOL toRow, UINT) {
   if (!m_data.RemoveRows(fromRow, toRow)) return FALSE;
+  ShiftRowHeights(fromRow, -long(toRow - fromRow + 1));
   m_selection.clear();
   if (m_hasCurrent && m_currentRow > GetRowCount()) ResetCurrentCell();
   NotifyChanged();

@@ -1,7 +1,14 @@
 #include "grid/gxwnd.h"
 
 #include "grid_view.h"
+#include "ui/controls.h"
 #include "ui/wndclass.h"
+
+BEGIN_MESSAGE_MAP(CGXGridWnd, CWnd)
+  ON_WM_HSCROLL()
+  ON_WM_VSCROLL()
+  ON_WM_MOUSEMOVE()
+END_MESSAGE_MAP()
 
 CGXGridWnd::CGXGridWnd() = default;
 
@@ -43,3 +50,35 @@ void CGXGridWnd::AttachView() {
 }
 
 void CGXGridWnd::OnGridInitialUpdate() { CGXGridCore::OnGridInitialUpdate(); }
+
+CScrollBar* CGXGridWnd::GetScrollBarCtrl(int) const { return nullptr; }
+
+void CGXGridWnd::UpdateScrollBars() {
+  if (m_gridView) m_gridView->SyncScrollBars();
+}
+
+ROWCOL CGXGridWnd::GetTopRow() const { return m_gridView ? m_gridView->GetTopRow() : 1; }
+ROWCOL CGXGridWnd::GetLeftCol() const { return m_gridView ? m_gridView->GetLeftCol() : 1; }
+BOOL CGXGridWnd::HasMouseCapture() const { return m_gridView && m_gridView->HasMouseCapture(); }
+
+// The message's position has 16 bits; the bar itself knows the whole position.
+void CGXGridWnd::ScrollFromBar(int bar, UINT code, CScrollBar& scrollBar) {
+  m_gridView->Scroll(bar, code, scrollBar.GetScrollPos());
+}
+
+void CGXGridWnd::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
+  CScrollBar* own = GetScrollBarCtrl(SB_HORZ);
+  if (m_gridView && own && pScrollBar == own) ScrollFromBar(SB_HORZ, nSBCode, *own);
+  else CWnd::OnHScroll(nSBCode, nPos, pScrollBar);
+}
+
+void CGXGridWnd::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
+  CScrollBar* own = GetScrollBarCtrl(SB_VERT);
+  if (m_gridView && own && pScrollBar == own) ScrollFromBar(SB_VERT, nSBCode, *own);
+  else CWnd::OnVScroll(nSBCode, nPos, pScrollBar);
+}
+
+void CGXGridWnd::OnMouseMove(UINT nFlags, CPoint point) {
+  if (m_gridView && m_gridView->IsDispatchingMove()) m_gridView->PassMouseMove();
+  else CWnd::OnMouseMove(nFlags, point);
+}

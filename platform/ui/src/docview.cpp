@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
+#include <wx/panel.h>
+
 #include "ui/app.h"
 #include "ui/menu.h"
+#include "ui/toolbar.h"
 #include "ui/windc.h"
+#include "ui/wndclass.h"
+#include "window_record.h"
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 IMPLEMENT_DYNAMIC(CView, CWnd)
@@ -17,7 +22,40 @@ END_MESSAGE_MAP()
 BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
   ON_WM_INITMENUPOPUP()
   ON_WM_CLOSE()
+  ON_WM_SIZE()
 END_MESSAGE_MAP()
+
+namespace {
+
+// The window class of child frames: a panel, so its children take part in keyboard traversal
+// and it shows the background of a dialog.
+constexpr const char* kChildFrameClass = "VornChildFrame";
+
+void RegisterChildFrameClass() {
+  if (IsWindowClassRegistered(kChildFrameClass)) return;
+  RegisterWindowClass(kChildFrameClass, [](wxWindow* parent, int id, DWORD style, const CSize& size) -> wxWindow* {
+    if (!parent) return nullptr;
+    const long border = (style & WS_BORDER) ? wxBORDER_SIMPLE : wxBORDER_NONE;
+    return new wxPanel(parent, id, wxDefaultPosition, wxSize(size.cx > 0 ? size.cx : -1, size.cy > 0 ? size.cy : -1),
+                       wxTAB_TRAVERSAL | wxFULL_REPAINT_ON_RESIZE | border);
+  });
+}
+
+// The frame's control bars that are not hidden (whether or not the frame is on screen yet), in
+// the order the toolkit keeps its children.
+std::vector<CControlBar*> VisibleBars(const CWnd& frame) {
+  std::vector<CControlBar*> bars;
+  const wxWindow* window = frame.GetWxWindow();
+  if (!window) return bars;
+  for (wxWindow* child : window->GetChildren()) {
+    const vorn::ui::WindowRecord* record = vorn::ui::FindRecord(child);
+    auto* bar = record ? dynamic_cast<CControlBar*>(record->permanent) : nullptr;
+    if (bar && (bar->GetStyle() & WS_VISIBLE)) bars.push_back(bar);
+  }
+  return bars;
+}
+
+}  // namespace
 
 // ---- CDocument
 
@@ -66,8 +104,41 @@ void CView::OnPaint() {
 
 BOOL CFrameWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
                        CWnd* pParentWnd, LPCTSTR, DWORD dwExStyle, void*) {
-  return CreateEx(dwExStyle, lpszClassName ? lpszClassName : "VornFrame", lpszWindowName, dwStyle & ~WS_CHILD, rect,
+  if (!(dwStyle & WS_CHILD))
+    return CreateEx(dwExStyle, lpszClassName ? lpszClassName : "VornFrame", lpszWindowName, dwStyle, rect, pParentWnd, 0);
+  if (!pParentWnd || !pParentWnd->GetSafeHwnd()) return FALSE;
+  RegisterChildFrameClass();
+  return CreateEx(dwExStyle, lpszClassName ? lpszClassName : kChildFrameClass, lpszWindowName, dwStyle, rect,
                   pParentWnd, 0);
+}
+
+CRect CFrameWnd::GetPaneRect() const {
+  CRect rest;
+  GetClientRect(&rest);
+  for (CControlBar* bar : VisibleBars(*this)) rest.top += bar->CalcFixedLayout(FALSE, TRUE).cy;
+  rest.top = std::min(rest.top, rest.bottom);
+  return rest;
+}
+
+void CFrameWnd::RecalcLayout(BOOL) {
+  if (!GetSafeHwnd() || !(GetStyle() & WS_CHILD)) return;
+  CRect client;
+  GetClientRect(&client);
+  int top = 0;
+  for (CControlBar* bar : VisibleBars(*this)) {
+    const int height = bar->CalcFixedLayout(FALSE, TRUE).cy;
+    bar->MoveWindow(0, top, client.Width(), height);
+    top += height;
+  }
+  if (CWnd* pane = GetDlgItem(AFX_IDW_PANE_FIRST)) {
+    const CRect rest = GetPaneRect();
+    pane->MoveWindow(&rest);
+  }
+}
+
+void CFrameWnd::OnSize(UINT nType, int cx, int cy) {
+  CWnd::OnSize(nType, cx, cy);
+  RecalcLayout();
 }
 
 void CFrameWnd::SetActiveView(CView* pViewNew, BOOL) { m_pViewActive = pViewNew; }

@@ -57,6 +57,19 @@ BOOL CToolBar::CreateEx(CWnd* pParentWnd, DWORD, DWORD dwStyle, CRect, UINT nID)
   return TRUE;
 }
 
+CSize CControlBar::CalcFixedLayout(BOOL, BOOL) {
+  CRect rect;
+  GetWindowRect(&rect);
+  return rect.Size();
+}
+
+CSize CToolBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz) {
+  wxToolBar* bar = GetToolBarCtrl();
+  if (!bar) return CControlBar::CalcFixedLayout(bStretch, bHorz);
+  const wxSize best = bar->GetBestSize();
+  return CSize(best.x, best.y);
+}
+
 wxToolBar* CToolBar::GetToolBarCtrl() const { return dynamic_cast<wxToolBar*>(GetWxWindow()); }
 
 BOOL CToolBar::LoadToolBar(UINT nIDResource) {

@@ -3,12 +3,14 @@
 // text and row and column editing, with the hooks derived grids override. A window
 // (CGXGridWnd) shows a core and turns the user's mouse and keys into these operations; the
 // core tells it what changed through IGXGridView.
+#include <map>
 #include <memory>
 #include <vector>
 
 #include "core/cstring.h"
 #include "core/geometry.h"
 #include "grid/gxdata.h"
+#include "grid/gxfit.h"
 #include "grid/gxparam.h"
 #include "grid/gxrange.h"
 #include "grid/gxstyle.h"
@@ -23,6 +25,11 @@ class IGXGridView {
   // The text of the open editor, and closing it.
   virtual BOOL GetEditorText(CString& text) = 0;
   virtual void CloseEditor() = 0;
+  // The extent of one line of a cell's text in the window's font (titles in the titles' font).
+  virtual CSize MeasureText(const CString& line, BOOL title) {
+    (void)title;
+    return GXEstimateTextExtent(line);
+  }
 };
 
 // The clipboard as the core sees it: plain text.
@@ -133,6 +140,19 @@ class CGXGridCore {
   BOOL SetColWidth(ROWCOL fromCol, ROWCOL toCol, int width, UINT flags = GX_INVALIDATE);
   int GetColWidth(ROWCOL col) const;
   int GetDefaultColWidth() const { return 64; }
+  // Heights of rows given one of their own (row 0 is the title row); the others keep the
+  // window's default height.
+  BOOL SetRowHeight(ROWCOL fromRow, ROWCOL toRow, int height, UINT flags = GX_INVALIDATE);
+  // 0 for a row of the default height.
+  int GetRowHeight(ROWCOL row) const;
+  const std::map<ROWCOL, int>& GetRowHeights() const { return m_rowHeights; }
+  // Each row of the range as high as the texts of its cells in the range need (each column as
+  // wide); a range without any text keeps its sizes. Hidden columns do not count.
+  BOOL ResizeRowHeightsToFit(const CGXRange& range, UINT flags = GX_INVALIDATE);
+  BOOL ResizeColWidthsToFit(const CGXRange& range, UINT flags = GX_INVALIDATE);
+  // The lines a cell shows: its text split at line breaks, a title (row 0) also wrapped at
+  // spaces to its column's width.
+  std::vector<CString> GetCellLines(ROWCOL row, ROWCOL col) const;
 
   // Hooks.
   virtual BOOL OnValidateCell(ROWCOL row, ROWCOL col);
@@ -157,6 +177,8 @@ class CGXGridCore {
 
  private:
   CGXRangeList ExpandedSelection() const;
+  GXMeasureText Measure(BOOL title) const;
+  void ShiftRowHeights(ROWCOL from, long delta);
   ROWCOL SelectedNumbers(CRowColArray& out, bool rows, BOOL rangeOnly, BOOL canUseCurrentCell) const;
 
   CGXData m_data;
@@ -168,6 +190,7 @@ class CGXGridCore {
   std::vector<int> m_colWidths = std::vector<int>(1, 64);
   std::vector<bool> m_hiddenCols = std::vector<bool>(1, false);
   std::vector<CGXStyle> m_colStyles = std::vector<CGXStyle>(1);
+  std::map<ROWCOL, int> m_rowHeights;
   ROWCOL m_currentRow = 0;
   ROWCOL m_currentCol = 0;
   BOOL m_hasCurrent = FALSE;

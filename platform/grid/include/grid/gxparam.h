@@ -17,6 +17,9 @@ constexpr DWORD GX_DNDDEFAULT = 56;
 constexpr DWORD GX_CAFOCUS_CLICKINTEXT = 1;
 constexpr DWORD GX_CAFOCUS_DBLCLICKONCELL = 8;
 
+// Selection: 16 lets a drag with the button held select a block of cells.
+constexpr DWORD GX_SELMULTIPLE = 16;
+
 class CGXStylesMap {
  public:
   // Registers a named base style and returns its id (the same id for the same name).
@@ -49,6 +52,8 @@ class CGXGridParam {
   BOOL IsEnableMoveCols() const { return m_moveCols; }
   BOOL GetModifiedFlag() const { return m_modified; }
   void SetModifiedFlag(BOOL modified) { m_modified = modified; }
+  DWORD GetSelectionFlags() const { return m_selectionFlags; }
+  void SetSelectionFlags(DWORD flags) { m_selectionFlags = flags; }
   BOOL GetEnableToolTips() const { return m_toolTips; }
   void EnableToolTips(BOOL enable) { m_toolTips = enable; }
 
@@ -67,6 +72,7 @@ class CGXGridParam {
   BOOL m_moveCols = TRUE;
   BOOL m_modified = FALSE;
   BOOL m_toolTips = FALSE;
+  DWORD m_selectionFlags = GX_SELMULTIPLE;
   CGXStylesMap m_stylesMap;
   CGXStyle m_standard;
   CGXStyle m_rowHeader = CGXStyle().SetReadOnly(TRUE);

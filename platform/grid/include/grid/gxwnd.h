@@ -5,7 +5,10 @@
 #include <memory>
 
 #include "grid/gxcore.h"
+#include "ui/msgmap.h"
 #include "ui/wnd.h"
+
+class CScrollBar;
 
 namespace vorn::grid {
 class GridView;
@@ -29,7 +32,32 @@ class CGXGridWnd : public CWnd, public CGXGridCore {
   // The window's share of the initial update; derived grids call it from theirs.
   void OnGridInitialUpdate() override;
 
+  // Scroll-bar controls of the owner's that scroll the grid in place of its own (SB_HORZ,
+  // SB_VERT): while there are any, the grid's own bars are hidden and these show where the
+  // grid is scrolled. None here.
+  virtual CScrollBar* GetScrollBarCtrl(int bar) const;
+  // Puts the grid's scrolling on those controls again (after they were made or moved).
+  void UpdateScrollBars();
+  // The first row and column scrolled into view (1 when nothing is scrolled).
+  ROWCOL GetTopRow() const;
+  ROWCOL GetLeftCol() const;
+  // The grid window, or a part of it, holds the mouse capture (a drag is in progress).
+  BOOL HasMouseCapture() const;
+  // A drag moving selected rows or columns is pending: never, the window does not move them.
+  BOOL IsDragMovePending() const { return FALSE; }
+
+  // The messages of the owner's scroll bars scroll the grid; the grid's own bars are the
+  // toolkit's. A mouse move over the cells gets the toolkit's handling (a selection extended
+  // while the button is held) when it reaches this handler.
+  void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+  void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+  void OnMouseMove(UINT nFlags, CPoint point);
+
+ protected:
+  DECLARE_MESSAGE_MAP()
+
  private:
+  void ScrollFromBar(int bar, UINT code, CScrollBar& scrollBar);
   void AttachView();
   std::unique_ptr<vorn::grid::GridView> m_gridView;
 };

@@ -53,6 +53,11 @@ class CView : public CWnd {
   DECLARE_MESSAGE_MAP()
 };
 
+// The window a child frame lays out below its tool bars.
+constexpr UINT AFX_IDW_PANE_FIRST = 0xE900;
+
+// A frame made without WS_CHILD is a top-level window; with WS_CHILD it is a panel inside its
+// parent whose tool bars take their own height at the top and whose pane window the rest.
 class CFrameWnd : public CWnd {
   DECLARE_DYNAMIC(CFrameWnd)
 
@@ -67,6 +72,11 @@ class CFrameWnd : public CWnd {
   void SetActiveView(CView* pViewNew, BOOL bNotify = TRUE);
   CDocument* GetActiveDocument() const;
   BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+  // Lays out a child frame: its visible tool bars one above the other from the top, each with
+  // its own height, and the pane window in the rest. A top-level frame places its bar itself.
+  virtual void RecalcLayout(BOOL bNotify = TRUE);
+  // The client rectangle left below the visible tool bars.
+  CRect GetPaneRect() const;
 
   // Menu items and tool-bar buttons without a handler on the route are disabled.
   BOOL m_bAutoMenuEnable = TRUE;
@@ -74,6 +84,7 @@ class CFrameWnd : public CWnd {
  protected:
   void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
   void OnClose();
+  void OnSize(UINT nType, int cx, int cy);
   // Frames delete themselves when their window is gone.
   void PostNcDestroy() override;
 

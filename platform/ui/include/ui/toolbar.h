@@ -27,6 +27,8 @@ class CControlBar : public CWnd {
  public:
   // Updates the bar's buttons through the target's command route.
   virtual void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) = 0;
+  // The room the bar needs: its window's size unless the bar knows better.
+  virtual CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz);
 };
 
 class CToolBar : public CControlBar {
@@ -45,6 +47,8 @@ class CToolBar : public CControlBar {
   UINT GetButtonStyle(int nIndex) const;
   void SetButtonStyle(int nIndex, UINT nStyle);
   void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
+  // The size its buttons take (the toolkit's best size for them).
+  CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
 
   wxToolBar* GetToolBarCtrl() const;
 };

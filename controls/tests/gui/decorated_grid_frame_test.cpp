@@ -1,0 +1,216 @@
+// The decorated grid in a dialog: its frame a child window of the dialog, the row bar across
+// the top at the bar's own height, the grid filling the rest beside the frame's scroll bars,
+// and those bars scrolling the grid in place of its own. Also the XY list grid's title row
+// fitted to a long title.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <wx/grid.h>
+#include <wx/scrolbar.h>
+#include <wx/toolbar.h>
+
+#include "controls/decorated_grid.h"
+#include "controls/xy_list_grid.h"
+#include "core/messages.h"
+#include "typed_control_test_support.h"
+#include "ui/dialog.h"
+
+namespace kaldor::test {
+namespace {
+
+using vorn::ui::test::ModalDriver;
+using vorn::ui::test::SaveScreenshot;
+
+constexpr int IDD_DECORATED_DIALOG = 404;
+constexpr int IDC_HISTORY = 1020;
+constexpr int kScrollBarSize = 17;
+
+// A window's rectangle in the client coordinates of `frame`.
+CRect InFrame(const CWnd& window, const CWnd& frame) {
+  CRect rect;
+  window.GetWindowRect(&rect);
+  frame.ScreenToClient(&rect);
+  return rect;
+}
+
+enum class Made { FromTemplate, InCode };
+
+std::string NameOf(const ::testing::TestParamInfo<Made>& info) {
+  return info.param == Made::FromTemplate ? "FromTemplate" : "InCode";
+}
+
+class DecoratedGridFrameTest : public ::testing::TestWithParam<Made> {
+ protected:
+  // Makes the grid in the open dialog, in place of the template's placeholder or in code,
+  // with two number columns and `rows` rows.
+  void Make(int rows) {
+    if (GetParam() == Made::FromTemplate) {
+      ASSERT_TRUE(grid.SubclassDecoratedDlgItem(IDC_HISTORY, &dialog));
+    } else {
+      CWnd* placeholder = dialog.GetDlgItem(IDC_HISTORY);
+      ASSERT_NE(placeholder, nullptr);
+      placeholder->ShowWindow(SW_HIDE);
+      ASSERT_TRUE(grid.CreateDecorated(WS_CHILD | WS_VISIBLE, CRect(8, 8, 428, 268), &dialog));
+    }
+    grid.AddColumn(new CZGDblColAttrib(&grid, -1), "Time");
+    grid.AddColumn(new CZGDblColAttrib(&grid, -1), "Pressure");
+    grid.SetRowCount(ROWCOL(rows));
+    for (int r = 1; r <= rows; ++r) grid.SetValueRange(CGXRange(ROWCOL(r), 1), CString(std::to_string(r * 10)));
+  }
+
+  wxScrollBar* Bar(int which) {
+    CScrollBar* bar = grid.GetScrollBarCtrl(which);
+    return bar ? dynamic_cast<wxScrollBar*>(bar->GetWxWindow()) : nullptr;
+  }
+
+  // What a click or drag on the bar does: the toolkit moves the thumb, then reports.
+  static void Use(wxScrollBar* bar, wxEventType type, int thumb) {
+    bar->SetThumbPosition(thumb);
+    wxScrollEvent event(type, bar->GetId(), thumb, bar->IsVertical() ? wxVERTICAL : wxHORIZONTAL);
+    event.SetEventObject(bar);
+    bar->ProcessWindowEvent(event);
+  }
+
+  CRecordingMessageSink sink;
+  CScopedMessageSink scope{&sink};
+  CDialog dialog{IDD_DECORATED_DIALOG};
+  CZebDecoratedGrid grid;
+};
+
+TEST_P(DecoratedGridFrameTest, TheFrameIsAChildOfTheDialogWithTheRowBarAboveTheGrid) {
+  ModalDriver driver;
+  driver.Then([&](wxDialog&) { Make(3); });
+  driver.Settle(10);
+  driver.Then([&](wxDialog&) {
+    const CDecoratingFrame& frame = grid.GetFrame();
+    ASSERT_NE(frame.GetSafeHwnd(), nullptr);
+    ASSERT_NE(frame.GetParent(), nullptr);
+    EXPECT_EQ(frame.GetParent()->GetSafeHwnd(), dialog.GetSafeHwnd());
+    EXPECT_TRUE(frame.GetStyle() & WS_CHILD);
+    EXPECT_FALSE(frame.GetWxWindow()->IsTopLevel());
+    EXPECT_TRUE(frame.IsWindowVisible());
+    CRect client;
+    frame.GetClientRect(&client);
+    ASSERT_GT(client.Height(), 100);
+
+    const CToolBar& bar = frame.GetHorizontalToolBar();
+    ASSERT_NE(bar.GetToolBarCtrl(), nullptr);
+    EXPECT_TRUE(bar.IsWindowVisible());
+    const int barHeight = bar.GetToolBarCtrl()->GetBestSize().y;
+    // The toolkit's buttons are taller than a scroll bar: the bar keeps its own height.
+    EXPECT_GT(barHeight, kScrollBarSize);
+    EXPECT_EQ(InFrame(bar, frame), CRect(0, 0, client.Width(), barHeight));
+    EXPECT_EQ(InFrame(grid, frame),
+              CRect(0, barHeight, client.Width() - kScrollBarSize, client.Height() - kScrollBarSize));
+    // One set of scroll bars: the frame's.
+    auto* own = dynamic_cast<wxGrid*>(grid.GetWxWindow());
+    ASSERT_NE(own, nullptr);
+    EXPECT_FALSE(own->IsScrollbarShown(wxVERTICAL));
+    EXPECT_FALSE(own->IsScrollbarShown(wxHORIZONTAL));
+    ASSERT_NE(grid.GetScrollBarCtrl(SB_VERT), nullptr);
+    EXPECT_EQ(InFrame(*grid.GetScrollBarCtrl(SB_VERT), frame),
+              CRect(client.Width() - kScrollBarSize, barHeight, client.Width(), client.Height() - kScrollBarSize));
+    SaveScreenshot(dialog.GetWxWindow(), GetParam() == Made::FromTemplate ? "decorated_grid_template"
+                                                                          : "decorated_grid_in_code");
+  });
+  driver.Then([&](wxDialog&) { dialog.EndDialog(IDOK); });
+  EXPECT_EQ(RunModal(driver, dialog), IDOK);
+}
+
+TEST_P(DecoratedGridFrameTest, TheFrameScrollBarsMoveTheFirstVisibleRowAndFollowTheGrid) {
+  ModalDriver driver;
+  driver.Then([&](wxDialog&) { Make(200); });
+  driver.Settle(10);
+  int page = 0;
+  driver.Then([&](wxDialog&) {
+    wxScrollBar* bar = Bar(SB_VERT);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(grid.GetTopRow(), 1u);
+    page = bar->GetThumbSize();
+    // A line is a row: the bar's range is the rows, its thumb the rows the grid shows.
+    EXPECT_EQ(bar->GetRange(), 200);
+    EXPECT_GT(page, 1);
+    EXPECT_LT(page, 200);
+
+    const struct {
+      wxEventType type;
+      int thumb;
+      ROWCOL topRow;
+    } steps[] = {
+        {wxEVT_SCROLL_LINEDOWN, 1, 2},
+        {wxEVT_SCROLL_PAGEDOWN, 1 + page, ROWCOL(2 + page)},
+        {wxEVT_SCROLL_THUMBTRACK, 50, 51},
+        {wxEVT_SCROLL_THUMBRELEASE, 120, 121},
+        {wxEVT_SCROLL_LINEUP, 119, 120},
+        {wxEVT_SCROLL_BOTTOM, 200 - page, ROWCOL(201 - page)},
+        {wxEVT_SCROLL_TOP, 0, 1},
+    };
+    for (const auto& step : steps) {
+      Use(bar, step.type, step.thumb);
+      EXPECT_EQ(grid.GetTopRow(), step.topRow) << step.thumb;
+      EXPECT_EQ(bar->GetThumbPosition(), int(step.topRow) - 1) << step.thumb;
+    }
+    // The grid scrolls to a current cell out of view; the bar follows.
+    grid.SetCurrentCell(180, 1);
+  });
+  driver.Settle(10);
+  driver.Then([&](wxDialog&) {
+    wxScrollBar* bar = Bar(SB_VERT);
+    const ROWCOL top = grid.GetTopRow();
+    EXPECT_GT(top, 1u);
+    EXPECT_LE(top, 180u);
+    EXPECT_GT(top + ROWCOL(page), 180u);
+    EXPECT_EQ(bar->GetThumbPosition(), int(top) - 1);
+    SaveScreenshot(dialog.GetWxWindow(), GetParam() == Made::FromTemplate ? "decorated_grid_scrolled_template"
+                                                                          : "decorated_grid_scrolled_in_code");
+  });
+  driver.Then([&](wxDialog&) { dialog.EndDialog(IDOK); });
+  EXPECT_EQ(RunModal(driver, dialog), IDOK);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWays, DecoratedGridFrameTest, ::testing::Values(Made::FromTemplate, Made::InCode), NameOf);
+
+constexpr int IDD_GRID_DIALOG = 403;
+constexpr int IDC_XY = 1011;
+
+TEST(XYListGridTitlesTest, ALongTitleWrapsWithinItsColumnAndTheTitleRowGrowsToShowIt) {
+  CZebGrid::RegisterClass();
+  CXYListGrid::RegisterClass();
+  CRecordingMessageSink sink;
+  CScopedMessageSink scope{&sink};
+  CDialog dialog{IDD_GRID_DIALOG};
+  CXYList list(1, FALSE);
+  list.SetXName("Days");
+  list.SetYName("Cumulative oil production since the start of the field", 0);
+  list.Modify(1.0, 100.0, 0, 0);
+  ModalDriver driver;
+  driver.Then([&](wxDialog&) {
+    auto* xy = dynamic_cast<CXYListGrid*>(dialog.GetDlgItem(IDC_XY));
+    ASSERT_NE(xy, nullptr);
+    xy->Initialize(&list);
+    auto* window = dynamic_cast<wxGrid*>(xy->GetWxWindow());
+    ASSERT_NE(window, nullptr);
+    const wxString shortTitle = window->GetColLabelValue(0);
+    const wxString longTitle = window->GetColLabelValue(1);
+    EXPECT_EQ(shortTitle, "Days");
+    const wxArrayString lines = wxSplit(longTitle, '\n', '\0');
+    ASSERT_GT(lines.size(), 1u);
+    int lineWidth = 0, lineHeight = 0;
+    const wxFont font = window->GetLabelFont();
+    for (const wxString& line : lines) {
+      window->GetTextExtent(line, &lineWidth, &lineHeight, nullptr, nullptr, &font);
+      // A line holds more than one word only when they fit the column.
+      if (line.Find(' ') != wxNOT_FOUND) {
+        EXPECT_LE(lineWidth, window->GetColSize(1)) << line;
+      }
+    }
+    EXPECT_GE(window->GetColLabelSize(), int(lines.size()) * lineHeight);
+    EXPECT_EQ(wxJoin(lines, ' ', '\0'), "Cumulative oil production since the start of the field");
+  });
+  driver.Then([&](wxDialog&) { dialog.EndDialog(IDOK); });
+  EXPECT_EQ(RunModal(driver, dialog), IDOK);
+}
+
+}  // namespace
+}  // namespace kaldor::test
