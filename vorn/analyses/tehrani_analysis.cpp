@@ -37,7 +37,9 @@ UINT CTehraniAnalysis::GetPlotTitleId(int kind) {
   return row != nullptr ? row->plotTitleId : 0;
 }
 
-int CTehraniAnalysis::GetXAxisTitleId(int) const { return m_pKind != nullptr ? static_cast<int>(m_pKind->xTitleId) : 0; }
+int CTehraniAnalysis::GetXAxisTitleId(int) const {
+  return m_pKind != nullptr ? static_cast<int>(m_pKind->xTitleId) : 0;
+}
 
 int CTehraniAnalysis::GetYAxisTitleId() const { return m_pKind != nullptr ? static_cast<int>(m_pKind->yTitleId) : 0; }
 

@@ -80,15 +80,18 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, TehraniTruthTest,
 
 class TehraniRunTest : public TehraniCaseTest {};
 
-TEST_F(TehraniRunTest, NeverRunHasNoValues) {
-  UseOil();
-  CTehraniAnalysis& analysis = Analysis(29);
+void ExpectNoResults(const CTehraniAnalysis& analysis) {
   EXPECT_EQ(analysis.GetSlope(), kNoValue);
   EXPECT_EQ(analysis.GetIntercept(), kNoValue);
   EXPECT_EQ(analysis.GetError(), kNoValue);
   EXPECT_EQ(analysis.GetSecondCoefficient(), kNoValue);
   EXPECT_EQ(analysis.GetFittedU(), kNoValue);
   EXPECT_EQ(analysis.GetMRatio(), kNoValue);
+}
+
+TEST_F(TehraniRunTest, NeverRunHasNoValues) {
+  UseOil();
+  ExpectNoResults(Analysis(29));
 }
 
 // A failed fit after a good one used to keep the earlier G as the intercept of kinds 28 and 29
@@ -105,12 +108,7 @@ TEST_P(FailedAfterGood, LeavesNothingOfTheEarlierRun) {
   // One selected entry is fewer than the unknowns.
   for (int i = 2; i < case_.GetPressureArray().GetCount(); ++i) Entry(i).SetSelected(kind, 0);
   analysis.Calculate();
-  EXPECT_EQ(analysis.GetSlope(), kNoValue);
-  EXPECT_EQ(analysis.GetIntercept(), kNoValue);
-  EXPECT_EQ(analysis.GetError(), kNoValue);
-  EXPECT_EQ(analysis.GetSecondCoefficient(), kNoValue);
-  EXPECT_EQ(analysis.GetMRatio(), kNoValue);
-  EXPECT_EQ(analysis.GetFittedU(), kNoValue);
+  ExpectNoResults(analysis);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPlaneKind, FailedAfterGood, ::testing::Values(11, 17, 22, 27, 28, 29), KindName());

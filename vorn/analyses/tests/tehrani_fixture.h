@@ -87,7 +87,8 @@ class TehraniCaseTest : public vorn::model::testing::EngineTest {
       const CApparentOHIPStep& step = *analysis.GetStep(i);
       ASSERT_TRUE(step.eligible) << i;
       double f = row.subtractsKnownInflux ? u * step.influxSum : 0.0;
-      for (int k = 0; k < row.variables; ++k) f += Coefficient(row.results[k], truth) * TehraniTermValue(row.terms[k], step);
+      for (int k = 0; k < row.variables; ++k)
+        f += Coefficient(row.results[k], truth) * TehraniTermValue(row.terms[k], step);
       auto* record = new CProduction();
       record->SetTime(step.time);
       record->SetNp(0.0);
