@@ -16,8 +16,10 @@ int CZebGrid::ClientWidth() {
   return client.right;
 }
 
+// No room is kept for a bar the window shows itself or one outside it (a decorating frame's).
 int CZebGrid::VerticalScrollBarWidth() {
   if (GetSafeHwnd() && (GetStyle() & WS_VSCROLL)) return 0;
+  if (GetScrollBarCtrl(SB_VERT)) return 0;
   return kScrollBarWidth + 2;
 }
 

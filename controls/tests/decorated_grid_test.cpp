@@ -55,4 +55,25 @@ TEST(DecoratedGrid, RowCommandsActOnTheGridItself) {
   EXPECT_EQ(grid.GetScrollBarCtrl(SB_CTL), nullptr);
 }
 
+// A decorated grid whose client is 300 pixels wide.
+class CNarrowDecoratedGrid : public CZebDecoratedGrid {
+ protected:
+  int ClientWidth() override { return 300; }
+};
+
+TEST(DecoratedGrid, EqualColumnWidthsKeepNoRoomForTheFramesScrollBar) {
+  CNarrowDecoratedGrid grid;
+  grid.Initialize();
+  for (int i = 0; i < 3; ++i) grid.AddColumn(new CZGStringColAttrib(&grid, -1), "C");
+  // Before the frame hands over its bars the grid's own bar takes 17 + 2 pixels.
+  ASSERT_TRUE(grid.AdjustColSize(15));
+  EXPECT_EQ(grid.GetColWidth(1), 88);
+  EXPECT_EQ(grid.GetColWidth(0), 16);
+  CScrollBar horizontal, vertical;
+  grid.SetScrollBarCtrls(&horizontal, &vertical);
+  ASSERT_TRUE(grid.AdjustColSize(15));
+  EXPECT_EQ(grid.GetColWidth(1), 94);
+  EXPECT_EQ(grid.GetColWidth(0), 17);
+}
+
 }  // namespace

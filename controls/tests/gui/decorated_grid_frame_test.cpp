@@ -59,6 +59,8 @@ class DecoratedGridFrameTest : public ::testing::TestWithParam<Made> {
     for (int r = 1; r <= rows; ++r) grid.SetValueRange(CGXRange(ROWCOL(r), 1), CString(std::to_string(r * 10)));
   }
 
+  wxGrid* own() { return dynamic_cast<wxGrid*>(grid.GetWxWindow()); }
+
   wxScrollBar* Bar(int which) {
     CScrollBar* bar = grid.GetScrollBarCtrl(which);
     return bar ? dynamic_cast<wxScrollBar*>(bar->GetWxWindow()) : nullptr;
@@ -151,6 +153,20 @@ TEST_P(DecoratedGridFrameTest, TheFrameScrollBarsMoveTheFirstVisibleRowAndFollow
       EXPECT_EQ(grid.GetTopRow(), step.topRow) << step.thumb;
       EXPECT_EQ(bar->GetThumbPosition(), int(step.topRow) - 1) << step.thumb;
     }
+    // The wheel scrolls the grid as the toolkit does (once, three rows a notch); the bar follows.
+    auto* own = dynamic_cast<wxGrid*>(grid.GetWxWindow());
+    wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+    wheel.m_wheelRotation = -120;
+    wheel.m_wheelDelta = 120;
+    wheel.m_linesPerAction = 3;
+    wheel.m_wheelAxis = wxMOUSE_WHEEL_VERTICAL;
+    wheel.SetEventObject(own->GetGridWindow());
+    own->GetGridWindow()->ProcessWindowEvent(wheel);
+  });
+  driver.Settle(10);
+  driver.Then([&](wxDialog&) {
+    EXPECT_EQ(grid.GetTopRow(), 4u);
+    EXPECT_EQ(Bar(SB_VERT)->GetThumbPosition(), 3);
     // The grid scrolls to a current cell out of view; the bar follows.
     grid.SetCurrentCell(180, 1);
   });
@@ -162,6 +178,22 @@ TEST_P(DecoratedGridFrameTest, TheFrameScrollBarsMoveTheFirstVisibleRowAndFollow
     EXPECT_LE(top, 180u);
     EXPECT_GT(top + ROWCOL(page), 180u);
     EXPECT_EQ(bar->GetThumbPosition(), int(top) - 1);
+
+    // Columns wider than the grid: the horizontal bar scrolls them.
+    grid.SetColWidth(1, 2, 400);
+    grid.UpdateScrollBars();
+    wxScrollBar* across = Bar(SB_HORZ);
+    ASSERT_NE(across, nullptr);
+    ASSERT_GT(across->GetRange(), across->GetThumbSize());
+    EXPECT_EQ(grid.GetLeftCol(), 1u);
+    int unit = 0, rowUnit = 0;
+    own()->GetScrollPixelsPerUnit(&unit, &rowUnit);
+    ASSERT_GT(unit, 0);
+    const int pastFirst = 400 / unit + 1;
+    Use(across, wxEVT_SCROLL_THUMBTRACK, pastFirst);
+    EXPECT_EQ(grid.GetLeftCol(), 2u);
+    EXPECT_EQ(across->GetThumbPosition(), pastFirst);
+    EXPECT_EQ(grid.GetTopRow(), top);
     SaveScreenshot(dialog.GetWxWindow(), GetParam() == Made::FromTemplate ? "decorated_grid_scrolled_template"
                                                                           : "decorated_grid_scrolled_in_code");
   });

@@ -221,6 +221,9 @@ void GridView::Bind() {
     m_dispatchingMove = false;
     if (m_passMove) e.Skip();
   });
+  m_grid->GetGridWindow()->Bind(wxEVT_MOUSEWHEEL, [this](wxMouseEvent& e) {
+    if (!ScrollByWheel(e)) e.Skip();
+  });
   m_grid->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& e) {
     if (e.ControlDown() && e.GetKeyCode() == 'C') {
       m_core.Copy();
@@ -305,25 +308,42 @@ void GridView::Scroll(int bar, UINT code, int thumbPosition) {
   if (!m_grid) return;
   const int orientation = bar == SB_HORZ ? wxHORIZONTAL : wxVERTICAL;
   const int thumb = std::max(1, m_grid->GetScrollThumb(orientation));
-  const int last = std::max(0, m_grid->GetScrollRange(orientation) - thumb);
-  int x = 0, y = 0;
-  m_grid->GetViewStart(&x, &y);
-  const int now = orientation == wxHORIZONTAL ? x : y;
-  int to = now;
+  const int now = GetScrollPos(bar);
   switch (code) {
-    case SB_LINEUP: to = now - 1; break;
-    case SB_LINEDOWN: to = now + 1; break;
-    case SB_PAGEUP: to = now - thumb; break;
-    case SB_PAGEDOWN: to = now + thumb; break;
+    case SB_LINEUP: return ScrollTo(bar, now - 1);
+    case SB_LINEDOWN: return ScrollTo(bar, now + 1);
+    case SB_PAGEUP: return ScrollTo(bar, now - thumb);
+    case SB_PAGEDOWN: return ScrollTo(bar, now + thumb);
     case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: to = thumbPosition; break;
-    case SB_TOP: to = 0; break;
-    case SB_BOTTOM: to = last; break;
-    default: break;
+    case SB_THUMBPOSITION: return ScrollTo(bar, thumbPosition);
+    case SB_TOP: return ScrollTo(bar, 0);
+    case SB_BOTTOM: return ScrollTo(bar, m_grid->GetScrollRange(orientation));
+    default: return SyncScrollBars();
   }
-  to = std::clamp(to, 0, last);
-  if (to != now) m_grid->Scroll(orientation == wxHORIZONTAL ? to : -1, orientation == wxVERTICAL ? to : -1);
+}
+
+void GridView::ScrollTo(int bar, int position) {
+  if (!m_grid) return;
+  const int orientation = bar == SB_HORZ ? wxHORIZONTAL : wxVERTICAL;
+  const int last = std::max(0, m_grid->GetScrollRange(orientation) - std::max(1, m_grid->GetScrollThumb(orientation)));
+  const int to = std::clamp(position, 0, last);
+  if (to != GetScrollPos(bar)) m_grid->Scroll(orientation == wxHORIZONTAL ? to : -1, orientation == wxVERTICAL ? to : -1);
   SyncScrollBars();
+}
+
+// With its own bars hidden the toolkit does not scroll by the wheel: the grid does, a line a
+// step, as the toolkit would.
+bool GridView::ScrollByWheel(const wxMouseEvent& wheel) {
+  const int bar = wheel.GetWheelAxis() == wxMOUSE_WHEEL_HORIZONTAL ? SB_HORZ : SB_VERT;
+  if (!OwnerBar(bar) || wheel.GetWheelDelta() == 0) return false;
+  m_wheelRotation += wheel.GetWheelRotation();
+  const int notches = m_wheelRotation / wheel.GetWheelDelta();
+  m_wheelRotation -= notches * wheel.GetWheelDelta();
+  const int orientation = bar == SB_HORZ ? wxHORIZONTAL : wxVERTICAL;
+  const int step = wheel.IsPageScroll() ? std::max(1, m_grid->GetScrollThumb(orientation)) : wheel.GetLinesPerAction();
+  // Turning the wheel away scrolls up; a tilt to the right scrolls right.
+  ScrollTo(bar, GetScrollPos(bar) + (bar == SB_VERT ? -notches : notches) * step);
+  return true;
 }
 
 int GridView::GetScrollPos(int bar) const {

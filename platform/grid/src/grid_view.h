@@ -43,6 +43,8 @@ class GridView : public IGXGridView {
  private:
   void Bind();
   CScrollBar* OwnerBar(int bar) const;
+  void ScrollTo(int bar, int position);
+  bool ScrollByWheel(const wxMouseEvent& wheel);
   ROWCOL FirstShown(int bar) const;
   wxGrid* Grid() const { return m_grid; }
 
@@ -58,6 +60,7 @@ class GridView : public IGXGridView {
   bool m_ownBarsHidden[2] = {false, false};
   bool m_dispatchingMove = false;
   bool m_passMove = false;
+  int m_wheelRotation = 0;
 };
 
 }  // namespace vorn::grid
