@@ -5,24 +5,15 @@
 
 #include "analyses/analysis_kinds.h"
 #include "analyses/tehrani_plane_fit.h"
-#include "controls/integers.h"
 #include "dataobjects/curve_obj.h"
-#include "graph/graph_annotation.h"
 #include "model/aquifer_influx.h"
 #include "model/calc_state.h"
-#include "model/default_annotation.h"
 #include "model/vorn_case.h"
 
 namespace {
 
 using vorn::analyses::CTehraniKind;
 using vorn::model::kNoValue;
-
-// The label of a plotted point: the index of its pressure entry, at the point.
-void AddPointLabel(CGraphAnnotation* labels, int position, int entry, const DPOINT& at) {
-  if (labels == nullptr) return;
-  labels->InsertAt(position, CreateTextAnnotation(CLong::Format(entry), at));
-}
 
 }  // namespace
 
@@ -51,10 +42,11 @@ void CTehraniAnalysis::ClearOwnResults() {
   m_dSecondCoefficient = kNoValue;
 }
 
-void CTehraniAnalysis::StoreInfluxSums() {
+void CTehraniAnalysis::StoreInfluxSums(EPlotted which) {
   for (int i = 0; i < GetStepCount(); ++i) {
     CApparentOHIPStep& step = *GetWritableStep(i);
-    if (step.eligible != 0) step.influxSum = vorn::model::CalcWaterInflux(*GetCase(), GetAnalysisType(), i);
+    if (step.eligible == 0 || (which == EPlotted::kSelected && step.selected == 0)) continue;
+    step.influxSum = vorn::model::CalcWaterInflux(*GetCase(), GetAnalysisType(), i);
   }
 }
 
@@ -65,7 +57,7 @@ void CTehraniAnalysis::Calculate() {
   if (GetCase() == nullptr) return;
   CVornCase& vornCase = *GetCase();
   vorn::model::CCalculationBracket bracket(vornCase);
-  if (UsesInflux()) StoreInfluxSums();
+  if (UsesInflux()) StoreInfluxSums(EPlotted::kEligible);
   if (m_pKind == nullptr || m_pKind->isLine) return;
 
   const double knownU = m_pKind->subtractsKnownInflux ? vorn::model::GetAquiferU(vornCase, 0) : 0.0;
@@ -81,32 +73,20 @@ void CTehraniAnalysis::Calculate() {
 }
 
 void CTehraniLineAnalysis::CalculateCurve(CCurveObj* curve, CGraphAnnotation* labels) {
-  const int kind = GetAnalysisType();
-  CalculateSteps(kind, FALSE, TRUE);
+  CalculateSteps(GetAnalysisType(), FALSE, TRUE);
   ClearOwnResults();
   const CTehraniKind* row = Kind();
   if (curve == nullptr || GetCase() == nullptr || row == nullptr) return;
-  CVornCase& vornCase = *GetCase();
   // The influx sums read the pressure history's selection and the bottom-water tables.
-  vorn::model::CCalculationBracket bracket(vornCase);
-  const double u = vorn::model::GetAquiferU(vornCase, 0);
-
-  const int steps = GetStepCount();
-  curve->ResetCurveData(steps);
-  SetCurveTitles(curve, static_cast<int>(row->plotTitleId));
-  int j = 0;
-  for (int i = 0; i < steps; ++i) {
-    CApparentOHIPStep& step = *GetWritableStep(i);
-    if (step.eligible == 0 || (!row->plotsDeselected && step.selected == 0)) continue;
-    step.influxSum = vorn::model::CalcWaterInflux(vornCase, kind, i);
-    const DPOINT point{vorn::analyses::TehraniTermValue(row->terms[0], step),
-                       vorn::analyses::TehraniRegressedValue(*row, step, u)};
-    curve->SetCurvePoint(j, CURVEPOINT{static_cast<char>(step.selected != 0 ? 1 : 0), point.x, point.y});
-    AddPointLabel(labels, j, i, point);
-    ++j;
-  }
-  if (j < steps) curve->SetNumPoints(j);
-  curve->ScaleCurve();
+  vorn::model::CCalculationBracket bracket(*GetCase());
+  const double u = vorn::model::GetAquiferU(*GetCase(), 0);
+  const EPlotted plotted = row->plotsDeselected ? EPlotted::kEligible : EPlotted::kSelected;
+  StoreInfluxSums(plotted);
+  FillCurveFromSteps(curve, labels, static_cast<int>(row->plotTitleId), plotted,
+                     [row, u](const CApparentOHIPStep& step) {
+                       return DPOINT{vorn::analyses::TehraniTermValue(row->terms[0], step),
+                                     vorn::analyses::TehraniRegressedValue(*row, step, u)};
+                     });
   FitLine(curve, FALSE);
 }
 
