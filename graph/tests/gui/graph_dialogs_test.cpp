@@ -3,6 +3,8 @@
 // they were; the axis dialog's checks keep it open and name the field.
 #include <cstring>
 
+#include "core/resources.h"
+
 #include "graph_dialog_fixture.h"
 
 namespace torvix::test {
@@ -277,13 +279,37 @@ TEST_F(TextDialogWindow, LegendTakesTheFontsColourAndResultsOfferNoColour) {
 }
 
 TEST_F(TextDialogWindow, TheBackgroundColourGoesToTheGraphAndEveryAnnotationOnlyWhenChosen) {
+  auto* onGraph = new CGraphAnnotation(&graph, kAxisY);
+  auto* onPlot = new CGraphAnnotation(&graph, kAxisY2);
+  onGraph->SetAllBackgroundColor(RGB(1, 2, 3));
+  onPlot->SetAllBackgroundColor(RGB(1, 2, 3));
+  graph.m_GraphAnnotations.Add(onGraph);
+  graph.m_PlotAnnotations.Add(onPlot);
   chooser.chosenColour = RGB(240, 240, 200);
   chooser.acceptColour = false;
   EXPECT_EQ(graph.BackgroundColorDlg(nullptr), 0);
   EXPECT_EQ(graph.GetBkgnColor(), RGB(255, 255, 255));
+  EXPECT_EQ(onGraph->GetAttributes().crBackground, RGB(1, 2, 3));
   chooser.acceptColour = true;
   EXPECT_EQ(graph.BackgroundColorDlg(nullptr), 1);
   EXPECT_EQ(graph.GetBkgnColor(), RGB(240, 240, 200));
+  EXPECT_EQ(onGraph->GetAttributes().crBackground, RGB(240, 240, 200));
+  EXPECT_EQ(onPlot->GetAttributes().crBackground, RGB(240, 240, 200));
+}
+
+TEST_F(TextDialogWindow, LaunchersRunOnTheLibrarysTemplatesAndLeaveTheCallersResourceModule) {
+  const CResourceModule other{"caller", nullptr, 0, nullptr, 0};
+  CResourceModuleScope callers(&other);
+  HINSTANCE during = nullptr;
+  const int result = Run([&] { return graph.DisplayAxisTitleDialog(kAxisX); },
+                         {[&](CDialog& d) {
+                            during = AfxGetResourceHandle();
+                            Click(d, IDCANCEL);
+                          }});
+  EXPECT_EQ(result, IDCANCEL);
+  ASSERT_NE(during, nullptr);
+  EXPECT_STREQ(during->name, "torvix32");
+  EXPECT_EQ(AfxGetResourceHandle(), &other);
 }
 
 }  // namespace
