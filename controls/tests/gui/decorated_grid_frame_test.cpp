@@ -201,6 +201,47 @@ TEST_P(DecoratedGridFrameTest, TheFrameScrollBarsMoveTheFirstVisibleRowAndFollow
   EXPECT_EQ(RunModal(driver, dialog), IDOK);
 }
 
+// A press on a cell, a drag with the button held to a cell below and the release, as the
+// toolkit reports them to the cells' window.
+void DragDown(wxGrid* grid, int fromRow, int toRow) {
+  wxWindow* cells = grid->GetGridWindow();
+  const wxRect from = grid->CellToRect(fromRow, 0), to = grid->CellToRect(toRow, 0);
+  const wxPoint start = grid->CalcScrolledPosition(from.GetPosition()) + wxPoint(5, 5);
+  const wxPoint end = grid->CalcScrolledPosition(to.GetPosition()) + wxPoint(5, 5);
+  auto send = [cells](wxEventType type, wxPoint at, bool down) {
+    wxMouseEvent event(type);
+    event.SetPosition(at);
+    event.SetLeftDown(down);
+    event.SetEventObject(cells);
+    cells->ProcessWindowEvent(event);
+  };
+  send(wxEVT_LEFT_DOWN, start, true);
+  for (int step = 1; step <= 4; ++step) send(wxEVT_MOTION, start + (end - start) * step / 4, true);
+  send(wxEVT_LEFT_UP, end, false);
+}
+
+TEST_P(DecoratedGridFrameTest, DraggingSelectsABlockOnlyWhileTheSelectionFlagsAllowIt) {
+  ModalDriver driver;
+  driver.Then([&](wxDialog&) { Make(8); });
+  driver.Settle(10);
+  driver.Then([&](wxDialog&) {
+    DragDown(own(), 1, 4);
+    CRowColArray rows;
+    grid.GetSelectedRows(rows, FALSE, FALSE);
+    EXPECT_EQ(rows, (CRowColArray{2, 3, 4, 5}));
+
+    grid.ClearSelection();
+    own()->ClearSelection();
+    grid.GetParam()->SetSelectionFlags(0);
+    DragDown(own(), 1, 4);
+    rows.clear();
+    grid.GetSelectedRows(rows, FALSE, FALSE);
+    EXPECT_LE(rows.size(), 1u);
+  });
+  driver.Then([&](wxDialog&) { dialog.EndDialog(IDOK); });
+  EXPECT_EQ(RunModal(driver, dialog), IDOK);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothWays, DecoratedGridFrameTest, ::testing::Values(Made::FromTemplate, Made::InCode), NameOf);
 
 constexpr int IDD_GRID_DIALOG = 403;

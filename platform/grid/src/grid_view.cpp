@@ -211,6 +211,8 @@ void GridView::Bind() {
   // toolkit's own handling (extending a selection while the button is held) runs.
   m_grid->GetGridWindow()->Bind(wxEVT_MOTION, [this](wxMouseEvent& e) {
     UINT flags = 0;
+    // A release the cells did not see (a window opened by the press took it) ends the hold.
+    if (!e.LeftIsDown()) m_buttonHeld = false;
     if (e.LeftIsDown()) flags |= MK_LBUTTON;
     if (e.RightIsDown()) flags |= MK_RBUTTON;
     if (e.ShiftDown()) flags |= MK_SHIFT;
@@ -220,6 +222,20 @@ void GridView::Bind() {
     m_wnd.SendMessage(WM_MOUSEMOVE, flags, MAKELPARAM(WORD(short(e.GetX())), WORD(short(e.GetY()))));
     m_dispatchingMove = false;
     if (m_passMove) e.Skip();
+  });
+  // A press on the cells holds the mouse until the release, as the system's capture does; the
+  // toolkit itself captures only once a drag has begun.
+  m_grid->GetGridWindow()->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) {
+    m_buttonHeld = true;
+    e.Skip();
+  });
+  m_grid->GetGridWindow()->Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& e) {
+    m_buttonHeld = false;
+    e.Skip();
+  });
+  m_grid->GetGridWindow()->Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent& e) {
+    m_buttonHeld = false;
+    e.Skip();
   });
   m_grid->GetGridWindow()->Bind(wxEVT_MOUSEWHEEL, [this](wxMouseEvent& e) {
     if (!ScrollByWheel(e)) e.Skip();
@@ -366,6 +382,7 @@ ROWCOL GridView::GetTopRow() const { return FirstShown(SB_VERT); }
 ROWCOL GridView::GetLeftCol() const { return FirstShown(SB_HORZ); }
 
 BOOL GridView::HasMouseCapture() const {
+  if (m_buttonHeld) return TRUE;
   const wxWindow* captured = wxWindow::GetCapture();
   for (const wxWindow* w = captured; w && m_grid; w = w->GetParent())
     if (w == m_grid) return TRUE;

@@ -61,6 +61,7 @@ class GridView : public IGXGridView {
   bool m_dispatchingMove = false;
   bool m_passMove = false;
   int m_wheelRotation = 0;
+  bool m_buttonHeld = false;
 };
 
 }  // namespace vorn::grid

@@ -41,7 +41,8 @@ class CGXGridWnd : public CWnd, public CGXGridCore {
   // The first row and column scrolled into view (1 when nothing is scrolled).
   ROWCOL GetTopRow() const;
   ROWCOL GetLeftCol() const;
-  // The grid window, or a part of it, holds the mouse capture (a drag is in progress).
+  // The grid holds the mouse: the button went down on its cells and is not released yet, or
+  // the grid window (or a part of it) has the toolkit's capture.
   BOOL HasMouseCapture() const;
   // A drag moving selected rows or columns is pending: never, the window does not move them.
   BOOL IsDragMovePending() const { return FALSE; }
