@@ -281,6 +281,8 @@ TEST(XYListGridTitlesTest, ALongTitleWrapsWithinItsColumnAndTheTitleRowGrowsToSh
     EXPECT_GE(window->GetColLabelSize(), int(lines.size()) * lineHeight);
     EXPECT_EQ(wxJoin(lines, ' ', '\0'), "Cumulative oil production since the start of the field");
   });
+  driver.Settle(5);
+  driver.Then([&](wxDialog& shown) { SaveScreenshot(&shown, "xy_list_long_title"); });
   driver.Then([&](wxDialog&) { dialog.EndDialog(IDOK); });
   EXPECT_EQ(RunModal(driver, dialog), IDOK);
 }
