@@ -47,7 +47,6 @@ class CTehraniAnalysis : public CApparentOHIP {
   void StoreInfluxSums(EPlotted which);
 
  private:
-
   const vorn::analyses::CTehraniKind* m_pKind;
   double m_dFittedU;
   double m_dMRatio;

@@ -47,7 +47,7 @@ TEST_P(TehraniTruthTest, AHistoryOnThePlaneGivesBackWhatItWasMadeFrom) {
 
   ExpectClose(c.truth.inPlace, analysis.GetSlope(), "slope");
   EXPECT_FALSE(std::isnan(analysis.GetError()));
-  EXPECT_NEAR(analysis.GetError(), 0.0, 1e-6);
+  EXPECT_EQ(analysis.GetError(), 0.0);
   if (row.FindsSecondInPlace()) {
     ExpectClose(c.truth.secondInPlace, analysis.GetSecondCoefficient(), "G");
   } else {

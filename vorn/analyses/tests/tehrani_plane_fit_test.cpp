@@ -109,7 +109,7 @@ TEST_P(EveryPlaneKind, RecoversTheCoefficientsItWasMadeFromWithNoError) {
   ASSERT_TRUE(r.fitted);
   ExpectClose(kTruth.n, r.inPlace, "first coefficient");
   EXPECT_FALSE(std::isnan(r.error));
-  EXPECT_NEAR(r.error, 0.0, 1e-6);
+  EXPECT_EQ(r.error, 0.0);
   if (kind.FindsSecondInPlace())
     ExpectClose(kTruth.g, r.secondInPlace, "G");
   else
