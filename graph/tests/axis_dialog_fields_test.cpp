@@ -311,3 +311,26 @@ TEST(AxisDialogCaptions, FollowTheAxisNumber) {
   EXPECT_STREQ(AxisDirectionTexts(1)[0], "Bottom to Top");
   EXPECT_STREQ(AxisDirectionTexts(3)[1], "Right to Left");
 }
+
+TEST(AxisDialogChecks, WhatTheDialogAcceptsTheScalingDrawsWithinTheTickLimit) {
+  struct Case {
+    AXISTYPE type;
+    const char *lo, *hi, *inc;
+    double low, step;
+  };
+  for (const Case c : {Case{AXIS_LINEAR, "0", "100", "0.01", 0, 0.01}, Case{AXIS_LINEAR, "-50", "50", "0.5", -50, 0.5},
+                       Case{AXIS_LOG, "1", "1000", "0.0999", 1, 0.0999}}) {
+    AxisDialogFields f = Fields(c.type, SCALE_USER, 1, 10);
+    f.minimum = c.lo;
+    f.maximum = c.hi;
+    f.tickIncrement = c.inc;
+    _AXIS a = DefaultAxis(kAxisX);
+    ASSERT_TRUE(SaveAxisFields(kAxisX, f, a).ok) << c.inc;
+    double drawnMin = 0, drawnMax = 0;
+    CGraphObject::CalcAxis(a.Type, 1, 2, a.Scaling, 10, &drawnMin, &drawnMax, &a.GPAxisMin, &a.GPAxisMax,
+                           &a.TickMark);
+    EXPECT_LE(a.TickMark.TotalTicks, kMostDialogTicks) << c.inc;
+    EXPECT_EQ(a.TickMark.TickIncValue, c.step);
+    EXPECT_EQ(drawnMin, c.low);
+  }
+}

@@ -4,6 +4,9 @@
 #include <cstring>
 
 #include "core/resources.h"
+#include "gdi/dc.h"
+#include "ui/docview.h"
+#include "ui/windc.h"
 
 #include "graph_dialog_fixture.h"
 
@@ -295,6 +298,32 @@ TEST_F(TextDialogWindow, TheBackgroundColourGoesToTheGraphAndEveryAnnotationOnly
   EXPECT_EQ(graph.GetBkgnColor(), RGB(240, 240, 200));
   EXPECT_EQ(onGraph->GetAttributes().crBackground, RGB(240, 240, 200));
   EXPECT_EQ(onPlot->GetAttributes().crBackground, RGB(240, 240, 200));
+}
+
+TEST_F(TextDialogWindow, LegendAndResultsLayTheGraphOutAgainForTheirParentAfterOk) {
+  auto* frame = new CFrameWnd;
+  ASSERT_TRUE(frame->Create(nullptr, "Plot", WS_OVERLAPPEDWINDOW, CRect(40, 40, 680, 520)));
+  graph.SetDrawRect(RECT{0, 0, 600, 440});
+  ASSERT_EQ(graph.m_Geometry.LPEndX, 0);
+  int result = Run([&] { return graph.LegendDlg(frame); },
+                   {[&](CDialog& d) {
+                      Check(d, 1052, false);
+                      Click(d, IDOK);
+                    }});
+  EXPECT_EQ(result, IDOK);
+  EXPECT_GT(graph.m_Geometry.LPEndX, 0);
+  graph.m_Geometry.LPEndX = 0;
+  result = Run([&] { return graph.ResultsDlg(frame); },
+               {[&](CDialog& d) {
+                  Check(d, 1056, false);
+                  Click(d, IDOK);
+                }});
+  EXPECT_EQ(result, IDOK);
+  EXPECT_GT(graph.m_Geometry.LPEndX, 0);
+  CClientDC dc(frame);
+  EXPECT_EQ(graph.m_ResultsWnd.m_nPointSize,
+            MulDiv(graph.m_ResultsWnd.m_lfFont.lfHeight, 72, dc.GetDeviceCaps(LOGPIXELSY)));
+  frame->DestroyWindow();
 }
 
 TEST_F(TextDialogWindow, LaunchersRunOnTheLibrarysTemplatesAndLeaveTheCallersResourceModule) {

@@ -97,4 +97,29 @@ TEST_F(CurveDialogWindow, ARefusedSizeKeepsTheDialogOpenAndCancelLeavesTheCurve)
   EXPECT_EQ(curve.GetSymbolFactor(), 9);
 }
 
+TEST_F(CurveDialogWindow, HidingTheLineOrTheSymbolsDisablesTheirSettingsAndKeepsThem) {
+  curve.SetLineWidth(3);
+  ModalDriver driver;
+  driver.Then([&](wxDialog& w) {
+    CDialog& d = Dialog(w);
+    for (int id : {1193, 1194, 1191, 1186, 1187, 1188, 1189}) EXPECT_TRUE(d.GetDlgItem(id)->IsWindowEnabled()) << id;
+    d.CheckDlgButton(1192, BST_CHECKED);
+    Press(d, 1192);
+    d.CheckDlgButton(1190, BST_CHECKED);
+    Press(d, 1190);
+  });
+  driver.Settle(3);
+  driver.Then([&](wxDialog& w) {
+    CDialog& d = Dialog(w);
+    for (int id : {1193, 1194, 1191, 1186, 1187, 1188, 1189}) EXPECT_FALSE(d.GetDlgItem(id)->IsWindowEnabled()) << id;
+    d.SetDlgItemText(1191, "0");  // not checked while the line is hidden
+    Press(d, IDOK);
+  });
+  EXPECT_EQ(Run(driver), 1);
+  EXPECT_EQ(curve.GetLineOn(), 0);
+  EXPECT_EQ(curve.GetSymbolOn(), 0);
+  EXPECT_EQ(curve.GetLineWidth(), 3);
+  EXPECT_TRUE(messages.Messages().empty());
+}
+
 }  // namespace
