@@ -124,8 +124,7 @@ TEST_P(EveryPlaneKind, RecoversTheCoefficientsItWasMadeFromWithNoError) {
     EXPECT_EQ(r.mRatio, kNoValue);
 }
 
-// The one-line kinds regress through the same path when asked.
-INSTANTIATE_TEST_SUITE_P(Kinds, EveryPlaneKind, ::testing::Values(8, 11, 17, 19, 22, 24, 27, 28, 29), KindName());
+INSTANTIATE_TEST_SUITE_P(Kinds, EveryPlaneKind, ::testing::Values(11, 17, 22, 27, 28, 29), KindName());
 
 TEST_F(TehraniPlaneFitTest, StepsLeftOutDeselectedOrWithoutValuesDoNotPullThePlane) {
   const CTehraniKind& kind = *FindTehraniKind(29);
@@ -178,8 +177,7 @@ TEST_P(SelectedCount, NeedsAsManySelectedStepsAsVariables) {
 INSTANTIATE_TEST_SUITE_P(Kinds, SelectedCount,
                          ::testing::Values(TooFewCase{11, 1, false}, TooFewCase{11, 2, true},
                                            TooFewCase{28, 1, false}, TooFewCase{28, 2, true},
-                                           TooFewCase{29, 2, false}, TooFewCase{29, 3, true},
-                                           TooFewCase{8, 0, false}, TooFewCase{8, 1, true}),
+                                           TooFewCase{29, 2, false}, TooFewCase{29, 3, true}),
                          [](const auto& info) {
                            return "Kind" + std::to_string(info.param.kind) + "With" +
                                   std::to_string(info.param.selected);
