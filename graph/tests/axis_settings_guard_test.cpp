@@ -107,3 +107,18 @@ TEST_F(GuardedAxisDrawing, AUserScaledLogAxisFromBelowZeroIsLaidOutAndLabelledWi
     EXPECT_TRUE(std::isfinite(v) && v > 0) << label;
   }
 }
+
+TEST(AxisSettingsGuard, AutomaticLogScalingOfDataNotAboveZeroEnds) {
+  struct Case {
+    double lo, hi;
+  };
+  for (const Case c : {Case{-1, -1e-5}, Case{0, 0}, Case{1e-300, 4e-300}, Case{-1e300, 1e300},
+                       Case{std::nan(""), std::nan("")}}) {
+    double drawnMin = 0, drawnMax = 0, axisMin = 0, axisMax = 0;
+    TICKMARK ticks{};
+    CGraphObject::CalcAxis(AXIS_LOG, c.lo, c.hi, SCALE_AUTOMATIC, 10, &drawnMin, &drawnMax, &axisMin, &axisMax,
+                           &ticks);
+    SCOPED_TRACE(testing::Message() << c.lo << " to " << c.hi);
+    EXPECT_FALSE(drawnMin < 0);
+  }
+}
