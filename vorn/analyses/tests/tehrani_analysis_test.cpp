@@ -96,9 +96,9 @@ TEST_F(TehraniRunTest, NeverRunHasNoValues) {
 
 // A failed fit after a good one used to keep the earlier G as the intercept of kinds 28 and 29
 // while slope and error were cleared: now nothing of the earlier run is left.
-class FailedAfterGood : public TehraniCaseTest, public ::testing::WithParamInterface<int> {};
+class TehraniFailedAfterGood : public TehraniCaseTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(FailedAfterGood, LeavesNothingOfTheEarlierRun) {
+TEST_P(TehraniFailedAfterGood, LeavesNothingOfTheEarlierRun) {
   const int kind = GetParam();
   UseOil();
   PlaceOnPlane(kind, {150.0, 48.0, 0.021});
@@ -111,7 +111,7 @@ TEST_P(FailedAfterGood, LeavesNothingOfTheEarlierRun) {
   ExpectNoResults(analysis);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPlaneKind, FailedAfterGood, ::testing::Values(11, 17, 22, 27, 28, 29), KindName());
+INSTANTIATE_TEST_SUITE_P(EveryPlaneKind, TehraniFailedAfterGood, ::testing::Values(11, 17, 22, 27, 28, 29), KindName());
 
 TEST_F(TehraniRunTest, TheFirstEntryIsLeftOutAndAnEntryAtPiStays) {
   UseOil({{0, 3000}, {90, 2870}, {200, 3000}, {310, 2330}, {420, 2040}});
@@ -148,9 +148,9 @@ struct InfluxCase {
   bool usesInflux;
 };
 
-class InfluxSums : public TehraniCaseTest, public ::testing::WithParamInterface<InfluxCase> {};
+class TehraniInfluxSums : public TehraniCaseTest, public ::testing::WithParamInterface<InfluxCase> {};
 
-TEST_P(InfluxSums, AreStoredOnEveryEligibleStepOfTheKindsThatUseThem) {
+TEST_P(TehraniInfluxSums, AreStoredOnEveryEligibleStepOfTheKindsThatUseThem) {
   const InfluxCase c = GetParam();
   UseFluidOf(c.kind);
   CTehraniAnalysis& analysis = Analysis(c.kind);
@@ -168,7 +168,7 @@ TEST_P(InfluxSums, AreStoredOnEveryEligibleStepOfTheKindsThatUseThem) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKind, InfluxSums,
+INSTANTIATE_TEST_SUITE_P(EveryKind, TehraniInfluxSums,
                          ::testing::Values(InfluxCase{8, true}, InfluxCase{11, true}, InfluxCase{17, false},
                                            InfluxCase{19, true}, InfluxCase{22, true}, InfluxCase{24, true},
                                            InfluxCase{27, true}, InfluxCase{28, true}, InfluxCase{29, true}),
@@ -179,9 +179,9 @@ struct LineCurveCase {
   int points;  // of the six eligible entries, one deselected
 };
 
-class LineCurve : public TehraniCaseTest, public ::testing::WithParamInterface<LineCurveCase> {};
+class TehraniLineCurve : public TehraniCaseTest, public ::testing::WithParamInterface<LineCurveCase> {};
 
-TEST_P(LineCurve, PlotsTheKindsPointsWithTheirEntriesAndFitsTheSelectedOnes) {
+TEST_P(TehraniLineCurve, PlotsTheKindsPointsWithTheirEntriesAndFitsTheSelectedOnes) {
   const LineCurveCase c = GetParam();
   const CTehraniKind& row = *FindTehraniKind(c.kind);
   UseFluidOf(c.kind);
@@ -212,7 +212,7 @@ TEST_P(LineCurve, PlotsTheKindsPointsWithTheirEntriesAndFitsTheSelectedOnes) {
   EXPECT_EQ(analysis.GetIntercept(), 0.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLineKind, LineCurve,
+INSTANTIATE_TEST_SUITE_P(EveryLineKind, TehraniLineCurve,
                          ::testing::Values(LineCurveCase{8, 6}, LineCurveCase{19, 5}, LineCurveCase{24, 5}),
                          KindName());
 
@@ -234,9 +234,9 @@ struct TitleCase {
   const char* plot;
 };
 
-class Titles : public TehraniCaseTest, public ::testing::WithParamInterface<TitleCase> {};
+class TehraniTitles : public TehraniCaseTest, public ::testing::WithParamInterface<TitleCase> {};
 
-TEST_P(Titles, NameTheRegressionsVariables) {
+TEST_P(TehraniTitles, NameTheRegressionsVariables) {
   const TitleCase& c = GetParam();
   CTehraniAnalysis analysis(&case_, c.kind);
   EXPECT_EQ(CStringEx::LoadStringS(static_cast<UINT>(analysis.GetXAxisTitleId(0))), CString(c.x));
@@ -246,7 +246,7 @@ TEST_P(Titles, NameTheRegressionsVariables) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    EveryKind, Titles,
+    EveryKind, TehraniTitles,
     ::testing::Values(TitleCase{8, "Eg + Efwg", "F - We", "Tehrani OGIP %1 (U specified)"},
                       TitleCase{11, "X1 = Eg + Efwg     X2 = S", "Voidage", "Tehrani OGIP & U %1"},
                       TitleCase{17, "X1 = Eo + Efwo     X2 = Eg + Efwg\n", "Voidage", "Tehrani OOIP & OGIP %1"},

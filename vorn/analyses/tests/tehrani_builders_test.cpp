@@ -65,9 +65,9 @@ struct LineBuilderCase {
   const char* inPlaceLine;
 };
 
-class LineBuilder : public TehraniPlotTest, public ::testing::WithParamInterface<LineBuilderCase> {};
+class TehraniLineBuilder : public TehraniPlotTest, public ::testing::WithParamInterface<LineBuilderCase> {};
 
-TEST_P(LineBuilder, ShowsTheLineWithItsTitlesAxesAndResults) {
+TEST_P(TehraniLineBuilder, ShowsTheLineWithItsTitlesAxesAndResults) {
   const LineBuilderCase& c = GetParam();
   UseFluidOf(c.kind);
   PlaceOnPlane(c.kind, {62.0, 0.0, 0.0});
@@ -91,7 +91,7 @@ TEST_P(LineBuilder, ShowsTheLineWithItsTitlesAxesAndResults) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    EveryLineKind, LineBuilder,
+    EveryLineKind, TehraniLineBuilder,
     ::testing::Values(LineBuilderCase{8, "Tehrani OGIP Plot (U specified)", "Eg + Efwg", "F - We",
                                       " OGIP = 62.000 Bscf"},
                       LineBuilderCase{19, "Tehrani OOIP Plot (U specified)", "Eo + Efwo", "F - We",
@@ -130,9 +130,9 @@ struct RunCase {
   BOOL (*run)(CVornCase&);
 };
 
-class PlaneRun : public TehraniPlotTest, public ::testing::WithParamInterface<RunCase> {};
+class TehraniPlaneRun : public TehraniPlotTest, public ::testing::WithParamInterface<RunCase> {};
 
-TEST_P(PlaneRun, MakesTheAnalysisRunsItAndTellsWhetherTheStudyIsActive) {
+TEST_P(TehraniPlaneRun, MakesTheAnalysisRunsItAndTellsWhetherTheStudyIsActive) {
   const RunCase& c = GetParam();
   UseFluidOf(c.kind);
   PlaceOnPlane(c.kind, {62.0, 20.0, 0.015});
@@ -146,7 +146,7 @@ TEST_P(PlaneRun, MakesTheAnalysisRunsItAndTellsWhetherTheStudyIsActive) {
   EXPECT_EQ(case_.GetSensitivityOverride(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPlaneKind, PlaneRun,
+INSTANTIATE_TEST_SUITE_P(EveryPlaneKind, TehraniPlaneRun,
                          ::testing::Values(RunCase{11, RunTehraniOGIPUAnalysis},
                                            RunCase{17, RunTehraniOOIPOGIPAnalysis},
                                            RunCase{22, RunTehraniOOIPUAnalysis},

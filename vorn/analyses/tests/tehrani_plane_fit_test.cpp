@@ -100,9 +100,9 @@ void ExpectNoFit(const CTehraniPlaneResult& r) {
 
 const Truth kTruth{120.0, 45.0, 0.8};
 
-class EveryPlaneKind : public TehraniPlaneFitTest, public ::testing::WithParamInterface<int> {};
+class TehraniEveryPlaneKind : public TehraniPlaneFitTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(EveryPlaneKind, RecoversTheCoefficientsItWasMadeFromWithNoError) {
+TEST_P(TehraniEveryPlaneKind, RecoversTheCoefficientsItWasMadeFromWithNoError) {
   const CTehraniKind& kind = *FindTehraniKind(GetParam());
   MakeSteps(kind, kTruth);
   const CTehraniPlaneResult r = Fit(kind.kind);
@@ -124,7 +124,7 @@ TEST_P(EveryPlaneKind, RecoversTheCoefficientsItWasMadeFromWithNoError) {
     EXPECT_EQ(r.mRatio, kNoValue);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, EveryPlaneKind, ::testing::Values(11, 17, 22, 27, 28, 29), KindName());
+INSTANTIATE_TEST_SUITE_P(Kinds, TehraniEveryPlaneKind, ::testing::Values(11, 17, 22, 27, 28, 29), KindName());
 
 TEST_F(TehraniPlaneFitTest, StepsLeftOutDeselectedOrWithoutValuesDoNotPullThePlane) {
   const CTehraniKind& kind = *FindTehraniKind(29);
@@ -159,9 +159,9 @@ struct TooFewCase {
   bool fits;
 };
 
-class SelectedCount : public TehraniPlaneFitTest, public ::testing::WithParamInterface<TooFewCase> {};
+class TehraniSelectedCount : public TehraniPlaneFitTest, public ::testing::WithParamInterface<TooFewCase> {};
 
-TEST_P(SelectedCount, NeedsAsManySelectedStepsAsVariables) {
+TEST_P(TehraniSelectedCount, NeedsAsManySelectedStepsAsVariables) {
   const TooFewCase c = GetParam();
   MakeSteps(*FindTehraniKind(c.kind), kTruth, c.selected);
   const CTehraniPlaneResult r = Fit(c.kind);
@@ -174,7 +174,7 @@ TEST_P(SelectedCount, NeedsAsManySelectedStepsAsVariables) {
   EXPECT_EQ(r.error, 0.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, SelectedCount,
+INSTANTIATE_TEST_SUITE_P(Kinds, TehraniSelectedCount,
                          ::testing::Values(TooFewCase{11, 1, false}, TooFewCase{11, 2, true},
                                            TooFewCase{28, 1, false}, TooFewCase{28, 2, true},
                                            TooFewCase{29, 2, false}, TooFewCase{29, 3, true}),
