@@ -1,0 +1,95 @@
+// The Havlena & Odeh curves: one point per eligible step (per selected step for the kinds with
+// an influx term), and the slope-1 line of the kinds whose U comes from the aquifer data.
+#include "analyses/havlena_odeh.h"
+
+#include <cmath>
+#include <memory>
+
+#include "analyses/analysis_kinds.h"
+#include "analyses/plane_fits.h"
+#include "dataobjects/curve_obj.h"
+#include "model/aquifer_influx.h"
+#include "model/calc_state.h"
+#include "model/vorn_case.h"
+
+namespace {
+
+using vorn::analyses::CHavlenaOdehKind;
+using vorn::analyses::HOLine;
+using vorn::model::kNoValue;
+
+const CHavlenaOdehKind* RowOf(int kind) {
+  const CHavlenaOdehKind* row = vorn::analyses::FindHavlenaOdehKind(kind);
+  // A kind outside the table is a programming error of the maker; the first row keeps the
+  // object usable.
+  return row != nullptr ? row : &vorn::analyses::HavlenaOdehKinds().front();
+}
+
+}  // namespace
+
+CHavlenaOdehAnalysis::CHavlenaOdehAnalysis(CVornCase* vornCase, int kind) : CApparentOHIP(vornCase), m_pRow(RowOf(kind)) {
+  SetAnalysisType(m_pRow->kind);
+}
+
+int CHavlenaOdehAnalysis::GetXAxisTitleId(int) const { return static_cast<int>(m_pRow->xTitleId); }
+
+int CHavlenaOdehAnalysis::GetYAxisTitleId() const { return static_cast<int>(m_pRow->yTitleId); }
+
+void CHavlenaOdehAnalysis::StoreInflux() {
+  CVornCase& vornCase = *GetCase();
+  // The sums read the pressure history's selection and the bottom-water tables.
+  vorn::model::CCalculationBracket bracket(vornCase);
+  const bool known = m_pRow->line == HOLine::knownInflux;
+  const double u = known ? vorn::model::GetAquiferU(vornCase, 0) : kNoValue;
+  for (int i = 0; i < GetStepCount(); ++i) {
+    CApparentOHIPStep& step = *GetWritableStep(i);
+    if (step.eligible == 0 || step.selected == 0) continue;
+    step.influxSum = vorn::model::CalcWaterInflux(vornCase, m_pRow->kind, i);
+    if (known) step.We = (u != kNoValue && step.influxSum != kNoValue) ? u * step.influxSum : kNoValue;
+  }
+}
+
+void CHavlenaOdehAnalysis::CalculateCurve(CCurveObj* curve, CGraphAnnotation* labels) {
+  const CHavlenaOdehKind& row = *m_pRow;
+  CalculateSteps(row.kind, row.includeFirst, row.includeAtPi);
+  if (GetCase() == nullptr) return;
+  if (row.UsesInflux()) StoreInflux();
+  FillCurveFromSteps(curve, labels, static_cast<int>(row.plotTitleId),
+                     row.PlotsDeselected() ? EPlotted::kEligible : EPlotted::kSelected,
+                     [&row](const CApparentOHIPStep& step) { return vorn::analyses::HavlenaOdehPoint(row, step); });
+  if (curve != nullptr && row.FitsItself()) FitSlopeOne(*curve);
+}
+
+void CHavlenaOdehAnalysis::FitSlopeOne(const CCurveObj& curve) {
+  CLinearFitUnknownSigmaPlaneIntercept fit(1);
+  const Analysis::CVector none(0);
+  for (int i = 0; i < curve.GetNumPoints(); ++i) {
+    double x = 0.0;
+    double y = 0.0;
+    curve.GetCurveData(i, &x, &y);
+    if (x == kNoValue || y == kNoValue) continue;
+    fit.AddPoint(none, y - x);
+  }
+  if (!fit.Calculate()) return;
+  // Points exactly on the line have no scatter, whatever their mean.
+  const double error = fit.GetSigma() == 0.0 ? 0.0 : fit.GetCoefficientOfVariance() * 100.0;
+  if (!std::isfinite(fit.GetIntercept()) || !std::isfinite(error)) return;
+  SetLine(1.0, fit.GetIntercept(), error);
+}
+
+namespace {
+
+template <int... Kinds>
+struct CHavlenaOdehMakers {
+  CHavlenaOdehMakers() {
+    (vorn::analyses::RegisterAnalysisKind(
+         Kinds, [](CVornCase& vornCase, int) -> std::unique_ptr<CApparentOHIP> {
+           return std::make_unique<THavlenaOdeh<Kinds>>(&vornCase);
+         }),
+     ...);
+  }
+};
+
+const CHavlenaOdehMakers<4, 14, 15, 16, 10, 21, 26, 7, 18, 23> kMakers;
+
+}  // namespace

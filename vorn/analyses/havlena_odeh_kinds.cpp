@@ -1,0 +1,89 @@
+#include "analyses/havlena_odeh_kinds.h"
+
+#include "model/numerics.h"
+#include "model/step.h"
+
+namespace vorn::analyses {
+
+namespace {
+
+using vorn::model::kNoValue;
+
+constexpr std::array<CHavlenaOdehKind, 10> kKinds = {{
+    // kind, line, expansion, first, at Pi, X title, Y title, plot title
+    {4, HOLine::withdrawalOnExpansion, HOExpansion::gas, TRUE, TRUE, 2281, 2072, 2287},
+    {14, HOLine::withdrawalOnExpansion, HOExpansion::oil, FALSE, TRUE, 2165, 2072, 2286},
+    {15, HOLine::withdrawalOnExpansion, HOExpansion::oilZone, FALSE, TRUE, 2161, 2072, 2327},
+    {16, HOLine::gasCapOnOil, HOExpansion::oil, FALSE, FALSE, 2284, 2285, 2328},
+    {10, HOLine::unknownInflux, HOExpansion::gas, FALSE, FALSE, 2298, 2299, 2306},
+    {21, HOLine::unknownInflux, HOExpansion::oil, FALSE, FALSE, 2302, 2301, 2307},
+    {26, HOLine::unknownInflux, HOExpansion::oilZone, FALSE, FALSE, 2304, 2305, 2337},
+    {7, HOLine::knownInflux, HOExpansion::gas, FALSE, FALSE, 2296, 2297, 2322},
+    {18, HOLine::knownInflux, HOExpansion::oil, FALSE, FALSE, 2316, 2285, 2330},
+    {23, HOLine::knownInflux, HOExpansion::oilZone, FALSE, FALSE, 2341, 2305, 2334},
+}};
+
+bool HasValue(double v) { return v != kNoValue; }
+
+double Sum(double a, double b) { return HasValue(a) && HasValue(b) ? a + b : kNoValue; }
+
+// n / d, no value when either has none or d counts as zero.
+double Ratio(double n, double d) {
+  if (!HasValue(n) || !HasValue(d)) return kNoValue;
+  return vorn::model::Quotient(n, d);
+}
+
+DPOINT Point(double x, double y) {
+  if (!HasValue(x) || !HasValue(y)) return {kNoValue, kNoValue};
+  return {x, y};
+}
+
+}  // namespace
+
+const std::array<CHavlenaOdehKind, 10>& HavlenaOdehKinds() { return kKinds; }
+
+const CHavlenaOdehKind* FindHavlenaOdehKind(int kind) {
+  for (const CHavlenaOdehKind& row : kKinds) {
+    if (row.kind == kind) return &row;
+  }
+  return nullptr;
+}
+
+double StepExpansion(HOExpansion expansion, const CApparentOHIPStep& step) {
+  switch (expansion) {
+    case HOExpansion::gas:
+      return Sum(step.Eg, step.Efwg);
+    case HOExpansion::oil:
+      return Sum(step.Eo, step.Efwo);
+    case HOExpansion::oilZone:
+      return step.totalOilExpansion;
+  }
+  return kNoValue;
+}
+
+double StepInflux(const CHavlenaOdehKind& row, const CApparentOHIPStep& step) {
+  switch (row.line) {
+    case HOLine::unknownInflux:
+      return step.influxSum;
+    case HOLine::knownInflux:
+      return step.We;
+    default:
+      return 0.0;
+  }
+}
+
+DPOINT HavlenaOdehPoint(const CHavlenaOdehKind& row, const CApparentOHIPStep& step) {
+  const double e = StepExpansion(row.expansion, step);
+  switch (row.line) {
+    case HOLine::withdrawalOnExpansion:
+      return Point(e, step.F);
+    case HOLine::gasCapOnOil:
+      return Point(Ratio(StepExpansion(HOExpansion::gas, step), e), Ratio(step.F, e));
+    case HOLine::unknownInflux:
+    case HOLine::knownInflux:
+      return Point(Ratio(StepInflux(row, step), e), Ratio(step.F, e));
+  }
+  return {kNoValue, kNoValue};
+}
+
+}  // namespace vorn::analyses

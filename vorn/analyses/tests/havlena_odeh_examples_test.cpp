@@ -1,0 +1,87 @@
+// The Havlena & Odeh plots of the sample projects of examples/ (see its README): each gives
+// back the in-place volume and aquifer constant its history was constructed from.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "analyses/apparent_ohip.h"
+#include "graph/graph_object.h"
+#include "model/case_analysis_commands.h"
+#include "model/plot_data.h"
+#include "model/vorn_case.h"
+#include "havlena_odeh_fixture.h"
+#include "model_fixture.h"
+
+namespace vorn::analyses::testing {
+namespace {
+
+using vorn::model::FillAnalysisPlotData;
+
+class HavlenaOdehExampleTest : public vorn::model::testing::ModelTest {
+ protected:
+  CVornCase& Open(const char* file) {
+    // The tests' data folder is <root>/vorn/analyses/tests/data.
+    const std::filesystem::path data(std::getenv("VORN_TEST_DATA"));
+    const std::string path = (data / ".." / ".." / ".." / ".." / "examples" / file).lexically_normal().string();
+    EXPECT_TRUE(doc_.OnOpenDocument(path.c_str())) << path;
+    EXPECT_EQ(doc_.GetCaseCount(), 1);
+    return *doc_.GetCase(0);
+  }
+
+  // The plot's result lines; the analysis the case keeps afterwards.
+  std::vector<std::string> Build(CVornCase& vornCase, int kind) {
+    CApparentOHIPPlotData data(&graph_);
+    data.SetOwnsContents(1);
+    EXPECT_TRUE(FillAnalysisPlotData(vornCase, kind, &data)) << kind;
+    analysis_ = dynamic_cast<const CApparentOHIP*>(vornCase.GetAnalysis(kind));
+    return ResultLines(data);
+  }
+
+  CGraphObject graph_;
+  const CApparentOHIP* analysis_ = nullptr;
+};
+
+TEST_F(HavlenaOdehExampleTest, TheVolumetricGasGivesItsOGIPThroughTheOrigin) {
+  CVornCase& gas = Open("dry_gas_volumetric.vrn");
+  EXPECT_EQ(Build(gas, 4), (std::vector<std::string>{" OGIP = 250.000 Bscf", " Error = 0.0%"}));
+  EXPECT_NEAR(analysis_->GetSlope(), 250.0, 250.0 * 1e-9);
+}
+
+TEST_F(HavlenaOdehExampleTest, TheGasWithAPotAquiferGivesItsOGIPAndU) {
+  CVornCase& gas = Open("gas_with_aquifer.vrn");
+  const double u = gas.GetAquiferData().GetU();
+  EXPECT_EQ(Build(gas, 10), (std::vector<std::string>{" OGIP = 180.000 Bscf", " Error = 0.0%"}));
+  EXPECT_NEAR(analysis_->GetIntercept(), 180.0, 180.0 * 1e-9);
+  EXPECT_NEAR(analysis_->GetSlope(), u, u * 1e-9);
+  EXPECT_NEAR(u, 0.011277, 5e-7);
+
+  // U from the aquifer data: the history was solved with the stored U, the same to the digits
+  // it was written with, so the slope-1 line gives G to about as many digits.
+  const std::vector<std::string> known = Build(gas, 7);
+  ASSERT_EQ(known.size(), 2u);
+  EXPECT_EQ(known[0].rfind(" OGIP = 180.0", 0), 0u) << known[0];
+  EXPECT_EQ(known[1], " Error = 0.0%");
+  EXPECT_EQ(analysis_->GetSlope(), 1.0);
+  EXPECT_NEAR(analysis_->GetIntercept(), 180.0, 180.0 * 1e-4);
+  EXPECT_LT(analysis_->GetError(), 0.01);
+}
+
+TEST_F(HavlenaOdehExampleTest, TheGasCapOilGivesItsOOIPWithMGiven) {
+  CVornCase& oil = Open("black_oil_gas_cap.vrn");
+  EXPECT_EQ(Build(oil, 15), (std::vector<std::string>{" OOIP = 45000.000 MSTB", " Error = 0.0%"}));
+  EXPECT_NEAR(analysis_->GetSlope(), 45000.0, 45000.0 * 1e-9);
+
+  // The same history split into oil zone and gas cap: G = m N Boi / Bgi.
+  const double pi = oil.GetReservoirData().GetInitialPressure();
+  const double g = 0.4 * 45000.0 * oil.GetPVTData().GetBo(pi) / oil.GetPVTData().GetBg(pi);
+  Build(oil, 16);
+  EXPECT_NEAR(analysis_->GetIntercept(), 45000.0, 45000.0 * 1e-9);
+  EXPECT_NEAR(analysis_->GetSlope(), g, g * 1e-9);
+  EXPECT_NEAR(analysis_->GetError(), 0.0, 1e-6);
+}
+
+}  // namespace
+}  // namespace vorn::analyses::testing
