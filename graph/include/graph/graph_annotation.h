@@ -6,6 +6,7 @@
 
 class CDC;
 class CGraphObject;
+class CWnd;
 
 class CGraphAnnotation : public CAnnotation {
  public:
@@ -18,6 +19,9 @@ class CGraphAnnotation : public CAnnotation {
   // The texts' locations for the device: from graph units, or (relative) from fractions of
   // the draw rectangle (of the plot box when printing).
   void ScaleAnnotation(CDC* dc, int relative, int unused);
+  // The user drags one of the texts from point, inside the draw rectangle (relative) or the
+  // plot box; a moved text keeps its new place as its position. TRUE when it moved.
+  int TrackText(CWnd* wnd, CText* text, CPoint point, int relative);
 
   CGraphObject* m_pGraph;  // not owned
   int m_nYAxis;            // 1 the Y axis, 2 the alternate Y axis

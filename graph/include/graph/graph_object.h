@@ -179,6 +179,37 @@ class CGraphObject : public CObject, public CResultsWndOwner {
   int LegendDlg(CWnd* parent);
   int ResultsDlg(CWnd* parent);
 
+  // ---- Window forms: the layout for a client context of the window
+  // Lays out for wnd and repaints it at once.
+  void UpdateGraphWindow(CWnd* wnd);
+  void ScaleObjectRect(const RECT& rect, CWnd* wnd);
+  void FullWndGraphOnSize(CWnd* wnd, int cx, int cy);
+  void FullWndGraphOnSize(CWnd* wnd, UINT type, int cx, int cy);
+  void FullWndCreateGraph(CWnd* wnd);
+  // The user drags the box from point (over a picture of wnd); its new anchor is stored and
+  // both places are repainted. A drag that ends where it began changes nothing.
+  void TrackLegend(CWnd* wnd, CPoint point);
+  void TrackResultsWnd(CWnd* wnd, CPoint point);
+
+  // ---- Hit testing (points in logical units of the last layout)
+  GRAPHREGION GetHitRegion(CPoint point) const;
+  // The dialog of the region (of point when region is null); 0 for regions without one.
+  int ProcessDefaultHitRegion(CPoint point, GRAPHREGION* region);
+  // Widens or narrows an axis by its button; TRUE when region is a button. The caller
+  // recomputes the axes and repaints.
+  BOOL ProcessAdjustButton(GRAPHREGION region);
+  // The index of the first drawn curve whose line passes within 5 units of point, or -1.
+  int ChkCurves(CPoint point);
+  // TRUE when (px, py) lies on the segment as it is rasterised, within tolerance across it;
+  // the start point itself is not on it.
+  static BOOL ChkLine(int x1, int y1, int x2, int y2, int px, int py, int tolerance);
+  // Opens the dialog of the curve under point and rescales after OK; its index or -1.
+  int ProcessCurveHit(CPoint point);
+  // Moves every drawn, movable curve by the graph distance from *previous to point, each by
+  // its own axes (decades on log axes), and draws it at its new place on dc: a frame of a
+  // picture of the window taken without the movable curves (CCurveDrag). *previous stays.
+  void MoveCurves(CDC* dc, CPoint point, CPoint* previous);
+
   // ---- Plain accessors (no index checks, no layout, no repaint)
   CResultsWnd* GetResultsWnd() { return &m_ResultsWnd; }
   void SetPrintingMode(BOOL mode) { m_PrintingMode = mode; }

@@ -7,6 +7,7 @@
 
 class CDC;
 class CGraphObject;
+class CWnd;
 
 class CLegend : public CObject, public CRectTracker {
  public:
@@ -52,6 +53,8 @@ class CLegendHit : public CObject {
   // TRUE when the point (logical units) lies in the legend box; the fields say where. dc is a
   // context of the window the graph is shown in, used to measure the legend font.
   BOOL HitTest(CDC* dc, CGraphObject* graph, POINT point);
+  // The same, measured with a client context of the window the graph is shown in.
+  BOOL HitTest(CWnd* wnd, CGraphObject* graph, POINT point);
 
   int m_nHitArea = AREA_OUTSIDE;
   int m_nEntry = -1;   // index in the entry's own array, for areas 3 to 5

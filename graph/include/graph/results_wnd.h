@@ -8,6 +8,7 @@
 #include "graph/rect_tracker.h"
 
 class CDC;
+class CWnd;
 
 // What the results box asks of the graph it lives in.
 class CResultsWndOwner {
@@ -77,6 +78,7 @@ class CResultsWnd : public CObject, public CRectTracker {
   // TRUE when the point lies in the box: area 1 in its top half line, 3 elsewhere in it. dc
   // is a context of the window, used to measure the font.
   BOOL HitTest(CDC* dc, POINT point);
+  BOOL HitTest(CWnd* wnd, POINT point);
 
   int m_bShow;
   int m_nPosition;  // corner on the anchor: 0 top-right, 1 top-left

@@ -1,0 +1,131 @@
+// What part of a graph lies under a point, and which curve's line passes near it.
+#include <cstdlib>
+#include <vector>
+
+#include "graph/graph_object.h"
+
+namespace {
+
+constexpr int kCurveTolerance = 5;
+
+bool Holds(const RECT& rect, POINT point) { return CRect(rect).PtInRect(point); }
+
+// The regions of one axis: its area, its title and its first button.
+struct AxisRegions {
+  int axis;
+  GRAPHREGION location;
+  GRAPHREGION title;
+  int firstButton;
+};
+// In the order they are tested; the alternate X axis answers with the X axis's buttons.
+constexpr AxisRegions kAxisRegions[] = {
+    {kAxisX, REGION_XAXIS, REGION_XTITLE, REGION_XBTN0},
+    {kAxisX2, REGION_X2AXIS, REGION_X2TITLE, REGION_XBTN0},
+    {kAxisY, REGION_YAXIS, REGION_YTITLE, REGION_YBTN0},
+    {kAxisY2, REGION_Y2AXIS, REGION_Y2TITLE, REGION_Y2BTN0},
+};
+
+int CurveYAxis(const CCurveObj& curve) { return curve.GetYAxis() == kAxisY2 ? kAxisY2 : kAxisY; }
+
+// Segments of a converted curve as it is drawn: straight through the points, or by its
+// records where it broke (breaks lift the pen, deselected points are passed over).
+template <typename Test>
+bool AnySegment(const std::vector<POINT>& points, const std::vector<SYMBOLS>& records, bool broken, Test hit) {
+  if (!broken) {
+    for (size_t i = 1; i < points.size(); ++i) {
+      if (hit(points[i - 1], points[i])) return true;
+    }
+    return false;
+  }
+  bool penDown = false;
+  POINT last{};
+  for (const SYMBOLS& r : records) {
+    if (r.Code == SYMCODE_BREAK) {
+      penDown = false;
+    } else if (r.Code == SYMCODE_SELECTED) {
+      const POINT here{r.x, r.y};
+      if (penDown && hit(last, here)) return true;
+      last = here;
+      penDown = true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+GRAPHREGION CGraphObject::GetHitRegion(CPoint point) const {
+  if (IsLegendVisible() && Holds(m_Window.Legend.m_rect, point)) return REGION_LEGEND;
+  if (IsResultsVisible() && Holds(m_ResultsWnd.m_rect, point)) return REGION_RESULTS;
+  if (Holds(m_Geometry.LPPlotLoc, point)) return REGION_PLOT;
+  for (const AxisRegions& regions : kAxisRegions) {
+    const _AXIS& axis = m_Axis[regions.axis];
+    if (!axis.Active) continue;
+    if (Holds(axis.Location, point)) return regions.location;
+    if (axis.Title.Show && Holds(axis.Title.ObjBnd, point)) return regions.title;
+  }
+  for (int line = 0; line < m_Window.TitleCount && line < kTitleLines; ++line) {
+    const _TEXT& title = m_Window.Title[line];
+    if (title.Show && Holds(title.ObjBnd, point)) return REGION_TITLE;
+  }
+  for (const AxisRegions& regions : kAxisRegions) {
+    const _AXIS& axis = m_Axis[regions.axis];
+    if (!axis.Active) continue;
+    std::vector<int> buttons;
+    if (axis.ShowMaxAdjBtns) buttons.insert(buttons.end(), {ADJ_MAX_DOWN, ADJ_MAX_UP});
+    if (axis.ShowMinAdjBtns) buttons.insert(buttons.end(), {ADJ_MIN_DOWN, ADJ_MIN_UP});
+    for (int button : buttons) {
+      if (Holds(axis.AdjBtnRect[button], point)) return static_cast<GRAPHREGION>(regions.firstButton + button);
+    }
+  }
+  return REGION_NONE;
+}
+
+BOOL CGraphObject::ChkLine(int x1, int y1, int x2, int y2, int px, int py, int tolerance) {
+  const int dx = x2 - x1, dy = y2 - y1;
+  const int stepX = dx > 0 ? 1 : (dx < 0 ? -1 : 0), stepY = dy > 0 ? 1 : (dy < 0 ? -1 : 0);
+  const int runX = std::abs(dx), runY = std::abs(dy);
+  auto across = [tolerance](int value, int centre) {
+    return tolerance < 1 ? value == centre : value >= centre - tolerance && value <= centre + tolerance;
+  };
+  int x = x1, y = y1, error = 0;
+  if (runX < runY) {
+    for (int i = 0; i < runY; ++i) {
+      error += runX;
+      if (error >= runY) {
+        error -= runY;
+        x += stepX;
+      }
+      y += stepY;
+      if (py == y && across(px, x)) return TRUE;
+    }
+  } else {
+    for (int i = 0; i < runX; ++i) {
+      error += runY;
+      if (error >= runX) {
+        error -= runX;
+        y += stepY;
+      }
+      x += stepX;
+      if (px == x && across(py, y)) return TRUE;
+    }
+  }
+  return FALSE;
+}
+
+int CGraphObject::ChkCurves(CPoint point) {
+  std::vector<POINT> points;
+  std::vector<SYMBOLS> records;
+  auto near = [point](POINT a, POINT b) {
+    return ChkLine(a.x, a.y, b.x, b.y, point.x, point.y, kCurveTolerance) != FALSE;
+  };
+  for (int c = 0; c < m_Curves.GetSize(); ++c) {
+    const CCurveObj* curve = m_Curves.GetAt(c);
+    if (!curve || !curve->GetDraw() || curve->GetNumPoints() < 1) continue;
+    int broken = 0;
+    GPstoLPs(CurveYAxis(*curve), curve, points, records, &broken, kAxisX);
+    // The line is tested whether or not the curve shows it.
+    if (AnySegment(points, records, broken != 0, near)) return c;
+  }
+  return -1;
+}
