@@ -89,8 +89,8 @@ TEST_F(CurveHit, SelectedSegmentModeTestsEveryPoint) {
 TEST_F(CurveHit, ABrokenLineIsTestedPieceByPiece) {
   // No data in the middle lifts the pen: the gap between the two pieces is not on the line.
   Add({{1, 0, 0}, {1, 25, 25}, {1, 50, DBL_MIN}, {1, 75, 0}, {1, 100, 0}});
-  EXPECT_EQ(graph.ChkCurves(CPoint(150, 363)), 0);  // on the first piece
-  EXPECT_EQ(graph.ChkCurves(CPoint(450, 400)), 0);  // on the second
+  EXPECT_EQ(graph.ChkCurves(CPoint(150, 363)), 0);  // on the first stretch
+  EXPECT_EQ(graph.ChkCurves(CPoint(450, 400)), 0);  // on the second stretch
   EXPECT_EQ(graph.ChkCurves(CPoint(250, 344)), -1);  // where a straight line would have gone
 }
 
