@@ -9,6 +9,7 @@
 
 #include "analyses/apparent_ohip.h"
 #include "graph/graph_object.h"
+#include "model/analysis_results.h"
 #include "model/case_analysis_commands.h"
 #include "model/plot_data.h"
 #include "model/vorn_case.h"
@@ -81,6 +82,37 @@ TEST_F(HavlenaOdehExampleTest, TheGasCapOilGivesItsOOIPWithMGiven) {
   EXPECT_NEAR(analysis_->GetIntercept(), 45000.0, 45000.0 * 1e-9);
   EXPECT_NEAR(analysis_->GetSlope(), g, g * 1e-9);
   EXPECT_NEAR(analysis_->GetError(), 0.0, 1e-6);
+}
+
+// "Save Results" after the plot stores what the line gave: the gas with its fitted U, the oil
+// with the m its OOIP and OGIP make.
+TEST_F(HavlenaOdehExampleTest, SavingTheResultsStoresTheLinesValues) {
+  CVornCase& gas = Open("gas_with_aquifer.vrn");
+  Build(gas, 10);
+  sink_.PushAnswer(IDOK);
+  ASSERT_TRUE(vorn::model::SaveResults(gas, 10));
+  EXPECT_NEAR(gas.GetInitialOGIP(), 180.0, 180.0 * 1e-9);
+  const double u = gas.GetAquiferData().GetU();
+  EXPECT_NEAR(gas.GetPredictionData().GetUAnalysis(), u, u * 1e-9);
+
+  CVornCase& oil = Open("black_oil_gas_cap.vrn");
+  oil.SetInitialOOIP(1.0);
+  oil.SetMRatio(0.0);
+  Build(oil, 16);
+  sink_.PushAnswer(IDOK);
+  ASSERT_TRUE(vorn::model::SaveResults(oil, 16));
+  EXPECT_NEAR(oil.GetInitialOOIP(), 45000.0, 45000.0 * 1e-9);
+  EXPECT_NEAR(oil.GetMRatio(), 0.4, 1e-9);
+}
+
+// A line without value is shown, never stored.
+TEST_F(HavlenaOdehExampleTest, ALineWithoutValueIsNotSaved) {
+  CVornCase& gas = Open("gas_with_aquifer.vrn");
+  for (int i = 0; i < gas.GetPressureArray().GetCount(); ++i) gas.GetPressureArray().GetAt(i)->SetSelected(10, 0);
+  const double before = gas.GetInitialOGIP();
+  EXPECT_EQ(Build(gas, 10), (std::vector<std::string>{" OGIP = ?? Bscf", " Error = ??"}));
+  EXPECT_FALSE(vorn::model::SaveResults(gas, 10));
+  EXPECT_EQ(gas.GetInitialOGIP(), before);
 }
 
 }  // namespace
