@@ -5,6 +5,7 @@
 #include "analyses/plane_fits.h"
 #include "controls/stringex.h"
 #include "dataobjects/curve_obj.h"
+#include "model/line_fit.h"
 #include "model/numerics.h"
 #include "model/vorn_doc.h"
 
@@ -34,13 +35,6 @@ void AddSelectedPoints(const CCurveObj& curve, Fit& fit) {
   }
 }
 
-// The error of a fit: 0 on the line whatever the mean, else sigma over the mean's size.
-double ErrorPercent(const Analysis::CLinearFitUnknownSigma& fit) {
-  if (fit.GetSigma() == 0.0) return 0.0;
-  const double error = fit.GetCoefficientOfVariance() * 100.0;
-  return std::isfinite(error) ? error : kNoValue;
-}
-
 BOOL Failed(double& slope, double& intercept, double& error) {
   slope = kNoValue;
   intercept = kNoValue;
@@ -61,13 +55,13 @@ BOOL FitCurveLine(const CCurveObj* curve, double& slope, double& intercept, doub
     if (!fit.Calculate()) return Failed(slope, intercept, error);
     fittedIntercept = fit.GetIntercept();
     fittedSlope = fit.GetSlope(0);
-    fittedError = ErrorPercent(fit);
+    fittedError = vorn::model::FitErrorPercent(fit);
   } else {
     CLinearFitUnknownSigmaPlaneNoIntercept fit(2);
     AddSelectedPoints(*curve, fit);
     if (!fit.Calculate()) return Failed(slope, intercept, error);
     fittedSlope = fit.GetSlope(0);
-    fittedError = ErrorPercent(fit);
+    fittedError = vorn::model::FitErrorPercent(fit);
   }
   if (!std::isfinite(fittedSlope) || !std::isfinite(fittedIntercept)) return Failed(slope, intercept, error);
   slope = fittedSlope;

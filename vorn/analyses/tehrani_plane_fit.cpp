@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "analyses/plane_fits.h"
+#include "model/line_fit.h"
 #include "model/step.h"
 
 namespace vorn::analyses {
@@ -45,13 +46,6 @@ bool TakesPart(const CApparentOHIPStep& step) {
   return step.eligible && !vorn::model::IsZeroDivisor(step.selected ? 1.0 : 0.0);
 }
 
-// The error of a fit: 0 on the plane whatever the mean, else sigma over the mean's size.
-double FitErrorPercent(const Analysis::CLinearFitUnknownSigma& fit) {
-  if (fit.GetSigma() == 0.0) return 0.0;
-  const double error = fit.GetCoefficientOfVariance() * 100.0;
-  return std::isfinite(error) ? error : kNoValue;
-}
-
 }  // namespace
 
 CTehraniPlaneResult FitTehraniPlane(const CTehraniKind& kind, const std::vector<const CApparentOHIPStep*>& steps,
@@ -76,7 +70,7 @@ CTehraniPlaneResult FitTehraniPlane(const CTehraniKind& kind, const std::vector<
     if (!std::isfinite(fit.GetSlope(k))) return result;
 
   result.fitted = true;
-  result.error = FitErrorPercent(fit);
+  result.error = vorn::model::FitErrorPercent(fit);
   for (int k = 0; k < n; ++k) {
     const double coefficient = fit.GetSlope(k);
     switch (kind.results[k]) {

@@ -1,6 +1,9 @@
 #include "model/line_fit.h"
 
+#include <cmath>
+
 #include "analysis/linear_fit.h"
+#include "model/numerics.h"
 
 namespace vorn::model {
 namespace {
@@ -21,11 +24,17 @@ class CInterceptLineFit final : public Analysis::TLinearFitUnknownSigma<double> 
 
 }  // namespace
 
+double FitErrorPercent(const Analysis::CLinearFitUnknownSigma& fit) {
+  if (fit.GetSigma() == 0.0) return 0.0;
+  const double error = fit.GetCoefficientOfVariance() * 100.0;
+  return std::isfinite(error) ? error : kNoValue;
+}
+
 std::optional<CFittedLine> FitLineWithIntercept(std::span<const DPOINT> points) {
   CInterceptLineFit fit;
   for (const DPOINT& p : points) fit.AddPoint(p.x, p.y);
   if (!fit.Calculate()) return std::nullopt;
-  return CFittedLine{fit.GetSlope(), fit.GetIntercept(), fit.GetCoefficientOfVariance() * 100.0};
+  return CFittedLine{fit.GetSlope(), fit.GetIntercept(), FitErrorPercent(fit)};
 }
 
 }  // namespace vorn::model

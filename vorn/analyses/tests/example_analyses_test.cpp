@@ -3,8 +3,6 @@
 // volume the project was made with.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,12 +20,6 @@ namespace vorn::analyses::testing {
 namespace {
 
 using vorn::model::FillAnalysisPlotData;
-
-// examples/ lies four folders above the tests' data folder.
-std::string ExamplePath(const char* file) {
-  const std::filesystem::path data(std::getenv("VORN_TEST_DATA"));
-  return (data / ".." / ".." / ".." / ".." / "examples" / file).lexically_normal().string();
-}
 
 struct ExampleCase {
   const char* file;

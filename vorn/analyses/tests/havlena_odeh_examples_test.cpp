@@ -2,8 +2,6 @@
 // back the in-place volume and aquifer constant its history was constructed from.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,6 +13,7 @@
 #include "model/vorn_case.h"
 #include "havlena_odeh_fixture.h"
 #include "model_fixture.h"
+#include "project_examples.h"
 
 namespace vorn::analyses::testing {
 namespace {
@@ -24,9 +23,7 @@ using vorn::model::FillAnalysisPlotData;
 class HavlenaOdehExampleTest : public vorn::model::testing::ModelTest {
  protected:
   CVornCase& Open(const char* file) {
-    // The tests' data folder is <root>/vorn/analyses/tests/data.
-    const std::filesystem::path data(std::getenv("VORN_TEST_DATA"));
-    const std::string path = (data / ".." / ".." / ".." / ".." / "examples" / file).lexically_normal().string();
+    const std::string path = vorn::model::testing::ExamplePath(file);
     EXPECT_TRUE(doc_.OnOpenDocument(path.c_str())) << path;
     EXPECT_EQ(doc_.GetCaseCount(), 1);
     return *doc_.GetCase(0);

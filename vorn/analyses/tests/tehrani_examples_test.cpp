@@ -3,8 +3,6 @@
 // cap N and the gas-cap gas of m 0.4.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -31,9 +29,7 @@ class TehraniExamplesTest : public ModelTest {
  protected:
   // Reads the example into the test's project; the test body makes it the open one.
   CVornCase& Open(const char* file) {
-    // examples/ lies four folders above the tests' data folder.
-    const std::filesystem::path data(std::getenv("VORN_TEST_DATA"));
-    const std::string path = (data / ".." / ".." / ".." / ".." / "examples" / file).lexically_normal().string();
+    const std::string path = vorn::model::testing::ExamplePath(file);
     EXPECT_TRUE(example_.OnOpenDocument(path.c_str())) << path;
     return *example_.GetCase(0);
   }

@@ -188,11 +188,6 @@ void ToSingleDescriptionLines(std::string& text) {
 
 }  // namespace
 
-std::string ExamplesFolder() {
-  const std::filesystem::path data(std::getenv("VORN_TEST_DATA"));
-  return (data / ".." / ".." / ".." / ".." / "examples").lexically_normal().string();
-}
-
 std::unique_ptr<CVornDoc> BuildDryGasExample() {
   const CDate start(2015, 1, 1);
   auto doc = NewProject("North Dome", "R. Halvorsen", start, CVornDoc::kDates, 0, CVornDoc::kDryGas, 0,

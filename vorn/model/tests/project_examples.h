@@ -6,6 +6,8 @@
 // Each history is made to satisfy its material balance exactly at the program's own fluid
 // properties: a chosen in-place volume, a production history, and every pressure solved so
 // that the balance holds at it.
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -34,8 +36,15 @@ inline constexpr const char* kAquiferGasExampleFile = "gas_with_aquifer.vrn";
 inline constexpr const char* kGasCapOilExampleFile = "black_oil_gas_cap.vrn";
 inline constexpr const char* kTwoCaseFixtureFile = "two_cases.vrn";
 
-// The folder examples/ of the source tree.
-std::string ExamplesFolder();
+// The folder examples/ of the source tree: four folders above a module's tests/data (tests
+// run in their module's folder, which also serves when the data folder is not named).
+inline std::string ExamplesFolder() {
+  const char* named = std::getenv("VORN_TEST_DATA");
+  const std::filesystem::path data(named != nullptr ? named : "tests/data");
+  return (std::filesystem::absolute(data) / ".." / ".." / ".." / ".." / "examples").lexically_normal().string();
+}
+// One sample project of examples/.
+inline std::string ExamplePath(const char* file) { return ExamplesFolder() + "/" + file; }
 // The text a program of an older version would have written for the same project: the parts
 // that version did not know are left out and its version stands in the header.
 std::string AsOlderVersion(const std::string& current, const char* version);
