@@ -3,22 +3,15 @@
 // on a curve opens.
 #include <gtest/gtest.h>
 
-#include <wx/uiaction.h>
-
-#include <memory>
 #include <vector>
 
 #include "gdi/surfaces.h"
-#include "graph/curve_drag.h"
-#include "graph/graph_object.h"
-#include "timed_steps.h"
+#include "plot_window.h"
 #include "ui/dialog.h"
-#include "ui/docview.h"
 #include "ui/drag_picture.h"
-#include "ui/windc.h"
-#include "ui/wndclass.h"
 #include "ui_test_support.h"
 
+namespace torvix::test {
 namespace {
 
 using vorn::ui::test::ModalDriver;
@@ -29,105 +22,26 @@ using vorn::ui::test::TimedSteps;
 constexpr COLORREF kPressure = RGB(0, 0, 230);
 constexpr COLORREF kRate = RGB(230, 0, 0);
 
-// Paints its graph, lays it out on every size and drags the movable curve under a press.
-class CPlotPad : public CWnd {
- public:
-  CGraphObject graph;
-  std::unique_ptr<CCurveDrag> drag;
-  int presses = 0;
-  int releases = 0;
-  std::vector<CPoint> moves;
-
+class CurveDragWindow : public PlotWindowTest {
  protected:
-  void OnPaint() {
-    CPaintDC dc(this);
-    graph.DefaultGraphOnPaint(&dc);
-  }
-  void OnSize(UINT type, int cx, int cy) { graph.FullWndGraphOnSize(this, type, cx, cy); }
-  void OnLButtonDown(UINT, CPoint point) {
-    ++presses;
-    const int hit = graph.ChkCurves(point);
-    if (hit < 0 || !graph.m_Curves.GetAt(hit)->GetMovable()) return;
-    SetCapture();
-    drag = std::make_unique<CCurveDrag>(&graph, this, point);
-  }
-  void OnMouseMove(UINT, CPoint point) {
-    if (!drag) return;
-    drag->MoveTo(point);
-    moves.push_back(point);
-  }
-  void OnLButtonUp(UINT, CPoint point) {
-    ++releases;
-    if (!drag) return;
-    drag->MoveTo(point);
-    drag.reset();
-    ReleaseCapture();
-  }
-  DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(CPlotPad, CWnd)
-  ON_WM_PAINT()
-  ON_WM_SIZE()
-  ON_WM_LBUTTONDOWN()
-  ON_WM_MOUSEMOVE()
-  ON_WM_LBUTTONUP()
-END_MESSAGE_MAP()
-
-class CurveDragWindow : public testing::Test {
- protected:
-  void SetUp() override {
-    // A rate on the Y axis that stays, a pressure on the alternate axis (a range twenty
-    // times the rate's) that the user drags.
+  // A rate on the Y axis that stays, a pressure on the alternate axis (a range fifty times
+  // the rate's) that the user drags.
+  void BuildGraph(CGraphObject& graph) override {
     const DPOINT rate[] = {{0, 10}, {10, 90}};
-    CCurveObj* fixed = pad.graph.CreateCurve(2, rate, kAxisY);
+    CCurveObj* fixed = graph.CreateCurve(2, rate, kAxisY);
     fixed->SetLineColor(kRate);
     const DPOINT pressure[] = {{1, 3000}, {9, 3000}};
-    CCurveObj* moving = pad.graph.CreateCurve(2, pressure, kAxisY2);
+    CCurveObj* moving = graph.CreateCurve(2, pressure, kAxisY2);
     moving->SetMovable(1);
     moving->SetLineColor(kPressure);
     moving->SetLineWidth(3);
     for (CCurveObj* curve : {fixed, moving}) curve->ScaleCurve();
-    pad.graph.SetAxisType(kAxisY2, AXIS_LINEAR);
-    pad.graph.SetAxisScaling(kAxisY2, SCALE_USER);
-    pad.graph.SetAxisMinimum(kAxisY2, 0);
-    pad.graph.SetAxisMaximum(kAxisY2, 5000);
-    pad.graph.ReScaleLimits();
-
-    frame = new CFrameWnd;
-    ASSERT_TRUE(frame->Create(nullptr, "Plot", WS_OVERLAPPEDWINDOW, CRect(40, 40, 600, 460)));
-    ASSERT_TRUE(pad.Create(AfxRegisterWndClass(0), nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 560, 420), frame, 1));
-    frame->ShowWindow(SW_SHOW);
-    Pump(300);
+    graph.SetAxisScaling(kAxisY2, SCALE_USER);
+    graph.SetAxisMinimum(kAxisY2, 0);
+    graph.SetAxisMaximum(kAxisY2, 5000);
+    graph.ReScaleLimits();
   }
-  void TearDown() override {
-    frame->DestroyWindow();
-    Pump();
-  }
-
   CCurveObj& Moving() { return *pad.graph.m_Curves.GetAt(1); }
-  CPoint Logical(CCurveObj& curve, int i) {
-    CURVEPOINT p;
-    curve.GetCurvePoint(i, &p);
-    const DPOINT g{p.x, p.y};
-    POINT at;
-    pad.graph.GPtoLP(curve.GetYAxis(), &g, &at, kAxisX);
-    return at;
-  }
-  CPoint Screen(CPoint at) {
-    pad.ClientToScreen(&at);
-    return at;
-  }
-  TimedSteps& MoveTo(TimedSteps& steps, CPoint at) {
-    return steps.Do([this, at] {
-      const CPoint s = Screen(at);
-      simulator.MouseMove(s.x, s.y);
-    });
-  }
-
-  CFrameWnd* frame = nullptr;
-  CPlotPad pad;
-  wxUIActionSimulator simulator;
 };
 
 TEST_F(CurveDragWindow, ACurveOnTheAlternateAxisFollowsTheCursor) {
@@ -151,18 +65,7 @@ TEST_F(CurveDragWindow, ACurveOnTheAlternateAxisFollowsTheCursor) {
   });
   steps.Do([&] { simulator.MouseUp(); });
 
-  const CPoint start = Screen(grab);
-  simulator.MouseMove(start.x, start.y);
-  Pump(100);
-  steps.Begin();
-  simulator.MouseDown();
-  for (int waited = 0; waited < 10000 && !(steps.Finished() && pad.releases > 0) && !steps.TimedOut();
-       waited += 50) {
-    Pump(50);
-  }
-  Pump(100);
-  ASSERT_FALSE(steps.TimedOut());
-  ASSERT_EQ(pad.presses, 1);
+  PressAndRun(grab, steps);
   ASSERT_FALSE(pad.moves.empty());
   EXPECT_FALSE(pad.drag);
 
@@ -184,12 +87,7 @@ TEST_F(CurveDragWindow, APressBesideTheCurvesDragsNothing) {
   const CPoint first = Logical(Moving(), 0);
   TimedSteps steps;
   steps.Do([&] { simulator.MouseUp(); });
-  const CPoint away = Screen(CPoint(first.x + 20, first.y + 80));
-  simulator.MouseMove(away.x, away.y);
-  Pump(100);
-  steps.Begin();
-  simulator.MouseDown();
-  for (int waited = 0; waited < 5000 && !(steps.Finished() && pad.releases > 0); waited += 50) Pump(50);
+  PressAndRun(CPoint(first.x + 20, first.y + 80), steps);
   EXPECT_EQ(pad.presses, 1);
   EXPECT_TRUE(pad.moves.empty());
   EXPECT_EQ(Logical(Moving(), 0), first);
@@ -233,3 +131,4 @@ TEST_F(CurveDragWindow, ACurveUnderTheClickOpensItsOwnDialog) {
 }
 
 }  // namespace
+}  // namespace torvix::test
