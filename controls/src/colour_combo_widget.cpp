@@ -53,17 +53,23 @@ void CCurveTypeComboBox::DrawItem(LPDRAWITEMSTRUCT item) {
     case kaldor::ItemPaint::Entire:
       break;
   }
+  const COLORREF paper = ItemBackground(item->itemState);
   const CRect background = kaldor::CurveTypeBackgroundRect(rect);
-  dc->FillSolidRect(&background, ItemBackground(item->itemState));
+  dc->FillSolidRect(&background, paper);
   const COLORREF ink = kaldor::CurveTypeItemHighlighted(item->itemState) ? GetSysColor(COLOR_HIGHLIGHTTEXT)
                                                                          : GetSysColor(COLOR_WINDOWTEXT);
-  CPen pen(static_cast<int>(item->itemData), 1, ink);
-  CPen* old = dc->SelectObject(&pen);
+  DrawSample(*dc, rect, item->itemData, ink, paper);
+}
+
+void CCurveTypeComboBox::DrawSample(CDC& dc, const CRect& rect, ULONG_PTR itemData, COLORREF ink, COLORREF paper) {
+  static_cast<void>(paper);
+  CPen pen(static_cast<int>(itemData), 1, ink);
+  CPen* old = dc.SelectObject(&pen);
   CPoint from, to;
   kaldor::CurveTypeLine(rect, from, to);
-  dc->MoveTo(from);
-  dc->LineTo(to);
-  dc->SelectObject(old);
+  dc.MoveTo(from);
+  dc.LineTo(to);
+  dc.SelectObject(old);
 }
 
 void CCurveTypeComboBox::MeasureItem(LPMEASUREITEMSTRUCT item) {

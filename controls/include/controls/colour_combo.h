@@ -6,6 +6,8 @@
 #include "controls/window_adapters.h"
 #include "ui/controls.h"
 
+class CDC;
+
 class CColorComboBox : public CComboBox, public CColorComboLogic {
   DECLARE_DYNAMIC(CColorComboBox)
 
@@ -31,11 +33,14 @@ class CCurveTypeComboBox : public CComboBox, public CCurveTypeComboLogic {
  public:
   ~CCurveTypeComboBox() override { CCurveTypeComboLogic::Detach(); }
 
+  // Paints the item's background by the list's rules, then its sample (DrawSample).
   void DrawItem(LPDRAWITEMSTRUCT item) override;
   void MeasureItem(LPMEASUREITEMSTRUCT item) override;
 
  protected:
   void PreSubclassWindow() override;
+  // What an item shows on its painted background: here the line type of its item data.
+  virtual void DrawSample(CDC& dc, const CRect& rect, ULONG_PTR itemData, COLORREF ink, COLORREF paper);
 
  private:
   kaldor::CComboWindowAdapter m_adapter{*this};

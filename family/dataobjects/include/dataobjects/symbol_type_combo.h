@@ -42,10 +42,11 @@ class CSymbolTypeComboBox : public CCurveTypeComboBox, public CSymbolTypeComboLo
   using CSymbolTypeComboLogic::GetItemType;
   using CSymbolTypeComboLogic::LoadList;
 
-  void DrawItem(LPDRAWITEMSTRUCT item) override;
 
  protected:
   void PreSubclassWindow() override;
+  // The item's shape in place of the line-type sample.
+  void DrawSample(CDC& dc, const CRect& rect, ULONG_PTR itemData, COLORREF ink, COLORREF paper) override;
 
  private:
   kaldor::CComboWindowAdapter m_adapter{*this};
