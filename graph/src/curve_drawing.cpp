@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "curve_style.h"
+#include "curve_symbols.h"
 #include "device_regions.h"
 #include "gdi/dc.h"
 #include "graph/graph_object.h"
@@ -207,19 +208,7 @@ void CGraphObject::DrawCurves(CDC* dc) {
       }
       dc->SelectObject(old);
     }
-    if (curve->GetSymbolOn()) {
-      const auto type = static_cast<SYMBOLTYPE>(curve->GetSymbolType());
-      const int count = static_cast<int>(records.size());
-      if (raster) {
-        BltSymbols(dc, type, curve->GetSymbolFactor(), curve->GetSymbolColor(), curve->GetSymbolDeselectColor(),
-                   curve->GetSymbolIntervals(), records.data(), count, m_Geometry.XFactor, m_Geometry.YFactor,
-                   background, curve->GetXOr());
-      } else {
-        DrawSymbols(dc, type, curve->GetSymbolFactor(), curve->GetSymbolIntervals(), curve->GetSymbolColor(),
-                    curve->GetSymbolDeselectColor(), background, records.data(), count, m_Geometry.XFactor,
-                    m_Geometry.YFactor);
-      }
-    }
+    if (curve->GetSymbolOn()) torvix::DrawCurveSymbols(*this, dc, *curve, records, raster, background, curve->GetXOr());
   }
   dc->RestoreDC(saved);
 }

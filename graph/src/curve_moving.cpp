@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "curve_style.h"
+#include "curve_symbols.h"
 #include "gdi/dc.h"
 #include "graph/graph_object.h"
 
@@ -65,19 +66,7 @@ void CGraphObject::MoveCurves(CDC* dc, CPoint point, CPoint* previous) {
       DrawMovingLine(dc, points, records, broken != 0);
       dc->SelectObject(old);
     }
-    if (curve->GetSymbolOn()) {
-      const auto type = static_cast<SYMBOLTYPE>(curve->GetSymbolType());
-      const int count = static_cast<int>(records.size());
-      if (raster) {
-        BltSymbols(dc, type, curve->GetSymbolFactor(), curve->GetSymbolColor(), curve->GetSymbolDeselectColor(),
-                   curve->GetSymbolIntervals(), records.data(), count, m_Geometry.XFactor, m_Geometry.YFactor, 0,
-                   TRUE);
-      } else {
-        DrawSymbols(dc, type, curve->GetSymbolFactor(), curve->GetSymbolIntervals(), curve->GetSymbolColor(),
-                    curve->GetSymbolDeselectColor(), 0, records.data(), count, m_Geometry.XFactor,
-                    m_Geometry.YFactor);
-      }
-    }
+    if (curve->GetSymbolOn()) torvix::DrawCurveSymbols(*this, dc, *curve, records, raster, 0, TRUE);
   }
   PostGraphDraw(dc);
 }

@@ -83,32 +83,22 @@ GRAPHREGION CGraphObject::GetHitRegion(CPoint point) const {
 
 BOOL CGraphObject::ChkLine(int x1, int y1, int x2, int y2, int px, int py, int tolerance) {
   const int dx = x2 - x1, dy = y2 - y1;
-  const int stepX = dx > 0 ? 1 : (dx < 0 ? -1 : 0), stepY = dy > 0 ? 1 : (dy < 0 ? -1 : 0);
-  const int runX = std::abs(dx), runY = std::abs(dy);
-  auto across = [tolerance](int value, int centre) {
-    return tolerance < 1 ? value == centre : value >= centre - tolerance && value <= centre + tolerance;
-  };
-  int x = x1, y = y1, error = 0;
-  if (runX < runY) {
-    for (int i = 0; i < runY; ++i) {
-      error += runX;
-      if (error >= runY) {
-        error -= runY;
-        x += stepX;
-      }
-      y += stepY;
-      if (py == y && across(px, x)) return TRUE;
+  // Walk along the longer direction; the other steps when the error sum reaches the run.
+  const bool steep = std::abs(dx) < std::abs(dy);
+  const int major = steep ? dy : dx, minor = steep ? dx : dy;
+  const int run = std::abs(major), rise = std::abs(minor);
+  const int step = major > 0 ? 1 : -1, side = minor > 0 ? 1 : (minor < 0 ? -1 : 0);
+  const int pointAlong = steep ? py : px, pointAcross = steep ? px : py;
+  int along = steep ? y1 : x1, across = steep ? x1 : y1, error = 0;
+  for (int i = 0; i < run; ++i) {
+    error += rise;
+    if (error >= run) {
+      error -= run;
+      across += side;
     }
-  } else {
-    for (int i = 0; i < runX; ++i) {
-      error += runY;
-      if (error >= runX) {
-        error -= runX;
-        y += stepY;
-      }
-      x += stepX;
-      if (px == x && across(py, y)) return TRUE;
-    }
+    along += step;
+    const bool onLine = tolerance < 1 ? pointAcross == across : std::abs(pointAcross - across) <= tolerance;
+    if (pointAlong == along && onLine) return TRUE;
   }
   return FALSE;
 }

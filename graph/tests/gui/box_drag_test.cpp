@@ -54,8 +54,11 @@ class BoxDragWindow : public PlotWindowTest {
     PressAndRun(from, steps);
   }
 
-  // A press on the legend or the results box drags it, one on the note's text drags that.
-  void TrackWhatIsPressed() {
+  // Lays the graph out for the window and shows it; from then on a press on the legend or
+  // the results box drags it, one on the note's text drags that.
+  void ShowAndTrack() {
+    pad.graph.UpdateGraphWindow(&pad);
+    Pump(100);
     pad.onPress = [](CPlotPad& p, CPoint point) {
       CGraphObject& g = p.graph;
       switch (g.GetHitRegion(point)) {
@@ -86,9 +89,7 @@ class LegendDrag : public BoxDragWindow, public testing::WithParamInterface<Corn
 
 TEST_P(LegendDrag, StoresTheCornerItsPositionNames) {
   pad.graph.m_Window.Legend.m_nPosition = GetParam().position;
-  pad.graph.UpdateGraphWindow(&pad);
-  Pump(100);
-  TrackWhatIsPressed();
+  ShowAndTrack();
   RECT r;
   pad.graph.GetLegendPos(&r);
   const CRect before(r);
@@ -112,9 +113,7 @@ class ResultsDrag : public BoxDragWindow, public testing::WithParamInterface<Cor
 
 TEST_P(ResultsDrag, StoresTheCornerItsPositionNames) {
   pad.graph.m_ResultsWnd.m_nPosition = GetParam().position;
-  pad.graph.UpdateGraphWindow(&pad);
-  Pump(100);
-  TrackWhatIsPressed();
+  ShowAndTrack();
   RECT r;
   pad.graph.GetResultsWndPos(&r);
   const CRect before(r);
@@ -136,9 +135,7 @@ TEST_P(ResultsDrag, StoresTheCornerItsPositionNames) {
 INSTANTIATE_TEST_SUITE_P(Positions, ResultsDrag, testing::Values(CornerCase{0, false}, CornerCase{1, true}));
 
 TEST_F(BoxDragWindow, ACancelledDragLeavesTheLegendWhereItWas) {
-  pad.graph.UpdateGraphWindow(&pad);
-  Pump(100);
-  TrackWhatIsPressed();
+  ShowAndTrack();
   RECT r;
   pad.graph.GetLegendPos(&r);
   DPOINT before;
@@ -154,9 +151,7 @@ TEST_F(BoxDragWindow, ACancelledDragLeavesTheLegendWhereItWas) {
 }
 
 TEST_F(BoxDragWindow, ANoteTextKeepsItsNewPlaceAsFractionsOfTheDrawRectangle) {
-  pad.graph.UpdateGraphWindow(&pad);
-  Pump(100);
-  TrackWhatIsPressed();
+  ShowAndTrack();
   CText* text = pad.graph.m_GraphAnnotations.GetAt(0)->GetAt(0);
   const CPoint was = text->GetLocation();
   const CRect d = DrawRect();
