@@ -10,6 +10,7 @@
 #include "ui/drag_picture.h"
 #include "ui/rect_tracker.h"
 #include "ui/wnd.h"
+#include "window_record.h"
 
 namespace {
 
@@ -111,6 +112,7 @@ BOOL CRectTracker::TrackRubberBand(CWnd* wnd, CPoint point, BOOL allowInvert) {
 BOOL CRectTracker::TrackHandle(int handle, CWnd* wnd, CPoint point, BOOL allowInvert, CWnd* clipTo) {
   wxWindow* window = wnd ? wnd->GetWxWindow() : nullptr;
   if (!window) return FALSE;
+  const HWND hWnd = wnd->m_hWnd;
   const CRect original = m_rect;
   bool accepted = false;
   {
@@ -119,8 +121,11 @@ BOOL CRectTracker::TrackHandle(int handle, CWnd* wnd, CPoint point, BOOL allowIn
     window->PushEventHandler(&loop);
     wnd->SetCapture();
     accepted = loop.Run();
-    if (window->HasCapture()) ReleaseCapture();
-    if (wnd->GetWxWindow() == window) window->RemoveEventHandler(&loop);
+    // The window may have gone during the drag.
+    if (vorn::ui::ToolkitOf(hWnd) == window) {
+      if (window->HasCapture()) ReleaseCapture();
+      window->RemoveEventHandler(&loop);
+    }
   }
   if (!accepted) {
     m_rect = original;
