@@ -165,6 +165,20 @@ TEST_F(TrackerDrag, ABoxMovesByItsInsideAndARightClickPutsItBack) {
   EXPECT_EQ(pad.tracker.m_rect, CRect(150, 140, 230, 190));
 }
 
+TEST_F(TrackerDrag, EscapePutsTheBoxBack) {
+  pad.rubberBand = false;
+  pad.tracker.m_rect = CRect(100, 100, 180, 150);
+  TimedSteps steps;
+  MoveTo(steps, 160, 150).Settle();
+  steps.Do([&] { simulator.KeyDown(WXK_ESCAPE); }).Settle();
+  MoveTo(steps, 200, 190).Settle();
+  steps.Do([&] { simulator.KeyUp(WXK_ESCAPE); }).Settle();
+  steps.Do([&] { simulator.MouseUp(); });
+  Drag(CPoint(120, 120), steps);
+  EXPECT_FALSE(pad.result);
+  EXPECT_EQ(pad.tracker.m_rect, CRect(100, 100, 180, 150));
+}
+
 TEST_F(TrackerDrag, APressOutsideTheBoxTracksNothing) {
   pad.rubberBand = false;
   pad.tracker.m_rect = CRect(100, 100, 180, 150);
