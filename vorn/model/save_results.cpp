@@ -81,8 +81,10 @@ BOOL SaveResults(CVornCase& vornCase, int kind, IResultsEngine& engine) {
   const CString unit = ProjectVolumeUnit(blackOil ? CVornDoc::kOilVolume : CVornDoc::kGasVolume, 1);
   CString text = FormatString("Save following analysis results\n\rfor case %s?\n\r\n\r%s = %s %s", vornCase.GetName(),
                               name.GetString(), value.GetString(), unit.GetString());
-  // A value the fit could not give (a failed fit, a zero slope) is shown, never stored.
-  bool forbidden = inPlace == kNoValue || m == kNoValue || (FindsCf(kind) && cf == kNoValue);
+  const bool savesM = HasGasCapProject() && !KeepsM(kind);
+  // A value the fit could not give (a failed fit, a zero slope) is shown, never stored; an m
+  // that is neither shown nor stored holds nothing back.
+  bool forbidden = inPlace == kNoValue || (savesM && m == kNoValue) || (FindsCf(kind) && cf == kNoValue);
 
   CReservoirData& rock = vornCase.GetReservoirData();
   const bool cfByCorrelation = rock.GetCfType() == CReservoirData::kCfConstant && rock.GetCfCorrelation() != 0;
@@ -100,7 +102,6 @@ BOOL SaveResults(CVornCase& vornCase, int kind, IResultsEngine& engine) {
       text += CfLine(cf);
     }
   }
-  const bool savesM = HasGasCapProject() && !KeepsM(kind);
   if (savesM) {
     text += FormatString("\n\rm Ratio = %s", Fixed3(m).GetString());
     if (m < 0.0) {

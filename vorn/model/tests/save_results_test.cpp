@@ -90,6 +90,8 @@ const InPlaceRow kInPlaceRows[] = {
     {6, false, 77.0}, {7, false, 8.0},    {8, false, 4.0},   {9, false, 4.0},  {10, false, 8.0},
     {11, false, 4.0}, {12, true, 8.0},    {14, true, 4.0},   {16, true, 8.0},  {18, true, 8.0},
     {21, true, 8.0},  {23, true, 8.0},    {26, true, 8.0},   {28, true, 4.0},  {30, true, 0.25},
+    {13, true, 8.0},  {15, true, 4.0},    {17, true, 4.0},   {19, true, 4.0},  {20, true, 4.0},
+    {22, true, 4.0},  {24, true, 4.0},    {25, true, 4.0},   {27, true, 4.0},  {29, true, 4.0},
 };
 
 class SaveInPlaceTest : public SaveResultsTest, public ::testing::WithParamInterface<InPlaceRow> {};
@@ -167,6 +169,74 @@ TEST_F(SaveResultsTest, KindsThatFixMKeepTheCasesM) {
   EXPECT_EQ(std::string(sink_.LastText()).find("m Ratio"), std::string::npos);
   EXPECT_DOUBLE_EQ(case_.GetInitialOOIP(), 50.0);
   EXPECT_EQ(case_.GetMRatio(), 0.3);
+}
+
+// The m ratio each kind gives a case with a gas cap: from the fitted G of the OOIP and OGIP
+// kinds, the regression's m, 0 for the kinds that leave the gas cap out of their line; the kinds
+// that take m as given neither show nor store one.
+struct MRatioRow {
+  int kind;
+  enum { kNone, kFromSlope, kFromSecond, kFromFit, kZero } m;
+};
+
+const MRatioRow kMRatioRows[] = {
+    {12, MRatioRow::kNone}, {13, MRatioRow::kNone},       {14, MRatioRow::kZero},       {15, MRatioRow::kNone},
+    {16, MRatioRow::kFromSlope}, {17, MRatioRow::kFromSecond}, {18, MRatioRow::kZero},  {19, MRatioRow::kZero},
+    {20, MRatioRow::kZero}, {21, MRatioRow::kZero},       {22, MRatioRow::kZero},       {23, MRatioRow::kNone},
+    {24, MRatioRow::kNone}, {25, MRatioRow::kNone},       {26, MRatioRow::kNone},       {27, MRatioRow::kNone},
+    {28, MRatioRow::kFromFit}, {29, MRatioRow::kFromFit}, {30, MRatioRow::kZero},
+};
+
+class SaveMRatioTest : public SaveResultsTest, public ::testing::WithParamInterface<MRatioRow> {};
+
+TEST_P(SaveMRatioTest, StoresTheKindsMRatioOrKeepsTheCasesOwn) {
+  const MRatioRow& row = GetParam();
+  UseOil(1);
+  // Slope 30, intercept 100; a second in-place value of 20 and a found m of 0.125.
+  CFixedLineAnalysis& analysis = Analysis(row.kind, 30.0, 100.0);
+  analysis.second_ = 20.0;
+  analysis.m_ = 0.125;
+  // N is the intercept of kind 16 and the slope of kind 17.
+  const double inPlace = row.kind == 16 ? 100.0 : 30.0;
+  const double gasOverOil = Pvt().GetBg(3000.0) / (inPlace * Pvt().GetBo(3000.0));
+  double m = 0.3;
+  switch (row.m) {
+    case MRatioRow::kNone: break;
+    case MRatioRow::kFromSlope: m = 30.0 * gasOverOil; break;
+    case MRatioRow::kFromSecond: m = 20.0 * gasOverOil; break;
+    case MRatioRow::kFromFit: m = 0.125; break;
+    case MRatioRow::kZero: m = 0.0; break;
+  }
+  ASSERT_TRUE(Save(row.kind));
+  const std::string text(sink_.LastText());
+  if (row.m == MRatioRow::kNone)
+    EXPECT_EQ(text.find("m Ratio"), std::string::npos) << text;
+  else
+    EXPECT_NE(text.find("\n\rm Ratio = " + std::string(CDouble::Format(m, 3, 1, 0))), std::string::npos) << text;
+  EXPECT_DOUBLE_EQ(case_.GetMRatio(), m);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SaveMRatioTest, ::testing::ValuesIn(kMRatioRows),
+                         [](const ::testing::TestParamInfo<MRatioRow>& info) {
+                           return "Kind" + std::to_string(info.param.kind);
+                         });
+
+// An m ratio without value only matters where it would be stored: the kinds that take m as
+// given save their N whatever the case holds, with or without a gas cap.
+TEST_F(SaveResultsTest, AnMWithoutValueDoesNotHoldBackTheKindsThatKeepM) {
+  for (int gasCap : {0, 1}) {
+    for (int kind : {15, 23, 24, 25, 26, 27}) {
+      SCOPED_TRACE(::testing::Message() << "kind " << kind << " gas cap " << gasCap);
+      UseOil(gasCap);
+      case_.SetMRatio(kNoValue);
+      case_.SetInitialOOIP(-1.0);
+      Analysis(kind, 50.0, 60.0);
+      ASSERT_TRUE(Save(kind));
+      EXPECT_EQ(sink_.Messages().back().type, MB_OKCANCEL | MB_ICONQUESTION);
+      EXPECT_DOUBLE_EQ(case_.GetInitialOOIP(), kind == 15 || kind == 24 || kind == 25 || kind == 27 ? 50.0 : 60.0);
+      EXPECT_EQ(case_.GetMRatio(), kNoValue);
+    }
+  }
 }
 
 TEST_F(SaveResultsTest, NegativeMIsShownWithTheRefusalAndNothingIsStored) {
