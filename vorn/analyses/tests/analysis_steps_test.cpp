@@ -78,6 +78,34 @@ TEST_F(AnalysisStepsTest, AnEligibleStepCarriesTheEntrysTermsAndAnotherOnlyItsFl
   EXPECT_EQ(second.Bo, kNoValue);
 }
 
+// The gas produced counts the condensate's gas equivalent in the wet and retrograde gases only.
+TEST_F(AnalysisStepsTest, TheTotalGasCountsTheCondensateOfWetAndRetrogradeGas) {
+  case_.GetProductionArray().Clean();
+  vorn::model::testing::AddProduction(case_, {{0, 0, 0, 0, 0, 0}, {1000, 50, 30, 0, 0, 0}});
+  Pvt().SetCondensateGravity(50.0);
+  const struct {
+    int reservoirType;
+    bool countsCondensate;
+  } cases[] = {{CVornDoc::kDryGas, false}, {CVornDoc::kWetGas, true}, {CVornDoc::kRetrogradeGas, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reservoirType);
+    doc_.SetReservoirType(c.reservoirType);
+    CKindAnalysis analysis(&case_, kKind);
+    analysis.CalculateSteps(kKind, FALSE, FALSE);
+    const CApparentOHIPStep& step = *analysis.GetStep(1);
+    EXPECT_DOUBLE_EQ(step.Np, 10.0);
+    EXPECT_DOUBLE_EQ(step.Gp, 6.0);
+    const double ge = Pvt().GetCondensateGE();
+    if (c.countsCondensate) {
+      ASSERT_NE(ge, kNoValue);
+      ASSERT_GT(ge, 0.0);
+      EXPECT_DOUBLE_EQ(step.Gt, 6.0 + ge * 10.0);
+    } else {
+      EXPECT_DOUBLE_EQ(step.Gt, 6.0);
+    }
+  }
+}
+
 TEST_F(AnalysisStepsTest, ADeselectedEntryStaysEligibleThroughRebuilds) {
   Entry(1).SetSelected(kKind, 0);
   CKindAnalysis analysis(&case_, kKind);
