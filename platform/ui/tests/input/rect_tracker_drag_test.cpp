@@ -3,6 +3,8 @@
 // its inside, and a drag cancelled with the right button.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <wx/dcscreen.h>
 #include <wx/uiaction.h>
 
@@ -65,7 +67,7 @@ COLORREF ScreenPixel(CWnd& wnd, int x, int y) {
   return RGB(colour.Red(), colour.Green(), colour.Blue());
 }
 
-class TrackerDrag : public testing::Test {
+class TrackerMouse : public testing::Test {
  protected:
   void SetUp() override {
     frame = new CFrameWnd;
@@ -109,7 +111,7 @@ class TrackerDrag : public testing::Test {
   wxUIActionSimulator simulator;
 };
 
-TEST_F(TrackerDrag, ARubberBandIsDrawnOverThePictureOfTheWindow) {
+TEST_F(TrackerMouse, ARubberBandIsDrawnOverThePictureOfTheWindow) {
   int paintsDuring = -1;
   int outlineInked = 0;
   COLORREF inside = 0, onMark = 0;
@@ -141,7 +143,7 @@ TEST_F(TrackerDrag, ARubberBandIsDrawnOverThePictureOfTheWindow) {
   EXPECT_GT(pad.paints, paintsDuring);
 }
 
-TEST_F(TrackerDrag, ABoxMovesByItsInsideAndARightClickPutsItBack) {
+TEST_F(TrackerMouse, ABoxMovesByItsInside) {
   pad.rubberBand = false;
   pad.tracker.m_rect = CRect(100, 100, 180, 150);
   TimedSteps steps;
@@ -154,32 +156,32 @@ TEST_F(TrackerDrag, ABoxMovesByItsInsideAndARightClickPutsItBack) {
   // The outline went with the drag: the window shows its own painting again.
   Pump(200);
   EXPECT_EQ(ScreenPixel(pad, 190, 140), kPaper);
-
-  pad.tracked = 0;
-  TimedSteps cancelled;
-  MoveTo(cancelled, 250, 250).Settle();
-  cancelled.Do([&] { simulator.MouseClick(wxMOUSE_BTN_RIGHT); }).Settle();
-  cancelled.Do([&] { simulator.MouseUp(); });
-  Drag(CPoint(160, 150), cancelled);
-  EXPECT_FALSE(pad.result);
-  EXPECT_EQ(pad.tracker.m_rect, CRect(150, 140, 230, 190));
 }
 
-TEST_F(TrackerDrag, EscapePutsTheBoxBack) {
+TEST_F(TrackerMouse, TheRightButtonOrEscapePutsTheBoxBack) {
   pad.rubberBand = false;
-  pad.tracker.m_rect = CRect(100, 100, 180, 150);
-  TimedSteps steps;
-  MoveTo(steps, 160, 150).Settle();
-  steps.Do([&] { simulator.KeyDown(WXK_ESCAPE); }).Settle();
-  MoveTo(steps, 200, 190).Settle();
-  steps.Do([&] { simulator.KeyUp(WXK_ESCAPE); }).Settle();
-  steps.Do([&] { simulator.MouseUp(); });
-  Drag(CPoint(120, 120), steps);
-  EXPECT_FALSE(pad.result);
-  EXPECT_EQ(pad.tracker.m_rect, CRect(100, 100, 180, 150));
+  const std::function<void(TimedSteps&)> cancels[] = {
+      [&](TimedSteps& s) { s.Do([&] { simulator.MouseClick(wxMOUSE_BTN_RIGHT); }).Settle(); },
+      [&](TimedSteps& s) {
+        s.Do([&] { simulator.KeyDown(WXK_ESCAPE); }).Settle();
+        MoveTo(s, 200, 190).Settle();
+        s.Do([&] { simulator.KeyUp(WXK_ESCAPE); }).Settle();
+      },
+  };
+  for (const auto& cancel : cancels) {
+    pad.tracked = 0;
+    pad.tracker.m_rect = CRect(100, 100, 180, 150);
+    TimedSteps steps;
+    MoveTo(steps, 160, 150).Settle();
+    cancel(steps);
+    steps.Do([&] { simulator.MouseUp(); });
+    Drag(CPoint(120, 120), steps);
+    EXPECT_FALSE(pad.result);
+    EXPECT_EQ(pad.tracker.m_rect, CRect(100, 100, 180, 150));
+  }
 }
 
-TEST_F(TrackerDrag, APressOutsideTheBoxTracksNothing) {
+TEST_F(TrackerMouse, APressOutsideTheBoxTracksNothing) {
   pad.rubberBand = false;
   pad.tracker.m_rect = CRect(100, 100, 180, 150);
   TimedSteps steps;
