@@ -181,6 +181,24 @@ TEST_F(TrackerMouse, TheRightButtonOrEscapePutsTheBoxBack) {
   }
 }
 
+TEST_F(TrackerMouse, TheCursorShowsWhatAPressWouldDo) {
+  pad.tracker.m_rect = CRect(100, 100, 180, 150);
+  pad.tracker.m_nStyle = CRectTracker::resizeInside;
+  pad.tracker.m_nHandleSize = 8;
+  struct Place {
+    CPoint at;
+    BOOL sets;
+  };
+  for (const Place& place : {Place{{103, 103}, TRUE}, Place{{140, 125}, TRUE}, Place{{60, 60}, FALSE}}) {
+    const CPoint s = Screen(place.at.x, place.at.y);
+    simulator.MouseMove(s.x, s.y);
+    Pump(100);
+    EXPECT_EQ(pad.tracker.SetCursor(&pad, 1), place.sets) << place.at.x << "," << place.at.y;
+  }
+  // Only for the client area.
+  EXPECT_FALSE(pad.tracker.SetCursor(&pad, 2));
+}
+
 TEST_F(TrackerMouse, APressOutsideTheBoxTracksNothing) {
   pad.rubberBand = false;
   pad.tracker.m_rect = CRect(100, 100, 180, 150);
