@@ -94,3 +94,18 @@ BOOL CResultsWnd::HitTest(CWnd* wnd, POINT point) {
   CClientDC dc(wnd);
   return HitTest(static_cast<CDC*>(&dc), point);
 }
+
+void CResultsWnd::SetStrings(CWnd* wnd, int column, const CRStringArray& texts) {
+  if (!wnd || !wnd->GetSafeHwnd()) {
+    SetStrings(static_cast<CDC*>(nullptr), column, texts);
+    return;
+  }
+  const CRect old = m_rect;
+  {
+    CClientDC dc(wnd);
+    SetStrings(static_cast<CDC*>(&dc), column, texts);
+  }
+  if (!m_bShow || !HasText()) return;
+  InvalidateAround(wnd, old);
+  InvalidateAround(wnd, m_rect);
+}

@@ -1,6 +1,8 @@
 #pragma once
 // The results box: ten columns of coloured texts placed on a graph, measured and drawn for a
 // device.
+#include <cstddef>
+
 #include "archive/dpoint.h"
 #include "core/collections.h"
 #include "core/object.h"
@@ -59,6 +61,13 @@ class CResultsWnd : public CObject, public CRectTracker {
   // Replaces a column's texts, with one black colour appended per text, then sizes and draws
   // the box on dc (when not null).
   void SetStrings(CDC* dc, int column, const CRStringArray& texts);
+  // The same, sized with a client context of the window; the window then repaints the box at
+  // its old and its new place (what is drawn on a client context is not shown).
+  void SetStrings(CWnd* wnd, int column, const CRStringArray& texts);
+  // No device and no window: the texts alone. Keeps SetStrings(nullptr, ...) unambiguous.
+  void SetStrings(std::nullptr_t, int column, const CRStringArray& texts) {
+    SetStrings(static_cast<CDC*>(nullptr), column, texts);
+  }
   // Sets one cell's text (the colour stays) and redraws that cell.
   void SetAndDrawString(CDC* dc, int column, int row, const CString& text);
   void SetTextColor(int column, int row, COLORREF color);

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "plot_window.h"
+#include "ui/windc.h"
 #include "ui_test_support.h"
 
 namespace torvix::test {
@@ -180,6 +181,37 @@ TEST_F(BoxDragWindow, BothSizeFormsGiveTheSameLayout) {
   CRect client;
   pad.GetClientRect(&client);
   EXPECT_EQ(CRect(g.m_Geometry.LPGraphLoc), client);
+}
+
+// New texts given with the window are measured with the window's fonts and shown by its next
+// paint; given with no window they are only kept.
+TEST_F(BoxDragWindow, ResultsTextsGivenWithTheWindowResizeTheBoxAndRepaintIt) {
+  ShowAndTrack();
+  CResultsWnd& results = pad.graph.m_ResultsWnd;
+  const CRect before = results.m_rect;
+  CRStringArray texts;
+  for (const char* t : {"Original oil in place", "Gas cap ratio"}) texts.Add(t);
+  const int paintsBefore = pad.paints;
+  results.SetStrings(&pad, 0, texts);
+  Pump(100);
+  EXPECT_GT(pad.paints, paintsBefore);
+  EXPECT_GT(results.m_rect.Width(), before.Width());
+  EXPECT_EQ(results.m_ptSize.y, 3 * results.m_sizeChar.cy);
+  EXPECT_EQ(results.GetTextColor(0, 1), RGB(0, 0, 0));
+  // The same measure as a client context of the window gives.
+  const CRect measured = results.m_rect;
+  {
+    CClientDC dc(&pad);
+    results.Init(&dc);
+  }
+  EXPECT_EQ(CRect(results.m_rect), measured);
+
+  texts.Add("Aquifer constant, a longer line than the others");
+  results.m_rect = CRect(1, 2, 3, 4);
+  results.SetStrings(static_cast<CWnd*>(nullptr), 0, texts);
+  results.SetStrings(nullptr, 0, texts);
+  EXPECT_EQ(results.m_saText[0].GetSize(), 3);
+  EXPECT_EQ(CRect(results.m_rect), CRect(1, 2, 3, 4));
 }
 
 }  // namespace

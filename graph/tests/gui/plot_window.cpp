@@ -24,6 +24,7 @@ void CPlotPad::DragCurveUnder(CPoint point) {
 }
 
 void CPlotPad::OnPaint() {
+  ++paints;
   CPaintDC dc(this);
   graph.DefaultGraphOnPaint(&dc);
 }

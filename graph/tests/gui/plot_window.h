@@ -27,6 +27,7 @@ class CPlotPad : public CWnd {
   std::unique_ptr<CCurveDrag> drag;
   int presses = 0;
   int releases = 0;
+  int paints = 0;
   std::vector<CPoint> moves;
 
   void DragCurveUnder(CPoint point);
