@@ -99,7 +99,8 @@ class DragLoop : public wxEvtHandler {
 }  // namespace
 
 BOOL CRectTracker::Track(CWnd* wnd, CPoint point, BOOL allowInvert, CWnd* clipTo) {
-  const int handle = HitTestHandles(point);
+  // What HitTest names is what a press drags: a hatched border moves the whole rectangle.
+  const int handle = HitTest(point);
   if (handle < 0) return FALSE;
   return TrackHandle(handle, wnd, point, allowInvert, clipTo);
 }
@@ -139,7 +140,7 @@ BOOL CRectTracker::SetCursor(CWnd* wnd, UINT hitTest) const {
   wxWindow* window = wnd ? wnd->GetWxWindow() : nullptr;
   if (!window || hitTest != kHitClient) return FALSE;
   const wxPoint at = window->ScreenToClient(wxGetMousePosition());
-  const int handle = HitTestHandles(CPoint(at.x, at.y));
+  const int handle = HitTest(CPoint(at.x, at.y));
   if (handle < 0) return FALSE;
   static constexpr wxStockCursor kCursors[] = {wxCURSOR_SIZENWSE, wxCURSOR_SIZENESW, wxCURSOR_SIZENWSE,
                                                wxCURSOR_SIZENESW, wxCURSOR_SIZENS,   wxCURSOR_SIZEWE,

@@ -56,10 +56,11 @@ class CRectTracker {
   int NormalizeHit(int handle) const;
 
   // ---- Dragging (with the mouse of the user; nothing happens without a window)
-  // Moves the rectangle (point inside it) or resizes it (point on a handle). TRUE when the
-  // drag ended with the button released and the rectangle changed; Escape, the right button
-  // or a lost capture put the rectangle back and give FALSE. allowInvert lets a side pass the
-  // opposite one; clipTo is handed to DrawTrackerRect.
+  // Moves the rectangle (point inside it or on a hatched border) or resizes it (point on a
+  // handle): what HitTest names. TRUE when the drag ended with the button released and the
+  // rectangle changed; Escape, the right button or a lost capture put the rectangle back and
+  // give FALSE. allowInvert lets a side pass the opposite one; clipTo is handed to
+  // DrawTrackerRect.
   BOOL Track(CWnd* wnd, CPoint point, BOOL allowInvert = FALSE, CWnd* clipTo = nullptr);
   // Draws a new rectangle from point to where the button is released.
   BOOL TrackRubberBand(CWnd* wnd, CPoint point, BOOL allowInvert = TRUE);

@@ -158,6 +158,27 @@ TEST_F(TrackerMouse, ABoxMovesByItsInside) {
   EXPECT_EQ(ScreenPixel(pad, 190, 140), kPaper);
 }
 
+// A hatched border is there to be taken hold of: a press on it moves the box, and the cursor
+// over it says so.
+TEST_F(TrackerMouse, AHatchedBorderMovesTheBox) {
+  pad.rubberBand = false;
+  pad.tracker.m_rect = CRect(100, 100, 180, 150);
+  pad.tracker.m_nStyle = CRectTracker::hatchedBorder;
+  pad.tracker.m_nHandleSize = 8;
+  const CPoint border(95, 120);
+  const CPoint s = Screen(border.x, border.y);
+  simulator.MouseMove(s.x, s.y);
+  Pump(100);
+  EXPECT_TRUE(pad.tracker.SetCursor(&pad, 1));
+  TimedSteps steps;
+  MoveTo(steps, 115, 130).Settle();
+  MoveTo(steps, 135, 140).Settle();
+  steps.Do([&] { simulator.MouseUp(); });
+  Drag(border, steps);
+  EXPECT_TRUE(pad.result);
+  EXPECT_EQ(pad.tracker.m_rect, CRect(140, 120, 220, 170));
+}
+
 TEST_F(TrackerMouse, TheRightButtonOrEscapePutsTheBoxBack) {
   pad.rubberBand = false;
   const std::function<void(TimedSteps&)> cancels[] = {
