@@ -85,16 +85,18 @@ void CRectTracker::DragStep(int handle, const CRect& start, CPoint from, CPoint 
 void CRectTracker::AdjustRect(int handle, LPRECT rect) {
   if (!IsHandle(handle) || handle == hitMiddle) return;
   const HandleSides sides = kSides[handle];
-  // The dragged side gives way, in the direction the rectangle has.
-  auto keep = [](LONG& moving, LONG fixed, int minimum) {
+  // The dragged side gives way, in the direction the rectangle has; a side lying on the
+  // opposite one stays on its own side of it (left and top before, right and bottom after).
+  auto keep = [](LONG& moving, LONG fixed, int minimum, int ownSide) {
     const LONG size = moving - fixed;
     if (std::abs(size) >= minimum) return;
-    moving = fixed + (size < 0 ? -minimum : minimum);
+    const int direction = size < 0 ? -1 : size > 0 ? 1 : ownSide;
+    moving = fixed + direction * minimum;
   };
-  if (sides.left) keep(rect->left, rect->right, m_sizeMin.cx);
-  if (sides.right) keep(rect->right, rect->left, m_sizeMin.cx);
-  if (sides.top) keep(rect->top, rect->bottom, m_sizeMin.cy);
-  if (sides.bottom) keep(rect->bottom, rect->top, m_sizeMin.cy);
+  if (sides.left) keep(rect->left, rect->right, m_sizeMin.cx, -1);
+  if (sides.right) keep(rect->right, rect->left, m_sizeMin.cx, 1);
+  if (sides.top) keep(rect->top, rect->bottom, m_sizeMin.cy, -1);
+  if (sides.bottom) keep(rect->bottom, rect->top, m_sizeMin.cy, 1);
 }
 
 void CRectTracker::OnChangedRect(const CRect&) {}

@@ -153,6 +153,31 @@ TEST(TrackerSteps, TheMinimumSizeStopsTheDraggedSide) {
   EXPECT_EQ(t.changes.size(), 2u);
 }
 
+// A side dragged exactly onto the opposite one stops the minimum short of it, on its own
+// side: the box never jumps across.
+TEST(TrackerSteps, ASideDraggedOntoTheOppositeOneKeepsTheMinimumOnItsOwnSide) {
+  struct Case {
+    int handle;
+    CPoint from, to;
+    CRect expected;
+  };
+  const Case cases[] = {
+      {T::hitLeft, {100, 130}, {200, 130}, {160, 100, 200, 160}},
+      {T::hitTop, {150, 100}, {150, 160}, {100, 130, 200, 160}},
+      {T::hitTopLeft, {100, 100}, {200, 160}, {160, 130, 200, 160}},
+      {T::hitRight, {200, 130}, {100, 130}, {100, 100, 140, 160}},
+      {T::hitBottom, {150, 160}, {150, 100}, {100, 100, 200, 130}},
+  };
+  for (const Case& c : cases) {
+    for (BOOL allowInvert : {FALSE, TRUE}) {
+      CRectTracker t(&kBox, T::resizeInside);
+      t.m_sizeMin = CSize(40, 30);
+      t.DragStep(c.handle, kBox, c.from, c.to, allowInvert);
+      EXPECT_EQ(t.m_rect, c.expected) << "handle " << c.handle << (allowInvert ? ", inverting" : "");
+    }
+  }
+}
+
 TEST(TrackerSteps, PassingTheOppositeSideInvertsOnlyWhenAllowed) {
   CRectTracker t(&kBox, 0);
   // The left side dragged 150 to the right passes the right side.
