@@ -81,6 +81,22 @@ TEST_F(GridEditing, PasteAddsRowsWhenRowEditingIsOnAndNeverColumnsWhenColumnEdit
   EXPECT_EQ(grid.GetValueRowCol(6, 1), "x");
 }
 
+// Ctrl+V runs the grid's Edit Paste command, not the kit's paste alone: the grid is marked
+// modified and its columns are sized again, as after Paste from the context menu.
+TEST_F(GridEditing, PasteByKeyboardIsTheEditPasteCommand) {
+  grid.m_bColumnEdit = TRUE;
+  ASSERT_TRUE(grid.AdjustColSize(15));
+  grid.GetClipboard().SetText("x\ty\tz\r\n");
+  grid.SetCurrentCell(1, 1);
+  ASSERT_TRUE(grid.PasteFromKeyboard());
+  EXPECT_EQ(grid.GetValueRowCol(1, 3), "z");
+  EXPECT_TRUE(grid.GetModifiedFlag());
+  EXPECT_EQ(grid.GetColWidth(3), grid.GetColWidth(1));
+  grid.SelectRange(CGXRange().SetRows(2));
+  ASSERT_TRUE(grid.CopyFromKeyboard());
+  EXPECT_EQ(Clipboard(), "a2\tb2\t\r\n");
+}
+
 TEST_F(GridEditing, PasteWithColumnEditingAddsTextColumns) {
   grid.m_bColumnEdit = TRUE;
   grid.GetClipboard().SetText("x\ty\tz\r\n");

@@ -241,12 +241,15 @@ void GridView::Bind() {
     if (!ScrollByWheel(e)) e.Skip();
   });
   m_grid->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& e) {
+    auto* owner = dynamic_cast<CGXGridWnd*>(&m_wnd);
     if (e.ControlDown() && e.GetKeyCode() == 'C') {
-      m_core.Copy();
+      if (owner) owner->CopyFromKeyboard();
+      else m_core.Copy();
       return;
     }
     if (e.ControlDown() && e.GetKeyCode() == 'V') {
-      m_core.Paste();
+      if (owner) owner->PasteFromKeyboard();
+      else m_core.Paste();
       return;
     }
     e.Skip();

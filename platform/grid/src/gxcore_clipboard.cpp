@@ -66,6 +66,8 @@ BOOL CGXGridCore::PasteTextFromString(const CString& text, ROWCOL row, ROWCOL co
       m_data.SetValue(r, c, rows[i][j]);
     }
   m_param.SetLockUpdate(oldLock);
+  // A paste is an edit of the table: an owner that keeps unsaved edits must hear of it.
+  SetModifiedFlag(TRUE);
   NotifyChanged();
   return TRUE;
 }

@@ -66,6 +66,14 @@ void CGXGridWnd::ScrollFromBar(int bar, UINT code, CScrollBar& scrollBar) {
   m_gridView->Scroll(bar, code, scrollBar.GetScrollPos());
 }
 
+BOOL CGXGridWnd::RunEditCommand(UINT command, BOOL (CGXGridCore::*kitAction)()) {
+  if (OnCmdMsg(command, CN_COMMAND, nullptr, nullptr)) return TRUE;
+  return (this->*kitAction)();
+}
+
+BOOL CGXGridWnd::CopyFromKeyboard() { return RunEditCommand(GX_ID_EDIT_COPY, &CGXGridCore::Copy); }
+BOOL CGXGridWnd::PasteFromKeyboard() { return RunEditCommand(GX_ID_EDIT_PASTE, &CGXGridCore::Paste); }
+
 void CGXGridWnd::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
   CScrollBar* own = GetScrollBarCtrl(SB_HORZ);
   if (m_gridView && own && pScrollBar == own) ScrollFromBar(SB_HORZ, nSBCode, *own);

@@ -10,6 +10,10 @@
 
 class CScrollBar;
 
+// The framework's standard Edit Copy and Edit Paste commands.
+constexpr UINT GX_ID_EDIT_COPY = 57634;
+constexpr UINT GX_ID_EDIT_PASTE = 57637;
+
 namespace vorn::grid {
 class GridView;
 }
@@ -47,6 +51,12 @@ class CGXGridWnd : public CWnd, public CGXGridCore {
   // A drag moving selected rows or columns is pending: never, the window does not move them.
   BOOL IsDragMovePending() const { return FALSE; }
 
+  // Ctrl+C and Ctrl+V: the window's Edit Copy and Edit Paste commands, where a derived grid
+  // handles them (its paste also marks the grid modified and sizes its columns), else the
+  // kit's own copy and paste. TRUE when the command ran or the kit's copy or paste succeeded.
+  BOOL CopyFromKeyboard();
+  BOOL PasteFromKeyboard();
+
   // The messages of the owner's scroll bars scroll the grid; the grid's own bars are the
   // toolkit's. A mouse move over the cells gets the toolkit's handling (a selection extended
   // while the button is held) when it reaches this handler.
@@ -59,6 +69,7 @@ class CGXGridWnd : public CWnd, public CGXGridCore {
 
  private:
   void ScrollFromBar(int bar, UINT code, CScrollBar& scrollBar);
+  BOOL RunEditCommand(UINT command, BOOL (CGXGridCore::*kitAction)());
   void AttachView();
   std::unique_ptr<vorn::grid::GridView> m_gridView;
 };

@@ -13,6 +13,7 @@
 
 #include "grid/gxwnd.h"
 #include "ui/app.h"
+#include "ui/msgmap.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // GTK, GLib, fontconfig and the X libraries keep caches for the life of the process.
@@ -49,6 +50,61 @@ struct Clicks : CGXGridWnd {
   ROWCOL pressedRow = 0;
   void OnClickedButtonRowCol(ROWCOL row, ROWCOL) override { pressedRow = row; }
 };
+
+// A grid with Edit Copy and Edit Paste commands of its own, counting them.
+struct EditCommands : CGXGridWnd {
+  int copies = 0;
+  int pastes = 0;
+  void OnEditCopy() { ++copies; }
+  void OnEditPaste() { ++pastes; }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(EditCommands, CGXGridWnd)
+  ON_COMMAND(GX_ID_EDIT_COPY, OnEditCopy)
+  ON_COMMAND(GX_ID_EDIT_PASTE, OnEditPaste)
+END_MESSAGE_MAP()
+
+void PressCtrl(wxGrid* view, int key) {
+  wxKeyEvent press(wxEVT_KEY_DOWN);
+  press.m_keyCode = key;
+  press.SetControlDown(true);
+  press.SetEventObject(view);
+  view->ProcessWindowEvent(press);
+}
+
+// Ctrl+C and Ctrl+V are the grid's Edit Copy and Edit Paste commands where it has them (so a
+// derived grid's paste does all its paste does), else the kit's own copy and paste.
+TEST(GridWindow, CtrlCAndCtrlVAreTheGridsEditCommands) {
+  auto* frame = new wxFrame(nullptr, wxID_ANY, "Grid", wxDefaultPosition, wxSize(320, 200));
+  frame->Show();
+  CWnd* parent = CWnd::FromWxWindow(frame);
+  ASSERT_NE(parent, nullptr);
+  {
+    EditCommands commanded;
+    CGXGridWnd plain;
+    ASSERT_TRUE(commanded.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 150, 180), parent, 101));
+    ASSERT_TRUE(plain.Create(WS_CHILD | WS_VISIBLE, CRect(160, 0, 310, 180), parent, 102));
+    for (CGXGridWnd* grid : {static_cast<CGXGridWnd*>(&commanded), &plain}) {
+      grid->SetColCount(2);
+      grid->SetRowCount(2);
+      ASSERT_TRUE(grid->GetClipboard().SetText("x\ty\r\n"));
+      grid->SetCurrentCell(1, 1);
+      PressCtrl(dynamic_cast<wxGrid*>(grid->GetWxWindow()), 'V');
+      PressCtrl(dynamic_cast<wxGrid*>(grid->GetWxWindow()), 'C');
+    }
+    EXPECT_EQ(commanded.pastes, 1);
+    EXPECT_EQ(commanded.copies, 1);
+    EXPECT_EQ(commanded.GetValueRowCol(1, 2), "");
+    EXPECT_EQ(plain.GetValueRowCol(1, 2), "y");
+    EXPECT_TRUE(plain.GetModifiedFlag());
+    CString copied;
+    ASSERT_TRUE(plain.GetClipboard().GetText(copied));
+    EXPECT_EQ(copied, "x\r\n");
+  }
+  frame->Destroy();
+  Pump();
+}
 
 TEST(GridWindow, ShowsTypedColumnsAndTakesTenThousandPastedRows) {
   auto* frame = new wxFrame(nullptr, wxID_ANY, "Grid", wxDefaultPosition, wxSize(640, 400));

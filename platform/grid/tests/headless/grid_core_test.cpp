@@ -100,6 +100,28 @@ TEST_F(GridCoreTest, PasteAddsRowsAndColumnsAndSkipsReadOnlyCells) {
   EXPECT_EQ(grid.GetRowCount(), 5u);
 }
 
+// A paste changes the table like an edit does: the grid is modified, also when the text
+// only adds rows; a text that changes nothing leaves the flag alone.
+TEST_F(GridCoreTest, PasteMarksTheGridModified) {
+  const struct {
+    const char* text;
+    ROWCOL row;
+    BOOL modified;
+  } cases[] = {{"a\tb\r\n", 1, TRUE}, {"\r\n", 5, TRUE}, {"", 1, FALSE}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    grid.SetModifiedFlag(FALSE);
+    grid.PasteTextFromString(c.text, c.row, 1);
+    EXPECT_EQ(grid.GetParam()->GetModifiedFlag(), c.modified);
+  }
+  grid.SetModifiedFlag(FALSE);
+  grid.GetClipboard().SetText("p\tq\r\n");
+  grid.SetCurrentCell(2, 2);
+  ASSERT_TRUE(grid.Paste());
+  EXPECT_EQ(grid.GetValueRowCol(2, 3), "q");
+  EXPECT_TRUE(grid.GetParam()->GetModifiedFlag());
+}
+
 TEST_F(GridCoreTest, InsertAndRemoveRowsAndColumnsMoveTheCells) {
   ASSERT_TRUE(grid.InsertRows(2, 2));
   EXPECT_EQ(grid.GetRowCount(), 6u);
