@@ -58,6 +58,12 @@ CString LimitText(int type, double v) {
   return NumberText(v);
 }
 
+// A limit text left as the dialog showed the stored value keeps that value exactly: a date
+// shows whole days, and an unedited OK must not drop a fraction of a day.
+bool KeepsStoredLimit(int type, const CString& text, double stored) {
+  return IsPlainNumber(stored) && text == LimitText(type, stored);
+}
+
 CString IntegerText(int v) { return CDouble::Format(v, 0, 1, 0); }
 
 AxisFieldCheck Refuse(UINT control, const CString& message) { return AxisFieldCheck{false, control, message}; }
@@ -154,11 +160,11 @@ AxisFieldCheck SaveAxisFields(int axis, const AxisDialogFields& f, _AXIS& target
   const bool limitsUsed = states.limitsEnabled;
 
   double lo = target.GPAxisMin, hi = target.GPAxisMax;
-  if (!ReadLimit(type, f.minimum, lo)) {
+  if (!KeepsStoredLimit(type, f.minimum, lo) && !ReadLimit(type, f.minimum, lo)) {
     if (limitsUsed) return Refuse(IDC_AXIS_MINIMUM, LimitUnreadableMessage(kMinimumLabel, IsDateType(type)));
     lo = target.GPAxisMin;
   }
-  if (!ReadLimit(type, f.maximum, hi)) {
+  if (!KeepsStoredLimit(type, f.maximum, hi) && !ReadLimit(type, f.maximum, hi)) {
     if (limitsUsed) return Refuse(IDC_AXIS_MAXIMUM, LimitUnreadableMessage(kMaximumLabel, IsDateType(type)));
     hi = target.GPAxisMax;
   }

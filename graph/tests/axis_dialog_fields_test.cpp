@@ -168,6 +168,31 @@ TEST(AxisDialogChecks, UnchangedFieldsGiveBackTheAxisExactly) {
   EXPECT_TRUE(SameAxisSettings(target, a));
 }
 
+// A date axis shows whole days; limits in between (the adjustment buttons step by a tenth of
+// the range) survive an OK that did not touch them, and an edited date is read as shown.
+TEST(AxisDialogChecks, UnchangedDateLimitsKeepTheirFractionOfADay) {
+  const double day = MDYToJulian(1, 1, 2000);
+  _AXIS a = DefaultAxis(kAxisX);
+  a.Type = AXIS_DATE;
+  a.Scaling = SCALE_RANGE;
+  a.GPAxisMin = day + 0.5;
+  a.GPAxisMax = day + 40.25;
+  AxisDialogFields f = LoadAxisFields(kAxisX, a);
+  double shown = 0;
+  ASSERT_TRUE(CDate::JulianValue(f.minimum, &shown));
+  ASSERT_NE(shown, a.GPAxisMin);
+  _AXIS target = a;
+  ASSERT_TRUE(SaveAxisFields(kAxisX, f, target).ok);
+  EXPECT_EQ(target.GPAxisMin, day + 0.5);
+  EXPECT_EQ(target.GPAxisMax, day + 40.25);
+
+  f.minimum = "01/03/2000";
+  target = a;
+  ASSERT_TRUE(SaveAxisFields(kAxisX, f, target).ok);
+  EXPECT_EQ(target.GPAxisMin, day + 2);
+  EXPECT_EQ(target.GPAxisMax, day + 40.25);
+}
+
 TEST(AxisDialogTypeChange, ZeroMinimumBecomesOneTenthOnALogAxis) {
   AxisDialogFields f = Fields(AXIS_LINEAR, SCALE_RANGE, 0, 100);
   ChangeAxisType(f, AXIS_LOG);
