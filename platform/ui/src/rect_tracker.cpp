@@ -86,17 +86,18 @@ void CRectTracker::AdjustRect(int handle, LPRECT rect) {
   if (!IsHandle(handle) || handle == hitMiddle) return;
   const HandleSides sides = kSides[handle];
   // The dragged side gives way, in the direction the rectangle has; a side lying on the
-  // opposite one stays on its own side of it (left and top before, right and bottom after).
-  auto keep = [](LONG& moving, LONG fixed, int minimum, int ownSide) {
+  // opposite one stays on the side of it where it was (the rectangle as it stands now).
+  auto keep = [](LONG& moving, LONG fixed, int minimum, LONG wasMoving, LONG wasFixed) {
     const LONG size = moving - fixed;
     if (std::abs(size) >= minimum) return;
-    const int direction = size < 0 ? -1 : size > 0 ? 1 : ownSide;
+    const int direction = size < 0 ? -1 : size > 0 ? 1 : (wasMoving < wasFixed ? -1 : 1);
     moving = fixed + direction * minimum;
   };
-  if (sides.left) keep(rect->left, rect->right, m_sizeMin.cx, -1);
-  if (sides.right) keep(rect->right, rect->left, m_sizeMin.cx, 1);
-  if (sides.top) keep(rect->top, rect->bottom, m_sizeMin.cy, -1);
-  if (sides.bottom) keep(rect->bottom, rect->top, m_sizeMin.cy, 1);
+  const CRect was = m_rect;
+  if (sides.left) keep(rect->left, rect->right, m_sizeMin.cx, was.left, was.right);
+  if (sides.right) keep(rect->right, rect->left, m_sizeMin.cx, was.right, was.left);
+  if (sides.top) keep(rect->top, rect->bottom, m_sizeMin.cy, was.top, was.bottom);
+  if (sides.bottom) keep(rect->bottom, rect->top, m_sizeMin.cy, was.bottom, was.top);
 }
 
 void CRectTracker::OnChangedRect(const CRect&) {}

@@ -176,6 +176,12 @@ TEST(TrackerSteps, ASideDraggedOntoTheOppositeOneKeepsTheMinimumOnItsOwnSide) {
       EXPECT_EQ(t.m_rect, c.expected) << "handle " << c.handle << (allowInvert ? ", inverting" : "");
     }
   }
+  // An inverted box's left side lies right of its right side, and stays there.
+  const CRect inverted(200, 100, 100, 160);
+  CRectTracker t(&inverted, T::resizeInside);
+  t.m_sizeMin = CSize(40, 30);
+  t.DragStep(T::hitLeft, inverted, CPoint(200, 130), CPoint(100, 130), TRUE);
+  EXPECT_EQ(t.m_rect, CRect(140, 100, 100, 160));
 }
 
 TEST(TrackerSteps, PassingTheOppositeSideInvertsOnlyWhenAllowed) {
