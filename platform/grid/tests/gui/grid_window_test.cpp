@@ -46,6 +46,20 @@ void Pump() {
   }
 }
 
+// A shown top-level window for grids to live in, destroyed after them.
+struct ShownFrame {
+  explicit ShownFrame(wxSize size) : frame(new wxFrame(nullptr, wxID_ANY, "Grid", wxDefaultPosition, size)) {
+    frame->Show();
+    parent = CWnd::FromWxWindow(frame);
+  }
+  ~ShownFrame() {
+    frame->Destroy();
+    Pump();
+  }
+  wxFrame* frame;
+  CWnd* parent = nullptr;
+};
+
 struct Clicks : CGXGridWnd {
   ROWCOL pressedRow = 0;
   void OnClickedButtonRowCol(ROWCOL row, ROWCOL) override { pressedRow = row; }
@@ -76,9 +90,8 @@ void PressCtrl(wxGrid* view, int key) {
 // Ctrl+C and Ctrl+V are the grid's Edit Copy and Edit Paste commands where it has them (so a
 // derived grid's paste does all its paste does), else the kit's own copy and paste.
 TEST(GridWindow, CtrlCAndCtrlVAreTheGridsEditCommands) {
-  auto* frame = new wxFrame(nullptr, wxID_ANY, "Grid", wxDefaultPosition, wxSize(320, 200));
-  frame->Show();
-  CWnd* parent = CWnd::FromWxWindow(frame);
+  ShownFrame shown(wxSize(320, 200));
+  CWnd* parent = shown.parent;
   ASSERT_NE(parent, nullptr);
   {
     EditCommands commanded;
@@ -102,14 +115,11 @@ TEST(GridWindow, CtrlCAndCtrlVAreTheGridsEditCommands) {
     ASSERT_TRUE(plain.GetClipboard().GetText(copied));
     EXPECT_EQ(copied, "x\r\n");
   }
-  frame->Destroy();
-  Pump();
 }
 
 TEST(GridWindow, ShowsTypedColumnsAndTakesTenThousandPastedRows) {
-  auto* frame = new wxFrame(nullptr, wxID_ANY, "Grid", wxDefaultPosition, wxSize(640, 400));
-  frame->Show();
-  CWnd* parent = CWnd::FromWxWindow(frame);
+  ShownFrame shown(wxSize(640, 400));
+  CWnd* parent = shown.parent;
   ASSERT_NE(parent, nullptr);
   {
     Clicks grid;
@@ -171,8 +181,6 @@ TEST(GridWindow, ShowsTypedColumnsAndTakesTenThousandPastedRows) {
     EXPECT_TRUE(picture.SaveFile(std::string(VORN_UI_ARTIFACTS) + "/grid_window.png", wxBITMAP_TYPE_PNG));
 #endif
   }
-  frame->Destroy();
-  Pump();
 }
 
 }  // namespace
