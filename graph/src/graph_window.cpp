@@ -101,11 +101,11 @@ void CResultsWnd::SetStrings(CWnd* wnd, int column, const CRStringArray& texts) 
     return;
   }
   const CRect old = m_rect;
+  const bool shownBefore = m_bShow && HasText();
   {
     CClientDC dc(wnd);
     SetStrings(static_cast<CDC*>(&dc), column, texts);
   }
-  if (!m_bShow || !HasText()) return;
-  InvalidateAround(wnd, old);
-  InvalidateAround(wnd, m_rect);
+  if (shownBefore) InvalidateAround(wnd, old);
+  if (m_bShow && HasText()) InvalidateAround(wnd, m_rect);
 }

@@ -206,6 +206,12 @@ TEST_F(BoxDragWindow, ResultsTextsGivenWithTheWindowResizeTheBoxAndRepaintIt) {
   }
   EXPECT_EQ(CRect(results.m_rect), measured);
 
+  // Emptied, the box goes from the screen.
+  const int paintsShown = pad.paints;
+  results.SetStrings(&pad, 0, CRStringArray());
+  Pump(100);
+  EXPECT_GT(pad.paints, paintsShown);
+
   texts.Add("Aquifer constant, a longer line than the others");
   results.m_rect = CRect(1, 2, 3, 4);
   results.SetStrings(static_cast<CWnd*>(nullptr), 0, texts);
