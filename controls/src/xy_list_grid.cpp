@@ -41,9 +41,26 @@ void CXYListGrid::Initialize() {
   ResizeColWidthsToFit(CGXRange(0, 0, GetRowCount(), 0), GX_INVALIDATE);
 }
 
+bool CXYListGrid::ColumnsFit(const CXYList& list) const {
+  const bool dates = dynamic_cast<CZGDateColAttrib*>(m_pXCol) != nullptr;
+  return m_nYColCount == list.GetYOccurrances() && dates == (list.GetIsDate() != FALSE);
+}
+
+void CXYListGrid::DropColumns() {
+  delete[] m_ppYCols;
+  m_ppYCols = nullptr;
+  m_nYColCount = 0;
+  m_pXCol = nullptr;
+  GetColAttribs().Clean();
+  SetColCount(0, GX_INVALIDATE);
+}
+
 void CXYListGrid::InitColumns() {
+  // Columns made for a list of another shape would be written past their end.
+  if (m_ppYCols && !ColumnsFit(*m_pList)) DropColumns();
   if (m_ppYCols) return;
   const int count = m_pList->GetYOccurrances();
+  m_nYColCount = count;
   m_ppYCols = new CZGDblColAttrib*[size_t(count > 0 ? count : 1)];
   if (m_pList->GetIsDate()) m_pXCol = new CZGDateColAttrib(this, -1);
   else m_pXCol = new CZGDblColAttrib(this, -1);
@@ -66,7 +83,8 @@ void CXYListGrid::FillGrid() {
 }
 
 BOOL CXYListGrid::UpdateData() {
-  if (!m_pList || !m_pXCol) return FALSE;
+  // A list set after the columns were made, of another shape, does not fit them.
+  if (!m_pList || !m_pXCol || !ColumnsFit(*m_pList)) return FALSE;
   TransferCurrentCell(TRUE, GX_INVALIDATE, TRUE);
   struct Row {
     int gridRow;

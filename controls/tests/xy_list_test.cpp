@@ -145,4 +145,48 @@ TEST(XYListGridDates, DateListsReadXAsJulianDays) {
   EXPECT_EQ(list[0]->GetXValue(), day.JulianValue());
 }
 
+// A grid shown again with a list of another shape (more y values, dates for numbers) gets
+// that list's columns, instead of writing past the columns it made for the first one.
+TEST(XYListGridShapes, AListOfAnotherShapeGetsItsOwnColumns) {
+  CRecordingMessageSink sink;
+  CScopedMessageSink scope(&sink);
+  CXYList numbers(1, FALSE);
+  numbers.Modify(100, 1.5, 0, 0);
+  CXYList dates(3, TRUE);
+  dates.SetYName("Qo", 0);
+  dates.SetYName("Qw", 2);
+  const CDate day(2020, 3, 15);
+  dates.Modify(day.JulianValue(), 7.0, 0, 0);
+  dates.Modify(day.JulianValue(), 9.0, 2, 0);
+  CXYListGrid grid(&numbers);
+  grid.Initialize(&numbers);
+  grid.Initialize(&dates);
+  ASSERT_EQ(grid.GetColCount(), 4u);
+  EXPECT_EQ(grid.GetColAttribs().GetSize(), 4);
+  EXPECT_NE(dynamic_cast<CZGDateColAttrib*>(grid.GetXCol()), nullptr);
+  EXPECT_EQ(grid.GetValueRowCol(0, 1), "Date");
+  EXPECT_EQ(grid.GetValueRowCol(0, 4), "Qw");
+  EXPECT_EQ(grid.GetValueRowCol(1, 1), "03/15/2020");
+  EXPECT_EQ(grid.GetValueRowCol(1, 4), "9.00");
+  ASSERT_TRUE(grid.UpdateData());
+  ASSERT_EQ(dates.GetCount(), 1);
+  EXPECT_EQ(dates[0]->GetXValue(), day.JulianValue());
+  EXPECT_EQ(dates[0]->GetYValueAt(2), 9.0);
+
+  // Back to the first shape: its own columns again, and the same shape keeps the columns made.
+  grid.Initialize(&numbers);
+  ASSERT_EQ(grid.GetColCount(), 2u);
+  CZGColAttrib* x = grid.GetXCol();
+  EXPECT_EQ(dynamic_cast<CZGDateColAttrib*>(x), nullptr);
+  EXPECT_EQ(grid.GetValueRowCol(1, 2), "1.50");
+  grid.Initialize(&numbers);
+  EXPECT_EQ(grid.GetXCol(), x);
+  EXPECT_TRUE(sink.Messages().empty());
+  // A list of another shape set without showing it is not written into.
+  grid.SetList(&dates);
+  EXPECT_FALSE(grid.UpdateData());
+  ASSERT_EQ(dates.GetCount(), 1);
+  EXPECT_EQ(dates[0]->GetYValueAt(2), 9.0);
+}
+
 }  // namespace

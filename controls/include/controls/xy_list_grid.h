@@ -26,8 +26,13 @@ class CXYListGrid : public CZebGrid {
   CXYListGrid();
   void InitColumns();
   void FillGrid();
+  // The columns were made for a list of this shape (its y count and kind of x).
+  bool ColumnsFit(const CXYList& list) const;
+  // All columns and their attributes go, for a list of another shape.
+  void DropColumns();
 
   CXYList* m_pList = nullptr;
   CZGColAttrib* m_pXCol = nullptr;
   CZGDblColAttrib** m_ppYCols = nullptr;
+  int m_nYColCount = 0;
 };
