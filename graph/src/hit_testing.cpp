@@ -56,7 +56,8 @@ bool AnySegment(const std::vector<POINT>& points, const std::vector<SYMBOLS>& re
 
 GRAPHREGION CGraphObject::GetHitRegion(CPoint point) const {
   if (IsLegendVisible() && Holds(m_Window.Legend.m_rect, point)) return REGION_LEGEND;
-  if (IsResultsVisible() && Holds(m_ResultsWnd.m_rect, point)) return REGION_RESULTS;
+  // A box without texts is not drawn, and the curves under it are drawn and hit.
+  if (IsResultsVisible() && m_ResultsWnd.HasText() && Holds(m_ResultsWnd.m_rect, point)) return REGION_RESULTS;
   if (Holds(m_Geometry.LPPlotLoc, point)) return REGION_PLOT;
   for (const AxisRegions& regions : kAxisRegions) {
     const _AXIS& axis = m_Axis[regions.axis];

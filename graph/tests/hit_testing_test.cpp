@@ -140,9 +140,13 @@ TEST_F(Regions, TheLegendAndTheResultsBoxLieOverThePlot) {
   graph.SetLegendShow(TRUE);
   graph.SetLegendPos(RECT{500, 50, 600, 150});
   graph.ShowResultsWnd(TRUE);
+  graph.m_ResultsWnd.SetString(0, 0, "N", RGB(0, 0, 0));
   graph.SetResultsWndPos(RECT{100, 300, 200, 350});
   EXPECT_EQ(graph.GetHitRegion(CPoint(550, 100)), REGION_LEGEND);
   EXPECT_EQ(graph.GetHitRegion(CPoint(150, 320)), REGION_RESULTS);
+  // Emptied, the box is no longer drawn: the plot lies under the point again.
+  graph.m_ResultsWnd.Empty();
+  EXPECT_EQ(graph.GetHitRegion(CPoint(150, 320)), REGION_PLOT);
   EXPECT_EQ(graph.GetHitRegion(CPoint(600, 100)), REGION_PLOT);  // the legend's right edge
   graph.SetLegendShow(FALSE);
   EXPECT_EQ(graph.GetHitRegion(CPoint(550, 100)), REGION_PLOT);
