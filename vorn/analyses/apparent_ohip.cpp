@@ -7,6 +7,7 @@
 #include "analyses/curve_fit.h"
 #include "analyses/sensitivity_defaults.h"
 #include "dataobjects/curve_obj.h"
+#include "model/aquifer_influx.h"
 #include "graph/graph_annotation.h"
 #include "model/default_annotation.h"
 #include "model/plot_data.h"
@@ -41,6 +42,14 @@ const CApparentOHIPStep* CApparentOHIP::GetStep(int i) const {
 
 CApparentOHIPStep* CApparentOHIP::GetWritableStep(int i) {
   return i >= 0 && i < GetStepCount() ? m_Steps[static_cast<std::size_t>(i)].get() : nullptr;
+}
+
+void CApparentOHIP::StoreInfluxSums(EPlotted which) {
+  for (int i = 0; i < GetStepCount(); ++i) {
+    CApparentOHIPStep& step = *GetWritableStep(i);
+    if (step.eligible == 0 || (which == EPlotted::kSelected && step.selected == 0)) continue;
+    step.influxSum = vorn::model::CalcWaterInflux(*GetCase(), GetAnalysisType(), i);
+  }
 }
 
 void CApparentOHIP::SetCurveTitles(CCurveObj* curve, int titleId) const {

@@ -104,6 +104,9 @@ class CApparentOHIP : public ICaseAnalysis, public IAnalysisResults, public vorn
   void FillCurveFromSteps(CCurveObj* curve, CGraphAnnotation* labels, int titleId, EPlotted plotted,
                           const StepPoint& point) const;
   CApparentOHIPStep* GetWritableStep(int i);
+  // The influx sum S of the kind's aquifer at every step that passes; the caller holds the
+  // case's calculation bracket.
+  void StoreInfluxSums(EPlotted which);
 
  private:
   std::vector<std::unique_ptr<CApparentOHIPStep>> m_Steps;

@@ -39,13 +39,13 @@ void CHavlenaOdehAnalysis::StoreInflux() {
   CVornCase& vornCase = *GetCase();
   // The sums read the pressure history's selection and the bottom-water tables.
   vorn::model::CCalculationBracket bracket(vornCase);
-  const bool known = m_pRow->line == HOLine::knownInflux;
-  const double u = known ? vorn::model::GetAquiferU(vornCase, 0) : kNoValue;
+  StoreInfluxSums(EPlotted::kSelected);
+  if (m_pRow->line != HOLine::knownInflux) return;
+  const double u = vorn::model::GetAquiferU(vornCase, 0);
   for (int i = 0; i < GetStepCount(); ++i) {
     CApparentOHIPStep& step = *GetWritableStep(i);
     if (step.eligible == 0 || step.selected == 0) continue;
-    step.influxSum = vorn::model::CalcWaterInflux(vornCase, m_pRow->kind, i);
-    if (known) step.We = (u != kNoValue && step.influxSum != kNoValue) ? u * step.influxSum : kNoValue;
+    step.We = (u != kNoValue && step.influxSum != kNoValue) ? u * step.influxSum : kNoValue;
   }
 }
 

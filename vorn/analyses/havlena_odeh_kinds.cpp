@@ -7,7 +7,10 @@ namespace vorn::analyses {
 
 namespace {
 
+using vorn::model::HasValue;
 using vorn::model::kNoValue;
+using vorn::model::QuotientOfValues;
+using vorn::model::SumOfValues;
 
 constexpr std::array<CHavlenaOdehKind, 10> kKinds = {{
     // kind, line, expansion, first, at Pi, X title, Y title, plot title
@@ -22,16 +25,6 @@ constexpr std::array<CHavlenaOdehKind, 10> kKinds = {{
     {18, HOLine::knownInflux, HOExpansion::oil, FALSE, FALSE, 2316, 2285, 2330},
     {23, HOLine::knownInflux, HOExpansion::oilZone, FALSE, FALSE, 2341, 2305, 2334},
 }};
-
-bool HasValue(double v) { return v != kNoValue; }
-
-double Sum(double a, double b) { return HasValue(a) && HasValue(b) ? a + b : kNoValue; }
-
-// n / d, no value when either has none or d counts as zero.
-double Ratio(double n, double d) {
-  if (!HasValue(n) || !HasValue(d)) return kNoValue;
-  return vorn::model::Quotient(n, d);
-}
 
 DPOINT Point(double x, double y) {
   if (!HasValue(x) || !HasValue(y)) return {kNoValue, kNoValue};
@@ -52,9 +45,9 @@ const CHavlenaOdehKind* FindHavlenaOdehKind(int kind) {
 double StepExpansion(HOExpansion expansion, const CApparentOHIPStep& step) {
   switch (expansion) {
     case HOExpansion::gas:
-      return Sum(step.Eg, step.Efwg);
+      return SumOfValues(step.Eg, step.Efwg);
     case HOExpansion::oil:
-      return Sum(step.Eo, step.Efwo);
+      return SumOfValues(step.Eo, step.Efwo);
     case HOExpansion::oilZone:
       return step.totalOilExpansion;
   }
@@ -78,10 +71,10 @@ DPOINT HavlenaOdehPoint(const CHavlenaOdehKind& row, const CApparentOHIPStep& st
     case HOLine::withdrawalOnExpansion:
       return Point(e, step.F);
     case HOLine::gasCapOnOil:
-      return Point(Ratio(StepExpansion(HOExpansion::gas, step), e), Ratio(step.F, e));
+      return Point(QuotientOfValues(StepExpansion(HOExpansion::gas, step), e), QuotientOfValues(step.F, e));
     case HOLine::unknownInflux:
     case HOLine::knownInflux:
-      return Point(Ratio(StepInflux(row, step), e), Ratio(step.F, e));
+      return Point(QuotientOfValues(StepInflux(row, step), e), QuotientOfValues(step.F, e));
   }
   return {kNoValue, kNoValue};
 }

@@ -42,14 +42,6 @@ void CTehraniAnalysis::ClearOwnResults() {
   m_dSecondCoefficient = kNoValue;
 }
 
-void CTehraniAnalysis::StoreInfluxSums(EPlotted which) {
-  for (int i = 0; i < GetStepCount(); ++i) {
-    CApparentOHIPStep& step = *GetWritableStep(i);
-    if (step.eligible == 0 || (which == EPlotted::kSelected && step.selected == 0)) continue;
-    step.influxSum = vorn::model::CalcWaterInflux(*GetCase(), GetAnalysisType(), i);
-  }
-}
-
 void CTehraniAnalysis::Calculate() {
   // The first entry is left out, entries at Pi stay; the line has no value until it is fitted.
   CalculateSteps(GetAnalysisType(), FALSE, TRUE);

@@ -43,8 +43,6 @@ class CTehraniAnalysis : public CApparentOHIP {
   const vorn::analyses::CTehraniKind* Kind() const { return m_pKind; }
   // Every result without a value, before a run.
   void ClearOwnResults();
-  // S of every eligible step, or of every eligible and selected one.
-  void StoreInfluxSums(EPlotted which);
 
  private:
   const vorn::analyses::CTehraniKind* m_pKind;

@@ -10,20 +10,14 @@ namespace vorn::analyses {
 
 using vorn::model::kNoValue;
 using vorn::model::Quotient;
-
-namespace {
-
-// a + b, without a value when either has none.
-double Sum(double a, double b) { return a == kNoValue || b == kNoValue ? kNoValue : a + b; }
-
-}  // namespace
+using vorn::model::SumOfValues;
 
 double TehraniTermValue(TehraniTerm term, const CApparentOHIPStep& step) {
   switch (term) {
     case TehraniTerm::gasExpansion:
-      return Sum(step.Eg, step.Efwg);
+      return SumOfValues(step.Eg, step.Efwg);
     case TehraniTerm::oilExpansion:
-      return Sum(step.Eo, step.Efwo);
+      return SumOfValues(step.Eo, step.Efwo);
     case TehraniTerm::totalOilExpansion:
       return step.totalOilExpansion;
     case TehraniTerm::influx:
@@ -40,11 +34,8 @@ double TehraniRegressedValue(const CTehraniKind& kind, const CApparentOHIPStep& 
 
 namespace {
 
-// A weight counts as zero when adding it to 1,000,000 leaves 1,000,000; a selected step
-// weighs 1.
-bool TakesPart(const CApparentOHIPStep& step) {
-  return step.eligible && !vorn::model::IsZeroDivisor(step.selected ? 1.0 : 0.0);
-}
+// Eligible and selected steps are regressed, each with weight 1.
+bool TakesPart(const CApparentOHIPStep& step) { return step.eligible != 0 && step.selected != 0; }
 
 }  // namespace
 

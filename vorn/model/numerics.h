@@ -17,6 +17,14 @@ inline bool IsZeroDivisor(double d) { return 1000000.0 + d == 1000000.0; }
 // n / d, or the no-value marker when d counts as zero.
 inline double Quotient(double n, double d) { return IsZeroDivisor(d) ? kNoValue : n / d; }
 
+// A value that is not the no-value marker.
+inline bool HasValue(double v) { return v != kNoValue; }
+// a + b, without a value when either has none.
+inline double SumOfValues(double a, double b) { return HasValue(a) && HasValue(b) ? a + b : kNoValue; }
+
+// n / d, without a value when either has none or d counts as zero.
+inline double QuotientOfValues(double n, double d) { return HasValue(n) && HasValue(d) ? Quotient(n, d) : kNoValue; }
+
 inline bool IsNotEntered(double value) { return value == kNotEntered || value == kNoValue; }
 
 inline double SafePow(double x, double y) { return x > 1e-200 ? std::pow(x, y) : 0.0; }

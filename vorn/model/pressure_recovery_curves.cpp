@@ -18,8 +18,6 @@ namespace {
 // Entries whose pressure was never entered hold this.
 constexpr double kNoPressure = -1.0;
 
-bool HasValue(double v) { return v != kNoValue; }
-
 // The selected points that can be logged: a pressure of 0 or below has no logarithm.
 std::vector<DPOINT> LoggedSelectedPoints(const CCurveObj& curve) {
   std::vector<DPOINT> points;

@@ -27,10 +27,8 @@ constexpr COLORREF kOrange = 0x0080FF;
 constexpr int kDefaultLineType = -1;
 constexpr int kFilledPolygon = 2;
 
-bool HasValue(double v) { return v != kNoValue; }
-// A sum or difference with a missing term has no value either.
-double Sum(double a, double b) { return HasValue(a) && HasValue(b) ? a + b : kNoValue; }
-double Share(double part, double whole) { return HasValue(part) && HasValue(whole) ? Quotient(part, whole) : kNoValue; }
+// A sum, difference or share with a missing term has no value either (SumOfValues,
+// QuotientOfValues of the number rules).
 double Recovery(const Step& s, double ooip) { return RecoveryOf(s.Np, ooip, true); }
 
 struct CurveLook {
@@ -48,7 +46,7 @@ struct CurveLook {
 
 // Indexed by EResultCurve; the black-oil forms of the curves whose look depends on the fluid.
 const std::array<CurveLook, 33> kLooks = {{
-    {"Qo+Qw", EStepCurveForm::kStep, kBlack, 1, kDefaultLineType, false, [](const Step& s, double) { return Sum(s.Qo, s.Qw); }, nullptr},
+    {"Qo+Qw", EStepCurveForm::kStep, kBlack, 1, kDefaultLineType, false, [](const Step& s, double) { return SumOfValues(s.Qo, s.Qw); }, nullptr},
     {"Qwi", EStepCurveForm::kStep, kBlue, 1, kDefaultLineType, false, FIELD(Qwi), nullptr},
     {"Qo", EStepCurveForm::kStep, kGreen, 1, kDefaultLineType, false, FIELD(Qo), nullptr},
     {"Qg", EStepCurveForm::kStep, kRed, 1, kDefaultLineType, false, FIELD(Qg), nullptr},
@@ -57,7 +55,7 @@ const std::array<CurveLook, 33> kLooks = {{
     {"Qgi", EStepCurveForm::kStep, kRed, 1, 1, false, FIELD(Qgi), nullptr},
     {"GOR", EStepCurveForm::kMidpoint, kRed, 2, kDefaultLineType, false, FIELD(GOR), nullptr},
     {"Net GOR", EStepCurveForm::kMidpoint, kRed, 2, 1, false, FIELD(netGOR), nullptr},
-    {"Np+Wp", EStepCurveForm::kPerStep, kBlack, 1, kDefaultLineType, false, [](const Step& s, double) { return Sum(s.Np, s.Wp); }, nullptr},
+    {"Np+Wp", EStepCurveForm::kPerStep, kBlack, 1, kDefaultLineType, false, [](const Step& s, double) { return SumOfValues(s.Np, s.Wp); }, nullptr},
     {"Wi", EStepCurveForm::kPerStep, kBlue, 1, 1, false, FIELD(Wi), nullptr},
     {"Np", EStepCurveForm::kPerStep, kGreen, 1, kDefaultLineType, false, FIELD(Np), nullptr},
     {"Gp", EStepCurveForm::kPerStep, kRed, 2, kDefaultLineType, false, FIELD(Gp), nullptr},
@@ -77,9 +75,9 @@ const std::array<CurveLook, 33> kLooks = {{
     {"Influx & Injection Rate", EStepCurveForm::kMidpoint, kBlue, 1, kDefaultLineType, false, FIELD(influxInjectionRate), nullptr},
     {"Cumulative Voidage", EStepCurveForm::kPerStep, kRed, 1, kDefaultLineType, false, FIELD(cumVoidage), nullptr},
     {"Cumulative Influx & Injection", EStepCurveForm::kPerStep, kBlue, 1, kDefaultLineType, false, FIELD(cumInfluxInjection), nullptr},
-    {"Vo", EStepCurveForm::kFromStep1, kRed, 1, kDefaultLineType, true, [](const Step& s, double) { return Share(s.Vo, s.Vt); }, nullptr},
-    {"Vg", EStepCurveForm::kFromStep1, kOrange, 1, kDefaultLineType, true, [](const Step& s, double) { return Share(s.Vg, s.Vt); }, nullptr},
-    {"Vw", EStepCurveForm::kFromStep1, kBlue, 1, kDefaultLineType, true, [](const Step& s, double) { return Share(s.Vw, s.Vt); }, nullptr},
+    {"Vo", EStepCurveForm::kFromStep1, kRed, 1, kDefaultLineType, true, [](const Step& s, double) { return QuotientOfValues(s.Vo, s.Vt); }, nullptr},
+    {"Vg", EStepCurveForm::kFromStep1, kOrange, 1, kDefaultLineType, true, [](const Step& s, double) { return QuotientOfValues(s.Vg, s.Vt); }, nullptr},
+    {"Vw", EStepCurveForm::kFromStep1, kBlue, 1, kDefaultLineType, true, [](const Step& s, double) { return QuotientOfValues(s.Vw, s.Vt); }, nullptr},
     {"Net", EStepCurveForm::kFromStep1, kRed, 1, kDefaultLineType, false, Recovery, FIELD(netWaterSweep)},
     {"Gross", EStepCurveForm::kFromStep1, kBlue, 1, kDefaultLineType, false, Recovery, FIELD(grossWaterSweep)},
 }};
@@ -147,7 +145,7 @@ int StepsToShow(const CStepTable& table, int n) { return std::clamp(n, 0, table.
 
 double RecoveryOf(double np, double ooip, bool percent) {
   if (!percent) return np;
-  const double share = Share(np, ooip);
+  const double share = QuotientOfValues(np, ooip);
   return HasValue(share) ? share * 100.0 : kNoValue;
 }
 
