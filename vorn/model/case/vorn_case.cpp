@@ -123,7 +123,6 @@ BOOL CVornCase::HasActiveAquiferModel() const {
 
 int CVornCase::AnalysisSlot(int kind) {
   if (kind < 1 || kind > kAnalysisKinds) return -1;
-  if (kind == 6) return 3;
   if (kind == 20 || kind == 25) return 9;
   return kind;
 }
