@@ -81,66 +81,66 @@ bool KnownGeometry(int geometry) {
          geometry == CAquiferData::kBottomwater;
 }
 
-}  // namespace
+// ca of the Schilthuis model: 0.0127, 0.006238 and 0.006327063.
+double SchilthuisCa(const CCaretInputs& a, double rD) {
+  if (a.geometry == CAquiferData::kRadial) {
+    const double lnRD = LogOf(rD);
+    return Ratio({a.k, a.ro, lnRD, a.mu, a.phi, a.ha, a.hr}, 0.0127 * a.k * a.ha, a.ro * a.ro * lnRD * a.mu * a.phi * a.hr);
+  }
+  if (a.geometry == CAquiferData::kLinear)
+    return Ratio({a.k, a.mu, a.phi, a.la, a.ha, a.lr, a.hr}, 0.006238 * a.k * a.ha, a.mu * a.phi * a.la * a.lr * a.hr);
+  return Ratio({a.k, a.mu, a.ha, a.hr}, 0.006327063 * a.k, a.mu * a.ha * a.hr);
+}
 
-double GetCaretAquiferFactor(const CVornCase& vornCase) {
-  const CCaretInputs a(vornCase);
+// cu of the Schilthuis model: 0.1265 and 0.06327; the bottomwater one has no mu or phi.
+double SchilthuisCu(const CCaretInputs& a, double rD) {
+  if (a.geometry == CAquiferData::kRadial) {
+    const double lnRD = LogOf(rD);
+    return Ratio({a.k, a.ro, lnRD, a.mu, a.phi, a.ha, a.hr}, 0.1265 * a.k * a.ha, a.ro * a.ro * lnRD * a.hr * a.mu * a.phi);
+  }
+  if (a.geometry == CAquiferData::kLinear)
+    return Ratio({a.la, a.lr, a.k, a.ha, a.hr, a.mu, a.phi}, 0.06327 * a.k * a.ha, a.la * a.lr * a.hr * a.mu * a.phi);
+  return Ratio({a.k, a.ha, a.hr}, 0.06327 * a.k, a.ha * a.hr);
+}
+
+// The bottomwater pot: ct ha re² / (ro² hr) in ca, ct ha rD² / hr in cu.
+double BottomPotCa(const CCaretInputs& a) {
+  return Ratio({a.ct, a.ha, a.re, a.ro, a.hr}, a.ct * a.ha * a.re * a.re, a.ro * a.ro * a.hr);
+}
+
+double BottomPotCu(const CCaretInputs& a) {
+  const double rD = vorn::model::CalcAquiferRD(a.geometry, a.re, a.ro);
+  return Ratio({a.ct, a.ha, a.hr, rD}, a.ct * a.ha * rD * rD, a.hr);
+}
+
+// What the two factors share; radialRD is the rD of the radial Schilthuis and pot forms.
+double Factor(const CCaretInputs& a, double radialRD, double (*schilthuis)(const CCaretInputs&, double),
+              double (*bottomPot)(const CCaretInputs&)) {
   if (IsFetkovich(a.model)) return 0.0;
   if (!KnownGeometry(a.geometry)) return kNoValue;
-  const bool radial = a.geometry == CAquiferData::kRadial;
   const bool linear = a.geometry == CAquiferData::kLinear;
   switch (a.model) {
     case CAquiferData::kUnsteadyState:
       return linear ? LinearPot(a) : UnsteadyState(a);
-    case CAquiferData::kSchilthuisSteadyState: {
-      if (radial) {
-        const double lnRD = LogOf(vorn::model::GetAquiferRD(vornCase));
-        return Ratio({a.k, a.ro, lnRD, a.mu, a.phi, a.ha, a.hr}, 0.0127 * a.k * a.ha,
-                     a.ro * a.ro * lnRD * a.mu * a.phi * a.hr);
-      }
-      if (linear)
-        return Ratio({a.k, a.mu, a.phi, a.la, a.ha, a.lr, a.hr}, 0.006238 * a.k * a.ha, a.mu * a.phi * a.la * a.lr * a.hr);
-      return Ratio({a.k, a.mu, a.ha, a.hr}, 0.006327063 * a.k, a.mu * a.ha * a.hr);
-    }
+    case CAquiferData::kSchilthuisSteadyState:
+      return schilthuis(a, radialRD);
     case CAquiferData::kPot:
-      if (radial) return RadialPot(a, vorn::model::GetAquiferRD(vornCase));
-      if (linear) return LinearPot(a);
-      return Ratio({a.ct, a.ha, a.re, a.ro, a.hr}, a.ct * a.ha * a.re * a.re, a.ro * a.ro * a.hr);
+      if (a.geometry == CAquiferData::kRadial) return RadialPot(a, radialRD);
+      return linear ? LinearPot(a) : bottomPot(a);
     default:
       return kNoValue;
   }
 }
 
+}  // namespace
+
+double GetCaretAquiferFactor(const CVornCase& vornCase) {
+  return Factor(CCaretInputs(vornCase), vorn::model::GetAquiferRD(vornCase), SchilthuisCa, BottomPotCa);
+}
+
 double GetCaretUFactor(const CVornCase& vornCase) {
   const CCaretInputs a(vornCase);
-  if (IsFetkovich(a.model)) return 0.0;
-  if (!KnownGeometry(a.geometry)) return kNoValue;
-  const bool radial = a.geometry == CAquiferData::kRadial;
-  const bool linear = a.geometry == CAquiferData::kLinear;
-  switch (a.model) {
-    case CAquiferData::kUnsteadyState:
-      return linear ? LinearPot(a) : UnsteadyState(a);
-    case CAquiferData::kSchilthuisSteadyState: {
-      if (radial) {
-        const double lnRD = LogOf(vorn::model::CalcAquiferRD(CAquiferData::kRadial, a.re, a.ro));
-        return Ratio({a.k, a.ro, lnRD, a.mu, a.phi, a.ha, a.hr}, 0.1265 * a.k * a.ha,
-                     a.ro * a.ro * lnRD * a.hr * a.mu * a.phi);
-      }
-      if (linear)
-        return Ratio({a.la, a.lr, a.k, a.ha, a.hr, a.mu, a.phi}, 0.06327 * a.k * a.ha, a.la * a.lr * a.hr * a.mu * a.phi);
-      // No viscosity or porosity here.
-      return Ratio({a.k, a.ha, a.hr}, 0.06327 * a.k, a.ha * a.hr);
-    }
-    case CAquiferData::kPot:
-      if (radial) return RadialPot(a, vorn::model::CalcAquiferRD(CAquiferData::kRadial, a.re, a.ro));
-      if (linear) return LinearPot(a);
-      {
-        const double rD = vorn::model::CalcAquiferRD(a.geometry, a.re, a.ro);
-        return Ratio({a.ct, a.ha, a.hr, rD}, a.ct * a.ha * rD * rD, a.hr);
-      }
-    default:
-      return kNoValue;
-  }
+  return Factor(a, vorn::model::CalcAquiferRD(CAquiferData::kRadial, a.re, a.ro), SchilthuisCu, BottomPotCu);
 }
 
 double GetCaretPoreVolume(CVornCase& vornCase, double hcip) {
