@@ -84,7 +84,7 @@ BOOL SaveResults(CVornCase& vornCase, int kind, IResultsEngine& engine) {
   const bool savesM = HasGasCapProject() && !KeepsM(kind);
   // A value the fit could not give (a failed fit, a zero slope) is shown, never stored; an m
   // that is neither shown nor stored holds nothing back.
-  bool forbidden = inPlace == kNoValue || (savesM && m == kNoValue) || (FindsCf(kind) && cf == kNoValue);
+  bool forbidden = !HasValue(inPlace) || (savesM && !HasValue(m)) || (FindsCf(kind) && !HasValue(cf));
 
   CReservoirData& rock = vornCase.GetReservoirData();
   const bool cfByCorrelation = rock.GetCfType() == CReservoirData::kCfConstant && rock.GetCfCorrelation() != 0;
