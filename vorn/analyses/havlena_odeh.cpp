@@ -80,17 +80,20 @@ void CHavlenaOdehAnalysis::FitSlopeOne(const CCurveObj& curve) {
 
 namespace {
 
-template <int... Kinds>
+template <vorn::model::EAnalysisKind... Kinds>
 struct CHavlenaOdehMakers {
   CHavlenaOdehMakers() {
-    (vorn::analyses::RegisterAnalysisKind(
-         Kinds, [](CVornCase& vornCase, int) -> std::unique_ptr<CApparentOHIP> {
-           return std::make_unique<THavlenaOdeh<Kinds>>(&vornCase);
-         }),
+    (vorn::analyses::RegisterAnalysisKind(vorn::model::KindId(Kinds),
+                                          [](CVornCase& vornCase, int) -> std::unique_ptr<CApparentOHIP> {
+                                            return std::make_unique<THavlenaOdeh<Kinds>>(&vornCase);
+                                          }),
      ...);
   }
 };
 
-const CHavlenaOdehMakers<4, 14, 15, 16, 10, 21, 26, 7, 18, 23> kMakers;
+using K = vorn::model::EAnalysisKind;
+const CHavlenaOdehMakers<K::kOGIPHO, K::kOOIPHO, K::kOOIPHOMspec, K::kOHIPHO, K::kOGIPUHO, K::kOOIPUHO,
+                         K::kOOIPUHOMspec, K::kOGIPHOUfromAqData, K::kOOIPHOUspec, K::kOOIPHOMspecUAqData>
+    kMakers;
 
 }  // namespace

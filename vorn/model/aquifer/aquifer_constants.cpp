@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "model/aquifer/aquifer_influx.h"
+#include "model/common/analysis_kind.h"
 #include "model/common/guarded_quotient.h"
 #include "model/common/numerics.h"
 #include "model/case/vorn_case.h"
@@ -237,24 +238,18 @@ double GetAquiferProductivityIndex(const CVornCase& vornCase) {
 }
 
 double GetAnalysisAquiferU(const CVornCase& vornCase, const IAnalysisAquiferValues* analysis, int kind) {
-  if (kind < 6 || (kind >= 14 && kind <= 17) || kind >= 30) return 0.0;
-  switch (kind) {
-    case 9:
-    case 20:
-    case 25:
-      return analysis ? analysis->GetCaretU() : kNoValue;
-    case 10:
-    case 21:
-    case 26:
-      return analysis ? analysis->GetSlope() : kNoValue;
-    case 11:
-    case 22:
-    case 27:
-    case 29:
-      return analysis ? analysis->GetFittedU() : kNoValue;
-    default:
-      return GetAquiferU(vornCase, 0);
-  }
+  using K = EAnalysisKind;
+  // The kinds without an aquifer term.
+  if (kind < KindId(K::kOGIPPoverZWaterOut) || IsKindBetween(kind, K::kOOIPHO, K::kOHIPTehrani) ||
+      kind >= KindId(K::kOOIPSills))
+    return 0.0;
+  if (IsKindOneOf(kind, {K::kOGIPCaret, K::kOOIPCaret, K::kOOIPGasCapCaret}))
+    return analysis ? analysis->GetCaretU() : kNoValue;
+  if (IsKindOneOf(kind, {K::kOGIPUHO, K::kOOIPUHO, K::kOOIPUHOMspec}))
+    return analysis ? analysis->GetSlope() : kNoValue;
+  if (IsKindOneOf(kind, {K::kOGIPUTehrani, K::kOOIPUTehrani, K::kOOIPUTehraniMspec, K::kOHIPUTehrani}))
+    return analysis ? analysis->GetFittedU() : kNoValue;
+  return GetAquiferU(vornCase, 0);
 }
 
 }  // namespace vorn::model
