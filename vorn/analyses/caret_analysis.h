@@ -4,6 +4,7 @@
 // black oil) and U follows from it. One object serves the gas kind (9) and the two oil kinds
 // (20 without, 25 with a gas cap); its kind follows the project's fluid at every calculation.
 #include "analyses/apparent_ohip.h"
+#include "model/common/analysis_kind.h"
 
 class CCurveObj;
 class CGraphAnnotation;
@@ -11,9 +12,9 @@ class CVornCase;
 
 class COHIPUCaret : public CApparentOHIP {
  public:
-  static constexpr int kGasKind = 9;
-  static constexpr int kOilKind = 20;
-  static constexpr int kGasCapOilKind = 25;
+  static constexpr int kGasKind = vorn::model::KindId(vorn::model::EAnalysisKind::kOGIPCaret);
+  static constexpr int kOilKind = vorn::model::KindId(vorn::model::EAnalysisKind::kOOIPCaret);
+  static constexpr int kGasCapOilKind = vorn::model::KindId(vorn::model::EAnalysisKind::kOOIPGasCapCaret);
 
   explicit COHIPUCaret(CVornCase* vornCase);
 

@@ -16,8 +16,10 @@ namespace vorn::analyses {
 namespace {
 
 using vorn::model::HasValue;
+using vorn::model::KindId;
 using vorn::model::kNoValue;
 using vorn::model::QuotientOfValues;
+using K = vorn::model::EAnalysisKind;
 
 // Beta = R Gt / (Pi - p), Alpha = (R - 1) / (Pi - p).
 DPOINT RoachPoint(const CInPlaceCfInputs& inputs, const CApparentOHIPStep& step) {
@@ -50,8 +52,8 @@ double SillsCf(const CReservoirData& rock, double intercept, double boi) {
 }
 
 constexpr std::array<CInPlaceCfKind, 2> kKinds{{
-    {5, true, IDS_BETA, IDS_ALPHA, IDS_ROACH_METHOD_OGIP_AND_CF, RoachPoint, RoachCf},
-    {30, false, IDS_SILLS_X, IDS_SILLS_Y, IDS_SILLS_METHOD_OOIP_AND_CF, SillsPoint, SillsCf},
+    {KindId(K::kOGIPRoach), true, IDS_BETA, IDS_ALPHA, IDS_ROACH_METHOD_OGIP_AND_CF, RoachPoint, RoachCf},
+    {KindId(K::kOOIPSills), false, IDS_SILLS_X, IDS_SILLS_Y, IDS_SILLS_METHOD_OOIP_AND_CF, SillsPoint, SillsCf},
 }};
 
 }  // namespace
@@ -73,7 +75,7 @@ using vorn::model::QuotientOfValues;
 const vorn::analyses::CInPlaceCfKind* RowOf(int kind) {
   const vorn::analyses::CInPlaceCfKind* row = vorn::analyses::FindInPlaceCfKind(kind);
   // A kind outside the table is a programming error of the maker; Roach keeps the object usable.
-  return row != nullptr ? row : vorn::analyses::FindInPlaceCfKind(5);
+  return row != nullptr ? row : &vorn::analyses::InPlaceCfKind(vorn::model::EAnalysisKind::kOGIPRoach);
 }
 
 }  // namespace
@@ -110,12 +112,15 @@ double CInPlaceCfAnalysis::GetCf() const {
 
 namespace {
 
-template <int Kind>
+template <class Analysis>
 std::unique_ptr<CApparentOHIP> Make(CVornCase& vornCase, int) {
-  return std::make_unique<TInPlaceCf<Kind>>(&vornCase);
+  return std::make_unique<Analysis>(&vornCase);
 }
 
-const vorn::analyses::CAnalysisKindRegistration kRoach({5}, Make<5>);
-const vorn::analyses::CAnalysisKindRegistration kSills({30}, Make<30>);
+using vorn::model::KindId;
+using K = vorn::model::EAnalysisKind;
+
+const vorn::analyses::CAnalysisKindRegistration kRoach({KindId(K::kOGIPRoach)}, Make<COGIPRoach>);
+const vorn::analyses::CAnalysisKindRegistration kSills({KindId(K::kOOIPSills)}, Make<COOIPSills>);
 
 }  // namespace

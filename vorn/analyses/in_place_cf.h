@@ -10,6 +10,7 @@
 #include "analyses/apparent_ohip.h"
 #include "archive/dpoint.h"
 #include "core/wintypes.h"
+#include "model/common/analysis_kind.h"
 
 class CCurveObj;
 class CGraphAnnotation;
@@ -39,6 +40,9 @@ struct CInPlaceCfKind {
 
 // The row of kind 5 or 30, or null.
 const CInPlaceCfKind* FindInPlaceCfKind(int kind);
+inline const CInPlaceCfKind& InPlaceCfKind(vorn::model::EAnalysisKind kind) {
+  return *FindInPlaceCfKind(vorn::model::KindId(kind));
+}
 
 }  // namespace vorn::analyses
 
@@ -66,14 +70,14 @@ class CInPlaceCfAnalysis : public CApparentOHIP {
 };
 
 // The class of one kind: its title id is the kind's plot title.
-template <int Kind>
+template <vorn::model::EAnalysisKind Kind>
 class TInPlaceCf final : public CInPlaceCfAnalysis {
  public:
-  explicit TInPlaceCf(CVornCase* vornCase) : CInPlaceCfAnalysis(vornCase, Kind) {}
-  static int GetTitleId() { return static_cast<int>(vorn::analyses::FindInPlaceCfKind(Kind)->plotTitleId); }
+  explicit TInPlaceCf(CVornCase* vornCase) : CInPlaceCfAnalysis(vornCase, vorn::model::KindId(Kind)) {}
+  static int GetTitleId() { return static_cast<int>(vorn::analyses::InPlaceCfKind(Kind).plotTitleId); }
 };
 
 // Roach: (R - 1) / (Pi - p) = (R Gt / (Pi - p)) / G - ce with R = (pi/zi) / (p/z).
-using COGIPRoach = TInPlaceCf<5>;
+using COGIPRoach = TInPlaceCf<vorn::model::EAnalysisKind::kOGIPRoach>;
 // Sills: Eo / (Pi - p) = (F / (Pi - p)) / N - Boi ce.
-using COOIPSills = TInPlaceCf<30>;
+using COOIPSills = TInPlaceCf<vorn::model::EAnalysisKind::kOOIPSills>;

@@ -1,6 +1,7 @@
 // The plot builders of the Roach (5) and Sills (30) kinds: the analysis fits its own line with
 // intercept; the plot shows 1 / slope as OGIP or OOIP, the effective compressibility Er (the
 // negated intercept), Cf and the error, and its Y axis starts at 0.85 times the intercept.
+#include "analyses/analysis_kinds.h"
 #include "analyses/in_place_cf.h"
 #include "analyses/plot_builder.h"
 #include "dataobjects/curve_obj.h"
@@ -47,7 +48,8 @@ CAnalysisPlotRow BuilderRow(const CInPlaceCfKind& kind) {
   return row;
 }
 
-const CAnalysisPlotRegistration kInPlaceCfPlots({BuilderRow(*FindInPlaceCfKind(5)), BuilderRow(*FindInPlaceCfKind(30))});
+const CAnalysisPlotRegistration kInPlaceCfPlots({BuilderRow(InPlaceCfKind(EAnalysisKind::kOGIPRoach)),
+                                                 BuilderRow(InPlaceCfKind(EAnalysisKind::kOOIPSills))});
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 // The OGIP is -intercept / slope. Its own save stores the OGIP (or, under option 2, the found
 // Pi) and refuses a value no fit produced.
 #include "analyses/apparent_ohip.h"
+#include "model/common/analysis_kind.h"
 
 class CCurveObj;
 class CGraphAnnotation;
@@ -15,8 +16,8 @@ class CVornCase;
 
 class COGIPPoverZ : public CApparentOHIP {
  public:
-  static constexpr int kFitKind = 3;
-  static constexpr int kWaterOutKind = 6;
+  static constexpr int kFitKind = vorn::model::KindId(vorn::model::EAnalysisKind::kOGIPPoverZ);
+  static constexpr int kWaterOutKind = vorn::model::KindId(vorn::model::EAnalysisKind::kOGIPPoverZWaterOut);
   // The passes of one build at most, however the Pi estimate moves.
   static constexpr int kMaxPasses = 10;
   // The water-out line: its first step's point at both ends and 50 points from pzi down to 0.

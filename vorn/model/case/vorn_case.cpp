@@ -14,6 +14,11 @@ IMPLEMENT_DYNCREATE(CVornCase, CObjectEx)
 
 namespace {
 
+using vorn::model::EAnalysisKind;
+using vorn::model::IsAnalysisKindId;
+using vorn::model::IsKindOneOf;
+using vorn::model::KindId;
+
 constexpr UINT kBaseCaseTextId = 2010;
 constexpr DWORD kCaseIdMark = 0x80000000u;
 
@@ -122,8 +127,10 @@ BOOL CVornCase::HasActiveAquiferModel() const {
 }
 
 int CVornCase::AnalysisSlot(int kind) {
-  if (kind < 1 || kind > kAnalysisKinds) return -1;
-  if (kind == 20 || kind == 25) return 9;
+  if (!IsAnalysisKindId(kind)) return -1;
+  // The oil CARET kinds share the gas one's object; the two p/z kinds keep one each.
+  if (IsKindOneOf(kind, {EAnalysisKind::kOOIPCaret, EAnalysisKind::kOOIPGasCapCaret}))
+    return KindId(EAnalysisKind::kOGIPCaret);
   return kind;
 }
 
