@@ -198,14 +198,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FailedFitCase{"OneRegressed", 2, {4}}),
     [](const ::testing::TestParamInfo<FailedFitCase>& info) { return std::string(info.param.name); });
 
-// Gas produced while p/z stays level: the line is flat and reaches p/z = 0 nowhere.
 TEST_F(PoverZTest, AFlatLineHasNoOGIP) {
   UseGas(kPi, 0.0, 0.0);
   case_.SetPiOption(0);
-  for (int i = 0; i < 4; ++i) {
-    case_.GetPressureArray().Add(new CPressure(100.0 * i, 3000.0));
-    vorn::model::testing::AddProduction(case_, {{100.0 * i, 0.0, 10.0 * i, 0.0, 0.0, 0.0}});
-  }
+  FlatHistory();
   Run(3);
   EXPECT_NEAR(Analysis(3).GetSlope(), 0.0, 1e-12);
   EXPECT_EQ(Analysis(3).GetOGIP(), kNoValue);

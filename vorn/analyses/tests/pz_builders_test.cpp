@@ -104,6 +104,17 @@ TEST_F(PoverZPlotTest, AFailedFitShowsNoValues) {
   EXPECT_DOUBLE_EQ(data_.GetXAxis()->m_dMaximum, 1.15 * data_.GetCurve(1)->GetXMax());
 }
 
+TEST_F(PoverZTest, AFlatLineShowsNoOGIP) {
+  UseGas(kPi, 0.0, 0.0);
+  case_.SetPiOption(0);
+  FlatHistory();
+  CApparentOHIPPlotData data(nullptr);
+  data.SetOwnsContents(1);
+  ASSERT_TRUE(FillAnalysisPlotData(case_, 3, &data));
+  EXPECT_EQ(Lines(data), (std::vector<std::string>{" OGIP = ?? Bscf", " Error = 0.0%", " Gp Ult at 500 psia = ?? Bscf",
+                                                   " Pi = 4000 psia (User Specified)"}));
+}
+
 TEST_F(PoverZPlotTest, AFailedRegressionShowsNoPi) {
   case_.SetPiOption(2);
   for (int i = 0; i < 5; ++i) Entry(i).SetSelected(3, 0);

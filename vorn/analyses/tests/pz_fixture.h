@@ -46,6 +46,14 @@ class PoverZTest : public vorn::model::testing::EngineTest {
       vorn::model::testing::AddProduction(case_, {{days, 0.0, gp, 0.0, 0.0, 0.0}});
     }
   }
+  // Gas produced while p/z stays level at 3000 psia: the line is flat and reaches p/z = 0
+  // nowhere.
+  void FlatHistory() {
+    for (int i = 0; i < 4; ++i) {
+      case_.GetPressureArray().Add(new CPressure(kDaysApart * i, 3000.0));
+      vorn::model::testing::AddProduction(case_, {{kDaysApart * i, 0.0, 10.0 * i, 0.0, 0.0, 0.0}});
+    }
+  }
   std::vector<double> Declining(double pi = kPi) { return {pi, pi - 300, pi - 650, pi - 1000, pi - 1400, pi - 1800}; }
 
   COGIPPoverZ& Analysis(int kind) {

@@ -88,6 +88,19 @@ INSTANTIATE_TEST_SUITE_P(
                       NoOGIPCase{"WaterOutFree", 6, 0, false}, NoOGIPCase{"WaterOutThroughPi", 6, 1, false}),
     [](const ::testing::TestParamInfo<NoOGIPCase>& info) { return std::string(info.param.name); });
 
+TEST_F(PoverZTest, AFlatLineOffersNoOGIP) {
+  UseGas(kPi, 0.0, 0.0);
+  case_.SetPiOption(0);
+  case_.SetInitialOGIP(111.0);
+  FlatHistory();
+  ASSERT_TRUE(vorn::model::FillAnalysisPlotData(case_, 3, nullptr));
+  vorn::model::SaveResults(case_, 3);
+  ASSERT_EQ(sink_.Messages().size(), 1u);
+  EXPECT_EQ(sink_.Messages()[0].type & MB_OKCANCEL, 0u);
+  EXPECT_NE(std::string(sink_.LastText().GetString()).find("OGIP = ?? (Bscf)"), std::string::npos);
+  EXPECT_EQ(case_.GetInitialOGIP(), 111.0);
+}
+
 // The regression's Pi replaces the user's and the first measured pressure, and the step table
 // is built again from it.
 TEST_F(PoverZSaveTest, TheRegressionStoresItsPi) {
