@@ -2,7 +2,8 @@
 // A rectangle the user moves or resizes with the mouse, or draws as a rubber band: its
 // rectangle, look and handles, and the drag itself. While a drag runs the window shows a
 // picture of itself taken when the drag started, with the outline drawn over it (no raster
-// operations). The geometry of a drag needs no display; only Track and TrackRubberBand do.
+// operations). The geometry of a drag needs no display and is defined in platform_gdi; Track,
+// TrackRubberBand and SetCursor need a window and are defined in platform_ui (ui/rect_tracker.h).
 #include "core/geometry.h"
 
 class CDC;
