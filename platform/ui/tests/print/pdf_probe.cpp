@@ -63,10 +63,15 @@ PdfInfo ReadPdfInfo(const std::string& path) {
   return info;
 }
 
-PdfPicture::PdfPicture(const std::string& path, int page, int dpi) {
+PdfPicture::PdfPicture(const std::string& path, int page, int dpi, const CRect& crop) {
   const std::string stem = TemporaryStem();
-  const std::string command = "pdftoppm -png -singlefile -r " + std::to_string(dpi) + " -f " + std::to_string(page) +
-                              " -l " + std::to_string(page) + " " + Quoted(path) + " " + Quoted(stem);
+  std::string command = "pdftoppm -png -singlefile -r " + std::to_string(dpi) + " -f " + std::to_string(page) +
+                        " -l " + std::to_string(page);
+  if (!crop.IsRectEmpty()) {
+    command += " -x " + std::to_string(crop.left) + " -y " + std::to_string(crop.top) + " -W " +
+               std::to_string(crop.Width()) + " -H " + std::to_string(crop.Height());
+  }
+  command += " " + Quoted(path) + " " + Quoted(stem);
   if (std::system((command + " 2>/dev/null").c_str()) != 0) return;
   const std::string png = stem + ".png";
   cairo_surface_t* surface = cairo_image_surface_create_from_png(png.c_str());

@@ -21,10 +21,11 @@ struct PdfInfo {
 // Pages 0 when the file cannot be read.
 PdfInfo ReadPdfInfo(const std::string& path);
 
-// Page `page` (1-based) at `dpi` dots per inch.
+// Page `page` (1-based) at `dpi` dots per inch; with a crop, only that part of it (in the
+// picture's pixels from the paper's corner), its pixels counted from the crop's corner.
 class PdfPicture {
  public:
-  PdfPicture(const std::string& path, int page, int dpi);
+  PdfPicture(const std::string& path, int page, int dpi, const CRect& crop = CRect());
   ~PdfPicture();
   PdfPicture(const PdfPicture&) = delete;
   PdfPicture& operator=(const PdfPicture&) = delete;
