@@ -2,7 +2,6 @@
 #include "printview/preview_dialog.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "core/messages.h"
 #include "core/profile.h"
@@ -89,7 +88,8 @@ void CPreviewDialog::DoDataExchange(CDataExchange* pDX) {
   if (m_pOwner) {
     const LOGFONT& font = m_pOwner->GetLogFont();
     m_strFontName = font.lfFaceName;
-    m_strSize.Format("%d", MulDiv(std::abs(static_cast<int>(font.lfHeight)), 72, ScreenDpi()));
+    // The point size itself: the font's height is in whatever units the last job left it.
+    m_strSize.Format("%d", m_pOwner->GetPointSize());
     m_strStyle = FontStyleText(font);
   }
   DDX_Control(pDX, 1009, m_ctlFooterCheck);

@@ -1,11 +1,22 @@
 #include "printview/rect_tracker_object.h"
 
-CRectTrackerObject::CRectTrackerObject() { m_sizeMin = CSize(40, 40); }
+namespace {
+
+// The handles' size in the preview, in pixels.
+constexpr int kHandleSize = 8;
+
+}  // namespace
+
+CRectTrackerObject::CRectTrackerObject() {
+  m_sizeMin = CSize(40, 40);
+  m_nHandleSize = kHandleSize;
+}
 
 CRectTrackerObject::CRectTrackerObject(double left, double top, double right, double bottom, int minWidth,
                                        int minHeight)
     : m_dLeft(left), m_dTop(top), m_dRight(right), m_dBottom(bottom) {
   m_sizeMin = CSize(minWidth, minHeight);
+  m_nHandleSize = kHandleSize;
 }
 
 CRectTrackerObject& CRectTrackerObject::operator=(const CRectTrackerObject& other) {
