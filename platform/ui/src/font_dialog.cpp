@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "gdi/deviceinfo.h"
+#include "gdi/gditypes.h"
 
 namespace {
 
@@ -37,15 +38,21 @@ void FromFont(const wxFont& font, LOGFONT& lf) {
 
 class CToolkitFontChooser : public IFontChooser {
  public:
-  BOOL ChooseFont(CWnd* parent, LOGFONT& font, int& pointSizeTenths, DWORD flags) override {
+  BOOL ChooseFont(CWnd* parent, LOGFONT& font, int& pointSizeTenths, COLORREF& colour, DWORD flags) override {
+    const bool effects = (flags & CF_EFFECTS) != 0;
     wxFontData data;
     data.SetInitialFont(ToFont(font));
-    data.EnableEffects((flags & CF_EFFECTS) != 0);
+    data.EnableEffects(effects);
+    if (effects) data.SetColour(wxColour(GetRValue(colour), GetGValue(colour), GetBValue(colour)));
     wxFontDialog dialog(parent ? parent->GetWxWindow() : nullptr, data);
     dialog.CentreOnParent();
     if (dialog.ShowModal() != wxID_OK) return FALSE;
     const wxFont chosen = dialog.GetFontData().GetChosenFont();
     FromFont(chosen, font);
+    if (effects) {
+      const wxColour& c = dialog.GetFontData().GetColour();
+      colour = RGB(c.Red(), c.Green(), c.Blue());
+    }
     pointSizeTenths = static_cast<int>(chosen.GetFractionalPointSize() * 10 + 0.5);
     return TRUE;
   }
@@ -72,8 +79,10 @@ CFontDialog::CFontDialog(const LOGFONT* lplfInitial, DWORD dwFlags, CDC*, CWnd* 
 INT_PTR CFontDialog::DoModal() {
   LOGFONT font = m_lf;
   int tenths = 0;
-  if (!ActiveChooser().ChooseFont(m_pParentWnd, font, tenths, m_dwFlags)) return IDCANCEL;
+  COLORREF colour = m_color;
+  if (!ActiveChooser().ChooseFont(m_pParentWnd, font, tenths, colour, m_dwFlags)) return IDCANCEL;
   m_lf = font;
   m_nPointSize = tenths;
+  m_color = colour;
   return IDOK;
 }

@@ -26,7 +26,7 @@ namespace {
 // Answers the Font... button from a script.
 class CScriptedFontChooser : public IFontChooser {
  public:
-  BOOL ChooseFont(CWnd*, LOGFONT& font, int& pointSizeTenths, DWORD) override {
+  BOOL ChooseFont(CWnd*, LOGFONT& font, int& pointSizeTenths, COLORREF&, DWORD) override {
     offered = font;
     ++asked;
     font = chosen;

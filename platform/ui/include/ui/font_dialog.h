@@ -16,8 +16,9 @@ class IFontChooser {
  public:
   virtual ~IFontChooser() = default;
   // font in and out (height in pixels at the screen's resolution, negative for the character
-  // height); the chosen size in tenths of a point; TRUE when the user chose one.
-  virtual BOOL ChooseFont(CWnd* parent, LOGFONT& font, int& pointSizeTenths, DWORD flags) = 0;
+  // height); the chosen size in tenths of a point; with CF_EFFECTS the colour in and out too.
+  // TRUE when the user chose one.
+  virtual BOOL ChooseFont(CWnd* parent, LOGFONT& font, int& pointSizeTenths, COLORREF& colour, DWORD flags) = 0;
 };
 // Sets the chooser (nullptr: the toolkit's dialog) and returns the one before.
 IFontChooser* SetFontChooser(IFontChooser* chooser);
@@ -37,6 +38,9 @@ class CFontDialog {
   int GetWeight() const { return m_lf.lfWeight; }
   BOOL IsBold() const { return m_lf.lfWeight >= 700; }
   BOOL IsItalic() const { return m_lf.lfItalic ? TRUE : FALSE; }
+  // The text colour offered and chosen (with CF_EFFECTS).
+  COLORREF GetColor() const { return m_color; }
+  void SetColor(COLORREF colour) { m_color = colour; }
 
   LOGFONT m_lf{};
 
@@ -44,4 +48,5 @@ class CFontDialog {
   DWORD m_dwFlags;
   CWnd* m_pParentWnd;
   int m_nPointSize = 0;
+  COLORREF m_color = 0;
 };
