@@ -59,6 +59,15 @@ void CPreviewVw::EndPreview() {
   m_pCurrentTracker = nullptr;
 }
 
+CRectTrackerObject* CPreviewVw::GetCurrentTracker() const {
+  if (!m_pCurrentTracker || !Previewing()) return nullptr;
+  // A view that went took its tracker with it.
+  for (int i = 0; i < m_pPrintView->GetSelRectTrackerSize(); ++i) {
+    if (m_pPrintView->GetAtSelRectTracker(i) == m_pCurrentTracker) return m_pCurrentTracker;
+  }
+  return nullptr;
+}
+
 CPreviewMapping CPreviewVw::LayoutFor(const CRect& client) const {
   CPreviewMapping mapping;
   const int paperWidth = std::max(m_printer.physicalWidth, 1);
@@ -115,7 +124,7 @@ void CPreviewVw::OnDraw(CDC* pDC) {
     }
   }
   pDC->BitBlt(0, 0, client.Width(), client.Height(), &picture, 0, 0, SRCCOPY);
-  if (Previewing() && m_pCurrentTracker) m_pCurrentTracker->Draw(pDC);
+  if (CRectTrackerObject* current = GetCurrentTracker()) current->Draw(pDC);
 }
 
 void CPreviewVw::OnUpdate(CView*, LPARAM lHint, CObject*) {
@@ -124,9 +133,10 @@ void CPreviewVw::OnUpdate(CView*, LPARAM lHint, CObject*) {
     Invalidate(TRUE);
     return;
   }
-  if (!m_pCurrentTracker) return;
+  CRectTrackerObject* current = GetCurrentTracker();
+  if (!current) return;
   CRect outline;
-  m_pCurrentTracker->GetTrueRect(&outline);
+  current->GetTrueRect(&outline);
   InvalidateRect(&outline, TRUE);
 }
 
@@ -203,7 +213,8 @@ void CPreviewVw::OnMouseMove(UINT nFlags, CPoint point) {
 }
 
 BOOL CPreviewVw::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) {
-  if (m_pCurrentTracker && pWnd == this && m_pCurrentTracker->SetCursor(this, nHitTest)) return TRUE;
+  CRectTrackerObject* current = GetCurrentTracker();
+  if (current && pWnd == this && current->SetCursor(this, nHitTest)) return TRUE;
   return CView::OnSetCursor(pWnd, nHitTest, message);
 }
 

@@ -30,7 +30,8 @@ class CPreviewVw : public CView {
   CPrintView* GetPrintView() const { return m_pPrintView; }
   UINT GetCurrentPage() const { return m_info.m_nCurPage; }
   UINT GetPageCount() const { return m_info.GetMaxPage(); }
-  CRectTrackerObject* GetCurrentTracker() const { return m_pCurrentTracker; }
+  // The tracker under the mouse or of the page shown, while the print view still holds it.
+  CRectTrackerObject* GetCurrentTracker() const;
   // Printer units of the page to the window, for the window's present size.
   const CPreviewMapping& Mapping() const { return m_mapping; }
 

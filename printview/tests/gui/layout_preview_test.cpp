@@ -202,5 +202,27 @@ TEST_F(LayoutPreview, AClickBringsAViewToTheTopAndMovingTheMouseDoesNot) {
   EXPECT_EQ(printing.GetPlacement(), 1);
 }
 
+TEST_F(LayoutPreview, AViewThatGoesWhileShownLeavesNoTrackerBehind) {
+  printing.SetPlacement(0);
+  auto extra = std::make_unique<CColourView>("extra");
+  AddView(printing.GetSelViewList(), extra.get());
+  Show();
+  preview.OnNextPage();
+  preview.OnNextPage();
+  preview.OnNextPage();
+  ASSERT_EQ(preview.GetCurrentPage(), 4u);
+  ASSERT_EQ(preview.GetCurrentTracker(), printing.GetAtSelRectTracker(3));
+  extra.reset();
+  EXPECT_EQ(preview.GetCurrentTracker(), nullptr);
+  // The page of the view that went is drawn empty; the others still are.
+  CRect client;
+  preview.GetClientRect(&client);
+  CImageDC picture(client.Width(), client.Height());
+  preview.OnDraw(&picture);
+  preview.OnPrevPage();
+  preview.OnDraw(&picture);
+  EXPECT_EQ(picture.GetPixel(client.Width() / 2, client.Height() / 2), kColours[2]);
+}
+
 }  // namespace
 }  // namespace zandur::test
