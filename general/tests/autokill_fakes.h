@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <ostream>
 #include <string>
@@ -117,6 +119,18 @@ inline AutoKillPlaces PlacesIn(const std::string& folder) {
   places.terminationLog = (folder + "/Zeb32Trm.log").c_str();
   places.userName = "tester";
   return places;
+}
+
+// The control file as an administrator leaves it: readable by all, written by its owner, put
+// in place whole.
+inline void WriteControlFile(const AutoKillPlaces& places, const std::string& text) {
+  const std::string fresh = places.controlFile.str() + ".new";
+  {
+    std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
+    out << text;
+  }
+  ::chmod(fresh.c_str(), 0644);
+  std::filesystem::rename(fresh, places.controlFile.str());
 }
 
 // The entries of the program's section of the termination log, "key=value", in file order.

@@ -23,11 +23,7 @@ Box Warning(const std::string& text, int stayMs) { return {text, "ZEB32 Applicat
 
 class WatcherTest : public ::testing::Test {
  protected:
-  // The control file as the administrator leaves it: readable by all, writable by its owner.
-  void Control(const std::string& text) const {
-    settings_.Write("ZebCntrl.dat", text);
-    ::chmod(places_.controlFile, 0644);
-  }
+  void Control(const std::string& text) const { general::test::WriteControlFile(places_, text); }
   std::string At(int hour, int minute, int second) const {
     char key[64];
     std::snprintf(key, sizeof key, "tester at %02d:%02d:%02d on 03/05/2024", hour, minute, second);

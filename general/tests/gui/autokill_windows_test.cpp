@@ -25,11 +25,7 @@ using vorn::ui::test::Pump;
 
 class AutoKillWindows : public ::testing::Test {
  protected:
-  void Control(const std::string& text) const {
-    settings_.Write("ZebCntrl.dat.new", text);
-    ::chmod(settings_.Path("ZebCntrl.dat.new").c_str(), 0644);
-    std::filesystem::rename(settings_.Path("ZebCntrl.dat.new"), places_.controlFile.str());
-  }
+  void Control(const std::string& text) const { general::test::WriteControlFile(places_, text); }
   // Handles the program's messages until the condition holds (at most a while).
   template <class Condition>
   bool PumpUntil(Condition condition, int ms = 20000) {

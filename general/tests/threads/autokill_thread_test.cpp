@@ -29,11 +29,7 @@ bool Eventually(Condition condition) {
 
 class WatcherThreadTest : public ::testing::Test {
  protected:
-  void Control(const std::string& text) const {
-    settings_.Write("ZebCntrl.dat.new", text);
-    ::chmod(settings_.Path("ZebCntrl.dat.new").c_str(), 0644);
-    std::filesystem::rename(settings_.Path("ZebCntrl.dat.new"), places_.controlFile.str());
-  }
+  void Control(const std::string& text) const { general::test::WriteControlFile(places_, text); }
   void StopWatcher() {
     control_.stopEvent->SetEvent();
     ASSERT_TRUE(Eventually([&] { return control_.ended.load() != 0; }));
