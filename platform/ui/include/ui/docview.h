@@ -20,6 +20,12 @@ class CDocument : public CCmdTarget {
   virtual void SetTitle(LPCTSTR lpszTitle) { m_strTitle = lpszTitle ? lpszTitle : ""; }
   BOOL IsModified() const { return m_bModified; }
   void SetModifiedFlag(BOOL bModified = TRUE) { m_bModified = bModified; }
+  // The file the document was read from or last saved to; empty for a new one.
+  const CString& GetPathName() const { return m_strPathName; }
+  virtual void SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU = TRUE);
+  // Writes the document to that file, which does not become its path. A document class that
+  // can be saved does it here; the base writes nothing and answers FALSE.
+  virtual BOOL OnSaveDocument(LPCTSTR lpszPathName);
 
   void AddView(CView* pView);
   void RemoveView(CView* pView);
@@ -29,9 +35,14 @@ class CDocument : public CCmdTarget {
 
  protected:
   CString m_strTitle;
+  CString m_strPathName;
   BOOL m_bModified = FALSE;
   std::vector<CView*> m_views;
 };
+
+// Every document of the program that exists, in the order they were made: the open documents
+// of the application.
+std::vector<CDocument*> AfxGetOpenDocuments();
 
 class CView : public CWnd {
   DECLARE_DYNAMIC(CView)
