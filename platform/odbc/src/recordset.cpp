@@ -183,7 +183,8 @@ BOOL CRecordset::Open(UINT openType, LPCTSTR sql, DWORD options) {
   d.options = options;
   d.source = sql ? CString(sql) : GetDefaultSQL();
   d.source.Trim();
-  d.table = !StartsWithSelect(d.source) && IsTableName(d.source) ? d.source : CString();
+  d.whole = StartsWithSelect(d.source);
+  d.table = !d.whole && IsTableName(d.source) ? d.source : CString();
   m_pDatabase->m_openSets.push_back(this);
   d.open = true;
   try {
@@ -251,7 +252,7 @@ void CRecordset::Run() {
 CString CRecordset::Impl::BuildStatement(const CRecordset& owner) {
   hiddenKeys.clear();
   hiddenTypes.clear();
-  if (table.IsEmpty()) return source;
+  if (whole) return source;
   CString columns;
   for (std::size_t i = 0; i < outputs.size(); ++i) {
     if (i) columns += ",";
@@ -269,7 +270,7 @@ CString CRecordset::Impl::BuildStatement(const CRecordset& owner) {
       }
     }
   }
-  return "SELECT " + columns + " FROM " + table;
+  return "SELECT " + columns + " FROM " + source;
 }
 
 void CRecordset::Impl::Fetch() {

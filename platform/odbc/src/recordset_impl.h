@@ -39,6 +39,7 @@ struct CRecordset::Impl {
 
   CString source;  // the statement or table name the record set was opened with
   CString table;   // the source when it names one table
+  bool whole = false;  // the source is a whole statement
   CString sql;     // the last statement that read the rows
   UINT openType = CRecordset::snapshot;
   DWORD options = CRecordset::none;

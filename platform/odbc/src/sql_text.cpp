@@ -4,15 +4,18 @@ namespace vorn::odbc {
 
 namespace {
 
-// Walks the text and calls `code` for every character that is outside quotes and comments.
+enum class Piece { Code, Quoted, Comment };
+
+// Walks the text in pieces: single code characters, whole quoted texts or names (a doubled
+// quote inside stands for itself), whole comments.
 template <class Visit>
-void ForEachCodeCharacter(std::string_view sql, Visit&& code) {
+void ForEachPiece(std::string_view sql, Visit&& visit) {
   const std::size_t n = sql.size();
   std::size_t i = 0;
   while (i < n) {
+    const std::size_t start = i;
     const char c = sql[i];
     if (c == '\'' || c == '"') {
-      // A doubled quote inside stands for itself.
       for (++i; i < n; ++i) {
         if (sql[i] != c) continue;
         if (i + 1 < n && sql[i + 1] == c) {
@@ -21,54 +24,52 @@ void ForEachCodeCharacter(std::string_view sql, Visit&& code) {
         }
         break;
       }
-      ++i;
+      i = i < n ? i + 1 : n;
+      visit(Piece::Quoted, sql.substr(start, i - start), start);
     } else if (c == '-' && i + 1 < n && sql[i + 1] == '-') {
       while (i < n && sql[i] != '\n') ++i;
+      visit(Piece::Comment, sql.substr(start, i - start), start);
     } else if (c == '/' && i + 1 < n && sql[i + 1] == '*') {
       const std::size_t end = sql.find("*/", i + 2);
       i = end == std::string_view::npos ? n : end + 2;
+      visit(Piece::Comment, sql.substr(start, i - start), start);
     } else {
-      code(i);
       ++i;
+      visit(Piece::Code, sql.substr(start, 1), start);
     }
   }
-}
-
-bool HoldsCode(std::string_view statement) {
-  bool found = false;
-  ForEachCodeCharacter(statement, [&](std::size_t i) {
-    const char c = statement[i];
-    if (c != ' ' && c != '\t' && c != '\r' && c != '\n') found = true;
-  });
-  return found;
 }
 
 }  // namespace
 
 std::vector<int> FindParameterMarkers(std::string_view sql) {
   std::vector<int> markers;
-  ForEachCodeCharacter(sql, [&](std::size_t i) {
-    if (sql[i] == '?') markers.push_back(static_cast<int>(i));
+  ForEachPiece(sql, [&](Piece kind, std::string_view text, std::size_t at) {
+    if (kind == Piece::Code && text[0] == '?') markers.push_back(static_cast<int>(at));
   });
   return markers;
 }
 
 std::vector<CString> SplitStatements(std::string_view script) {
-  std::vector<std::size_t> ends;
-  ForEachCodeCharacter(script, [&](std::size_t i) {
-    if (script[i] == ';') ends.push_back(i);
-  });
-  ends.push_back(script.size());
+  // Comments are left out: some drivers take a semicolon inside one for the end of the statement.
   std::vector<CString> statements;
-  std::size_t start = 0;
-  for (std::size_t end : ends) {
-    const std::string_view piece = script.substr(start, end - start);
-    if (HoldsCode(piece)) {
-      CString text(piece);
-      statements.push_back(text.Trim());
+  std::string current;
+  auto finish = [&] {
+    CString text(current);
+    text.Trim();
+    if (!text.IsEmpty()) statements.push_back(text);
+    current.clear();
+  };
+  ForEachPiece(script, [&](Piece kind, std::string_view text, std::size_t) {
+    if (kind == Piece::Comment) {
+      current += ' ';
+    } else if (kind == Piece::Code && text[0] == ';') {
+      finish();
+    } else {
+      current.append(text);
     }
-    start = end + 1;
-  }
+  });
+  finish();
   return statements;
 }
 

@@ -25,15 +25,16 @@ TEST(SqlText, MarkersInsideQuotesAndCommentsDoNotCount) {
   for (const Case& c : cases) EXPECT_EQ(FindParameterMarkers(c.sql), c.markers) << c.sql;
 }
 
-TEST(SqlText, ScriptsSplitAtSemicolonsOutsideQuotes) {
+TEST(SqlText, ScriptsSplitAtSemicolonsOutsideQuotesWithoutTheirComments) {
   const auto statements = SplitStatements(
       "-- the tables\nCREATE TABLE a (x VARCHAR(9));\n"
       "INSERT INTO a VALUES ('x;y');  /* a comment; with a semicolon */ \n"
       "INSERT INTO a VALUES ('z')\n;\n -- nothing after this\n");
   ASSERT_EQ(statements.size(), 3u);
-  EXPECT_EQ(statements[0], "-- the tables\nCREATE TABLE a (x VARCHAR(9))");
+  EXPECT_EQ(statements[0], "CREATE TABLE a (x VARCHAR(9))");
   EXPECT_EQ(statements[1], "INSERT INTO a VALUES ('x;y')");
-  EXPECT_EQ(statements[2], "/* a comment; with a semicolon */ \nINSERT INTO a VALUES ('z')");
+  EXPECT_EQ(statements[2], "INSERT INTO a VALUES ('z')");
+  EXPECT_EQ(SplitStatements("SELECT/**/1 -- x\n,'--' ; ")[0], "SELECT 1  \n,'--'");
 }
 
 TEST(SqlText, TextMustBeUtf8WithoutNul) {

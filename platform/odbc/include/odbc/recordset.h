@@ -1,8 +1,9 @@
 #pragma once
 // A record set: the rows of one statement, exchanged with the members of a record class.
 //
-// The statement is the class's GetDefaultSQL (or the text given to Open): a table name becomes
-// "SELECT <output columns> FROM <table>"; a text that starts with SELECT is taken as it is. The
+// The statement is the class's GetDefaultSQL (or the text given to Open): a table name, or a
+// list of tables, becomes "SELECT <output columns> FROM <tables>"; a text that starts with
+// SELECT is taken as it is. The
 // filter follows as " WHERE " + m_strFilter and the sort as " ORDER BY " + m_strSort.
 // Parameters bind by position to the statement's "?" markers outside quotes: the values of
 // IN clauses made by MakeInClause to their own markers, the class's parameters to the others in
