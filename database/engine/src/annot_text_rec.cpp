@@ -34,10 +34,11 @@ void CAnnotTextRec::DoFieldExchange(CFieldExchange* pFX) {
     pFX->SetFieldType(CFieldExchange::param);
     RFX_Text(pFX, "completion_key", m_strCompletionKeyParam);
     if (!m_strZoneCodeParam.IsEmpty()) RFX_Text(pFX, "zone_code", m_strZoneCodeParam);
+    if (!m_strAnnotNameParam.IsEmpty()) RFX_Text(pFX, "annot_name", m_strAnnotNameParam);
   }
 }
 
-void CAnnotTextRec::OpenForKey(const CString& completionKey, const CString& zoneCode, const CString&,
+void CAnnotTextRec::OpenForKey(const CString& completionKey, const CString& zoneCode, const CString& annotationName,
                                const CString& tableName, int keyType) {
   if (IsOpen()) Close();
   SetTableName(tableName);
@@ -50,6 +51,12 @@ void CAnnotTextRec::OpenForKey(const CString& completionKey, const CString& zone
     m_strFilter += " AND zone_code = ?";
     SetZoneCodeParam(zoneCode);
     m_nParams = 2;
+  }
+  // The texts of the one annotation asked for, not of every annotation of the identifier.
+  m_strAnnotNameParam = annotationName;
+  if (!annotationName.IsEmpty()) {
+    m_strFilter += " AND annot_name = ?";
+    ++m_nParams;
   }
   Open(snapshot, nullptr, readOnly);
   if (!IsOpened()) {

@@ -12,6 +12,8 @@
 #include "odbc_testing/scratch_database.h"
 
 using Rows = std::vector<std::vector<std::string>>;
+
+Rows Uniform(Rows rows);
 using vorn::odbc::testing::Backend;
 
 class EngineTest : public ::testing::TestWithParam<Backend> {
@@ -21,8 +23,9 @@ class EngineTest : public ::testing::TestWithParam<Backend> {
   // Made on first use.
   CDatabase& DataPool() { return Made(dataPool_, DatabaseRole::DataPool).Db(); }
   CDatabase& Permanent() { return Made(permanent_, DatabaseRole::Permanent).Db(); }
-  Rows QueryDataPool(const std::string& sql) { return Made(dataPool_, DatabaseRole::DataPool).Query(sql); }
-  Rows QueryPermanent(const std::string& sql) { return Made(permanent_, DatabaseRole::Permanent).Query(sql); }
+  // Values as one text for both databases: whole numbers without ".0", times without ".000".
+  Rows QueryDataPool(const std::string& sql) { return Uniform(Made(dataPool_, DatabaseRole::DataPool).Query(sql)); }
+  Rows QueryPermanent(const std::string& sql) { return Uniform(Made(permanent_, DatabaseRole::Permanent).Query(sql)); }
   Rows DumpDataPool(const std::string& table) { return Made(dataPool_, DatabaseRole::DataPool).Dump(table); }
   Rows DumpPermanent(const std::string& table) { return Made(permanent_, DatabaseRole::Permanent).Dump(table); }
   // Runs statements separated by semicolons.
@@ -57,3 +60,20 @@ void ExpectDBError(const char* state, F&& f) {
   }
   ADD_FAILURE() << "no database exception";
 }
+
+#include "general/status_box.h"
+
+// A status box that keeps every line it was given and cancels when told to.
+class CRecordingStatusBox : public IStatusBox {
+ public:
+  void UpdateStatusLine(const CString& text, int line) override { lines.push_back({line, text}); }
+  BOOL IsCanceled(BOOL) override { return ++asked > cancelAfterAsks && cancelAfterAsks >= 0; }
+  void SetPos(int) override {}
+  void SetRange(int, int) override {}
+  void SetStep(int) override {}
+  void StepIt() override {}
+
+  std::vector<std::pair<int, CString>> lines;
+  int asked = 0;
+  int cancelAfterAsks = -1;
+};

@@ -15,8 +15,9 @@ class CAnnotTextRec : public CODBCRecordSet {
   // Rows have no natural key: each has a number of its own, annot_id.
   void GetRowKey(CStringArray& columns) const override { columns.Add("annot_id"); }
 
-  // Opens on the rows of one identifier (an interval with its zone), sorted by x; the key
-  // values are bound. A record set that did not open throws (code 1001).
+  // Opens on the rows of one identifier (an interval with its zone) and, when a name is given, of
+  // that annotation, sorted by x; the values are bound. A record set that did not open throws
+  // (code 1001).
   void OpenForKey(const CString& completionKey, const CString& zoneCode, const CString& annotationName,
                   const CString& tableName, int keyType);
   // Appends the identifier's texts; TRUE when at least one row was read.
@@ -41,4 +42,5 @@ class CAnnotTextRec : public CODBCRecordSet {
   CString m_strUpdateSourceToWrite;
   CDateTime m_UpdateDate;
   CDateTime m_UpdateDateToWrite;
+  CString m_strAnnotNameParam;
 };
