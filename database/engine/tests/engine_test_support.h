@@ -28,6 +28,12 @@ class EngineTest : public ::testing::TestWithParam<Backend> {
   Rows QueryPermanent(const std::string& sql) { return Uniform(Made(permanent_, DatabaseRole::Permanent).Query(sql)); }
   Rows DumpDataPool(const std::string& table) { return Made(dataPool_, DatabaseRole::DataPool).Dump(table); }
   Rows DumpPermanent(const std::string& table) { return Made(permanent_, DatabaseRole::Permanent).Dump(table); }
+  std::vector<Rows> DumpDataPool(const std::vector<std::string>& tables) {
+    return Made(dataPool_, DatabaseRole::DataPool).DumpAll(tables);
+  }
+  std::vector<Rows> DumpPermanent(const std::vector<std::string>& tables) {
+    return Made(permanent_, DatabaseRole::Permanent).DumpAll(tables);
+  }
   // Runs statements separated by semicolons.
   void RunOnDataPool(const std::string& script) { Made(dataPool_, DatabaseRole::DataPool).RunScript(script); }
   void RunOnPermanent(const std::string& script) { Made(permanent_, DatabaseRole::Permanent).RunScript(script); }

@@ -42,6 +42,11 @@ void Run(Handles& h, const std::string& sql) {
 
 std::vector<std::vector<std::string>> RawQuery(const std::string& connect, const std::string& setup,
                                                const std::string& sql) {
+  return RawQueries(connect, setup, {sql}).at(0);
+}
+
+std::vector<std::vector<std::vector<std::string>>> RawQueries(const std::string& connect, const std::string& setup,
+                                                              const std::vector<std::string>& queries) {
   Handles h;
   SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &h.env);
   SQLSetEnvAttr(h.env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
@@ -56,6 +61,8 @@ std::vector<std::vector<std::string>> RawQuery(const std::string& connect, const
     Run(h, setup);
     SQLFreeStmt(h.stmt, SQL_CLOSE);
   }
+  std::vector<std::vector<std::vector<std::string>>> results;
+  for (const std::string& sql : queries) {
   Run(h, sql);
   std::vector<std::vector<std::string>> rows;
   SQLSMALLINT columns = 0;
@@ -83,7 +90,10 @@ std::vector<std::vector<std::string>> RawQuery(const std::string& connect, const
     }
     rows.push_back(row);
   }
-  return rows;
+  SQLFreeStmt(h.stmt, SQL_CLOSE);
+  results.push_back(rows);
+  }
+  return results;
 }
 
 }  // namespace vorn::odbc::testing

@@ -97,14 +97,29 @@ std::vector<std::vector<std::string>> CScratchDatabase::Query(const std::string&
 }
 
 std::vector<std::vector<std::string>> CScratchDatabase::Dump(const std::string& table) const {
-  const auto columns = Query(backend_ == Backend::SQLite
-                                 ? "SELECT count(*) FROM pragma_table_info('" + table + "')"
-                                 : "SELECT count(*) FROM information_schema.columns WHERE table_schema = '" + schema_ +
-                                       "' AND table_name = '" + table + "'");
-  std::string order;
-  const int n = std::stoi(columns.at(0).at(0));
-  for (int i = 1; i <= n; ++i) order += (i > 1 ? "," : "") + std::to_string(i);
-  return Query("SELECT * FROM " + table + " ORDER BY " + order);
+  return DumpAll({table}).at(0);
+}
+
+std::vector<std::vector<std::vector<std::string>>> CScratchDatabase::DumpAll(
+    const std::vector<std::string>& tables) const {
+  // Every column in the order: "ORDER BY 1, 2, ..." up to the column count of each table.
+  std::vector<std::string> counts;
+  for (const std::string& table : tables) {
+    counts.push_back(backend_ == Backend::SQLite
+                         ? "SELECT count(*) FROM pragma_table_info('" + table + "')"
+                         : "SELECT count(*) FROM information_schema.columns WHERE table_schema = '" + schema_ +
+                               "' AND table_name = '" + table + "'");
+  }
+  const std::string setup = backend_ == Backend::PostgreSQL ? "SET search_path TO " + schema_ : "";
+  const auto columns = RawQueries(connect_, setup, counts);
+  std::vector<std::string> dumps;
+  for (std::size_t t = 0; t < tables.size(); ++t) {
+    std::string order;
+    const int n = std::stoi(columns[t].at(0).at(0));
+    for (int i = 1; i <= n; ++i) order += (i > 1 ? "," : "") + std::to_string(i);
+    dumps.push_back("SELECT * FROM " + tables[t] + " ORDER BY " + order);
+  }
+  return RawQueries(connect_, setup, dumps);
 }
 
 }  // namespace vorn::odbc::testing

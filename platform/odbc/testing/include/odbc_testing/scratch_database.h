@@ -41,6 +41,8 @@ class CScratchDatabase {
   std::vector<std::vector<std::string>> Query(const std::string& sql) const;
   // Every row of a table, ordered by all its columns: a picture to compare before and after.
   std::vector<std::vector<std::string>> Dump(const std::string& table) const;
+  // Dumps of several tables, read on one connection.
+  std::vector<std::vector<std::vector<std::string>>> DumpAll(const std::vector<std::string>& tables) const;
 
  private:
   Backend backend_;
