@@ -1,4 +1,4 @@
-#include "raw_query.h"
+#include "odbc_testing/raw_query.h"
 
 #include <sql.h>
 #include <sqlext.h>

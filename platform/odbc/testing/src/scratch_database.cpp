@@ -9,7 +9,7 @@
 #include <stdexcept>
 
 #include "odbc/sql_text.h"
-#include "raw_query.h"
+#include "odbc_testing/raw_query.h"
 
 namespace vorn::odbc::testing {
 
