@@ -1,7 +1,6 @@
 #include "engine/annot_text_rec.h"
 
 #include "dataobjects/annotation.h"
-#include "engine/sql_names.h"
 
 IMPLEMENT_DYNAMIC(CAnnotTextRec, CODBCRecordSet)
 
@@ -25,11 +24,7 @@ void CAnnotTextRec::DoFieldExchange(CFieldExchange* pFX) {
   RFX_Double(pFX, "Y_anchor", m_dYAnchor);
   RFX_Text(pFX, "annot_subsection", m_strSubsection);
   RFX_Text(pFX, "annot_text", m_strText, 1000);
-  if (!m_strFilterColumn.IsEmpty()) {
-    RFX_Text(pFX, m_strFilterColumn, m_strFilterValue);
-    RFX_Text(pFX, "update_source", m_strUpdateSource);
-    RFX_DateTime(pFX, "update_date", m_UpdateDate);
-  }
+  m_Stamp.Exchange(pFX);
   if (m_nParams != 0) {
     pFX->SetFieldType(CFieldExchange::param);
     RFX_Text(pFX, "completion_key", m_strCompletionKeyParam);
@@ -103,21 +98,14 @@ BOOL CAnnotTextRec::WriteAnnotation(CAnnotation* annotation) {
     m_dYAnchor = text->GetPosition().y;
     m_strSubsection = text->GetSubsection();
     m_strText = text->GetText();
-    m_strFilterValue = m_strFilterValueToWrite;
-    m_strUpdateSource = m_strUpdateSourceToWrite;
-    m_UpdateDate = m_UpdateDateToWrite;
+    m_Stamp.Fill();
     Update();
   }
   return TRUE;
 }
 
 void CAnnotTextRec::SetFilterColumn(const CString& column, const CString& value) {
-  RequireSQLName(column, "filter column");
-  m_strFilterColumn = column;
-  m_strFilterValueToWrite = value;
+  m_Stamp.SetFilterColumn(column, value);
 }
 
-void CAnnotTextRec::SetUpdateInfo(const CString& source, const CDateTime& date) {
-  m_strUpdateSourceToWrite = source;
-  m_UpdateDateToWrite = date;
-}
+void CAnnotTextRec::SetUpdateInfo(const CString& source, const CDateTime& date) { m_Stamp.SetUpdateInfo(source, date); }

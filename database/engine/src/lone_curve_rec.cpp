@@ -98,19 +98,24 @@ void CLoneCurveRec::GetPointValues(CCurveName* name, double* x, double* y, CStri
   }
 }
 
+void CLoneCurveRec::CollectPoints(CCurveName* name, CURVEPOINT** list, int* count, char xType,
+                                  const CString& xIncrement) {
+  double x = -1, previousX = -1;
+  for (; !IsEOF(); MoveNext()) {
+    previousX = x;
+    double y = 0;
+    CString text;
+    GetPointValues(name, &x, &y, text);
+    AddPointWithFill(list, &x, &y, count, &previousX, xType, xIncrement);
+  }
+}
+
 void CLoneCurveRec::ReadCurve(CDBKeyID* id, CCurveName* name, CCurveObj* curve, char xType, char yType,
                               const CString& xIncrement, const CString& yIncrement) {
   CURVEPOINT* list = nullptr;
   int count = 0;
-  double x = -1, previousX = -1;
   try {
-    for (; !IsEOF(); MoveNext()) {
-      previousX = x;
-      double y = 0;
-      CString text;
-      GetPointValues(name, &x, &y, text);
-      AddPointWithFill(&list, &x, &y, &count, &previousX, xType, xIncrement);
-    }
+    CollectPoints(name, &list, &count, xType, xIncrement);
     BuildCurve(curve, &list, &count, name->GetName(), id, xType, yType, xIncrement, yIncrement);
   } catch (CException*) {
     delete[] list;
@@ -170,14 +175,7 @@ BOOL CLoneCurveRec::ReadCurves(CDBKeyIDArray& ids, CCurveName* name, CCurveObjec
     int count = 0;
     CCurveObj* curve = nullptr;
     try {
-      double x = -1, previousX = -1;
-      for (; !IsEOF(); MoveNext()) {
-        previousX = x;
-        double y = 0;
-        CString text;
-        GetPointValues(name, &x, &y, text);
-        AddPointWithFill(&list, &x, &y, &count, &previousX, xType, xIncrement);
-      }
+      CollectPoints(name, &list, &count, xType, xIncrement);
       if (count > 0) {
         curve = new CCurveObj;
         BuildCurve(curve, &list, &count, name->GetName(), id, xType, yType, xIncrement, yIncrement);

@@ -34,6 +34,20 @@ double GetDouble(const BYTE* from) {
 
 char FirstLetter(const CString& text) { return text.IsEmpty() ? ' ' : text[0]; }
 
+// The columns of a curve's header, from its name to the limits of its y values.
+void ExchangeCurveHeader(CFieldExchange* pFX, CString& name, CString& xType, CString& xIncrement, double& xMin,
+                         double& xMax, CString& yType, CString& yIncrement, double& yMin, double& yMax) {
+  RFX_Text(pFX, "curve_name", name);
+  RFX_Text(pFX, "X_type", xType);
+  RFX_Text(pFX, "X_increment", xIncrement);
+  RFX_Double(pFX, "X_min", xMin);
+  RFX_Double(pFX, "X_max", xMax);
+  RFX_Text(pFX, "Y_type", yType);
+  RFX_Text(pFX, "Y_increment", yIncrement);
+  RFX_Double(pFX, "Y_min", yMin);
+  RFX_Double(pFX, "Y_max", yMax);
+}
+
 }  // namespace
 
 CUserDefCrvDataRec::CUserDefCrvDataRec(CDatabase* database, LPCTSTR connect) : CBaseCurveData(database, connect) {
@@ -46,22 +60,11 @@ void CUserDefCrvDataRec::DoFieldExchange(CFieldExchange* pFX) {
   pFX->SetFieldType(CFieldExchange::outputColumn);
   RFX_Text(pFX, "completion_key", m_strCompletionKey);
   if (m_nIntervalFlag == 1) RFX_Text(pFX, "zone_code", m_strZoneCode);
-  RFX_Text(pFX, "curve_name", m_strCurveName);
-  RFX_Text(pFX, "X_type", m_strXType);
-  RFX_Text(pFX, "X_increment", m_strXIncrement);
-  RFX_Double(pFX, "X_min", m_dXMin);
-  RFX_Double(pFX, "X_max", m_dXMax);
-  RFX_Text(pFX, "Y_type", m_strYType);
-  RFX_Text(pFX, "Y_increment", m_strYIncrement);
-  RFX_Double(pFX, "Y_min", m_dYMin);
-  RFX_Double(pFX, "Y_max", m_dYMax);
+  ExchangeCurveHeader(pFX, m_strCurveName, m_strXType, m_strXIncrement, m_dXMin, m_dXMax, m_strYType, m_strYIncrement,
+                      m_dYMin, m_dYMax);
   RFX_Long(pFX, "num_points", m_lNumPoints);
   RFX_Binary(pFX, "curve_data", m_CurveData, 32000);
-  if (!m_strFilterColumn.IsEmpty()) {
-    RFX_Text(pFX, m_strFilterColumn, m_strFilterValue);
-    RFX_Text(pFX, "update_source", m_strUpdateSource);
-    RFX_DateTime(pFX, "update_date", m_UpdateDate);
-  }
+  m_Stamp.Exchange(pFX);
   if (m_nParams != 0) {
     pFX->SetFieldType(CFieldExchange::param);
     RFX_Text(pFX, "completion_key_param", m_strCompletionKeyParam);
@@ -76,16 +79,9 @@ void CUserDefCrvDataRec::GetRowKey(CStringArray& columns) const {
   columns.Add("curve_name");
 }
 
-void CUserDefCrvDataRec::SetFilterColumn(CString column, CString value) {
-  RequireSQLName(column, "filter column");
-  m_strFilterColumn = column;
-  m_strFilterValueToWrite = value;
-}
+void CUserDefCrvDataRec::SetFilterColumn(CString column, CString value) { m_Stamp.SetFilterColumn(column, value); }
 
-void CUserDefCrvDataRec::SetUpdateInfo(CString source, CDateTime date) {
-  m_strUpdateSourceToWrite = source;
-  m_UpdateDateToWrite = date;
-}
+void CUserDefCrvDataRec::SetUpdateInfo(CString source, CDateTime date) { m_Stamp.SetUpdateInfo(source, date); }
 
 int CUserDefCrvDataRec::PointsOfRow() const {
   const long whole = m_CurveData.GetSize() / kPointBytes;
@@ -116,11 +112,7 @@ void CUserDefCrvDataRec::WriteCurve(CCurveObj* curve, IStatusBox* status) {
     m_strXIncrement = curve->GetXIncrementText();
     m_strYType = CString(curve->GetYType());
     m_strYIncrement = curve->GetYIncrementText();
-    if (!m_strFilterColumn.IsEmpty()) {
-      m_strFilterValue = m_strFilterValueToWrite;
-      m_strUpdateSource = m_strUpdateSourceToWrite;
-      m_UpdateDate = m_UpdateDateToWrite;
-    }
+    m_Stamp.Fill();
     curve->ReCalcCurveLimits();
     double xPositive = 0, yPositive = 0;
     curve->GetMaxMin(&m_dXMin, &m_dYMin, &m_dXMax, &m_dYMax, &xPositive, &yPositive);
@@ -219,15 +211,8 @@ CUserDefCrvRec::CUserDefCrvRec(CDatabase* database, LPCTSTR connect) : CODBCReco
 void CUserDefCrvRec::DoFieldExchange(CFieldExchange* pFX) {
   pFX->SetFieldType(CFieldExchange::outputColumn);
   RFX_Text(pFX, "completion_key", m_strCompletionKey);
-  RFX_Text(pFX, "curve_name", m_strCurveName);
-  RFX_Text(pFX, "X_type", m_strXType);
-  RFX_Text(pFX, "X_increment", m_strXIncrement);
-  RFX_Double(pFX, "X_min", m_dXMin);
-  RFX_Double(pFX, "X_max", m_dXMax);
-  RFX_Text(pFX, "Y_type", m_strYType);
-  RFX_Text(pFX, "Y_increment", m_strYIncrement);
-  RFX_Double(pFX, "Y_min", m_dYMin);
-  RFX_Double(pFX, "Y_max", m_dYMax);
+  ExchangeCurveHeader(pFX, m_strCurveName, m_strXType, m_strXIncrement, m_dXMin, m_dXMax, m_strYType, m_strYIncrement,
+                      m_dYMin, m_dYMax);
   pFX->SetFieldType(CFieldExchange::param);
   if (m_nParams != 0) RFX_Text(pFX, "completion_key_param", m_strCompletionKeyParam);
   if (m_nParams == 2) RFX_Text(pFX, "zone_code_param", m_strZoneCodeParam);

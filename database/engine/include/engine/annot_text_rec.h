@@ -3,6 +3,7 @@
 #include "engine/date_time.h"
 #include "engine/db_key_id.h"
 #include "engine/odbc_record_set.h"
+#include "engine/row_stamp.h"
 
 class CAnnotation;
 
@@ -35,12 +36,6 @@ class CAnnotTextRec : public CODBCRecordSet {
   double m_dXAnchor = 0;
   double m_dYAnchor = 0;
   CString m_strText;
-  CString m_strFilterValue;
-  CString m_strFilterColumn;
-  CString m_strFilterValueToWrite;
-  CString m_strUpdateSource;
-  CString m_strUpdateSourceToWrite;
-  CDateTime m_UpdateDate;
-  CDateTime m_UpdateDateToWrite;
+  CRowStamp m_Stamp;
   CString m_strAnnotNameParam;
 };

@@ -41,6 +41,8 @@ class CLoneCurveRec : public CBaseCurveData {
   CString m_strYText;
 
  private:
+  // Adds the points of the rows from the current one to the end, filling date gaps.
+  void CollectPoints(CCurveName* name, CURVEPOINT** list, int* count, char xType, const CString& xIncrement);
   bool XIsNumber() const { return m_strXColumn == "X_value"; }
   bool YIsDate() const { return m_cCurveType == 'D'; }
   bool YIsText() const { return m_cCurveType == 'T' || m_cCurveType == 'X'; }

@@ -3,6 +3,7 @@
 // its points packed into one byte column (x then y of each point, 8-byte little-endian IEEE
 // doubles, 16 bytes a point).
 #include "engine/base_curve_data.h"
+#include "engine/row_stamp.h"
 
 class CUserDefCrvDataRec : public CBaseCurveData {
   DECLARE_DYNAMIC(CUserDefCrvDataRec)
@@ -41,15 +42,9 @@ class CUserDefCrvDataRec : public CBaseCurveData {
   double m_dYMax = 0;
   LONG m_lNumPoints = 0;
   CByteArray m_CurveData;
-  CString m_strFilterValue;
-  CString m_strUpdateSource;
-  CDateTime m_UpdateDate;
+  CRowStamp m_Stamp;
 
   CString m_strCurveNameParam;
-  CString m_strFilterColumn;
-  CString m_strFilterValueToWrite;
-  CString m_strUpdateSourceToWrite;
-  CDateTime m_UpdateDateToWrite;
 
  private:
   // Adds the points of the current row to a list, filling date gaps.
