@@ -32,6 +32,7 @@ constexpr const char* kGasCapKey = "Gas Cap";
 constexpr const char* kFailedToOpen = "Failed to open document.";
 constexpr const char* kFailedToSave = "Failed to save document.";
 constexpr const char* kOldFileKept = "The file on disk has not been changed.";
+constexpr const char* kNotReadBack = "The new version did not read back as it was written.";
 
 // The least a case takes in the file: its empty line, its section line and its name.
 constexpr int kLinesPerCase = 3;
@@ -76,21 +77,31 @@ void CVornCaseArray::Serialize(CArchiveEx& archive) {
     cases.back()->Serialize(archive);
   }
   if (!reader.Ok() || archive.HadErrors()) return;
+  // A case opens with its own section.
+  archive.ExpectNoMoreEntries(kCaseArraySection, "[" + CString(CVornCase::kSection) + "]");
   Clean();
   for (auto& vornCase : cases) Add(vornCase.release());
 }
 
-void CVornDoc::Serialize(CArchive& outer) {
-  CArchiveEx archive(&outer, CStringEx::LoadStringS(kApplicationTitleId), kApplicationVersion, TRUE);
+void CVornDoc::Serialize(CArchive& outer) { SerializeReporting(outer, TRUE); }
+
+bool CVornDoc::SerializeReporting(CArchive& outer, BOOL reportErrors) {
+  CArchiveEx archive(&outer, CStringEx::LoadStringS(kApplicationTitleId), kApplicationVersion, reportErrors);
   if (archive.IsStoring()) {
     archive.WriteHeader();
   } else if (!archive.ReadHeader()) {
-    return;
+    return false;
   }
   SerializeProject(archive);
   m_Branches.Serialize(archive);
   if (archive.IsLoading()) RelinkBranches();
   m_Cases.Serialize(archive);
+  if (archive.IsLoading()) {
+    // What the file holds beyond the last case is looked at for cases beyond the count.
+    archive.ReadToEnd();
+    m_UnreadEntries = archive.GetUnreadEntryNotes();
+  }
+  return !archive.HadErrors();
 }
 
 void CVornDoc::SerializeProject(CArchiveEx& archive) {
@@ -119,10 +130,10 @@ void CVornDoc::SerializeProject(CArchiveEx& archive) {
   m_csLog = vorn::model::JoinedLines(lines);
   reader.Value(m_csReservoir, kReservoirKey).Value(m_csEngineer, kEngineerKey);
   ReadStartDate(reader, archive, m_StartDate);
-  reader.Value(m_nVolumeType, kVolumeTypeKey)
-      .Value(m_nTimeType, kTimeTypeKey)
-      .Value(m_nReservoirType, kReservoirTypeKey)
-      .Value(m_nGasCap, kGasCapKey);
+  reader.Choice(m_nVolumeType, kVolumeTypeKey, vorn::model::kOffOn)
+      .Choice(m_nTimeType, kTimeTypeKey, {kDates, kElapsedDays})
+      .Choice(m_nReservoirType, kReservoirTypeKey, {kDryGas, kBlackOil})
+      .Choice(m_nGasCap, kGasCapKey, vorn::model::kOffOn);
 }
 
 void CVornDoc::TakeContents(CVornDoc& loaded) {
@@ -168,7 +179,38 @@ BOOL CVornDoc::OnOpenDocument(const char* path) {
   m_csPathName = path;
   m_csTitle = file.GetFileTitle();
   m_bModified = FALSE;
+  // Said before the project is used: the next save would lose them.
+  if (!loaded->m_UnreadEntries.empty()) {
+    CString text;
+    for (const CString& note : loaded->m_UnreadEntries) text += (text.IsEmpty() ? "" : "\n") + note;
+    AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+  }
   return TRUE;
+}
+
+bool CVornDoc::ReadsBackAsWritten(CFile& written) {
+  std::string bytes(static_cast<std::size_t>(written.GetLength()), '\0');
+  written.SeekToBegin();
+  if (written.Read(bytes.data(), static_cast<UINT>(bytes.size())) != bytes.size()) return false;
+  written.SeekToBegin();
+  CVornDoc reread;
+  const vorn::model::CScopedProjectDoc reading(&reread);
+  try {
+    {
+      CArchive archive(&written, CArchive::load);
+      if (!reread.SerializeReporting(archive, FALSE)) return false;
+    }
+    CMemFile again;
+    {
+      CArchive archive(&again, CArchive::store);
+      if (!reread.SerializeReporting(archive, FALSE)) return false;
+      archive.Close();
+    }
+    return again.GetBytes() == bytes;
+  } catch (CException* e) {
+    e->Delete();
+    return false;
+  }
 }
 
 BOOL CVornDoc::OnSaveDocument(const char* path) {
@@ -186,6 +228,12 @@ BOOL CVornDoc::OnSaveDocument(const char* path) {
       archive.m_strFileName = path;
       Serialize(archive);
       archive.Close();
+    }
+    // No save may replace a file with one that does not open again as it was written.
+    if (!ReadsBackAsWritten(file)) {
+      file.Abort();
+      AfxMessageBox(CString(kFailedToSave) + "\n" + kNotReadBack + "\n" + kOldFileKept, MB_OK | MB_ICONEXCLAMATION);
+      return FALSE;
     }
     file.Close();
   } catch (CArchiveException* e) {
