@@ -43,6 +43,8 @@ void RoundTrip(T& value, const CString& key) {
     {
       CArchive outer(&file, CArchive::store);
       CArchiveEx archive(&outer, "Vorn", kApplicationVersion, TRUE);
+      // Not the first line, where a key could be taken for a byte-order mark.
+      archive.Write(CString(), nullptr);
       archive.Write(v, key);
     }
     return file.GetBytes();
@@ -51,6 +53,8 @@ void RoundTrip(T& value, const CString& key) {
   CMemFile file(first);
   CArchive outer(&file, CArchive::load);
   CArchiveEx archive(&outer, "Vorn", kApplicationVersion, FALSE);
+  CString opening;
+  archive.ReadString(opening);
   T again = Fresh<T>();
   Require(archive.Read(again, key) != FALSE, "a written value reads back");
   Require(write(again) == first, "a value read back writes the same line");
@@ -61,11 +65,14 @@ void RoundTripColour(COLORREF colour, const CString& key) {
   {
     CArchive outer(&file, CArchive::store);
     CArchiveEx archive(&outer, "Vorn", kApplicationVersion, TRUE);
+    archive.Write(CString(), nullptr);
     archive.WriteColor(colour, key);
   }
   CMemFile in(file.GetBytes());
   CArchive outer(&in, CArchive::load);
   CArchiveEx archive(&outer, "Vorn", kApplicationVersion, FALSE);
+  CString opening;
+  archive.ReadString(opening);
   COLORREF again = 0;
   Require(archive.ReadColor(again, key) != FALSE && again == (colour & 0xFFFFFFu), "a written colour reads back");
 }
