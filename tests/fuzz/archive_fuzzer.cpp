@@ -25,56 +25,49 @@ struct Line {
   CString key;  // or the section's name
 };
 
+// The plain value kinds and the colour, whose members have names of their own.
 template <class T>
-T Fresh() {
-  return T{};
-}
+struct CValueLines {
+  static void Write(CArchiveEx& archive, T& value, const CString& key) { archive.Write(value, key); }
+  static int Read(CArchiveEx& archive, T& value, const CString& key) { return archive.Read(value, key); }
+};
+struct CColour {
+  COLORREF value = 0;
+};
 template <>
-CDate Fresh<CDate>() {
-  return CDate(0);
-}
+struct CValueLines<CColour> {
+  static void Write(CArchiveEx& archive, CColour& colour, const CString& key) { archive.WriteColor(colour.value, key); }
+  static int Read(CArchiveEx& archive, CColour& colour, const CString& key) { return archive.ReadColor(colour.value, key); }
+};
 
-// Writes the value under the key, then reads it back into a fresh value and writes that: the
-// two lines must be the same.
+// The line the value writes, after an empty one: not the first line, where a key could be
+// taken for a byte-order mark.
 template <class T>
-void RoundTrip(T& value, const CString& key) {
-  const auto write = [&](T& v) {
-    CMemFile file;
-    {
-      CArchive outer(&file, CArchive::store);
-      CArchiveEx archive(&outer, "Vorn", kApplicationVersion, TRUE);
-      // Not the first line, where a key could be taken for a byte-order mark.
-      archive.Write(CString(), nullptr);
-      archive.Write(v, key);
-    }
-    return file.GetBytes();
-  };
-  const std::string first = write(value);
-  CMemFile file(first);
-  CArchive outer(&file, CArchive::load);
-  CArchiveEx archive(&outer, "Vorn", kApplicationVersion, FALSE);
-  CString opening;
-  archive.ReadString(opening);
-  T again = Fresh<T>();
-  Require(archive.Read(again, key) != FALSE, "a written value reads back");
-  Require(write(again) == first, "a value read back writes the same line");
-}
-
-void RoundTripColour(COLORREF colour, const CString& key) {
+std::string WrittenLine(T& value, const CString& key) {
   CMemFile file;
   {
     CArchive outer(&file, CArchive::store);
     CArchiveEx archive(&outer, "Vorn", kApplicationVersion, TRUE);
     archive.Write(CString(), nullptr);
-    archive.WriteColor(colour, key);
+    CValueLines<T>::Write(archive, value, key);
   }
-  CMemFile in(file.GetBytes());
-  CArchive outer(&in, CArchive::load);
-  CArchiveEx archive(&outer, "Vorn", kApplicationVersion, FALSE);
+  return file.GetBytes();
+}
+
+// Reads a value of the line's key; one that reads must write a line that reads back into a
+// fresh value, which writes the same line again.
+template <class T>
+void ReadAndWriteAgain(CArchiveEx& archive, const CString& key, T value, const T& fresh) {
+  if (!CValueLines<T>::Read(archive, value, key)) return;
+  const std::string first = WrittenLine(value, key);
+  CMemFile file(first);
+  CArchive outer(&file, CArchive::load);
+  CArchiveEx written(&outer, "Vorn", kApplicationVersion, FALSE);
   CString opening;
-  archive.ReadString(opening);
-  COLORREF again = 0;
-  Require(archive.ReadColor(again, key) != FALSE && again == (colour & 0xFFFFFFu), "a written colour reads back");
+  written.ReadString(opening);
+  T again = fresh;
+  Require(CValueLines<T>::Read(written, again, key) != FALSE, "a written value reads back");
+  Require(WrittenLine(again, key) == first, "a value read back writes the same line");
 }
 
 // Reads the line with its key as the kind the key's letters choose.
@@ -82,65 +75,20 @@ void ReadTyped(CArchiveEx& archive, const CString& key) {
   unsigned choice = 0;
   for (const char ch : key.str()) choice = choice * 31 + static_cast<unsigned char>(ch);
   switch (choice % 12) {
-    case 0: {
-      CString v;
-      if (archive.Read(v, key)) RoundTrip(v, key);
-      break;
-    }
-    case 1: {
-      BYTE v = 0;
-      if (archive.Read(v, key)) RoundTrip(v, key);
-      break;
-    }
-    case 2: {
-      int v = 0;
-      if (archive.Read(v, key)) RoundTrip(v, key);
-      break;
-    }
-    case 3: {
-      UINT v = 0;
-      if (archive.Read(v, key)) RoundTrip(v, key);
-      break;
-    }
-    case 4: {
-      long v = 0;
-      if (archive.Read(v, key)) RoundTrip(v, key);
-      break;
-    }
-    case 5: {
-      double v = 0;
-      if (archive.Read(v, key)) RoundTrip(v, key);
-      break;
-    }
-    case 6: {
-      CDate v(0);
-      if (archive.Read(v, key)) RoundTrip(v, key);
-      break;
-    }
-    case 7: {
-      COLORREF v = 0;
-      if (archive.ReadColor(v, key)) RoundTripColour(v, key);
-      break;
-    }
-    case 8: {
-      RECT v{};
-      if (archive.Read(v, key)) RoundTrip(v, key);
-      break;
-    }
-    case 9: {
-      CSize v;
-      if (archive.Read(v, key)) RoundTrip(v, key);
-      break;
-    }
-    case 10: {
-      POINT v{};
-      if (archive.Read(v, key)) RoundTrip(v, key);
-      break;
-    }
+    case 0: return ReadAndWriteAgain(archive, key, CString(), CString());
+    case 1: return ReadAndWriteAgain<BYTE>(archive, key, 0, 0);
+    case 2: return ReadAndWriteAgain<int>(archive, key, 0, 0);
+    case 3: return ReadAndWriteAgain<UINT>(archive, key, 0, 0);
+    case 4: return ReadAndWriteAgain<long>(archive, key, 0, 0);
+    case 5: return ReadAndWriteAgain<double>(archive, key, 0, 0);
+    case 6: return ReadAndWriteAgain(archive, key, CDate(0), CDate(0));
+    case 7: return ReadAndWriteAgain(archive, key, CColour{}, CColour{});
+    case 8: return ReadAndWriteAgain(archive, key, RECT{}, RECT{});
+    case 9: return ReadAndWriteAgain(archive, key, CSize(), CSize());
+    case 10: return ReadAndWriteAgain(archive, key, POINT{}, POINT{});
     default: {
       double julian = 0;
       archive.ReadDate(julian, key);
-      break;
     }
   }
 }
