@@ -5,6 +5,7 @@
 // that show it are IProjectView; the dialogs and windows it opens belong to the shell
 // (project_views.h).
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/archive.h"
@@ -179,8 +180,8 @@ class CVornDoc {
   // went wrong.
   bool SerializeReporting(CArchive& archive, BOOL reportErrors);
   void SerializeProject(CArchiveEx& archive);
-  // Whether the file just written opens again and writes the same bytes.
-  static bool ReadsBackAsWritten(CFile& written);
+  // Whether the file just written holds the bytes and opens again without a failure.
+  static bool ReadsBackAsWritten(CFile& file, const std::string& bytes);
   // Takes over the contents of a document that was read completely.
   void TakeContents(CVornDoc& loaded);
   // Views of one class; a snapshot, since closing a view changes the list.

@@ -188,25 +188,19 @@ BOOL CVornDoc::OnOpenDocument(const char* path) {
   return TRUE;
 }
 
-bool CVornDoc::ReadsBackAsWritten(CFile& written) {
-  std::string bytes(static_cast<std::size_t>(written.GetLength()), '\0');
-  written.SeekToBegin();
-  if (written.Read(bytes.data(), static_cast<UINT>(bytes.size())) != bytes.size()) return false;
-  written.SeekToBegin();
+bool CVornDoc::ReadsBackAsWritten(CFile& file, const std::string& bytes) {
+  // What reached the disk is every byte written, and the program's reader takes it whole.
+  std::string onDisk(bytes.size() + 1, '\0');
+  file.SeekToBegin();
+  if (file.Read(onDisk.data(), static_cast<UINT>(onDisk.size())) != bytes.size()) return false;
+  onDisk.pop_back();
+  if (onDisk != bytes) return false;
   CVornDoc reread;
   const vorn::model::CScopedProjectDoc reading(&reread);
   try {
-    {
-      CArchive archive(&written, CArchive::load);
-      if (!reread.SerializeReporting(archive, FALSE)) return false;
-    }
-    CMemFile again;
-    {
-      CArchive archive(&again, CArchive::store);
-      if (!reread.SerializeReporting(archive, FALSE)) return false;
-      archive.Close();
-    }
-    return again.GetBytes() == bytes;
+    CMemFile written(bytes);
+    CArchive archive(&written, CArchive::load);
+    return reread.SerializeReporting(archive, FALSE);
   } catch (CException* e) {
     e->Delete();
     return false;
@@ -223,14 +217,19 @@ BOOL CVornDoc::OnSaveDocument(const char* path) {
     return FALSE;
   }
   try {
+    // Written in memory first, so that what reaches the disk can be compared with it.
+    CMemFile project;
+    project.SetFilePath(path);
     {
-      CArchive archive(&file, CArchive::store);
+      CArchive archive(&project, CArchive::store);
       archive.m_strFileName = path;
       Serialize(archive);
       archive.Close();
     }
+    const std::string& bytes = project.GetBytes();
+    file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
     // No save may replace a file with one that does not open again as it was written.
-    if (!ReadsBackAsWritten(file)) {
+    if (!ReadsBackAsWritten(file, bytes)) {
       file.Abort();
       AfxMessageBox(CString(kFailedToSave) + "\n" + kNotReadBack + "\n" + kOldFileKept, MB_OK | MB_ICONEXCLAMATION);
       return FALSE;
