@@ -5,6 +5,7 @@
 // and out, copying, and drawing ranges of it on a printer's page. Typing is not supported:
 // the text changes only through the calls below. Positions count characters, a line end as one.
 #include "core/logfont.h"
+#include "ui/find_flags.h"
 #include "ui/wnd.h"
 
 struct CHARRANGE {
@@ -55,11 +56,6 @@ constexpr DWORD CFE_ITALIC = 0x00000002;
 constexpr DWORD CFE_UNDERLINE = 0x00000004;
 constexpr DWORD CFE_STRIKEOUT = 0x00000008;
 constexpr DWORD CFE_AUTOCOLOR = 0x40000000;
-
-// Find flags.
-constexpr DWORD FR_DOWN = 0x00000001;
-constexpr DWORD FR_WHOLEWORD = 0x00000002;
-constexpr DWORD FR_MATCHCASE = 0x00000004;
 
 class CRichEditCtrl : public CWnd {
   DECLARE_DYNAMIC(CRichEditCtrl)
