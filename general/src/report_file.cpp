@@ -215,13 +215,32 @@ void RemoveTemporaryReportFile(const std::filesystem::path& path) { TemporaryFil
 
 bool IsTemporaryReportFile(const std::filesystem::path& path) { return TemporaryFiles().Contains(path); }
 
-bool ReadReportFile(const std::filesystem::path& path, std::string& bytes, int& error) {
+namespace {
+
+// Opens a report file for reading; a temporary report file only when it is no link.
+int OpenForReading(const std::filesystem::path& path, int& error) {
   const int flags = O_RDONLY | O_CLOEXEC | (IsTemporaryReportFile(path) ? O_NOFOLLOW : 0);
   const int fd = ::open(path.c_str(), flags);
-  if (fd < 0) {
-    error = errno;
-    return false;
-  }
+  error = fd < 0 ? errno : 0;
+  return fd;
+}
+
+}  // namespace
+
+bool ReportFileSize(const std::filesystem::path& path, std::uintmax_t& size, int& error) {
+  const int fd = OpenForReading(path, error);
+  if (fd < 0) return false;
+  struct stat info {};
+  const bool known = ::fstat(fd, &info) == 0;
+  error = !known ? errno : S_ISDIR(info.st_mode) ? EISDIR : 0;
+  size = known ? static_cast<std::uintmax_t>(info.st_size) : 0;
+  ::close(fd);
+  return error == 0;
+}
+
+bool ReadReportFile(const std::filesystem::path& path, std::string& bytes, int& error) {
+  const int fd = OpenForReading(path, error);
+  if (fd < 0) return false;
   bytes.clear();
   struct stat info {};
   if (::fstat(fd, &info) == 0 && info.st_size > 0) bytes.reserve(static_cast<std::size_t>(info.st_size));

@@ -1,6 +1,7 @@
 #pragma once
 // Report files as they are kept on disk: plain 8-bit text with CR LF line ends and a form feed
 // between pages. The writer of banded_report.h writes '\n'; this stream turns each into CR LF.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <ostream>
@@ -42,6 +43,9 @@ void RemoveTemporaryReportFile(const std::filesystem::path& path);
 // Whether the path names a temporary report file made above and not yet removed.
 bool IsTemporaryReportFile(const std::filesystem::path& path);
 
+// The size of a report file that can be read (a temporary one opened without following links);
+// false with the system's error number when it cannot be opened.
+bool ReportFileSize(const std::filesystem::path& path, std::uintmax_t& size, int& error);
 // The whole content of a report file (a temporary one is opened without following links);
 // false with the system's error number when it cannot be read.
 bool ReadReportFile(const std::filesystem::path& path, std::string& bytes, int& error);
