@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "analyses/apparent_ohip.h"
-#include "model/case_analysis.h"
-#include "model/vorn_case.h"
+#include "model/case/case_analysis.h"
+#include "model/case/vorn_case.h"
 
 namespace vorn::analyses {
 
@@ -27,10 +27,9 @@ std::unique_ptr<ICaseAnalysis> MakeCaseAnalysis(CVornCase& owner, int kind) { re
 }  // namespace
 
 bool IsThroughOriginKind(int kind) {
-  switch (kind) {
-    case 4: case 8: case 9: case 14: case 15: case 19: case 20: case 24: case 25: return true;
-    default: return false;
-  }
+  using K = EAnalysisKind;
+  return IsKindOneOf(kind, {K::kOGIPHO, K::kOGIPTehraniUspec, K::kOGIPCaret, K::kOOIPHO, K::kOOIPHOMspec,
+                            K::kOOIPTehraniUspec, K::kOOIPCaret, K::kOOIPTehraniMUspec, K::kOOIPGasCapCaret});
 }
 
 void RegisterAnalysisKind(int kind, AnalysisMaker maker) {

@@ -52,6 +52,8 @@ constexpr NamedColour kColours[] = {
     {"White", RGB(255, 255, 255)},
 };
 
+IFontChooser* g_chooser = nullptr;
+
 int ScreenDpi() { return GdiScreenInfo().logPixelsY > 0 ? GdiScreenInfo().logPixelsY : 96; }
 
 CComboBox& Combo(CDialog& dialog, int id) { return *static_cast<CComboBox*>(dialog.GetDlgItem(id)); }
@@ -66,7 +68,13 @@ CString SelectedText(const CComboBox& combo) {
 
 }  // namespace
 
-CFontDialog::CFontDialog(LOGFONT* lplfInitial, DWORD dwFlags, CDC* pdcPrinter, CWnd* pParentWnd)
+IFontChooser* SetFontChooser(IFontChooser* chooser) {
+  IFontChooser* previous = g_chooser;
+  g_chooser = chooser;
+  return previous;
+}
+
+CFontDialog::CFontDialog(const LOGFONT* lplfInitial, DWORD dwFlags, CDC* pdcPrinter, CWnd* pParentWnd)
     : CDialog(IDD, pParentWnd) {
   m_cf.lStructSize = sizeof m_cf;
   m_cf.Flags = dwFlags | (lplfInitial ? CF_INITTOLOGFONTSTRUCT : 0);
@@ -80,6 +88,18 @@ CFontDialog::CFontDialog(LOGFONT* lplfInitial, DWORD dwFlags, CDC* pdcPrinter, C
 }
 
 CFontDialog::~CFontDialog() = default;
+
+INT_PTR CFontDialog::DoModal() {
+  if (!g_chooser) return CDialog::DoModal();
+  LOGFONT font = m_lf;
+  int tenths = 0;
+  COLORREF colour = m_cf.rgbColors;
+  if (!g_chooser->ChooseFont(m_pParentWnd, font, tenths, colour, m_cf.Flags)) return IDCANCEL;
+  m_lf = font;
+  m_cf.iPointSize = tenths;
+  if (m_cf.Flags & CF_EFFECTS) m_cf.rgbColors = colour;
+  return IDOK;
+}
 
 wxWindow* CFontDialog::CreateDialogWindow(wxWindow* parent, CString& error) {
   CResourceModuleScope scope(AfxGetLayerResources());

@@ -7,6 +7,7 @@
 #include "ui/wnd.h"
 
 class CView;
+class CPrintInfo;
 
 class CDocument : public CCmdTarget {
   DECLARE_DYNAMIC(CDocument)
@@ -45,6 +46,19 @@ class CView : public CWnd {
   virtual void OnDraw(CDC* pDC) = 0;
   virtual void OnInitialUpdate() { OnUpdate(nullptr, 0, nullptr); }
   virtual void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint);
+
+  // Printing (ui/print.h): the print command runs these in turn. OnPreparePrinting calls
+  // DoPreparePrinting, which checks the page range (the print dialog comes when the job
+  // starts); OnPrint draws the page with OnDraw.
+  virtual BOOL OnPreparePrinting(CPrintInfo* pInfo);
+  BOOL DoPreparePrinting(CPrintInfo* pInfo);
+  virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
+  // Stops a job whose page count is open after its first page.
+  virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr);
+  virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
+  virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
+  // The print command (with the dialog).
+  void OnFilePrint();
 
   CDocument* m_pDocument = nullptr;
 
