@@ -88,3 +88,34 @@ TEST_F(ReportViewSettingsTest, SaveAsStartsInTheProfilesReportsPathElseTheFamily
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ReportViewSettingsTest, EachKindOfReportWindowKeepsItsPaperAndMargins) {
+  CSize paper(8500, 11000);
+  CRect margins(720, 720, 720, 720);
+  EXPECT_FALSE(ReportPageSetupFromProfile("CPZReportView", paper, margins));
+  SaveReportPageSetup("CPZReportView", CSize(11000, 8500), CRect(360, 1440, 360, 720));
+  ASSERT_TRUE(ReportPageSetupFromProfile("CPZReportView", paper, margins));
+  EXPECT_EQ(paper, CSize(11000, 8500));
+  EXPECT_EQ(margins, CRect(360, 1440, 360, 720));
+  EXPECT_EQ(GetProfileString(kReportViewSection, "CPZReportView Paper"), "11000 8500");
+  EXPECT_EQ(GetProfileString(kReportViewSection, "CPZReportView Margins"), "360 1440 360 720");
+  // Another kind keeps its own.
+  CSize other(1, 1);
+  CRect otherMargins;
+  EXPECT_FALSE(ReportPageSetupFromProfile("CProductionReportView", other, otherMargins));
+  EXPECT_EQ(other, CSize(1, 1));
+  // What does not read as sizes, or leaves no room on the sheet, is not taken.
+  const char* bad[][2] = {{"8500", "720 720 720 720"},          {"8500 11000", "720 720"},
+                          {"8500 x", "720 720 720 720"},        {"-8500 11000", "720 720 720 720"},
+                          {"8500 11000", "7000 720 7000 720"}, {"8500 11000 9", "720 720 720 720"}};
+  for (const auto& entry : bad) {
+    WriteProfileString(kReportViewSection, "CBad Paper", entry[0]);
+    WriteProfileString(kReportViewSection, "CBad Margins", entry[1]);
+    EXPECT_FALSE(ReportPageSetupFromProfile("CBad", paper, margins)) << entry[0] << " / " << entry[1];
+    EXPECT_EQ(paper, CSize(11000, 8500));
+  }
+}
+
+}  // namespace

@@ -1,12 +1,15 @@
 #include "general/banded_report_view.h"
 
 #include "general/report_file.h"
+#include "ui/page_setup_dialog.h"
 #include "report_view_ui.h"
 
 IMPLEMENT_DYNAMIC(CBandedReportView, CReportView)
 
 BEGIN_MESSAGE_MAP(CBandedReportView, CReportView)
   ON_COMMAND(kCmdFont, OnFileFont)
+  ON_COMMAND(kCmdPrintSetup, OnFilePrintSetup)
+  ON_COMMAND(kCmdPageSetup, OnFilePageSetup)
 END_MESSAGE_MAP()
 
 namespace {
@@ -60,7 +63,30 @@ void CBandedReportView::UpdateReport() {
   SetReportFileName(m_strTempFileName, GetReportFrameTitle());
 }
 
+// The rows of the paper the report is printed on: the view's own printer.
 void CBandedReportView::DetermineAvailableRowsPerPage() { m_nRowsPerPage = CalculateLinesPerPage(); }
+
+void CBandedReportView::OnFilePrintSetup() {
+  CPageSetupDialog dialog(PSD_DISABLEMARGINS | PSD_INTHOUSANDTHSOFINCHES, this);
+  CPrinterPage printer = AfxGetPrinterPage();
+  dialog.m_psd.ptPaperSize = POINT{static_cast<LONG>(printer.paperWidthInches * kPageUnitsPerInch + 0.5),
+                                   static_cast<LONG>(printer.paperHeightInches * kPageUnitsPerInch + 0.5)};
+  dialog.m_psd.rtMargin = MarginsForDialog(m_rcMargins);
+  if (dialog.DoModal() != IDOK) return;
+  m_sizePaper = dialog.GetPaperSize();
+  printer.paperWidthInches = m_sizePaper.cx / static_cast<double>(kPageUnitsPerInch);
+  printer.paperHeightInches = m_sizePaper.cy / static_cast<double>(kPageUnitsPerInch);
+  AfxSetPrinterPage(printer);
+  OnPrinterChanged(printer, false);
+  UpdateReport();
+}
+
+void CBandedReportView::OnFilePageSetup() {
+  const CSize paper = m_sizePaper;
+  const CRect margins = m_rcMargins;
+  CReportView::OnFilePageSetup();
+  if (paper != m_sizePaper || margins != m_rcMargins) UpdateReport();
+}
 
 void CBandedReportView::OnFileFont() {
   CReportView::OnFileFont();

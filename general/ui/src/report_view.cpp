@@ -31,6 +31,9 @@ BEGIN_MESSAGE_MAP(CReportView, CView)
   ON_COMMAND(kCmdCopyWithTabs, OnEditCopywithtabs)
   ON_COMMAND(kCmdFind, OnEditFind)
   ON_COMMAND(kCmdFont, OnFileFont)
+  ON_COMMAND(kCmdPageSetup, OnFilePageSetup)
+  ON_COMMAND(kCmdPrint, OnFilePrint)
+  ON_COMMAND(kCmdPrintDirect, OnFilePrintDirect)
   ON_REGISTERED_MESSAGE(WM_FINDREPLACE, OnFindReplace)
   ON_WM_SIZE()
   ON_WM_SETFOCUS()
@@ -67,10 +70,13 @@ void CReportView::OnInitialUpdate() {
   }
   CRect client;
   GetClientRect(&client);
+  // The paper and margins this kind of report was last set up with.
+  ReportPageSetupFromProfile(GetRuntimeClass()->m_lpszClassName, m_sizePaper, m_rcMargins);
   m_pReportCtrl = new CRTFReportCtrl(this);
   m_pReportCtrl->Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | ES_READONLY | ES_AUTOHSCROLL |
                             ES_AUTOVSCROLL | ES_MULTILINE,
                         client, this, kReportControlId);
+  OnPrinterChanged(AfxGetPrinterPage(), false);
   SetReportFont(nullptr, FALSE);
   m_bInitialized = TRUE;
   if (!m_strReportFileName.IsEmpty()) DoOpen();

@@ -41,9 +41,11 @@ void CReportView::RunQueuedLoad() { DoOpen(); }
 
 BOOL CReportView::DoOpen() {
   const std::shared_ptr<bool> alive = m_alive;
+  // A print job has its own loop: a load inside it dispatches nothing.
+  const bool dispatch = m_pJobPrinter == nullptr;
   BeginWaitCursor();
   SetStatusText(ploska::LibraryString(IDS_PAGINATING_REPORT));
-  AfxPumpMessages();
+  if (dispatch) AfxPumpMessages();
   if (!*alive) return FALSE;
   CReportLoads& loads = CReportLoads::Instance();
   if (!loads.TryBegin(this)) {
@@ -60,7 +62,7 @@ BOOL CReportView::DoOpen() {
   } else {
     if (size > kLargeReport) {
       SetStatusText(FormatString("Pagination may take several minutes... (%1.2lf mb)", static_cast<double>(size) / 1e6));
-      AfxPumpMessages();
+      if (dispatch) AfxPumpMessages();
     }
     if (*alive) {
       if (CFrameWnd* frame = ploska::ParentFrameOf(this)) frame->SetWindowText(m_strReportTitle);

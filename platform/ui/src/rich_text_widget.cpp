@@ -220,7 +220,7 @@ void VornRichText::Draw(CDC& dc) {
   dc.FillSolidRect(0, 0, client.x, client.y, GetSysColor(COLOR_WINDOW));
   if (!m_font) return;
   CFont* previous = dc.SelectObject(m_font.get());
-  const COLORREF text = (m_format.dwEffects & CFE_AUTOCOLOR) ? GetSysColor(COLOR_WINDOWTEXT) : m_format.crTextColor;
+  const COLORREF text = TextColour();
   dc.SetBkMode(TRANSPARENT);
   const long from = SelectionStart();
   const long to = SelectionEnd();
@@ -251,6 +251,45 @@ void VornRichText::Draw(CDC& dc) {
     dc.FillSolidRect(at.x, at.y, 1, m_lineHeight, text);
   }
   dc.SelectObject(previous);
+}
+
+COLORREF VornRichText::TextColour() const {
+  return (m_format.dwEffects & CFE_AUTOCOLOR) ? GetSysColor(COLOR_WINDOWTEXT) : m_format.crTextColor;
+}
+
+long VornRichText::DrawRange(CDC& dc, const RECT& twips, long from, long to, bool render) const {
+  const int dpiX = dc.GetDeviceCaps(LOGPIXELSX);
+  const int dpiY = dc.GetDeviceCaps(LOGPIXELSY);
+  const long length = m_lines.Length();
+  to = to < 0 || to > length ? length : to;
+  from = std::clamp(from, 0L, to);
+  const LOGFONT logFont = LogFontOf(m_format, dpiY);
+  CFont font;
+  if (!font.CreateFontIndirect(&logFont)) return from;
+  CFont* previous = dc.SelectObject(&font);
+  TEXTMETRIC metrics{};
+  dc.GetTextMetrics(&metrics);
+  const int lineHeight = std::max<int>(1, metrics.tmHeight + metrics.tmExternalLeading);
+  const int left = MulDiv(twips.left, dpiX, 1440);
+  const int bottom = MulDiv(twips.bottom, dpiY, 1440);
+  int y = MulDiv(twips.top, dpiY, 1440);
+  dc.SetBkMode(TRANSPARENT);
+  dc.SetTextColor((m_format.dwEffects & CFE_AUTOCOLOR) ? RGB(0, 0, 0) : m_format.crTextColor);
+  long at = from;
+  // A line fits when it ends within the rectangle; a pixel lost to rounding twips is forgiven.
+  for (int line = m_lines.LineOf(from); at < to && line < m_lines.LineCount(); ++line) {
+    if (y + lineHeight > bottom + 1) break;
+    const long start = m_lines.LineStart(line);
+    const long end = std::min(start + m_lines.LineLength(line), to);
+    if (render && end > at) {
+      wxString shown = Shown(line).Mid(static_cast<size_t>(at - start), static_cast<size_t>(end - at));
+      dc.TextOut(left, y, FromWx(shown));
+    }
+    y += lineHeight;
+    at = std::min(start + m_lines.LineLength(line) + 1, to);
+  }
+  dc.SelectObject(previous);
+  return at;
 }
 
 bool VornRichText::HandleMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {

@@ -41,6 +41,10 @@ class VornRichText : public wxWindow, public SelfHandledWindow {
   // Client position of the character's cell.
   wxPoint CharPosition(long index) const;
 
+  // The lines from `from` on the printer context within the rectangle (twips), up to `to`;
+  // the first character not drawn.
+  long DrawRange(CDC& dc, const RECT& twips, long from, long to, bool render) const;
+
   bool modified = false;
 
   bool HandleMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
@@ -48,6 +52,7 @@ class VornRichText : public wxWindow, public SelfHandledWindow {
  private:
   // What a line shows: control characters (form feeds) as blanks.
   wxString Shown(int line) const;
+  COLORREF TextColour() const;
   int TextWidth(const wxString& text) const;
   // The character of the line nearest to the client x.
   long ColumnAt(int line, int x) const;

@@ -207,6 +207,13 @@ DWORD CRichEditCtrl::GetDefaultCharFormat(CHARFORMAT& cf) const {
   return cf.dwMask;
 }
 
+long CRichEditCtrl::FormatRange(FORMATRANGE* pfr, BOOL bDisplay) {
+  const VornRichText* widget = Widget(this);
+  CDC* dc = pfr ? CDC::FromHandle(pfr->hdc) : nullptr;
+  if (!widget || !dc) return 0;
+  return widget->DrawRange(*dc, pfr->rc, pfr->chrg.cpMin, pfr->chrg.cpMax, bDisplay != FALSE);
+}
+
 BOOL CRichEditCtrl::SetReadOnly(BOOL bReadOnly) {
   return ModifyStyle(bReadOnly ? 0 : ES_READONLY, bReadOnly ? ES_READONLY : 0);
 }

@@ -33,6 +33,11 @@ class CBandedReportView : public CReportView {
 
   void PostNcDestroy() override;
   void OnFileFont();
+  // The printer's paper and orientation for this window and the application; the report is
+  // written again for it.
+  void OnFilePrintSetup();
+  // A new paper or margins change the rows a page takes: the report is written again.
+  void OnFilePageSetup();
 
   CString m_strTempFileName;
   int m_nRowsPerPage = 25;

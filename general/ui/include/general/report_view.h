@@ -9,10 +9,14 @@
 // Each load paginates with its own state. A load asked for while another one runs (a window
 // can load while the first dispatches messages) waits its turn and then shows its report.
 #include <memory>
+#include <vector>
 
 #include "core/logfont.h"
+#include "gdi/surfaces.h"
+#include "general/report_page_setup.h"
 #include "general/report_pagination.h"
 #include "ui/docview.h"
+#include "ui/print.h"
 #include "ui/toolbar.h"
 
 class CRichEditCtrl;
@@ -88,8 +92,25 @@ class CReportView : public CView {
   // Destroys the control and the view's frame.
   void CloseReportView();
 
+  // The view's own copy of the printer (so paper chosen for a report changes no other window):
+  // taken, with the view's paper written into it unless keepPaper, and the margins fitted to
+  // its unprintable edges.
+  virtual void OnPrinterChanged(const CPrinterPage& printer, bool keepPaper);
+  // Makes the view's printer the one the next job starts with.
+  void SetPrinterDeviceDefaults();
+  const CPrinterPage& GetPrinter() const { return m_printer; }
+  const CDevicePaper& GetDevicePaper() const { return m_devicePaper; }
+  // Draws the text from start up to stop (-1: the end) or the first form feed on the printer's
+  // page, within the margins and never wrapped; returns where the next page starts.
+  long PrintPage(CDC* pDC, long start, long stop);
+
   void OnInitialUpdate() override;
   void OnDraw(CDC* pDC) override;
+  BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+  void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+  void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr) override;
+  void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+  void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
 
  protected:
   BOOL DoOpen();
@@ -98,6 +119,14 @@ class CReportView : public CView {
   int CalculateLinesPerPage();
   // A context of the view's printer (its paper), for measuring.
   std::unique_ptr<CDC> GetPrinterDC();
+  void SetPaperMetrics(bool applyPaper);
+  static short GetPaperSizeEnum(long longSide, long shortSide) { return PaperSizeCode(longSide, shortSide); }
+  static int GetUnitsPerInch() { return kPageUnitsPerInch; }
+  // Lays out the pages up to the one asked for without drawing; false when it does not exist.
+  BOOL PaginateTo(CDC* pDC, CPrintInfo* pInfo);
+  void OnFilePageSetup();
+  void OnFilePrint();
+  void OnFilePrintDirect();
   void InitLogFont();
   // Applies the report font (the given one, remembered and, with save, written to the profile).
   void SetReportFont(const LOGFONT* font, BOOL save);
@@ -144,6 +173,13 @@ class CReportView : public CView {
   CRect m_rcMargins;
   // The pagination of the load being prepared.
   CPaginationSettings m_pagination;
+  CPrinterPage m_printer;
+  CDevicePaper m_devicePaper;
+  BOOL m_bHasPrinter = FALSE;
+  // Where each page laid out so far begins, during one print job.
+  std::vector<long> m_aPageStarts;
+  // The printer of the job running, while one runs: loads measure on it and do not dispatch.
+  CDC* m_pJobPrinter = nullptr;
 
  private:
   void RunQueuedLoad();

@@ -57,6 +57,16 @@ constexpr DWORD CFE_UNDERLINE = 0x00000004;
 constexpr DWORD CFE_STRIKEOUT = 0x00000008;
 constexpr DWORD CFE_AUTOCOLOR = 0x40000000;
 
+// A range of the text to draw on a printer's page: rc and rcPage in twips of the device hdc,
+// chrg the characters (cpMax -1: to the end).
+struct FORMATRANGE {
+  HDC hdc;
+  HDC hdcTarget;
+  RECT rc;
+  RECT rcPage;
+  CHARRANGE chrg;
+};
+
 class CRichEditCtrl : public CWnd {
   DECLARE_DYNAMIC(CRichEditCtrl)
 
@@ -99,6 +109,11 @@ class CRichEditCtrl : public CWnd {
   // The format of all the text.
   BOOL SetDefaultCharFormat(CHARFORMAT& cf);
   DWORD GetDefaultCharFormat(CHARFORMAT& cf) const;
+
+  // Draws (or, without bDisplay, only measures) the lines of the range from rc's top, as many as
+  // fit its height, each on one line of print however long (cut at the page's edge); returns
+  // the first character not drawn. nullptr does nothing (there is no formatting cache).
+  long FormatRange(FORMATRANGE* pfr, BOOL bDisplay = TRUE);
 
   BOOL SetReadOnly(BOOL bReadOnly = TRUE);
   BOOL GetModify() const;
