@@ -5,43 +5,11 @@
 
 #include <algorithm>
 
-#include "general/banded_report_view.h"
 #include "general/report_file.h"
 #include "report_window_fixture.h"
 
 namespace ploska::test {
 namespace {
-
-constexpr UINT IDR_TABLE = 170;
-
-class CTableView : public CBandedReportView {
- public:
-  explicit CTableView(int rows = 150, bool generatedBefore = false) : m_rows(rows) {
-    if (generatedBefore) m_bGenerated = 1;
-  }
-  int generated = 0;
-  using CBandedReportView::GetReportFrameTitle;
-
- protected:
-  void GenerateReport(CBandedReport& report) override {
-    ++generated;
-    report.BeginSection(IDR_TABLE, "Title");
-    report.Set("Name", CString("North Dome"));
-    report.Set("Subtitle", CString("Pressures"));
-    report.BeginSection(IDR_TABLE, "Header");
-    for (int row = 1; row <= m_rows; ++row) {
-      report.BeginSection(IDR_TABLE, "Detail");
-      report.Set("Row", row);
-      report.Set("Value", 3000.0 - row, 2);
-      report.EndSection();
-    }
-    report.EndSection();
-    report.EndSection();
-  }
-
- private:
-  int m_rows;
-};
 
 std::size_t FormFeeds(const std::string& text) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\f')); }
 
@@ -50,7 +18,7 @@ using BandedReportViewTest = ReportWindowTest;
 TEST_F(BandedReportViewTest, TheReportIsWrittenToAPrivateFileAndShownAsWritten) {
   CDocument document;
   document.SetTitle("Pressure Study");
-  CTableView* view = Show(new CTableView, &document);
+  CTableReportView* view = Show(new CTableReportView, &document);
   EXPECT_EQ(view->generated, 1);
   EXPECT_EQ(view->GetRowsPerPage(), 63);
   const fs::path file = view->GetTemporaryFileName().str();
@@ -81,24 +49,24 @@ TEST_F(BandedReportViewTest, TheReportIsWrittenToAPrivateFileAndShownAsWritten) 
 }
 
 TEST_F(BandedReportViewTest, UpdateReportWritesItAgainAndAReportMadeBeforeIsNotMadeAgain) {
-  CTableView* view = Show(new CTableView(10));
+  CTableReportView* view = Show(new CTableReportView(10));
   view->UpdateReport();
   EXPECT_EQ(view->generated, 2);
   EXPECT_EQ(ControlBytes(*view->GetRichEditCtrl()), ReadBytes(view->GetTemporaryFileName().str()));
   frame->DestroyWindow();
   Pump();
-  CTableView* made = Show(new CTableView(10, true));
+  CTableReportView* made = Show(new CTableReportView(10, 0, true));
   EXPECT_EQ(made->generated, 0);
 }
 
 TEST_F(BandedReportViewTest, ALargerPrinterFontGivesFewerRowsAndMorePages) {
-  CTableView* ten = Show(new CTableView);
+  CTableReportView* ten = Show(new CTableReportView);
   const int tenRows = ten->GetRowsPerPage();
   const std::size_t tenPages = FormFeeds(ReadBytes(ten->GetTemporaryFileName().str())) + 1;
   frame->DestroyWindow();
   Pump();
   WriteProfileString("Report View Settings", "PrinterFontPointSize", "12");
-  CTableView* twelve = Show(new CTableView);
+  CTableReportView* twelve = Show(new CTableReportView);
   EXPECT_LT(twelve->GetRowsPerPage(), tenRows);
   EXPECT_GT(FormFeeds(ReadBytes(twelve->GetTemporaryFileName().str())) + 1, tenPages);
 }
@@ -110,7 +78,7 @@ TEST_F(BandedReportViewTest, WithoutATemporaryFolderTheReportCannotBeWritten) {
   const std::string savedTemporary = temporary ? temporary : "";
   ::unsetenv("XDG_RUNTIME_DIR");
   ::setenv("TMPDIR", "/no/such/folder", 1);
-  CTableView* view = Show(new CTableView);
+  CTableReportView* view = Show(new CTableReportView);
   if (runtime) ::setenv("XDG_RUNTIME_DIR", savedRuntime.c_str(), 1);
   if (temporary) {
     ::setenv("TMPDIR", savedTemporary.c_str(), 1);

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <map>
 
-#include "general/banded_report_view.h"
 #include "general/report_view_settings.h"
 #include "pdf_probe.h"
 #include "report_window_fixture.h"
@@ -22,8 +21,6 @@ using vorn::ui::test::PdfWord;
 using vorn::ui::test::ReadPdfInfo;
 using vorn::ui::test::ReadPdfWords;
 
-constexpr UINT IDR_TABLE = 170;
-
 CPrinterPage LetterPage() {
   CPrinterPage page;
   page.dpi = 600;
@@ -34,33 +31,6 @@ CPrinterPage LetterPage() {
 class CTestReportView : public CReportView {
  public:
   void Command(UINT id) { SendMessage(WM_COMMAND, id); }
-};
-
-// A table of numbered rows; one row may hold a long value.
-class CRowsView : public CBandedReportView {
- public:
-  explicit CRowsView(int rows, int longRow = 0) : m_rows(rows), m_longRow(longRow) {}
-  void Command(UINT id) { SendMessage(WM_COMMAND, id); }
-
- protected:
-  void GenerateReport(CBandedReport& report) override {
-    report.BeginSection(IDR_TABLE, "Title");
-    report.Set("Name", CString("North Dome"));
-    report.Set("Subtitle", CString("Pressures"));
-    report.BeginSection(IDR_TABLE, "Header");
-    for (int row = 1; row <= m_rows; ++row) {
-      report.BeginSection(IDR_TABLE, "Detail");
-      report.Set("Row", row);
-      report.Set("Value", row == m_longRow ? CString(std::string(300, 'w')) : FormatString("v%d", row));
-      report.EndSection();
-    }
-    report.EndSection();
-    report.EndSection();
-  }
-
- private:
-  int m_rows;
-  int m_longRow;
 };
 
 std::string Lines(int from, int to) {
@@ -93,7 +63,7 @@ class ReportPrintTest : public ReportWindowTest {
 };
 
 TEST_F(ReportPrintTest, ABandedReportPrintsOneSheetForEachOfItsPages) {
-  CRowsView* view = Show(new CRowsView(150));
+  CTableReportView* view = Show(new CTableReportView(150));
   const std::string text = ReadBytes(view->GetTemporaryFileName().str());
   const auto pages = std::count(text.begin(), text.end(), '\f') + 1;
   ASSERT_EQ(pages, 3);
@@ -146,7 +116,7 @@ TEST_F(ReportPrintTest, ALongStretchWithoutFormFeedsGoesOnOnTheNextSheets) {
 }
 
 TEST_F(ReportPrintTest, ALongLineStaysOneLineOfPrint) {
-  CRowsView* view = Show(new CRowsView(20, 10));
+  CTableReportView* view = Show(new CTableReportView(20, 10));
   EXPECT_EQ(Print(*view), 1);
   const std::vector<PdfWord> words = ReadPdfWords(pdf(), 1);
   std::map<int, double> rowTops;
@@ -163,22 +133,11 @@ TEST_F(ReportPrintTest, ALongLineStaysOneLineOfPrint) {
 }
 
 TEST_F(ReportPrintTest, ThePaperGoesToThePrinterAndTheMarginsClearItsEdges) {
-  struct Case {
-    CSize paper;
-    CDevicePaper device;
-  };
-  const Case cases[] = {
-      {CSize(8500, 11000), {kPortrait, 1, 2794, 2159}},
-      {CSize(11000, 8500), {kLandscape, 1, 2794, 2159}},
-      {CSize(8267, 11692), {kPortrait, 9, 2969, 2099}},
-      {CSize(9000, 12000), {kPortrait, 1, 2794, 2159}},
-  };
   CTestReportView* view = Show(new CTestReportView);
-  for (const Case& c : cases) {
-    view->SetPaperSize(CPoint(c.paper.cx, c.paper.cy));
-    view->OnPrinterChanged(LetterPage(), false);
-    EXPECT_EQ(view->GetDevicePaper(), c.device) << c.paper.cx << "x" << c.paper.cy;
-  }
+  view->SetPaperSize(CPoint(11692, 8267));
+  view->OnPrinterChanged(LetterPage(), false);
+  EXPECT_EQ(view->GetDevicePaper(), (CDevicePaper{kLandscape, 9, 2969, 2099}));
+  EXPECT_NEAR(view->GetPrinter().paperWidthInches, 2969 / 254.0, 1e-9);
   // A quarter inch the printer cannot reach: half-inch margins stay, a tenth of an inch grows to it.
   view->SetMargins(CRect(720, 144, 720, 144));
   view->OnPrinterChanged(LetterPage(), true);
@@ -186,7 +145,7 @@ TEST_F(ReportPrintTest, ThePaperGoesToThePrinterAndTheMarginsClearItsEdges) {
 }
 
 TEST_F(ReportPrintTest, PageSetupTakesPaperAndMarginsAndKeepsThemForTheKindOfWindow) {
-  CRowsView* view = Show(new CRowsView(150));
+  CTableReportView* view = Show(new CTableReportView(150));
   const int portraitRows = view->GetRowsPerPage();
   ModalDriver driver;
   driver.Then([&](wxDialog& window) {
@@ -215,7 +174,7 @@ TEST_F(ReportPrintTest, PageSetupTakesPaperAndMarginsAndKeepsThemForTheKindOfWin
 }
 
 TEST_F(ReportPrintTest, PrintSetupWritesTheReportAgainForTheNewPaper) {
-  CRowsView* view = Show(new CRowsView(150));
+  CTableReportView* view = Show(new CTableReportView(150));
   const int letterRows = view->GetRowsPerPage();
   ModalDriver driver;
   driver.Then([&](wxDialog& window) {

@@ -16,6 +16,7 @@
 
 #include "core/messages.h"
 #include "core/profile.h"
+#include "general/banded_report_view.h"
 #include "general/report_view.h"
 #include "ui/docview.h"
 #include "ui/richedit.h"
@@ -72,6 +73,41 @@ inline wxImage ScreenImage(CWnd& window) {
   }
   return picture.ConvertToImage();
 }
+
+// A banded report of numbered rows under a title band and a table header kept open, written
+// from the tests' template 170; one row may hold a long value.
+class CTableReportView : public CBandedReportView {
+ public:
+  explicit CTableReportView(int rows = 150, int longRow = 0, bool generatedBefore = false)
+      : m_rows(rows), m_longRow(longRow) {
+    if (generatedBefore) m_bGenerated = 1;
+  }
+  void Command(UINT id) { SendMessage(WM_COMMAND, id); }
+  using CBandedReportView::GetReportFrameTitle;
+  int generated = 0;
+
+ protected:
+  void GenerateReport(CBandedReport& report) override {
+    constexpr UINT IDR_TABLE = 170;
+    ++generated;
+    report.BeginSection(IDR_TABLE, "Title");
+    report.Set("Name", CString("North Dome"));
+    report.Set("Subtitle", CString("Pressures"));
+    report.BeginSection(IDR_TABLE, "Header");
+    for (int row = 1; row <= m_rows; ++row) {
+      report.BeginSection(IDR_TABLE, "Detail");
+      report.Set("Row", row);
+      report.Set("Value", row == m_longRow ? CString(std::string(300, 'w')) : FormatString("v%d", row));
+      report.EndSection();
+    }
+    report.EndSection();
+    report.EndSection();
+  }
+
+ private:
+  int m_rows;
+  int m_longRow;
+};
 
 class ReportWindowTest : public ::testing::Test {
  protected:
