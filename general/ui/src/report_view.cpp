@@ -29,6 +29,8 @@ BEGIN_MESSAGE_MAP(CReportView, CView)
   ON_COMMAND(kCmdClose, OnCloseView)
   ON_COMMAND(kCmdCopy, OnCopy)
   ON_COMMAND(kCmdCopyWithTabs, OnEditCopywithtabs)
+  ON_UPDATE_COMMAND_UI(kCmdCopy, OnUpdateCopy)
+  ON_UPDATE_COMMAND_UI(kCmdCopyWithTabs, OnUpdateCopy)
   ON_COMMAND(kCmdFind, OnEditFind)
   ON_COMMAND(kCmdFont, OnFileFont)
   ON_COMMAND(kCmdPageSetup, OnFilePageSetup)
@@ -108,6 +110,12 @@ void CReportView::OnUpdatePrintPreview(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); 
 void CReportView::OnUpdateFilePrintSetup(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
 
 void CReportView::OnCloseView() { CloseReportView(); }
+
+void CReportView::OnUpdateCopy(CCmdUI* pCmdUI) {
+  long start = 0, end = 0;
+  if (m_pReportCtrl && m_pReportCtrl->GetSafeHwnd()) m_pReportCtrl->GetSel(start, end);
+  pCmdUI->Enable(start != end);
+}
 
 void CReportView::CloseReportView() {
   if (m_pReportCtrl && m_pReportCtrl->GetSafeHwnd()) m_pReportCtrl->DestroyWindow();

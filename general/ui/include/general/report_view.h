@@ -140,6 +140,8 @@ class CReportView : public CView {
   void OnCloseView();
   void OnCopy();
   void OnEditCopywithtabs();
+  // Both copies need a selection (the menus, the tool bar and the pop-up say so).
+  void OnUpdateCopy(CCmdUI* pCmdUI);
   void OnEditFind();
   void OnFileFont();
   LRESULT OnFindReplace(WPARAM wParam, LPARAM lParam);

@@ -194,6 +194,15 @@ TEST_F(ReportViewTest, CopyAndCopyWithTabsPutTheSelectionOnTheClipboard) {
 }
 
 TEST_F(ReportViewTest, TheContextMenuGreysItsCopiesWithoutASelection) {
+  // The window's own commands agree, for its menus and tool bar.
+  CTestReportView* view = ShowFile(Write("menu.rpt", Lines(3)), FALSE);
+  CMenu updated;
+  CRTFReportCtrl::BuildContextMenu(updated, TRUE);
+  AfxUpdateMenuCommands(&updated, view, TRUE);
+  EXPECT_TRUE(updated.GetMenuState(CReportView::kCmdCopy, MF_BYCOMMAND) & MF_GRAYED);
+  view->GetRichEditCtrl()->SetSel(0, 4);
+  AfxUpdateMenuCommands(&updated, view, TRUE);
+  EXPECT_FALSE(updated.GetMenuState(CReportView::kCmdCopyWithTabs, MF_BYCOMMAND) & MF_GRAYED);
   for (BOOL selected : {FALSE, TRUE}) {
     CMenu menu;
     CRTFReportCtrl::BuildContextMenu(menu, selected);
