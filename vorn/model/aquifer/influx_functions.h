@@ -11,10 +11,12 @@ inline constexpr double kMaxRadialTD = 2e12;
 // up to the second (where the fit and the long-time form meet), the long-time form beyond.
 inline constexpr double kRadialShortTimeLimit = 0.01;
 inline constexpr double kRadialLongTimeJoin = 286.3882465;
-// Up to this argument a linear aquifer acts as if it had no end.
-inline constexpr double kLinearInfiniteActingLimit = 0.25;
-// From this argument on the bounded linear influx has reached its late-time form.
-inline constexpr double kLinearLateTime = 2.5;
+// Up to this argument a linear aquifer acts as if it had no end: its boundary changes WD by
+// less than 0.001 % (at 0.25 it was 0.35 %).
+inline constexpr double kLinearInfiniteActingLimit = 0.1;
+// From this argument on the bounded linear influx is its late-time form to 1e-13 (from 2.5 the
+// no-flow series still had 0.17 % to go).
+inline constexpr double kLinearLateTime = 12.5;
 
 // Outer boundary of a linear aquifer ("Boundary Condition" of the aquifer data).
 inline constexpr int kLinearConstantPressure = 0;
@@ -36,7 +38,7 @@ double WD_linearInfinite(double x);
 // Linear aquifer with the outer boundary `boundary`; 0 for an unknown boundary.
 double WD_linearBounded(double x, int boundary);
 // Linear aquifer at the term's own argument x = a x (tn - ti): the infinite-acting form while
-// x is at most 0.25, else the bounded one.
+// x is at most kLinearInfiniteActingLimit, else the bounded one.
 double WD_linear(double x, int boundary);
 
 // One step of a Schilthuis sum: (Pi - (pj + pi)/2) x (ti - tj).

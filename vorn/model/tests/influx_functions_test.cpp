@@ -19,13 +19,11 @@ class InfluxFunctionsTest : public ::testing::Test {
   CScopedMessageSink guard_{&sink_};
 };
 
-// The exact WD of a radial aquifer, by numerical inversion (Stehfest, 16 terms: about six
-// correct digits) of the Laplace-space solutions of van Everdingen and Hurst (1949): without
-// end K1(a) / (s^1.5 K0(a)); sealed at reD [I1(b) K1(a) - K1(b) I1(a)] / (s^1.5 [I0(a) K1(b) +
-// K0(a) I1(b)]), with a = sqrt s and b = a reD. reD 0 stands for no end.
-class CRadialLaplaceReference {
+// Numerical inversion of a Laplace transform F(s) at time t by Stehfest's method with 16
+// terms: about six correct digits for the smooth, monotone influx functions.
+class CStehfestInversion {
  public:
-  CRadialLaplaceReference() {
+  CStehfestInversion() {
     const int half = kTerms / 2;
     for (int i = 1; i <= kTerms; ++i) {
       double v = 0.0;
@@ -38,16 +36,29 @@ class CRadialLaplaceReference {
     }
   }
 
-  double WD(double tD, double reD) const {
-    const double step = std::log(2.0) / tD;
+  template <class Transform>
+  double operator()(double t, const Transform& transform) const {
+    const double step = std::log(2.0) / t;
     double sum = 0.0;
-    for (int i = 1; i <= kTerms; ++i) sum += m_V[i - 1] * Transform(i * step, reD);
+    for (int i = 1; i <= kTerms; ++i) sum += m_V[i - 1] * transform(i * step);
     return sum * step;
   }
 
  private:
   static constexpr int kTerms = 16;
+  double m_V[kTerms] = {};
+};
 
+// The exact WD of a radial aquifer from the Laplace-space solutions of van Everdingen and
+// Hurst (1949): without end K1(a) / (s^1.5 K0(a)); sealed at reD [I1(b) K1(a) - K1(b) I1(a)] /
+// (s^1.5 [I0(a) K1(b) + K0(a) I1(b)]), with a = sqrt s and b = a reD. reD 0 stands for no end.
+class CRadialLaplaceReference {
+ public:
+  double WD(double tD, double reD) const {
+    return m_Invert(tD, [reD](double s) { return Transform(s, reD); });
+  }
+
+ private:
   static double Transform(double s, double reD) {
     const double a = std::sqrt(s);
     // Where the boundary lies more than 20 diffusion lengths out it changes nothing a double holds.
@@ -60,7 +71,7 @@ class CRadialLaplaceReference {
     return numerator / (denominator * s * a);
   }
 
-  double m_V[kTerms] = {};
+  CStehfestInversion m_Invert;
 };
 
 // The radial aquifer without end: exact WD by numerical inversion of the Laplace-space
@@ -201,36 +212,61 @@ struct LinearCase {
   double wd;
 };
 
-TEST_F(InfluxFunctionsTest, LinearTakesItsLateFormFromTwoAndAHalf) {
+TEST_F(InfluxFunctionsTest, LinearTakesItsLateFormFromItsLateTime) {
   const LinearCase cases[] = {
-      {kLinearConstantPressure, 2.5, 2.5 + 1.0 / 3.0}, {kLinearConstantPressure, 10.0, 10.0 + 1.0 / 3.0},
-      {kLinearNoFlow, 2.5, 1.0},                       {kLinearNoFlow, 100.0, 1.0},
-      {7, 2.5, 0.0},                                   {7, 1.0, 0.0},
+      {kLinearConstantPressure, kLinearLateTime, kLinearLateTime + 1.0 / 3.0},
+      {kLinearConstantPressure, 100.0, 100.0 + 1.0 / 3.0},
+      {kLinearNoFlow, kLinearLateTime, 1.0},
+      {kLinearNoFlow, 100.0, 1.0},
+      {7, 2.5, 0.0},
+      {7, 1.0, 0.0},
   };
   for (const LinearCase& c : cases) {
     EXPECT_DOUBLE_EQ(WD_linear(c.x, c.boundary), c.wd) << "boundary " << c.boundary << " x " << c.x;
   }
 }
 
-TEST_F(InfluxFunctionsTest, LinearSeriesJoinTheirLateFormsAtTwoAndAHalf) {
+TEST_F(InfluxFunctionsTest, LinearSeriesJoinTheirLateFormsWithoutAStep) {
+  // From x 2.5 the no-flow series once stopped with 0.17 % to go.
   const double x = kLinearLateTime * (1.0 - 1e-12);
   EXPECT_NEAR(WD_linear(x, kLinearConstantPressure), kLinearLateTime + 1.0 / 3.0, 1e-9);
-  // the no-flow series has 0.2 % left to go where it stops
-  EXPECT_NEAR(WD_linear(x, kLinearNoFlow), 1.0, 0.002);
+  EXPECT_NEAR(WD_linear(x, kLinearNoFlow), 1.0, 1e-12);
+  EXPECT_NEAR(WD_linear(2.5, kLinearNoFlow), 1.0 - 0.8105656782239715 * std::exp(-3.1416 * 3.1416 * 2.5 / 4.0), 1e-6);
 }
 
 TEST_F(InfluxFunctionsTest, LinearChoosesTheFormWithoutEndByTheTermsOwnArgument) {
-  // Up to 0.25 the boundary is not felt, whatever it is.
+  // Up to its limit the boundary is not felt, whatever it is.
+  const double limit = kLinearInfiniteActingLimit;
   for (int boundary : {kLinearConstantPressure, kLinearNoFlow, 7}) {
-    EXPECT_DOUBLE_EQ(WD_linear(0.25, boundary), 2.0 * std::sqrt(0.25 / 3.1416));
+    EXPECT_DOUBLE_EQ(WD_linear(limit, boundary), 2.0 * std::sqrt(limit / 3.1416));
     EXPECT_DOUBLE_EQ(WD_linear(0.01, boundary), 2.0 * std::sqrt(0.01 / 3.1416));
   }
-  // Just beyond it the bounded series lie within a percent of the form without end.
+  // Just beyond it the bounded series meet the form without end (at 0.25 they were 0.35 % apart).
   for (int boundary : {kLinearConstantPressure, kLinearNoFlow}) {
-    EXPECT_DOUBLE_EQ(WD_linear(0.26, boundary), WD_linearBounded(0.26, boundary));
-    EXPECT_NEAR(WD_linearBounded(0.25, boundary), WD_linearInfinite(0.25), 0.01 * WD_linearInfinite(0.25));
+    EXPECT_DOUBLE_EQ(WD_linear(limit * 1.01, boundary), WD_linearBounded(limit * 1.01, boundary));
+    EXPECT_NEAR(WD_linearBounded(limit, boundary), WD_linearInfinite(limit), 1e-5 * WD_linearInfinite(limit));
   }
   EXPECT_EQ(WD_linear(0.0, kLinearNoFlow), 0.0);
+}
+
+TEST_F(InfluxFunctionsTest, LinearFollowsTheExactSolutionOfEachBoundary) {
+  // The Laplace-space solutions of a linear aquifer of unit length: without end s^-1.5, with
+  // constant pressure at its end coth(sqrt s) / s^1.5, sealed tanh(sqrt s) / s^1.5. Inverted as
+  // the radial ones; x from 1e-4 to 1e3, eight a decade, within 0.01 % (the series' pi is 3.1416).
+  const CStehfestInversion invert;
+  for (int k = -32; k <= 24; ++k) {
+    const double x = std::pow(10.0, k / 8.0);
+    const auto withEnd = [](double s, bool sealed) {
+      const double a = std::sqrt(s);
+      return (sealed ? std::tanh(a) : 1.0 / std::tanh(a)) / (s * a);
+    };
+    const double withoutEnd = invert(x, [](double s) { return 1.0 / (s * std::sqrt(s)); });
+    const double constantPressure = invert(x, [&](double s) { return withEnd(s, false); });
+    const double sealed = invert(x, [&](double s) { return withEnd(s, true); });
+    EXPECT_NEAR(WD_linearInfinite(x), withoutEnd, 1e-4 * withoutEnd) << "x " << x;
+    EXPECT_NEAR(WD_linear(x, kLinearConstantPressure), constantPressure, 1e-4 * constantPressure) << "x " << x;
+    EXPECT_NEAR(WD_linear(x, kLinearNoFlow), sealed, 1e-4 * sealed) << "x " << x;
+  }
 }
 
 TEST_F(InfluxFunctionsTest, SchilthuisStepIsTheMeanDropTimesTheInterval) {
