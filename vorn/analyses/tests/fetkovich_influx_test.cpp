@@ -31,17 +31,7 @@ class FetkovichGasTest : public vorn::model::testing::EngineTest, public ::testi
   void SetUp() override {
     EngineTest::SetUp();
     UseDryGas(kPi, kG, 3e-6, 4e-6);
-    CAquiferData& aquifer = case_.GetAquiferData();
-    aquifer.SetActive(1);
-    aquifer.SetGeometry(CAquiferData::kRadial);
-    aquifer.SetFlowModel(GetParam());
-    aquifer.SetPorosity(0.2);
-    aquifer.SetAquiferThickness(60.0);
-    aquifer.SetInnerRadius(3000.0);
-    aquifer.SetOuterRadius(15000.0);
-    aquifer.SetBrinePermeability(100.0);
-    aquifer.SetBrineViscosity(0.5);
-    case_.GetReservoirData().SetCfAquifer(4e-6);
+    UseRadialAquifer(GetParam(), {60.0, 3000.0, 15000.0, 100.0, 0.5});
     for (int year = 0; year <= 8; ++year)
       vorn::model::testing::AddProduction(case_, {{365.0 * year, 0.0, 5.0 * year, 0.0, 0.0, 0.0}});
     MakeHistory();

@@ -214,17 +214,7 @@ class EngineAquiferPredictionTest : public EngineTest, public ::testing::WithPar
     EngineTest::SetUp();
     UseDryGas(5000.0, kG, 3e-6, 4e-6);
     UseWells(5000.0, kFBHP, 0.01, 2);
-    CAquiferData& aquifer = case_.GetAquiferData();
-    aquifer.SetActive(1);
-    aquifer.SetGeometry(CAquiferData::kRadial);
-    aquifer.SetFlowModel(GetParam());
-    aquifer.SetPorosity(0.2);
-    aquifer.SetAquiferThickness(80.0);
-    aquifer.SetInnerRadius(3000.0);
-    aquifer.SetOuterRadius(30000.0);
-    aquifer.SetBrinePermeability(80.0);
-    aquifer.SetBrineViscosity(0.4);
-    case_.GetReservoirData().SetCfAquifer(4e-6);
+    UseRadialAquifer(GetParam(), {80.0, 3000.0, 30000.0, 80.0, 0.4});
     AddProduction(case_, {{0, 0, 0, 0, 0, 0}});
     Predict(0.0, 400 * 90.0, 90.0);
   }
