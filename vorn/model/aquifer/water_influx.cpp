@@ -214,22 +214,23 @@ double BottomWaterInflux(const CInfluxPoints& points, int n, const CInfluxConsta
 }
 
 // The pairs of the steady-state and Fetkovich sums: every point i = 1..n that takes part
-// with the latest earlier point j that takes part (point 0 when none does, if allowed).
+// with the latest earlier point j that takes part, the first of them with point 0. The sums
+// start from the initial state whether or not point 0 is a point of the fit, so an analysis
+// that leaves out its first entry keeps the first interval's influx.
 template <typename Term>
-void ForEachPair(const CInfluxPoints& points, int n, bool pairWithFirst, Term term) {
-  int j = points.TakesPart(0) ? 0 : -1;
+void ForEachPair(const CInfluxPoints& points, int n, Term term) {
+  int j = 0;
   for (int i : points.Taking()) {
     if (i == 0) continue;
     if (i > n) break;
-    const int partner = j >= 0 ? j : (pairWithFirst ? 0 : -1);
-    if (partner >= 0) term(i, partner);
+    term(i, j);
     j = i;
   }
 }
 
 double SchilthuisInflux(const CInfluxPoints& points, int n) {
   double sum = 0.0;
-  ForEachPair(points, n, true, [&](int i, int j) {
+  ForEachPair(points, n, [&](int i, int j) {
     sum += SchilthuisTerm(points.Pi(), points.Pressure(i), points.Pressure(j), points.Days(i) - points.Days(j));
   });
   return sum;
@@ -244,7 +245,7 @@ double FetkovichInflux(CVornCase& vornCase, const CInfluxPoints& points, int n, 
   if (!HasValue(wei) || !HasValue(c.j) || IsZeroDivisor(wei)) return kNoValue;
   double sum = 0.0;
   bool failed = false;
-  ForEachPair(points, n, !pseudoSteady, [&](int i, int j) {
+  ForEachPair(points, n, [&](int i, int j) {
     const double aquiferPressure = pseudoSteady ? FetkovichAquiferPressure(pi, sum, wei) : pi;
     const double term = FetkovichTerm(pi, c.j, points.Days(i) - points.Days(j), wei, aquiferPressure,
                                       points.Pressure(i), points.Pressure(j));

@@ -230,6 +230,20 @@ TEST_F(EngineSuperpositionTest, FetkovichSumsDecayingStepsOfTheAquiferPressure) 
   }
 }
 
+TEST_F(EngineSuperpositionTest, EveryPairedSumStartsFromTheInitialStateWithoutPointZero) {
+  // An analysis that leaves out its first entry once lost the pseudo-steady sum's first interval.
+  case_.GetAquiferData().SetGeometry(CAquiferData::kRadial);
+  for (int model : {CAquiferData::kSchilthuisSteadyState, CAquiferData::kFetkovichSteadyState,
+                    CAquiferData::kFetkovichPseudoSteadyState}) {
+    case_.GetAquiferData().SetFlowModel(model);
+    case_.GetPressureArray().GetAt(0)->SetSelected(kKind, 1);
+    const double withPointZero = CalcWaterInflux(case_, kKind, 3);
+    Deselect(0);
+    EXPECT_DOUBLE_EQ(CalcWaterInflux(case_, kKind, 3), withPointZero) << model;
+    EXPECT_GT(CalcWaterInflux(case_, kKind, 1), 0.0) << model;
+  }
+}
+
 TEST_F(EngineSuperpositionTest, UnsteadyRadialSuperposesTheInfluxFunction) {
   CAquiferData& d = case_.GetAquiferData();
   d.SetOuterRadius(30000.0);
