@@ -8,7 +8,7 @@
 // Neither takes the first pressure entry nor an entry at Pi: there the drop is 0 and the
 // point has no place ("Not Used").
 #include "analyses/apparent_ohip.h"
-#include "archive/dpoint.h"
+#include "core/geometry.h"
 #include "core/wintypes.h"
 #include "model/common/analysis_kind.h"
 

@@ -1,0 +1,20 @@
+#pragma once
+// The order every analysis report keeps: the title band opened first and closed last, the
+// results, then the report's own sections inside it.
+#include <functional>
+
+#include "core/cstring.h"
+
+class CApparentOHIP;
+class CBandedReport;
+class CVornCase;
+
+namespace vorn::analyses {
+
+// Opens and fills the title band, runs `sections`, closes the title band.
+void WriteWithinTitle(CBandedReport& writer, CVornCase* vornCase, const CString& reportName,
+                      const std::function<void()>& sections);
+// The PVT data and the production summary that follow the results of every analysis report.
+void WritePVTAndProduction(CApparentOHIP& analysis, CBandedReport& writer);
+
+}  // namespace vorn::analyses
