@@ -53,7 +53,7 @@ double OfTotalGas(CVornCase* vornCase, double g, Get get) {
   return get(vornCase->GetPVTData(), g);
 }
 
-double Scaled(double value) { return HasValue(value) ? value * kPerMillion : kNoValue; }
+double Scaled(double value) { return vorn::model::ProductOfValues(value, kPerMillion); }
 
 }  // namespace
 

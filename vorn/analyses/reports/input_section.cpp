@@ -6,6 +6,8 @@
 #include "model/aquifer/aquifer_influx.h"
 #include "model/case/vorn_case.h"
 #include "model/case/vorn_doc.h"
+#include "model/common/numerics.h"
+#include "vorn_checks_resources.h"
 #include "vorn_resources.h"
 
 namespace {
@@ -60,33 +62,33 @@ void CReportInputSection::Write() {
 
   if (active) {
     const double theory = vorn::model::GetAquiferU(vornCase, 0);
-    if (!HasValue(m_dU)) m_dU = theory;
-    WriteRow("U", m_dU, theory, true);
+    if (!m_U) m_U = theory;
+    WriteRow("U", *m_U, theory, true);
   }
   if (active && unsteady) {
     const double theory = vorn::model::GetAquiferA(vornCase);
-    if (!HasValue(m_dA)) m_dA = StudyValue(studied(&CSensitivityData::GetA), theory);
-    WriteRow("a", m_dA, theory, true);
+    if (!m_A) m_A = StudyValue(studied(&CSensitivityData::GetA), theory);
+    WriteRow("a", *m_A, theory, true);
   }
   if (active && (geometry == CAquiferData::kRadial || geometry == CAquiferData::kBottomwater)) {
     const double theory = vorn::model::GetAquiferRD(vornCase);
-    if (!HasValue(m_dRD)) m_dRD = StudyValue(studied(&CSensitivityData::GetRD), theory);
-    WriteRow("rD", m_dRD, theory, false);
+    if (!m_RD) m_RD = StudyValue(studied(&CSensitivityData::GetRD), theory);
+    WriteRow("rD", *m_RD, theory, false);
   }
   if (vorn::model::ProjectReservoirType() == CVornDoc::kBlackOil && vorn::model::ProjectGasCap()) {
     const double theory = vornCase.GetMRatio();
-    if (!HasValue(m_dMRatio)) m_dMRatio = theory;
-    WriteRow(vorn::analyses::LoadText(IDS_M_RATIO_LABEL), m_dMRatio, theory, false);
+    if (!m_MRatio) m_MRatio = theory;
+    WriteRow(vorn::analyses::LoadText(IDS_MRATIO), *m_MRatio, theory, false);
   }
   if (active && geometry == CAquiferData::kBottomwater && unsteady) {
     const double theory = vorn::model::GetAquiferZD(vornCase);
-    if (!HasValue(m_dZD)) m_dZD = StudyValue(studied(&CSensitivityData::GetZD), theory);
-    WriteRow("zD", m_dZD, theory, false);
+    if (!m_ZD) m_ZD = StudyValue(studied(&CSensitivityData::GetZD), theory);
+    WriteRow("zD", *m_ZD, theory, false);
   }
   if (active && (model == CAquiferData::kFetkovichSteadyState || model == CAquiferData::kFetkovichPseudoSteadyState)) {
     const double theory = vorn::model::GetAquiferJ(vornCase);
-    if (!HasValue(m_dJ)) m_dJ = StudyValue(studied(&CSensitivityData::GetJ), theory);
-    WriteRow("J", m_dJ, theory, false);
+    if (!m_J) m_J = StudyValue(studied(&CSensitivityData::GetJ), theory);
+    WriteRow("J", *m_J, theory, false);
   }
   if (active) WriteAquiferEquivalents();
 }

@@ -3,12 +3,14 @@
 // parameter the analysis used beside the case's own value from its input data, with their
 // ratio, and the aquifer constants restated for other programs.
 //
-// A report sets the values its analysis found (U, the m ratio); every value left unset is the
-// one the analysis took: the case's own U and m ratio, and for a, rD, zD and J the values of
-// the analysis' sensitivity study when the study was active (the run used them) or else the
-// case's (the run used those).
+// A report sets the values its analysis found (U, the m ratio), and a value it set is shown as
+// it is: a fit that failed shows "??", never the case's value in its place. Every value left
+// unset is the one the analysis took: the case's own U and m ratio, and for a, rD, zD and J
+// the values of the analysis' sensitivity study when the study was active (the run used them)
+// or else the case's (the run used those).
+#include <optional>
+
 #include "core/cstring.h"
-#include "model/common/numerics.h"
 
 class CApparentOHIP;
 class CBandedReport;
@@ -19,8 +21,8 @@ class CReportInputSection {
   CReportInputSection(CVornCase* vornCase, CApparentOHIP* analysis, CBandedReport* writer);
   virtual ~CReportInputSection() = default;
 
-  void SetAnalysisU(double u) { m_dU = u; }
-  void SetAnalysisMRatio(double m) { m_dMRatio = m; }
+  void SetAnalysisU(double u) { m_U = u; }
+  void SetAnalysisMRatio(double m) { m_MRatio = m; }
 
   // Nothing without a case or a writer.
   void Write();
@@ -35,10 +37,11 @@ class CReportInputSection {
   CVornCase* m_pCase;          // not owned
   CApparentOHIP* m_pAnalysis;  // not owned
   CBandedReport* m_pWriter;    // not owned
-  double m_dU = vorn::model::kNoValue;
-  double m_dZD = vorn::model::kNoValue;
-  double m_dRD = vorn::model::kNoValue;
-  double m_dMRatio = vorn::model::kNoValue;
-  double m_dA = vorn::model::kNoValue;
-  double m_dJ = vorn::model::kNoValue;
+  // Set by the report, or taken when the row is written.
+  std::optional<double> m_U;
+  std::optional<double> m_ZD;
+  std::optional<double> m_RD;
+  std::optional<double> m_MRatio;
+  std::optional<double> m_A;
+  std::optional<double> m_J;
 };

@@ -21,6 +21,7 @@ using vorn::model::HasValue;
 using vorn::model::IsKindOneOf;
 using vorn::model::KindId;
 using vorn::model::kNoValue;
+using vorn::model::ProductOfValues;
 using vorn::model::QuotientOfValues;
 
 constexpr UINT kTemplate = IDR_TPL_OIL_RESULTS;
@@ -31,11 +32,9 @@ CString OilUnit() { return vorn::analyses::UnitText(CVornDoc::kOilVolume, false)
 
 // "Bscf (mRatio 0.400 RB/RB)".
 CString GasCapUnits(const CString& m) {
-  return FormatString("%s (%s %s %s)", GasUnit().GetString(), LoadText(IDS_M_RATIO_LABEL).GetString(), m.GetString(),
+  return FormatString("%s (%s %s %s)", GasUnit().GetString(), LoadText(IDS_MRATIO).GetString(), m.GetString(),
                       LoadText(IDS_RB_PER_RB).GetString());
 }
-
-double ProductOfValues(double a, double b) { return HasValue(a) && HasValue(b) ? a * b : kNoValue; }
 
 }  // namespace
 

@@ -12,7 +12,6 @@ namespace vorn::analyses {
 namespace {
 
 using S = CApparentOHIPStep;
-using vorn::model::HasValue;
 using vorn::model::kNoValue;
 
 enum class ETermUnit { kGas, kOil, kReservoir };
@@ -47,10 +46,6 @@ CString UnitOf(ETermUnit unit) {
   return UnitText(CVornDoc::kReservoirVolume, true);
 }
 
-double Product(double a, double b) { return HasValue(a) && HasValue(b) ? a * b : kNoValue; }
-
-double Difference(double a, double b) { return HasValue(a) && HasValue(b) ? a - b : kNoValue; }
-
 }  // namespace
 
 StepValue TermValue(EReportTerm term, double u) {
@@ -64,8 +59,8 @@ StepValue TermValue(EReportTerm term, double u) {
     case EReportTerm::kEoEfwo: return Sum(Member(&S::Eo), Member(&S::Efwo));
     case EReportTerm::kEog: return Member(&S::totalOilExpansion);
     case EReportTerm::kS: return Member(&S::influxSum);
-    case EReportTerm::kWe: return [u](const S& step) { return Product(u, step.influxSum); };
-    case EReportTerm::kFMinusWe: return [u](const S& step) { return Difference(step.F, Product(u, step.influxSum)); };
+    case EReportTerm::kWe: return [u](const S& step) { return vorn::model::ProductOfValues(u, step.influxSum); };
+    case EReportTerm::kFMinusWe: return [u](const S& step) { return vorn::model::DifferenceOfValues(step.F, vorn::model::ProductOfValues(u, step.influxSum)); };
     case EReportTerm::kEcaretGas:
     case EReportTerm::kEcaretOil: return Member(&S::analysisC);
   }

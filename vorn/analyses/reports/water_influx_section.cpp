@@ -15,10 +15,7 @@ using vorn::analyses::EFirstRow;
 using vorn::analyses::FixedColumn;
 using vorn::analyses::kBlankText;
 using vorn::analyses::kColumnLine;
-using vorn::model::HasValue;
-using vorn::model::kNoValue;
-
-double ProductOfValues(double a, double b) { return HasValue(a) && HasValue(b) ? a * b : kNoValue; }
+using vorn::model::ProductOfValues;
 
 }  // namespace
 
@@ -48,9 +45,9 @@ void CWaterInfluxReportSection::Write() {
   // The pressure step of every point but the last flagged one, in the first row as well.
   vorn::analyses::CStepColumn drop = vorn::analyses::BlankColumn("DELTAP");
   if (unsteady) {
-    drop.values = [&vornCase, kind, last](const S& step) {
-      return step.index == last ? CString()
-                                : vorn::analyses::FixedText(vorn::model::GetInfluxPressureDrop(vornCase, kind, step.index), 2);
+    drop.values = [drops = vorn::model::GetInfluxPressureDrops(vornCase, kind), last](const S& step) {
+      const auto i = static_cast<std::size_t>(step.index);
+      return step.index == last || i >= drops.size() ? CString() : vorn::analyses::FixedText(drops[i], 2);
     };
     drop.first = drop.values;
   }
