@@ -3,6 +3,7 @@
 #include "analyses/reports/analysis_pvt_section.h"
 #include "analyses/reports/production_section.h"
 #include "analyses/reports/report_title.h"
+#include "analyses/reports/results_sections.h"
 
 namespace vorn::analyses {
 
@@ -18,6 +19,19 @@ void WriteWithinTitle(CBandedReport& writer, CVornCase* vornCase, const CString&
 void WritePVTAndProduction(CApparentOHIP& analysis, CBandedReport& writer) {
   CAnalysisPVTReportSection(&analysis, &writer).Write();
   CAnalysisProductionReportSection(&analysis, &writer).Write();
+}
+
+void WriteInPlaceResults(bool gas, CVornCase* vornCase, CApparentOHIP& analysis, CBandedReport& writer,
+                         const CReportLine& line) {
+  if (gas) {
+    CApparentOGIPResultsReportSection results(vornCase, &analysis, &writer, 0);
+    results.SetLine(line);
+    results.Write();
+  } else {
+    CApparentOOIPResultsReportSection results(vornCase, &analysis, &writer, 0);
+    results.SetLine(line);
+    results.Write();
+  }
 }
 
 }  // namespace vorn::analyses

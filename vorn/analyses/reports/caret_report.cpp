@@ -39,15 +39,7 @@ void CEcaretReport::Build() {
     // A line through the origin: its slope is the in-place value the sections show.
     vorn::analyses::CReportLine line = vorn::analyses::LineOf(analysis);
     line.intercept = line.slope;
-    if (kind == COHIPUCaret::kGasKind) {
-      CApparentOGIPResultsReportSection results(vornCase, &analysis, &writer, 0);
-      results.SetLine(line);
-      results.Write();
-    } else {
-      CApparentOOIPResultsReportSection results(vornCase, &analysis, &writer, 0);
-      results.SetLine(line);
-      results.Write();
-    }
+    vorn::analyses::WriteInPlaceResults(kind == COHIPUCaret::kGasKind, vornCase, analysis, writer, line);
     CReportInputSection input(vornCase, &analysis, &writer);
     input.SetAnalysisU(analysis.GetCaretU());
     input.Write();

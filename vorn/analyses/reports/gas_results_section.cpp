@@ -28,6 +28,22 @@ int PointsExcluded(const CApparentOHIP& analysis) {
   return excluded;
 }
 
+void BeginResultsSummary(CBandedReport& writer, const CApparentOHIP& analysis, const CReportLine& line,
+                         const CSummaryForm& form) {
+  writer.BeginSection(form.templateId, "Results");
+  writer.Set("YValues", AxisTitleText(static_cast<UINT>(analysis.GetYAxisTitleId())));
+  writer.Set("XValues", AxisTitleText(static_cast<UINT>(analysis.GetXAxisTitleId(0))));
+  writer.Set("PTX", PointsExcluded(analysis));
+  if (form.slopeRow) {
+    writer.Set("SlopeTitle", LoadText(IDS_SLOPE));
+    writer.Set("Slope", ResultNumber(vorn::model::QuotientOfValues(1.0, line.slope), 4, true));
+    writer.Set("SlopeUnits", FormatString("(1/%s)", UnitText(form.volumeKind, false).GetString()));
+  } else {
+    for (const char* field : {"SlopeTitle", "Slope", "SlopeUnits"}) writer.Set(field, CString(kBlankText));
+  }
+  writer.Set("Error", ResultNumber(line.error, form.errorDecimals));
+}
+
 }  // namespace vorn::analyses
 
 namespace {
@@ -44,7 +60,7 @@ using vorn::model::QuotientOfValues;
 constexpr UINT kTemplate = IDR_TPL_GAS_RESULTS;
 constexpr double kPerMillion = 1000000.0;
 
-CString GasUnit() { return vorn::analyses::UnitText(CVornDoc::kGasVolume, false); }
+using vorn::analyses::GasUnit;
 
 // A value of the case's PVT data for a total gas; no value for a gas that has none.
 template <class Get>
@@ -79,18 +95,7 @@ double CApparentOGIPResultsReportSection::GetOCIP() const {
 void CApparentOGIPResultsReportSection::Write() {
   if (m_pCase == nullptr || m_pAnalysis == nullptr || m_pWriter == nullptr) return;
   CBandedReport& writer = *m_pWriter;
-  writer.BeginSection(kTemplate, "Results");
-  writer.Set("YValues", vorn::analyses::AxisTitleText(static_cast<UINT>(m_pAnalysis->GetYAxisTitleId())));
-  writer.Set("XValues", vorn::analyses::AxisTitleText(static_cast<UINT>(m_pAnalysis->GetXAxisTitleId(0))));
-  writer.Set("PTX", vorn::analyses::PointsExcluded(*m_pAnalysis));
-  if (m_nSlopeRow) {
-    writer.Set("SlopeTitle", LoadText(IDS_SLOPE));
-    writer.Set("Slope", ResultNumber(QuotientOfValues(1.0, m_Line.slope), 4, true));
-    writer.Set("SlopeUnits", FormatString("(1/%s)", GasUnit().GetString()));
-  } else {
-    for (const char* field : {"SlopeTitle", "Slope", "SlopeUnits"}) writer.Set(field, CString(kBlankText));
-  }
-  writer.Set("Error", ResultNumber(m_Line.error, 1));
+  vorn::analyses::BeginResultsSummary(writer, *m_pAnalysis, m_Line, {kTemplate, m_nSlopeRow != 0, CVornDoc::kGasVolume, 1});
 
   const auto* poverZ = dynamic_cast<const COGIPPoverZ*>(m_pAnalysis);
   if (poverZ != nullptr && m_pAnalysis->GetAnalysisType() == COGIPPoverZ::kFitKind &&

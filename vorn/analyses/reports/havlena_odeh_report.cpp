@@ -162,14 +162,8 @@ void CHOAnalysisReport::Build() {
     if (kind.FindsGasCapGas()) {
       CApparentOHIPResultsReportSection(vornCase, analysis, analysis->GetIntercept(), analysis->GetSlope(), &writer)
           .Write();
-    } else if (kind.FindsGas()) {
-      CApparentOGIPResultsReportSection results(vornCase, analysis, &writer, 0);
-      results.SetLine(line);
-      results.Write();
     } else {
-      CApparentOOIPResultsReportSection results(vornCase, analysis, &writer, 0);
-      results.SetLine(line);
-      results.Write();
+      vorn::analyses::WriteInPlaceResults(kind.FindsGas(), vornCase, *analysis, writer, line);
     }
     if (kind.UsesInflux()) {
       CReportInputSection input(vornCase, analysis, &writer);

@@ -27,8 +27,8 @@ using vorn::model::QuotientOfValues;
 constexpr UINT kTemplate = IDR_TPL_OIL_RESULTS;
 constexpr double kPerMillion = 1000000.0;
 
-CString GasUnit() { return vorn::analyses::UnitText(CVornDoc::kGasVolume, false); }
-CString OilUnit() { return vorn::analyses::UnitText(CVornDoc::kOilVolume, false); }
+using vorn::analyses::GasUnit;
+using vorn::analyses::OilUnit;
 
 // "Bscf (mRatio 0.400 RB/RB)".
 CString GasCapUnits(const CString& m) {
@@ -45,19 +45,8 @@ CApparentOOIPResultsReportSection::CApparentOOIPResultsReportSection(CVornCase* 
 }
 
 void CApparentOOIPResultsReportSection::WriteSummary(bool slopeRow, int errorDecimals) {
-  CBandedReport& writer = *m_pWriter;
-  writer.BeginSection(kTemplate, "Results");
-  writer.Set("YValues", vorn::analyses::AxisTitleText(static_cast<UINT>(m_pAnalysis->GetYAxisTitleId())));
-  writer.Set("XValues", vorn::analyses::AxisTitleText(static_cast<UINT>(m_pAnalysis->GetXAxisTitleId(0))));
-  writer.Set("PTX", vorn::analyses::PointsExcluded(*m_pAnalysis));
-  if (slopeRow) {
-    writer.Set("SlopeTitle", LoadText(IDS_SLOPE));
-    writer.Set("Slope", ResultNumber(QuotientOfValues(1.0, m_Line.slope), 4, true));
-    writer.Set("SlopeUnits", FormatString("(1/%s)", OilUnit().GetString()));
-  } else {
-    for (const char* field : {"SlopeTitle", "Slope", "SlopeUnits"}) writer.Set(field, CString(kBlankText));
-  }
-  writer.Set("Error", ResultNumber(m_Line.error, errorDecimals));
+  vorn::analyses::BeginResultsSummary(*m_pWriter, *m_pAnalysis, m_Line,
+                                      {kTemplate, slopeRow, CVornDoc::kOilVolume, errorDecimals});
 }
 
 void CApparentOOIPResultsReportSection::Write() {

@@ -9,6 +9,7 @@
 // analysis. A line that was never fitted or whose fit failed shows "??" in every results row,
 // and so does every value derived from it.
 #include "core/cstring.h"
+#include "core/wintypes.h"
 #include "model/common/numerics.h"
 
 class CApparentOHIP;
@@ -27,6 +28,17 @@ struct CReportLine {
 CReportLine LineOf(const CApparentOHIP& analysis);
 // The number of steps that are not eligible or not selected, the first included.
 int PointsExcluded(const CApparentOHIP& analysis);
+
+// Begins band "Results" of the template and fills the lines every summary shows: the axes, the
+// points excluded, the slope line (1 / slope per volume unit, or blank) and the error.
+struct CSummaryForm {
+  UINT templateId;
+  bool slopeRow;
+  int volumeKind;  // of the slope line's unit
+  int errorDecimals;
+};
+void BeginResultsSummary(CBandedReport& writer, const CApparentOHIP& analysis, const CReportLine& line,
+                         const CSummaryForm& form);
 
 }  // namespace vorn::analyses
 

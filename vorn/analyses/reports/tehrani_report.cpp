@@ -71,14 +71,9 @@ void CTehraniReport::Build() {
     if (both) {
       CApparentOHIPResultsReportSection(vornCase, tehrani, tehrani->GetSlope(), tehrani->GetSecondCoefficient(), &writer)
           .Write();
-    } else if (IsKindOneOf(kind, {K::kOGIPTehraniUspec, K::kOGIPUTehrani})) {
-      CApparentOGIPResultsReportSection results(vornCase, tehrani, &writer, 0);
-      results.SetLine(line);
-      results.Write();
     } else {
-      CApparentOOIPResultsReportSection results(vornCase, tehrani, &writer, 0);
-      results.SetLine(line);
-      results.Write();
+      const bool gas = IsKindOneOf(kind, {K::kOGIPTehraniUspec, K::kOGIPUTehrani});
+      vorn::analyses::WriteInPlaceResults(gas, vornCase, *tehrani, writer, line);
     }
     if (!both) {
       CReportInputSection input(vornCase, tehrani, &writer);
