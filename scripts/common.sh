@@ -35,9 +35,13 @@ configure_build() {
 # packages registered, with the PostgreSQL driver's log per process switched off) and a
 # PostgreSQL server of their own, started by start_test_postgres.
 start_test_databases() {
-  ODBC_TEST_DIR=$(mktemp -d "${TMPDIR:-/tmp}/vorn-odbc.XXXXXX")
-  sed 's/^CommLog=1/CommLog=0/' /etc/odbcinst.ini >"$ODBC_TEST_DIR/odbcinst.ini"
-  export ODBCSYSINI="$ODBC_TEST_DIR"
+  if [ -f /etc/odbcinst.ini ]; then
+    ODBC_TEST_DIR=$(mktemp -d "${TMPDIR:-/tmp}/vorn-odbc.XXXXXX")
+    sed 's/^CommLog=1/CommLog=0/' /etc/odbcinst.ini >"$ODBC_TEST_DIR/odbcinst.ini"
+    export ODBCSYSINI="$ODBC_TEST_DIR"
+  else
+    echo "warning: no ODBC drivers registered (/etc/odbcinst.ini); the database tests will fail" >&2
+  fi
   start_test_postgres
 }
 
