@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "bench_support.h"
 #include "dataobjects/pi_history.h"
 #include "engine/database_link.h"
 #include "engine/datapool.h"
@@ -35,20 +36,15 @@ void FillHistories(CDatabase& db) {
 void BM_ProductionAndInjectionHistoryOf1000WellsSQLite(benchmark::State& state) {
   std::unique_ptr<CScratchDatabase> scratch;
   CDatabaseLink link;
-  try {
-    scratch = std::make_unique<CScratchDatabase>(Backend::SQLite);
-    CreateSchema(scratch->Db(), DatabaseRole::DataPool);
-    FillHistories(scratch->Db());
-    auto* pool = new CDatapool;
-    scratch->OpenAnother(*pool);
-    link.SetDatapool(pool);
-    link.LoadDescriptions();
-  } catch (const std::exception& e) {
-    state.SkipWithError(e.what());
-    return;
-  } catch (CException* e) {
-    state.SkipWithError(e->GetErrorMessage().GetString());
-    e->Delete();
+  if (!SetUpDatabases(state, [&] {
+        scratch = std::make_unique<CScratchDatabase>(Backend::SQLite);
+        CreateSchema(scratch->Db(), DatabaseRole::DataPool);
+        FillHistories(scratch->Db());
+        auto* pool = new CDatapool;
+        scratch->OpenAnother(*pool);
+        link.SetDatapool(pool);
+        link.LoadDescriptions();
+      })) {
     return;
   }
   CDBKeyIDArray ids;
