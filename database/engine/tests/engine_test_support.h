@@ -38,6 +38,10 @@ class EngineTest : public ::testing::TestWithParam<Backend> {
   void RunOnDataPool(const std::string& script) { Made(dataPool_, DatabaseRole::DataPool).RunScript(script); }
   void RunOnPermanent(const std::string& script) { Made(permanent_, DatabaseRole::Permanent).RunScript(script); }
 
+  // Another connection to the test's Data Pool or permanent database.
+  void OpenDataPoolAgain(CDatabase& db) { Made(dataPool_, DatabaseRole::DataPool).OpenAnother(db); }
+  void OpenPermanentAgain(CDatabase& db) { Made(permanent_, DatabaseRole::Permanent).OpenAnother(db); }
+
   // Messages shown during the test.
   CRecordingMessageSink messages_;
 

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "core/profile.h"
 
 namespace {
 
@@ -189,10 +188,4 @@ void DeEncodeString(const CString& stored, CString& password) {
     plain += kStoredAlphabet[(index - shift + kAlphabetSize) % kAlphabetSize];
   }
   password = plain;
-}
-
-void GetUserIDFromZEBINI(CString& user, int databaseNum) {
-  CString entry;
-  GetPrivateProfileString("ODBC32 Info", FormatString("DB%dConnect", databaseNum), "", entry, GetFamilyIniPath());
-  user = GetConnectValue(entry, "UID");
 }

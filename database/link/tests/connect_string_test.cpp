@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/profile.h"
+#include "engine/db_library.h"
 #include "link/connect_string.h"
 #include "link_test_support.h"
 

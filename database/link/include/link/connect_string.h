@@ -41,7 +41,3 @@ CString MaskPassword(const CString& text, const CString& password);
 // and the system itself never writes one.
 BOOL EncodeString(const CString& password, CString& stored);
 void DeEncodeString(const CString& stored, CString& password);
-
-// The user of "DB<n>Connect" in section "ODBC32 Info" of the family INI file; empty when the
-// entry has no "UID=" part.
-void GetUserIDFromZEBINI(CString& user, int databaseNum);

@@ -1,4 +1,4 @@
-#include "link_ui/id_password_dlg.h"
+#include "link/id_password_dlg.h"
 
 #include "link/login_prompt.h"
 #include "ui/controls.h"

@@ -7,6 +7,7 @@
 #include "ui/wnd.h"
 
 class CView;
+class CPrintInfo;
 
 class CDocument : public CCmdTarget {
   DECLARE_DYNAMIC(CDocument)
@@ -19,6 +20,12 @@ class CDocument : public CCmdTarget {
   virtual void SetTitle(LPCTSTR lpszTitle) { m_strTitle = lpszTitle ? lpszTitle : ""; }
   BOOL IsModified() const { return m_bModified; }
   void SetModifiedFlag(BOOL bModified = TRUE) { m_bModified = bModified; }
+  // The file the document was read from or last saved to; empty for a new one.
+  const CString& GetPathName() const { return m_strPathName; }
+  virtual void SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU = TRUE);
+  // Writes the document to that file, which does not become its path. A document class that
+  // can be saved does it here; the base writes nothing and answers FALSE.
+  virtual BOOL OnSaveDocument(LPCTSTR lpszPathName);
 
   void AddView(CView* pView);
   void RemoveView(CView* pView);
@@ -28,9 +35,14 @@ class CDocument : public CCmdTarget {
 
  protected:
   CString m_strTitle;
+  CString m_strPathName;
   BOOL m_bModified = FALSE;
   std::vector<CView*> m_views;
 };
+
+// Every document of the program that exists, in the order they were made: the open documents
+// of the application.
+std::vector<CDocument*> AfxGetOpenDocuments();
 
 class CView : public CWnd {
   DECLARE_DYNAMIC(CView)
@@ -45,6 +57,19 @@ class CView : public CWnd {
   virtual void OnDraw(CDC* pDC) = 0;
   virtual void OnInitialUpdate() { OnUpdate(nullptr, 0, nullptr); }
   virtual void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint);
+
+  // Printing (ui/print.h): the print command runs these in turn. OnPreparePrinting calls
+  // DoPreparePrinting, which checks the page range (the print dialog comes when the job
+  // starts); OnPrint draws the page with OnDraw.
+  virtual BOOL OnPreparePrinting(CPrintInfo* pInfo);
+  BOOL DoPreparePrinting(CPrintInfo* pInfo);
+  virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
+  // Stops a job whose page count is open after its first page.
+  virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr);
+  virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
+  virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
+  // The print command (with the dialog).
+  void OnFilePrint();
 
   CDocument* m_pDocument = nullptr;
 
