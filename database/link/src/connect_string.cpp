@@ -128,6 +128,7 @@ void StripUserAndPassword(CString& connect) {
 }
 
 void AppendLogin(CString& connect, const CString& user, const CString& password) {
+  if (user.IsEmpty()) return;
   if (!connect.IsEmpty() && connect[connect.GetLength() - 1] != ';') connect += ";";
   connect += FormatConnectPart("UID", user);
   if (!password.IsEmpty()) connect += FormatConnectPart("PWD", password);

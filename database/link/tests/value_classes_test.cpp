@@ -10,7 +10,7 @@
 #include "engine/date_time.h"
 #include "engine/db_key_id.h"
 #include "engine/well_objects.h"
-#include "link/link_values.h"
+#include "engine/link_values.h"
 #include "link/lookup_objects.h"
 
 namespace {

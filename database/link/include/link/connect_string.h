@@ -25,7 +25,8 @@ void PrefixDSN(CString& connect);
 void DecodeConnectPassword(CString& connect);
 // Removes the "UID=" and the "PWD=" part.
 void StripUserAndPassword(CString& connect);
-// Appends "UID=" and the user and, when there is a password, "PWD=" and the password.
+// Appends "UID=" and the user and, when there is a password, "PWD=" and the password; nothing
+// without a user.
 void AppendLogin(CString& connect, const CString& user, const CString& password);
 // The value of the first part of that keyword (case ignored), empty when there is none.
 CString GetConnectValue(const CString& connect, const char* keyword);

@@ -6,7 +6,7 @@
 #include "core/cstring.h"
 #include "core/object.h"
 #include "engine/date_time.h"
-#include "link/owned_array.h"
+#include "engine/owned_array.h"
 
 class CDBKeyID;
 class CFilterInfoRec;

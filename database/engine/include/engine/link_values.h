@@ -4,7 +4,7 @@
 #include "core/collections.h"
 #include "core/cstring.h"
 #include "dataobjects/base_data_obj.h"
-#include "link/owned_array.h"
+#include "engine/owned_array.h"
 
 class CSingleValueRec;
 

@@ -1,4 +1,4 @@
-#include "link/link_values.h"
+#include "engine/link_values.h"
 
 #include "engine/single_value_records.h"
 
