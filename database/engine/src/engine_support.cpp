@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "dates/date.h"
+#include "engine/lone_curve_rec.h"
 #include "odbc/db_exception.h"
 
 namespace engine {
@@ -39,6 +40,23 @@ double FirstOfMonth(const CDateTime& date) {
   USHORT month = 0;
   date.GetDateTime(&year, &month, nullptr, nullptr, nullptr, nullptr, nullptr);
   return MDYToJulian(month, 1, year);
+}
+
+void SelectPeriodicRows(CLoneCurveRec& rec, const CString& table, const CString& dateKey, const CCurveName& name,
+                        const CDBKeyID& id) {
+  rec.SetTableName(table);
+  rec.SetYColumn(name.GetName());
+  rec.SetXColumn(dateKey);
+  rec.m_cCurveType = name.GetType();
+  rec.m_strFilter = rec.m_strYColumn + " IS NOT NULL AND completion_key = ?";
+  rec.SetParamCount(1);
+  rec.SetCompletionKeyParam(id.GetCompletionKey());
+  if (name.GetDBKeyType() == 1) {
+    rec.m_strFilter += " AND zone_code = ?";
+    rec.SetParamCount(2);
+    rec.SetZoneCodeParam(id.GetZoneCode());
+  }
+  rec.SetFieldCount(3);
 }
 
 }  // namespace engine

@@ -4,7 +4,11 @@
 #include "core/collections.h"
 #include "core/cstring.h"
 #include "engine/date_time.h"
+#include "engine/curve_name.h"
+#include "engine/db_key_id.h"
 #include "engine/odbc_record_set.h"
+
+class CLoneCurveRec;
 
 namespace engine {
 
@@ -22,6 +26,11 @@ CDateTime CurrentMinute();
 
 // The first of the date's month as a day number.
 double FirstOfMonth(const CDateTime& date);
+
+// The rows of one periodic curve of an identifier with a value: the table, its columns and the
+// identifier's key (and zone for an interval curve) as parameters.
+void SelectPeriodicRows(CLoneCurveRec& rec, const CString& table, const CString& dateKey, const CCurveName& name,
+                        const CDBKeyID& id);
 
 // A text the identifiers' zones are compared with when the installation keeps intervals: the
 // zone of a completion.

@@ -16,6 +16,7 @@ CZebDb::~CZebDb() {
 }
 
 BOOL CZebDb::HasInstallationInfo() {
+  if (m_nDatabaseNum >= 1 && !m_pDatabaseLink) return FALSE;
   try {
     const CString table = m_nDatabaseNum < 1 ? CString("zeb_info") : m_pDatabaseLink->GetZEBInfoTableName();
     RequireSQLName(table, "configuration table");

@@ -37,25 +37,6 @@ void SetOrder(CLoneCurveRec& rec, RowOrder order, const CString& dateKey) {
   if (order == RowOrder::CompletionKey) rec.m_strSort = "completion_key ASC";
 }
 
-// The rows of one periodic curve of an identifier with a value: the table, its columns and the
-// identifier's key (and zone for an interval curve) as parameters.
-void SelectPeriodicRows(CLoneCurveRec& rec, const CString& table, const CString& dateKey, const CCurveName& name,
-                        const CDBKeyID& id) {
-  rec.SetTableName(table);
-  rec.SetYColumn(name.GetName());
-  rec.SetXColumn(dateKey);
-  rec.m_cCurveType = name.GetType();
-  rec.m_strFilter = rec.m_strYColumn + " IS NOT NULL AND completion_key = ?";
-  rec.SetParamCount(1);
-  rec.SetCompletionKeyParam(id.GetCompletionKey());
-  if (name.GetDBKeyType() == 1) {
-    rec.m_strFilter += " AND zone_code = ?";
-    rec.SetParamCount(2);
-    rec.SetZoneCodeParam(id.GetZoneCode());
-  }
-  rec.SetFieldCount(3);
-}
-
 // The row of one user-defined curve of an identifier.
 void SelectUserCurve(CUserDefCrvDataRec& rec, const CString& table, const CCurveName& name, const CDBKeyID& id) {
   const bool interval = name.GetDBKeyType() == 1;
@@ -105,7 +86,7 @@ int CZebDb::GetCurveData(CDBKeyID& id, CCurveName& curveName, CCurveObj& curve) 
   if (table.IsEmpty() || dateKey.IsEmpty() || order == RowOrder::Unread) return 0;
   if (order == RowOrder::DateKey) curve.SetXIncrementText("N/A");
   CLoneCurveRec rec(this, "");
-  SelectPeriodicRows(rec, table, dateKey, curveName, id);
+  engine::SelectPeriodicRows(rec, table, dateKey, curveName, id);
   SetOrder(rec, order, dateKey);
   rec.Open(CRecordset::forwardOnly, nullptr, CRecordset::readOnly);
   if (rec.IsEOF()) return 0;
@@ -139,7 +120,7 @@ int CZebDb::GetCurveData(CDBKeyIDArray& ids, CCurveName& curveName, CCurveObject
   const CString dateKey = infos->GetDateKeyColumnName(curveName.GetName(), keyType, m_nDatabaseNum);
   if (table.IsEmpty() || dateKey.IsEmpty()) return 0;
   CLoneCurveRec rec(this, "");
-  SelectPeriodicRows(rec, table, dateKey, curveName, *ids[start]);
+  engine::SelectPeriodicRows(rec, table, dateKey, curveName, *ids[start]);
   SetOrder(rec, OrderOf(type, true), dateKey);
   rec.Open(CRecordset::snapshot, nullptr, CRecordset::readOnly);
   return rec.ReadCurves(ids, &curveName, &curves, &databaseNum, &processed, &start, 0, status);
@@ -162,7 +143,7 @@ int CZebDb::GetCurveData(CDBKeyID& id, CCurveNameArray& names, CCurveObjectArray
     const CString dateKey = infos->GetDateKeyColumnName(first.GetName(), keyType, m_nDatabaseNum);
     if (table.IsEmpty() || dateKey.IsEmpty()) return 0;
     CLoneCurveRec rec(this, "");
-    SelectPeriodicRows(rec, table, dateKey, first, id);
+    engine::SelectPeriodicRows(rec, table, dateKey, first, id);
     if (keyType == 1) {
       rec.SetIntervalFlag(1);
       rec.SetFieldCount(4);

@@ -8,6 +8,7 @@
 #include "engine/sql_names.h"
 #include "engine/userdef_curve_records.h"
 #include "engine/zeb_db.h"
+#include "engine_support.h"
 
 namespace {
 
@@ -132,20 +133,8 @@ int CZebDb::GetDateTextData(CDBKeyID& id, CCurveName& curveName, CDateTextObj& o
     const CString dateKey = infos->GetDateKeyColumnName(curveName.GetName(), keyKind, m_nDatabaseNum);
     if (table.IsEmpty() || dateKey.IsEmpty()) return 0;
     CLoneCurveRec rec(this, "");
-    rec.SetTableName(table);
-    rec.SetYColumn(curveName.GetName());
-    rec.SetXColumn(dateKey);
-    rec.m_cCurveType = type;
-    rec.m_strFilter = rec.m_strYColumn + " IS NOT NULL AND completion_key = ?";
-    rec.SetParamCount(1);
-    rec.SetCompletionKeyParam(id.GetCompletionKey());
-    if (keyKind == 1) {
-      rec.m_strFilter += " AND zone_code = ?";
-      rec.SetParamCount(2);
-      rec.SetZoneCodeParam(id.GetZoneCode());
-    }
+    engine::SelectPeriodicRows(rec, table, dateKey, curveName, id);
     rec.m_strSort = dateKey;
-    rec.SetFieldCount(3);
     rec.Open(CRecordset::forwardOnly, nullptr, CRecordset::readOnly);
     if (rec.IsEOF()) return 0;
     return rec.ReadDateTextCurve(&id, &curveName, &object, xType, xIncrement) ? 1 : 0;

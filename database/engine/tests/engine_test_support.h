@@ -14,6 +14,12 @@
 using Rows = std::vector<std::vector<std::string>>;
 
 Rows Uniform(Rows rows);
+
+// Hostile values: quotes, statement and comment text, markers, wildcards, a 10,000-character
+// text, bytes that are not UTF-8 and a NUL.
+const std::vector<CString>& HostileValues();
+// Text the database layer sends (valid UTF-8 without NUL).
+bool Sendable(const CString& value);
 using vorn::odbc::testing::Backend;
 
 class EngineTest : public ::testing::TestWithParam<Backend> {
