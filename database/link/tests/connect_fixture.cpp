@@ -1,12 +1,18 @@
 #include "connect_fixture.h"
 
+#include <unistd.h>
+
+#include <atomic>
+#include <random>
+
 #include "core/profile.h"
 #include "engine/schema.h"
+#include "link/connect_string.h"
 
 CScriptedLoginPrompt::CScriptedLoginPrompt() {
   previous_ = SetLoginPrompt([this](const CString& dataSource, const CString& userID, CString& password) {
     asked_.push_back({dataSource, userID});
-    if (answers_.empty()) return IDCANCEL;
+    if (answers_.empty()) return previous_ ? previous_(dataSource, userID, password) : IDCANCEL;
     const auto [button, answer] = answers_.front();
     answers_.pop_front();
     password = answer;
@@ -64,4 +70,42 @@ void ConnectTest::ExpectNowhere(const CString& secret) const {
   for (const auto& m : messages_.Messages()) EXPECT_EQ(m.text.Find(secret), -1) << m.text.GetString();
   EXPECT_EQ(settings_.IniText().find(secret.str()), std::string::npos) << settings_.IniText();
   for (const auto& a : prompt_.Asks()) EXPECT_EQ(a.dataSource.Find(secret), -1) << a.dataSource.GetString();
+}
+
+std::string RandomLetters(int count) {
+  static const char kLetters[] = "abcdefghijkmnopqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+  std::random_device device;
+  std::uniform_int_distribution<int> pick(0, static_cast<int>(sizeof(kLetters)) - 2);
+  std::string text;
+  for (int i = 0; i < count; ++i) text += kLetters[pick(device)];
+  return text;
+}
+
+void LoginTest::SetUp() {
+  ConnectTest::SetUp();
+  static std::atomic<int> counter{0};
+  role_ = "vorn_login_" + std::to_string(getpid()) + "_" + std::to_string(counter++);
+  // A ";" and a "}" in the password: they must not end its value in the connect string.
+  password_ = ("Pw;" + RandomLetters(12) + "}x").c_str();
+  const std::string schema = Permanent(1).Query("SELECT current_schema()").at(0).at(0);
+  Run("CREATE ROLE " + role_ + " LOGIN PASSWORD '" + password_.str() + "' IN ROLE vorn_password_login");
+  Run("GRANT USAGE ON SCHEMA " + schema + " TO " + role_);
+  Run("GRANT SELECT ON ALL TABLES IN SCHEMA " + schema + " TO " + role_);
+  server_ = PermanentConnect(1).c_str();
+  StripUserAndPassword(server_);
+  entry_ = server_ + "UID=" + role_.c_str() + ";";
+  WriteEntry("DB1Connect", entry_);
+  WriteEntry("NumPermanentDBs", "1");
+}
+
+void LoginTest::TearDown() {
+  link_.Disconnect();
+  Run("DROP OWNED BY " + role_);
+  Run("DROP ROLE " + role_);
+}
+
+CString LoginTest::Entry() const {
+  CString value;
+  GetPrivateProfileString("ODBC32 Info", "DB1Connect", "", value, GetFamilyIniPath());
+  return value;
 }

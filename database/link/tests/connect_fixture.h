@@ -19,7 +19,8 @@
 using vorn::odbc::testing::Backend;
 using vorn::odbc::testing::CScratchDatabase;
 
-// Answers the link's password questions from a script; without one it cancels.
+// Answers the link's password questions from a script; past its script it asks the prompt it
+// replaced (a dialog, when the window part is loaded), and without one it cancels.
 class CScriptedLoginPrompt {
  public:
   CScriptedLoginPrompt();
@@ -64,3 +65,24 @@ class ConnectTest : public ::testing::TestWithParam<Backend> {
 #define VORN_ON_BOTH_DATABASES(Suite)                                                                       \
   INSTANTIATE_TEST_SUITE_P(Databases, Suite, ::testing::ValuesIn(vorn::odbc::testing::AllBackends()), \
                            [](const auto& info) { return std::string(vorn::odbc::testing::BackendName(info.param)); })
+
+// A text of random letters and digits.
+std::string RandomLetters(int count);
+
+// Permanent database 1 (the only one) wants a password: the test's own PostgreSQL role, member
+// of "vorn_password_login", which the test server makes give its password. The password is in
+// memory only. DB1Connect names the role without a password.
+class LoginTest : public ConnectTest {
+ public:
+  void SetUp() override;
+  void TearDown() override;
+
+  void Run(const std::string& sql) { Permanent(1).Db().ExecuteSQL(sql.c_str()); }
+  // DB1Connect as the INI file has it now.
+  CString Entry() const;
+
+  std::string role_;
+  CString password_;
+  CString server_;  // the server's connect string without a login
+  CString entry_;
+};
