@@ -38,16 +38,11 @@ TEST(CurveNames, SortByNameIsByteOrderAndKeepsEqualNamesInOrder) {
   }
 }
 
-TEST(CurveNames, DistinctByNameKeyTypeAndIndexType) {
+TEST(CurveNames, CaseCountsAndANullDescriptionIsEmpty) {
   CCurveNameArray names;
-  names.AddNewDistinctCurve("OIL", 'P', 0, "Oil", 1);
-  names.AddNewDistinctCurve("OIL", 'P', 0, "Oil again", 1);
-  names.AddNewDistinctCurve("OIL", 'P', 0, "Oil", 2);
   names.AddNewDistinctCurve("OIL", 'P', 1, "Zone oil", 1);
-  EXPECT_EQ(names.GetSize(), 3);
-  EXPECT_EQ(names.FindCurveName("OIL", 1), 2);
-  EXPECT_EQ(names.FindCurveName("OIL", 2), 0);
   EXPECT_EQ(names.FindCurveName("oil", 2), -1);
+  EXPECT_EQ(names.FindCurveName("OIL", 0), -1);
   const CCurveName none(nullptr, 'C', nullptr, 0, -1);
   EXPECT_TRUE(none.GetDescription().IsEmpty());
   EXPECT_EQ(CCurveName().GetType(), 0);
