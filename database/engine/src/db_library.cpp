@@ -1,6 +1,7 @@
 #include "engine/db_library.h"
 
 #include <cstring>
+#include <new>
 
 #include "core/profile.h"
 #include "core/resources.h"
@@ -16,8 +17,10 @@ void LoadDllString(CString& text, UINT id) {
 void ReportDBException(CException* e, const char* sourceUnit, UINT line) { ReportException(e, sourceUnit, line); }
 
 double* ExpandDoubleVector(double* values, int* count, int extra) {
-  auto* grown = new double[*count + extra]();
-  if (values) std::memcpy(grown, values, sizeof(double) * static_cast<std::size_t>(*count));
+  if (!values) return nullptr;
+  auto* grown = new (std::nothrow) double[static_cast<std::size_t>(*count + extra)]();
+  if (!grown) return nullptr;
+  std::memcpy(grown, values, sizeof(double) * static_cast<std::size_t>(*count));
   delete[] values;
   *count += extra;
   return grown;

@@ -95,6 +95,13 @@ TEST_P(ConnectTest, EachFailureHasItsCodeAndMessage) {
          return Strings{"The Data Pool can not be opened.\n\nThis error could be caused by an invalid connect string in "
                         "the ZEB32.INI  file,\nor an invalid ODBC32 datasource.  \nDB0Connect: DSN=No Such Source;"};
        }},
+      {"no Data Pool in the INI file: the data source of the default name",
+       [](ConnectTest&) { WritePrivateProfileString("ODBC32 Info", "DB0Connect", nullptr, GetFamilyIniPath()); },
+       nullptr, -20,
+       [](ConnectTest&) {
+         return Strings{"The Data Pool can not be opened.\n\nThis error could be caused by an invalid connect string in "
+                        "the ZEB32.INI  file,\nor an invalid ODBC32 datasource.  \nDB0Connect: DSN=ZEB32 DataPool;"};
+       }},
       {"a Data Pool without an installation row",
        [](ConnectTest& t) { t.DataPool().RunScript("DELETE FROM zeb_info WHERE info_id = 'installation'"); }, nullptr,
        -20,

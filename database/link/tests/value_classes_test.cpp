@@ -7,8 +7,11 @@
 
 #include "dates/date.h"
 #include "engine/curve_name.h"
+#include "engine/config_records.h"
 #include "engine/date_time.h"
+#include "engine/db_library.h"
 #include "engine/db_key_id.h"
+#include "engine/single_value_records.h"
 #include "engine/well_objects.h"
 #include "engine/link_values.h"
 #include "link/lookup_objects.h"
@@ -207,6 +210,55 @@ TEST(IdentifierRule, StoredFormAndReadingBack) {
     EXPECT_EQ(rule.m_strThirdPart, p.third) << p.stored;
     EXPECT_EQ(rule.m_nUseLocalNames, p.local) << p.stored;
   }
+}
+
+TEST(LookupObjects, FromTheirRowsAndCopies) {
+  CFilterInfoRec row(nullptr, "");
+  row.m_strCode = "NORTH";
+  row.m_strName = "North Field";
+  row.m_lWellCount = 12;
+  row.m_Dates[CFilterInfoRec::kUpdateInj] = CDateTime(MDYToJulian(3, 1, 2020));
+  const CFilterInfoObj named(row);
+  EXPECT_EQ(named.GetFilterName(), "North Field");
+  EXPECT_EQ(named.GetWellCount(), 12);
+  EXPECT_EQ(named.GetUpdateDateInj().GetDayNumber(), MDYToJulian(3, 1, 2020));
+  EXPECT_TRUE(named.GetInitLoadDateProd().IsNull());
+  row.m_strLocalName = "Nordfeld";
+  EXPECT_EQ(CFilterInfoObj(row).GetFilterName(), "Nordfeld") << "the local name when there is one";
+
+  CSingleValueRec value(nullptr, "");
+  value.m_strValueKey = "K1";
+  value.m_strValueZone = "UPPER";
+  value.m_strValueName = "Porosity";
+  value.m_dValue = 0.21;
+  const CSingleValue fromRow(value, 1);
+  EXPECT_EQ(fromRow.GetPrimaryKey(), "K1");
+  EXPECT_EQ(fromRow.GetSecondaryKey(), "UPPER");
+  EXPECT_EQ(fromRow.GetObjectName(), "Porosity");
+  EXPECT_EQ(fromRow.GetDataValue(), 0.21);
+  EXPECT_EQ(fromRow.GetDBKeyType(), 1);
+  EXPECT_EQ(CSingleValue("K2", "N/A", "Area", 40, 0).GetTypeCode(), 3);
+
+  CMapCoordinateTypeArray systems, copy;
+  systems.Add(new CMapCoordinateType(1, 2, "UTM 14", "Easting", "Northing"));
+  copy = systems;
+  ASSERT_EQ(copy.GetSize(), 1);
+  EXPECT_NE(copy[0], systems[0]);
+  EXPECT_EQ(copy[0]->GetYDescription(), "Northing");
+  EXPECT_EQ(copy[0]->GetXOriginReference(), 1);
+}
+
+TEST(DoubleVectors, GrowWithZerosAndNullStaysNull) {
+  int count = 3;
+  double* values = new double[3]{1.5, 2.5, 3.5};
+  values = ExpandDoubleVector(values, &count, 2);
+  ASSERT_NE(values, nullptr);
+  EXPECT_EQ(count, 5);
+  EXPECT_EQ(std::vector<double>(values, values + 5), (std::vector<double>{1.5, 2.5, 3.5, 0, 0}));
+  delete[] values;
+  int none = 4;
+  EXPECT_EQ(ExpandDoubleVector(nullptr, &none, 2), nullptr);
+  EXPECT_EQ(none, 4);
 }
 
 }  // namespace
