@@ -71,6 +71,8 @@ struct WindowRecord {
   int editing = 0;
   int scrollMin = 0;   // SBM_SETRANGE's minimum
   bool destroyNotified = false;
+  // A window the toolkit draws (a tree): its object's paint handler never takes it over.
+  bool toolkitPaints = false;
   bool askingColours = false;
   bool coloured = false;   // the toolkit window has colours the parent gave
   // While a paint message is handled: where CPaintDC draws.
