@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "model/engine.h"
-#include "model/step_table.h"
-#include "model/vorn_case.h"
-#include "model/vorn_doc.h"
+#include "model/engine/engine.h"
+#include "model/engine/step_table.h"
+#include "model/case/vorn_case.h"
+#include "model/case/vorn_doc.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <string>
 
 #include "core/file.h"
-#include "model/pressure.h"
-#include "model/production.h"
-#include "model/vorn_case.h"
-#include "model/vorn_doc.h"
+#include "model/history/pressure.h"
+#include "model/history/production.h"
+#include "model/case/vorn_case.h"
+#include "model/case/vorn_doc.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 //   g++ -std=c++20 -O2 -pthread -o /tmp/bottomwater tools/bottomwater/bottom_water_generator.cpp
 //   /tmp/bottomwater --check              first rows against the published ones (largest: 17.1 %)
 //   /tmp/bottomwater --refine=1 > coarse  the same tables on a coarser grid, to see convergence
-//   /tmp/bottomwater > vorn/model/data/bottom_water_tables.inc
+//   /tmp/bottomwater > vorn/model/aquifer/data/bottom_water_tables.inc
 #include <algorithm>
 #include <cmath>
 #include <cstdio>

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "analyses/apparent_ohip.h"
-#include "model/case_analysis.h"
-#include "model/vorn_case.h"
+#include "model/case/case_analysis.h"
+#include "model/case/vorn_case.h"
 
 namespace vorn::analyses {
 

@@ -1,11 +1,11 @@
 // The analysis steps: one per pressure entry, with the entry's fluid properties, cumulatives
 // and material-balance terms where the entry is eligible for the kind.
 #include "analyses/apparent_ohip.h"
-#include "model/pressure.h"
-#include "model/production.h"
-#include "model/pvt_data.h"
-#include "model/vorn_case.h"
-#include "model/vorn_doc.h"
+#include "model/history/pressure.h"
+#include "model/history/production.h"
+#include "model/pvt/pvt_data.h"
+#include "model/case/vorn_case.h"
+#include "model/case/vorn_doc.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "analyses/apparent_in_place.h"
 #include "analyses/plot_builder.h"
 #include "dataobjects/curve_obj.h"
-#include "model/plot_data.h"
-#include "model/vorn_doc.h"
+#include "model/plotdata/plot_data.h"
+#include "model/case/vorn_doc.h"
 
 namespace vorn::analyses {
 

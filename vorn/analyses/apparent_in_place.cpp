@@ -2,7 +2,7 @@
 
 #include "analyses/analysis_kinds.h"
 #include "dataobjects/curve_obj.h"
-#include "model/vorn_doc.h"
+#include "model/case/vorn_doc.h"
 #include "vorn_resources.h"
 
 namespace {

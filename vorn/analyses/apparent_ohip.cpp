@@ -7,12 +7,12 @@
 #include "analyses/curve_fit.h"
 #include "analyses/sensitivity_defaults.h"
 #include "dataobjects/curve_obj.h"
-#include "model/aquifer_influx.h"
+#include "model/aquifer/aquifer_influx.h"
 #include "graph/graph_annotation.h"
-#include "model/default_annotation.h"
-#include "model/plot_data.h"
-#include "model/case_analysis_commands.h"
-#include "model/vorn_case.h"
+#include "model/plotdata/default_annotation.h"
+#include "model/plotdata/plot_data.h"
+#include "model/commands/case_analysis_commands.h"
+#include "model/case/vorn_case.h"
 
 CApparentOHIP::CApparentOHIP(CVornCase* vornCase)
     : m_pCase(vornCase), m_pSensitivity(std::make_unique<CSensitivityData>()) {

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "core/wintypes.h"
-#include "model/analysis_results.h"
-#include "model/aquifer_influx.h"
-#include "model/case_analysis.h"
-#include "model/numerics.h"
-#include "model/sensitivity_data.h"
-#include "model/step.h"
+#include "model/commands/analysis_results.h"
+#include "model/aquifer/aquifer_influx.h"
+#include "model/case/case_analysis.h"
+#include "model/common/numerics.h"
+#include "model/prediction/sensitivity_data.h"
+#include "model/engine/step.h"
 
 class CArchiveEx;
 class CCurveObj;

@@ -5,9 +5,9 @@
 #include "analyses/plane_fits.h"
 #include "controls/stringex.h"
 #include "dataobjects/curve_obj.h"
-#include "model/line_fit.h"
-#include "model/numerics.h"
-#include "model/vorn_doc.h"
+#include "model/plotdata/line_fit.h"
+#include "model/common/numerics.h"
+#include "model/case/vorn_doc.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "analyses/analysis_kinds.h"
 #include "analyses/plane_fits.h"
 #include "dataobjects/curve_obj.h"
-#include "model/aquifer_influx.h"
-#include "model/calc_state.h"
-#include "model/vorn_case.h"
+#include "model/aquifer/aquifer_influx.h"
+#include "model/engine/calc_state.h"
+#include "model/case/vorn_case.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "analyses/havlena_odeh_kinds.h"
 
-#include "model/numerics.h"
-#include "model/step.h"
+#include "model/common/numerics.h"
+#include "model/engine/step.h"
 
 namespace vorn::analyses {
 

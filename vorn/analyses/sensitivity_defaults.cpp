@@ -3,10 +3,10 @@
 #include <initializer_list>
 
 #include "controls/stringex.h"
-#include "model/aquifer_data.h"
-#include "model/aquifer_influx.h"
-#include "model/sensitivity_data.h"
-#include "model/vorn_case.h"
+#include "model/aquifer/aquifer_data.h"
+#include "model/aquifer/aquifer_influx.h"
+#include "model/prediction/sensitivity_data.h"
+#include "model/case/vorn_case.h"
 #include "vorn_resources.h"
 
 namespace vorn::analyses {

@@ -2,7 +2,7 @@
 // water influx reads in place of the case's values.
 #include "analyses/apparent_ohip.h"
 #include "analyses/sensitivity_defaults.h"
-#include "model/vorn_case.h"
+#include "model/case/vorn_case.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "analyses/plane_fits.h"
-#include "model/line_fit.h"
-#include "model/step.h"
+#include "model/plotdata/line_fit.h"
+#include "model/engine/step.h"
 
 namespace vorn::analyses {
 

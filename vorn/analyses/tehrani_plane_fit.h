@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "analyses/tehrani_kinds.h"
-#include "model/numerics.h"
+#include "model/common/numerics.h"
 
 class CApparentOHIPStep;
 

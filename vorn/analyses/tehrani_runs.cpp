@@ -3,7 +3,7 @@
 #include "analyses/analysis_kinds.h"
 #include "analyses/plot_builder.h"
 #include "analyses/tehrani_analysis.h"
-#include "model/vorn_case.h"
+#include "model/case/vorn_case.h"
 
 namespace vorn::analyses {
 

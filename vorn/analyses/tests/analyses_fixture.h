@@ -11,8 +11,8 @@
 #include "dataobjects/curve_obj.h"
 #include "engine_fixture.h"
 #include "graph/graph_annotation.h"
-#include "model/default_annotation.h"
-#include "model/pressure.h"
+#include "model/plotdata/default_annotation.h"
+#include "model/history/pressure.h"
 
 namespace vorn::analyses::testing {
 

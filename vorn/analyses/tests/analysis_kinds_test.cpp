@@ -6,7 +6,7 @@
 
 #include "analyses/analysis_kinds.h"
 #include "analyses_fixture.h"
-#include "model/case_analysis.h"
+#include "model/case/case_analysis.h"
 #include "project_fixture.h"
 
 namespace vorn::analyses::testing {

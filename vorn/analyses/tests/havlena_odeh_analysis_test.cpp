@@ -8,7 +8,7 @@
 
 #include "analyses/analysis_kinds.h"
 #include "havlena_odeh_fixture.h"
-#include "model/numerics.h"
+#include "model/common/numerics.h"
 
 namespace vorn::analyses::testing {
 namespace {

@@ -10,8 +10,8 @@
 #include "analyses/analysis_kinds.h"
 #include "graph/graph_object.h"
 #include "havlena_odeh_fixture.h"
-#include "model/case_analysis_commands.h"
-#include "model/plot_data.h"
+#include "model/commands/case_analysis_commands.h"
+#include "model/plotdata/plot_data.h"
 
 namespace vorn::analyses::testing {
 namespace {

@@ -12,9 +12,9 @@
 #include "dataobjects/curve_obj.h"
 #include "engine_fixture.h"
 #include "graph/graph_annotation.h"
-#include "model/aquifer_influx.h"
-#include "model/plot_data.h"
-#include "model/pressure.h"
+#include "model/aquifer/aquifer_influx.h"
+#include "model/plotdata/plot_data.h"
+#include "model/history/pressure.h"
 
 namespace vorn::analyses::testing {
 

@@ -12,10 +12,10 @@
 #include "analyses_fixture.h"
 #include "dates/date.h"
 #include "graph/graph_object.h"
-#include "model/analysis_results.h"
-#include "model/aquifer_influx.h"
-#include "model/case_analysis_commands.h"
-#include "model/plot_data.h"
+#include "model/commands/analysis_results.h"
+#include "model/aquifer/aquifer_influx.h"
+#include "model/commands/case_analysis_commands.h"
+#include "model/plotdata/plot_data.h"
 
 namespace vorn::analyses::testing {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "graph/graph_object.h"
 #include "havlena_odeh_fixture.h"
-#include "model/case_analysis_commands.h"
+#include "model/commands/case_analysis_commands.h"
 
 namespace vorn::analyses::testing {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "analyses_fixture.h"
-#include "model/case_analysis_commands.h"
+#include "model/commands/case_analysis_commands.h"
 
 namespace vorn::analyses::testing {
 namespace {

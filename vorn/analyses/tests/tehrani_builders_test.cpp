@@ -8,8 +8,8 @@
 
 #include "analyses/tehrani_runs.h"
 #include "dataobjects/curve_obj.h"
-#include "model/case_analysis_commands.h"
-#include "model/plot_data.h"
+#include "model/commands/case_analysis_commands.h"
+#include "model/plotdata/plot_data.h"
 #include "tehrani_fixture.h"
 
 namespace vorn::analyses::testing {

@@ -13,9 +13,9 @@
 #include "analyses/tehrani_analysis.h"
 #include "analyses/tehrani_plane_fit.h"
 #include "engine_fixture.h"
-#include "model/aquifer_influx.h"
-#include "model/pressure.h"
-#include "model/production.h"
+#include "model/aquifer/aquifer_influx.h"
+#include "model/history/pressure.h"
+#include "model/history/production.h"
 
 namespace vorn::analyses::testing {
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "model/step.h"
+#include "model/engine/step.h"
 #include "tehrani_fixture.h"
 
 namespace vorn::analyses {

@@ -3,7 +3,7 @@
 // stores nothing.
 #include <gtest/gtest.h>
 
-#include "model/analysis_results.h"
+#include "model/commands/analysis_results.h"
 #include "tehrani_fixture.h"
 
 namespace vorn::analyses::testing {

@@ -1,6 +1,6 @@
 // The "Options..." command of analysis and review windows: what each kind opens, and what
 // follows the sheet's OK or Cancel, seen through a recording shell.
-#include "model/analysis_options.h"
+#include "model/commands/analysis_options.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 #include "case_fixture.h"
 #include "core/messages.h"
-#include "model/case_analysis_commands.h"
+#include "model/commands/case_analysis_commands.h"
 
 namespace vorn::model::testing {
 namespace {

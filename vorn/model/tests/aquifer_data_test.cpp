@@ -1,5 +1,5 @@
 // The aquifer data: defaults, texts and its "Aquifer" section.
-#include "model/aquifer_data.h"
+#include "model/aquifer/aquifer_data.h"
 
 #include "model_fixture.h"
 

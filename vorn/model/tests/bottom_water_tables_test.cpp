@@ -1,13 +1,13 @@
 // The bottom-water influx tables: their grids, the published first rows, the physics they must
 // keep, and the lookup that blends them by rD.
-#include "model/bottom_water_tables.h"
+#include "model/aquifer/bottom_water_tables.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "model/influx_functions.h"
+#include "model/aquifer/influx_functions.h"
 
 namespace vorn::model {
 namespace {

@@ -1,6 +1,6 @@
 // What analysis windows ask of a case: plot data by kind, the point selection they hand back,
 // the options command, the in-place text and the Pi option's hold on the first pressure entry.
-#include "model/case_analysis_commands.h"
+#include "model/commands/case_analysis_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 
 #include "archive/archive_ex.h"
 #include "case_fixture.h"
-#include "model/analysis_results.h"
-#include "model/plot_data.h"
+#include "model/commands/analysis_results.h"
+#include "model/plotdata/plot_data.h"
 
 namespace vorn::model::testing {
 namespace {

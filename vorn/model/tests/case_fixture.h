@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "fluidprops/two_dim_array.h"
-#include "model/production.h"
-#include "model/pvt_data.h"
-#include "model/vorn_case.h"
+#include "model/history/production.h"
+#include "model/pvt/pvt_data.h"
+#include "model/case/vorn_case.h"
 #include "model_fixture.h"
 
 namespace vorn::model::testing {

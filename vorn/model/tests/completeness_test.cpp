@@ -1,7 +1,7 @@
 // The completeness checks of a case: each row of a table starts from a case with every datum an
 // analysis or prediction needs, takes one thing away and expects the check's verdict and the
 // exact texts of the boxes it shows.
-#include "model/completeness_checks.h"
+#include "model/checks/completeness_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 #include "case_fixture.h"
 #include "core/resources.h"
-#include "model/numerics.h"
+#include "model/common/numerics.h"
 #include "vorn_checks_resources.h"
 #include "vorn_resources.h"
 

@@ -1,5 +1,5 @@
 // Default annotations from the profile's "Annotation Defualts", and single texts.
-#include "model/default_annotation.h"
+#include "model/plotdata/default_annotation.h"
 
 #include <memory>
 

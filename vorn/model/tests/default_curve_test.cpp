@@ -3,7 +3,7 @@
 
 #include "core/profile.h"
 #include "dataobjects/curve_obj.h"
-#include "model/default_curve.h"
+#include "model/plotdata/default_curve.h"
 #include "model_fixture.h"
 
 namespace vorn::model::testing {

@@ -3,9 +3,9 @@
 // wells runs to its end date.
 #include <cmath>
 
-#include "model/engine.h"
-#include "model/step_table.h"
-#include "model/vorn_case.h"
+#include "model/engine/engine.h"
+#include "model/engine/step_table.h"
+#include "model/case/vorn_case.h"
 #include "engine_fixture.h"
 #include "project_fixture.h"
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "case_fixture.h"
-#include "model/engine.h"
-#include "model/step_table.h"
+#include "model/engine/engine.h"
+#include "model/engine/step_table.h"
 
 namespace vorn::model::testing {
 

@@ -1,6 +1,6 @@
 // Gas in place, abandonment and recovery under water drive.
 #include "engine_fixture.h"
-#include "model/gas_in_place.h"
+#include "model/engine/gas_in_place.h"
 
 namespace vorn::model::testing {
 namespace {

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine_fixture.h"
-#include "model/aquifer_influx.h"
-#include "model/calc_state.h"
-#include "model/influx_functions.h"
+#include "model/aquifer/aquifer_influx.h"
+#include "model/engine/calc_state.h"
+#include "model/aquifer/influx_functions.h"
 
 namespace vorn::model::testing {
 namespace {

@@ -2,7 +2,7 @@
 // oil in place of 0 stops the first prediction step, and the messages of a run show once.
 #include "dataobjects/curve_obj.h"
 #include "engine_fixture.h"
-#include "model/aquifer_influx.h"
+#include "model/aquifer/aquifer_influx.h"
 
 namespace vorn::model::testing {
 namespace {

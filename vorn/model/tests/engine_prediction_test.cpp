@@ -2,8 +2,8 @@
 // straight p/z line, its drive indices, a pot aquifer's influx, and the stops of a run.
 #include "dataobjects/curve_obj.h"
 #include "engine_fixture.h"
-#include "model/calc_state.h"
-#include "model/pressure_functions.h"
+#include "model/engine/calc_state.h"
+#include "model/engine/pressure_functions.h"
 
 namespace vorn::model::testing {
 namespace {

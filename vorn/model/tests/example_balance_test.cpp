@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "model/pressure.h"
-#include "model/vorn_case.h"
+#include "model/history/pressure.h"
+#include "model/case/vorn_case.h"
 #include "project_fixture.h"
 
 namespace vorn::model::testing {

@@ -1,13 +1,13 @@
 // The dimensionless influx functions: radial without end and bounded, linear, and the pure
 // steps of the steady-state and Fetkovich sums.
-#include "model/influx_functions.h"
+#include "model/aquifer/influx_functions.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "core/messages.h"
-#include "model/numerics.h"
+#include "model/common/numerics.h"
 
 namespace vorn::model {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "archive_fixture.h"
-#include "model/vorn_doc.h"
+#include "model/case/vorn_doc.h"
 
 namespace vorn::model::testing {
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "model/gcp_series.h"
-#include "model/vorn_case.h"
+#include "model/prediction/gcp_series.h"
+#include "model/case/vorn_case.h"
 #include "project_fixture.h"
 
 namespace vorn::model::testing {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "model/case_outline.h"
-#include "model/vorn_case.h"
+#include "model/case/case_outline.h"
+#include "model/case/vorn_case.h"
 #include "model_fixture.h"
 
 namespace vorn::model::testing {

@@ -1,6 +1,6 @@
 // What the plot data carries from a builder to a view, and who deletes what: every test here
 // runs under the address sanitizer, so a curve deleted twice or left over fails it.
-#include "model/plot_data.h"
+#include "model/plotdata/plot_data.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "dataobjects/curve_obj.h"
 #include "graph/graph_annotation.h"
 #include "graph/graph_object.h"
-#include "model/prediction_data.h"
+#include "model/prediction/prediction_data.h"
 #include "vorn_resources.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "dataobjects/curve_obj.h"
-#include "model/gcp_series.h"
-#include "model/maximum_rates.h"
-#include "model/prediction_data.h"
-#include "model/vorn_case.h"
+#include "model/prediction/gcp_series.h"
+#include "model/prediction/maximum_rates.h"
+#include "model/prediction/prediction_data.h"
+#include "model/case/vorn_case.h"
 #include "model_fixture.h"
 
 namespace vorn::model::testing {

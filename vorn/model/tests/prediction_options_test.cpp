@@ -1,5 +1,5 @@
 // The review/prediction options sheet's rules: its pages by kind, and its OK.
-#include "model/prediction_options.h"
+#include "model/commands/prediction_options.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "model/pressure.h"
+#include "model/history/pressure.h"
 #include "model_fixture.h"
 
 namespace vorn::model::testing {

@@ -1,7 +1,7 @@
 // Measured pressures against recovery and the log-pressure line through them, on a case of six
 // pressure entries (one never entered, one after the production history) and four production
 // records.
-#include "model/pressure_recovery_curves.h"
+#include "model/plotdata/pressure_recovery_curves.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 #include "case_fixture.h"
 #include "dataobjects/curve_obj.h"
-#include "model/numerics.h"
+#include "model/common/numerics.h"
 
 namespace vorn::model::testing {
 namespace {

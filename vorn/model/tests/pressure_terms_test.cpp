@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "case_fixture.h"
-#include "model/pressure.h"
+#include "model/history/pressure.h"
 
 namespace vorn::model::testing {
 namespace {

@@ -1,6 +1,6 @@
 // Pressure entries and the history: flag words, times in both time modes, following an
 // edited curve, the pressure curve and the lookups over it.
-#include "model/pressure.h"
+#include "model/history/pressure.h"
 
 #include <cfloat>
 #include <memory>

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "dataobjects/curve_obj.h"
-#include "model/production.h"
+#include "model/history/production.h"
 #include "model_fixture.h"
 
 namespace vorn::model::testing {

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "fluidprops/two_dim_array.h"
-#include "model/case_analysis.h"
-#include "model/gcp_series.h"
-#include "model/pressure.h"
-#include "model/production.h"
-#include "model/pvt_data.h"
-#include "model/vorn_case.h"
+#include "model/case/case_analysis.h"
+#include "model/prediction/gcp_series.h"
+#include "model/history/pressure.h"
+#include "model/history/production.h"
+#include "model/pvt/pvt_data.h"
+#include "model/case/vorn_case.h"
 
 namespace vorn::model::testing {
 namespace {

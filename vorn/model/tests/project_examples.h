@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "model/vorn_doc.h"
+#include "model/case/vorn_doc.h"
 
 namespace vorn::model::testing {
 

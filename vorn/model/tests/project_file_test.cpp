@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/exceptions.h"
-#include "model/case_analysis.h"
-#include "model/vorn_case.h"
+#include "model/case/case_analysis.h"
+#include "model/case/vorn_case.h"
 #include "project_fixture.h"
 
 namespace vorn::model::testing {

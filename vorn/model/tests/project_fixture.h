@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "model/vorn_doc.h"
+#include "model/case/vorn_doc.h"
 #include "model_fixture.h"
 #include "project_examples.h"
 

@@ -1,6 +1,6 @@
 // The case's fluid description: properties at a pressure, the bubble-point rules, p/Z, the
 // condensate values, the completeness checks, the curves, copying and the file keys.
-#include "model/pvt_data.h"
+#include "model/pvt/pvt_data.h"
 
 #include <cfloat>
 #include <cmath>
@@ -9,7 +9,7 @@
 
 #include "case_fixture.h"
 #include "dataobjects/curve_obj.h"
-#include "model/pressure.h"
+#include "model/history/pressure.h"
 
 namespace vorn::model::testing {
 namespace {

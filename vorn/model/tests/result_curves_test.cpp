@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "dataobjects/curve_obj.h"
-#include "model/result_curves.h"
-#include "model/step_table.h"
-#include "model/vorn_case.h"
+#include "model/plotdata/result_curves.h"
+#include "model/engine/step_table.h"
+#include "model/case/vorn_case.h"
 #include "model_fixture.h"
 
 namespace vorn::model::testing {

@@ -1,6 +1,6 @@
 // "Save Results" over stand-in analyses with fixed fits: which value each kind stores as the
 // case's N or G, what the user is shown, and when nothing may be stored.
-#include "model/analysis_results.h"
+#include "model/commands/analysis_results.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "archive/archive_ex.h"
 #include "case_fixture.h"
 #include "controls/double.h"
-#include "model/sensitivity_data.h"
+#include "model/prediction/sensitivity_data.h"
 
 namespace vorn::model::testing {
 namespace {

@@ -1,7 +1,7 @@
 // Sensitivity settings: defaults, legend texts and their keys by file version.
 #include <cfloat>
 
-#include "model/sensitivity_data.h"
+#include "model/prediction/sensitivity_data.h"
 #include "model_fixture.h"
 
 namespace vorn::model::testing {

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "model/case_analysis.h"
-#include "model/vorn_case.h"
+#include "model/case/case_analysis.h"
+#include "model/case/vorn_case.h"
 #include "model_fixture.h"
 
 namespace vorn::model::testing {

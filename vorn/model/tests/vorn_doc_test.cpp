@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "model/prediction_data.h"
-#include "model/vorn_case.h"
-#include "model/vorn_doc.h"
+#include "model/prediction/prediction_data.h"
+#include "model/case/vorn_case.h"
+#include "model/case/vorn_doc.h"
 #include "model_fixture.h"
 
 namespace vorn::model::testing {

@@ -8,7 +8,7 @@
 #include "controls/stringex.h"
 #include "dataobjects/curve_obj.h"
 #include "dates/date.h"
-#include "model/well_data.h"
+#include "model/history/well_data.h"
 #include "model_fixture.h"
 
 namespace vorn::model::testing {

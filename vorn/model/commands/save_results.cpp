@@ -1,0 +1,149 @@
+// "Save Results": the in-place value, m ratio, Cf and aquifer constant of an analysis, shown
+// and, on the user's OK, stored in the case.
+#include <cmath>
+#include <initializer_list>
+
+#include "controls/double.h"
+#include "controls/stringex.h"
+#include "core/messages.h"
+#include "model/commands/analysis_results.h"
+#include "model/case/case_modified.h"
+#include "model/common/numerics.h"
+#include "model/checks/project_kind.h"
+#include "model/case/project_views.h"
+#include "model/prediction/sensitivity_data.h"
+#include "model/case/vorn_case.h"
+#include "vorn_checks_resources.h"
+
+namespace vorn::model {
+
+namespace {
+
+constexpr const char* kNoResultsToSave = "This analysis has no results to save.";
+constexpr const char* kNegativeMRatio = "\n\r\n\rCan not save results because mRatio is negative.";
+
+bool IsOneOf(int kind, std::initializer_list<int> kinds) {
+  for (int k : kinds)
+    if (k == kind) return true;
+  return false;
+}
+
+bool FindsCf(int kind) { return kind == 5 || kind == 30; }
+
+// The kinds that leave m as it is: they fix it or ignore the gas cap.
+bool KeepsM(int kind) { return IsOneOf(kind, {12, 13, 15}) || (kind >= 23 && kind <= 27); }
+
+double InPlaceValue(int kind, const IAnalysisResults& analysis, IResultsEngine& engine) {
+  if (IsOneOf(kind, {1, 2, 7, 10, 12, 13, 16, 18, 21, 23, 26})) return analysis.GetIntercept();
+  if (kind == 3) return Quotient(-analysis.GetIntercept(), analysis.GetSlope());
+  if (FindsCf(kind)) return Quotient(1.0, analysis.GetSlope());
+  if (kind == 6) return engine.GetOGIPEstimate();
+  return analysis.GetSlope();
+}
+
+double MRatio(int kind, double inPlace, const IAnalysisResults& analysis, CVornCase& vornCase) {
+  if (kind == 16 || kind == 17) {
+    CPVTData& pvt = vornCase.GetPVTData();
+    const double pi = vornCase.GetReservoirData().GetInitialPressure();
+    const double gas = kind == 16 ? analysis.GetSlope() : analysis.GetSecondInPlace();
+    return Quotient(gas * pvt.GetBg(pi), inPlace * pvt.GetBo(pi));
+  }
+  if (kind >= 23 && kind <= 27) return vornCase.GetMRatio();
+  if (kind == 28 || kind == 29) return analysis.GetMResult();
+  return 0.0;
+}
+
+// A result that is not a finite number (a fit gone wrong) counts as no value: shown as "??".
+double Known(double value) { return std::isfinite(value) ? value : kNoValue; }
+
+CString Fixed3(double value) { return CDouble::Format(value, 3, 1, 0); }
+
+CString CfLine(double cf) { return FormatString("\n\rCf = %s (1/MMpsi)", Fixed3(cf * 1000000.0).GetString()); }
+
+}  // namespace
+
+BOOL SaveResults(CVornCase& vornCase, int kind, IResultsEngine& engine) {
+  auto* analysis = dynamic_cast<IAnalysisResults*>(vornCase.GetAnalysis(kind));
+  if (analysis != nullptr && analysis->SaveOwnResults()) return FALSE;
+  if (analysis == nullptr) {
+    AfxMessageBox(kNoResultsToSave, MB_OK | MB_ICONINFORMATION);
+    return FALSE;
+  }
+
+  const bool blackOil = IsBlackOilProject();
+  const double inPlace = Known(InPlaceValue(kind, *analysis, engine));
+  const double u = Known(engine.GetAnalysisAquiferU(*analysis, kind));
+  const double m = Known(MRatio(kind, inPlace, *analysis, vornCase));
+  const double cf = FindsCf(kind) ? Known(analysis->GetCfResult()) : 0.0;
+
+  const CString name = CStringEx::LoadStringS(blackOil ? IDS_OOIP : IDS_OGIP);
+  const CString value = Fixed3(inPlace);
+  const CString unit = ProjectVolumeUnit(blackOil ? CVornDoc::kOilVolume : CVornDoc::kGasVolume, 1);
+  CString text = FormatString("Save following analysis results\n\rfor case %s?\n\r\n\r%s = %s %s", vornCase.GetName(),
+                              name.GetString(), value.GetString(), unit.GetString());
+  const bool savesM = HasGasCapProject() && !KeepsM(kind);
+  // A value the fit could not give (a failed fit, a zero slope) is shown, never stored; an m
+  // that is neither shown nor stored holds nothing back.
+  bool forbidden = inPlace == kNoValue || (savesM && m == kNoValue) || (FindsCf(kind) && cf == kNoValue);
+
+  CReservoirData& rock = vornCase.GetReservoirData();
+  const bool cfByCorrelation = rock.GetCfType() == CReservoirData::kCfConstant && rock.GetCfCorrelation() != 0;
+  if (FindsCf(kind)) {
+    const CString results =
+        FormatString("Analysis results:\n\r\n\r%s = %s %s", name.GetString(), value.GetString(), unit.GetString());
+    if (rock.GetCfType() == CReservoirData::kCfVariable) {
+      text = results + CfLine(cf) + "\n\r\n\r" + CStringEx::LoadStringS(IDS_VARIABLE_CF_NOT_SAVED);
+      forbidden = true;
+    } else if (cfByCorrelation) {
+      CString question = CStringEx::LoadStringS(IDS_REPLACE_CORRELATION_CF);
+      question.Replace("%1", Fixed3(rock.GetConstantCf() * 1000000.0));
+      text = results + CfLine(cf) + "\n\r\n\r" + question;
+    } else {
+      text += CfLine(cf);
+    }
+  }
+  if (savesM) {
+    text += FormatString("\n\rm Ratio = %s", Fixed3(m).GetString());
+    if (m < 0.0) {
+      text += kNegativeMRatio;
+      forbidden = true;
+    }
+  }
+
+  if (forbidden) {
+    AfxMessageBox(text, MB_OK | MB_ICONINFORMATION);
+    return FALSE;
+  }
+  if (AfxMessageBox(text, MB_OKCANCEL | MB_ICONQUESTION) != IDOK) return FALSE;
+
+  if (blackOil) {
+    vornCase.SetInitialOOIP(inPlace);
+    if (savesM) vornCase.SetMRatio(m);
+  } else {
+    vornCase.SetInitialOGIP(inPlace);
+  }
+  if (FindsCf(kind)) {
+    rock.SetConstantCf(cf);
+    if (cfByCorrelation) rock.SetCfCorrelation(0);
+  }
+  CPredictionData& prediction = vornCase.GetPredictionData();
+  prediction.SetUAnalysis(u);
+  const CSensitivityData* sensitivity = analysis->GetSensitivity();
+  if (sensitivity != nullptr && sensitivity->GetActive()) {
+    prediction.SetAAnalysis(sensitivity->GetA());
+    prediction.SetRDAnalysis(sensitivity->GetRD());
+    prediction.SetZDAnalysis(sensitivity->GetZD());
+    prediction.SetJAnalysis(sensitivity->GetJ());
+  }
+  prediction.SetAquiferData(1);
+  MarkCaseModified(vornCase, 1);
+  if (prediction.GetResultCurve() != nullptr) {
+    if (CVornDoc* doc = GetProjectDoc()) {
+      doc->UpdateAllViews(kHintCasePlots, &vornCase);
+      doc->UpdateAllViews(kHintCaseReports, &vornCase);
+    }
+  }
+  return TRUE;
+}
+
+}  // namespace vorn::model

@@ -1,0 +1,125 @@
+// The calculation state, its constants and history cumulatives, and the run that holds it.
+#include "model/engine/calc_state.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "controls/stringex.h"
+#include "core/messages.h"
+#include "model/common/numerics.h"
+#include "model/pvt/pvt_data.h"
+#include "model/case/vorn_case.h"
+#include "model/case/vorn_doc.h"
+
+namespace vorn::model {
+
+namespace {
+
+// While a run is under way every message box of the program lands here, once per text, and
+// is answered with its default button; beeps pass through.
+class CCollectingSink final : public CMessageSink {
+ public:
+  struct Entry {
+    CString text;
+    CString caption;
+    UINT type;
+  };
+  explicit CCollectingSink(CMessageSink& next) : m_Next(next) {}
+  int Show(const CString& text, const CString& caption, UINT type) override {
+    const bool seen = std::any_of(m_Entries.begin(), m_Entries.end(),
+                                  [&](const Entry& e) { return e.text == text && e.caption == caption; });
+    if (!seen) m_Entries.push_back({text, caption, type});
+    return DefaultAnswer(type);
+  }
+  void Beep(UINT type) override { m_Next.Beep(type); }
+  const std::vector<Entry>& Entries() const { return m_Entries; }
+
+ private:
+  CMessageSink& m_Next;
+  std::vector<Entry> m_Entries;
+};
+
+struct CRunRecord {
+  std::unique_ptr<CCollectingSink> sink;
+  CMessageSink* previous = nullptr;
+};
+
+CRunRecord& RunRecord() {
+  static CRunRecord record;
+  return record;
+}
+
+bool IsGas(int type) { return type != CVornDoc::kBlackOil; }
+bool IsWetGas(int type) { return type == CVornDoc::kWetGas || type == CVornDoc::kRetrogradeGas; }
+
+}  // namespace
+
+CCalculationState& CalculationState() {
+  static CCalculationState state;
+  return state;
+}
+
+void LoadStepConstants(CVornCase& vornCase) {
+  CCalculationState& state = CalculationState();
+  state = CCalculationState();
+  CCaseConstants& c = state.constants;
+  const CReservoirData& rock = vornCase.GetReservoirData();
+  CPVTData& pvt = vornCase.GetPVTData();
+  c.aquiferActive = vornCase.GetAquiferData().IsActive() != FALSE;
+  c.pi = rock.GetInitialPressure();
+  if (!IsZeroDivisor(c.pi)) c.bgi = pvt.GetBg(c.pi);
+  c.cfVariable = rock.GetCfType() == CReservoirData::kCfVariable;
+  if (!c.cfVariable) c.constantCf = rock.GetCf(c.pi);
+  state.step.cf = c.constantCf;
+  c.swg = rock.GetSwg();
+  c.cw = rock.GetCw();
+  c.reservoirType = ProjectReservoirType();
+  if (IsGas(c.reservoirType)) {
+    c.g = vornCase.GetInitialOGIP();
+    if (IsWetGas(c.reservoirType)) c.ge = pvt.GetCondensateGE();
+    return;
+  }
+  c.swo = rock.GetSwo();
+  c.sog = rock.GetSog();
+  c.rsi = pvt.GetRs(c.pi);
+  c.boi = pvt.GetBo(c.pi);
+  c.n = vornCase.GetInitialOOIP();
+  c.gasCap = ProjectGasCap();
+  if (c.gasCap && !IsZeroDivisor(c.bgi)) c.g = vornCase.GetMRatio() * c.n * c.boi / c.bgi;
+}
+
+void LoadHistoryStep(CVornCase& vornCase, double x) {
+  const CProductionArray& history = vornCase.GetProductionArray();
+  CCalculationState& state = CalculationState();
+  CCurrentStep& step = state.step;
+  step.wp = history.GetWpAt(x);
+  step.gi = history.GetGiAt(x);
+  step.wi = history.GetWiAt(x);
+  step.gp = history.GetGpAt(x);
+  const int type = state.constants.reservoirType;
+  step.np = type == CVornDoc::kDryGas ? 0.0 : history.GetNpAt(x);
+  step.gt = IsWetGas(type) ? step.gp + state.constants.ge * step.np : step.gp;
+}
+
+void ReportEngineMessage(const CString& text) { AfxMessageBox(text, MB_OK); }
+
+void ReportEngineMessage(UINT stringId) { ReportEngineMessage(CString(CStringEx::LoadStringS(stringId))); }
+
+CEngineRun::CEngineRun() : m_bAcquired(!IsRunning()) {
+  if (!m_bAcquired) return;
+  CRunRecord& record = RunRecord();
+  record.sink = std::make_unique<CCollectingSink>(GetMessageSink());
+  record.previous = SetMessageSink(record.sink.get());
+}
+
+CEngineRun::~CEngineRun() {
+  if (!m_bAcquired) return;
+  CRunRecord& record = RunRecord();
+  SetMessageSink(record.previous);
+  const std::unique_ptr<CCollectingSink> sink = std::move(record.sink);
+  for (const CCollectingSink::Entry& e : sink->Entries()) MessageBox(e.text, e.caption, e.type);
+}
+
+bool CEngineRun::IsRunning() { return RunRecord().sink != nullptr; }
+
+}  // namespace vorn::model

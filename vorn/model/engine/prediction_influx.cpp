@@ -1,0 +1,44 @@
+// The water influx of a prediction step at a trial pressure. The influx sum at the step is a
+// straight line in the step's own pressure (the superposition weights the earlier points'
+// fixed pressures and, once, the step's), so it is found at two pressures when the step is
+// first met and read off the line for every further trial of the solve.
+#include "model/aquifer/aquifer_influx.h"
+#include "model/engine/calc_state.h"
+#include "model/engine/pressure_functions.h"
+#include "model/engine/step_table.h"
+#include "model/case/vorn_case.h"
+
+namespace vorn::model {
+
+namespace {
+
+double InfluxSumAt(CVornCase& vornCase, CStepTable& table, const CCurrentStep& s, double p) {
+  table.SetCalculatedPressure(s.index, s.time, p);
+  return CalcWaterInflux(vornCase, 0, s.index);
+}
+
+}  // namespace
+
+void LoadPredictionInflux(CVornCase& vornCase, double p) {
+  CCalculationState& state = CalculationState();
+  CCurrentStep& s = state.step;
+  CInfluxLine& line = state.influxLine;
+  const CPredictionData& prediction = vornCase.GetPredictionData();
+  CStepTable& table = vornCase.GetPredictionData().GetStepTable();
+  const double u = prediction.GetAquiferData() ? prediction.GetUAnalysis() : GetAquiferU(vornCase, 0);
+  if (!line.valid || line.index != s.index || line.time != s.time) {
+    const double high = state.constants.pi > 1.0 ? state.constants.pi : 1.0;
+    const double atZero = InfluxSumAt(vornCase, table, s, 0.0);
+    const double atHigh = InfluxSumAt(vornCase, table, s, high);
+    line.valid = true;
+    line.index = s.index;
+    line.time = s.time;
+    line.intercept = atZero;
+    line.slope = (atHigh - atZero) / high;
+  }
+  table.SetCalculatedPressure(s.index, s.time, p);
+  s.influxSum = line.slope == 0.0 ? line.intercept : line.intercept + line.slope * p;
+  s.we = u * s.influxSum;
+}
+
+}  // namespace vorn::model
