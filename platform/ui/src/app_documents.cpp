@@ -12,10 +12,20 @@
 BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
   ON_COMMAND_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_LAST, OnOpenRecentFile)
   ON_UPDATE_COMMAND_UI(ID_FILE_MRU_FILE1, OnUpdateRecentFileMenu)
+  ON_COMMAND(0xE141, OnAppExit)
 END_MESSAGE_MAP()
 
+void CWinApp::OnAppExit() {
+  if (m_pMainWnd && m_pMainWnd->GetSafeHwnd()) m_pMainWnd->SendMessage(WM_CLOSE);
+}
+
 void CCommandLineInfo::ParseParam(const char* pszParam, BOOL bFlag, BOOL) {
-  if (bFlag || !pszParam || !*pszParam || !m_strFileName.IsEmpty()) return;
+  if (!pszParam || !*pszParam) return;
+  if (bFlag) {
+    if (CString(pszParam).CompareNoCase("nologo") == 0) m_bShowSplash = FALSE;
+    return;
+  }
+  if (!m_strFileName.IsEmpty()) return;
   m_strFileName = pszParam;
   m_nShellCommand = FileOpen;
 }

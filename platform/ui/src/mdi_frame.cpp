@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include <wx/aui/auibook.h>
+#include <wx/dnd.h>
 
 #include "core/resources.h"
 #include "mdi_windows.h"
@@ -233,6 +234,40 @@ void CMDIFrameWnd::ShowMenuBar(CMenu* pMenu) {
   }
   m_pMenuShown = bar ? pMenu : nullptr;
   if (frame->GetMenuBar() != bar) frame->SetMenuBar(bar);
+}
+
+// ---- Dropped files
+
+namespace {
+
+class FileDrop : public wxFileDropTarget {
+ public:
+  explicit FileDrop(HWND frame) : frame_(frame) {}
+  bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& names) override {
+    auto* mdi = dynamic_cast<CMDIFrameWnd*>(CWnd::FromHandlePermanent(frame_));
+    if (!mdi || names.empty()) return false;
+    std::vector<CString> paths;
+    for (const wxString& name : names) paths.push_back(CString(name.utf8_str().data()));
+    // After the toolkit is done with the drop: opening may ask questions.
+    mdi->GetWxWindow()->CallAfter([frame = frame_, paths] {
+      if (auto* target = dynamic_cast<CMDIFrameWnd*>(CWnd::FromHandlePermanent(frame))) target->OnDropFiles(paths);
+    });
+    return true;
+  }
+
+ private:
+  HWND frame_;
+};
+
+}  // namespace
+
+void CMDIFrameWnd::DragAcceptFiles(BOOL bAccept) {
+  if (wxWindow* window = GetWxWindow()) window->SetDropTarget(bAccept ? new FileDrop(m_hWnd) : nullptr);
+}
+
+void CMDIFrameWnd::OnDropFiles(const std::vector<CString>& paths) {
+  CWinApp* app = AfxGetApp();
+  if (app && !paths.empty()) app->OpenDocumentFile(paths.front());
 }
 
 // ---- Bars

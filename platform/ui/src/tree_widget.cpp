@@ -30,19 +30,41 @@ long TreeStyle(DWORD style) {
 VornTreeCtrl::VornTreeCtrl(wxWindow* parent, int id, DWORD style)
     : wxTreeCtrl(parent, id, wxDefaultPosition, wxDefaultSize, TreeStyle(style)) {
   m_root = AddRoot(wxString());
-  Bind(wxEVT_TREE_SEL_CHANGED, &VornTreeCtrl::OnSelChanged, this);
-  Bind(wxEVT_TREE_ITEM_EXPANDED, [this](wxTreeEvent& e) { OnExpanded(e, TVE_EXPAND); });
-  Bind(wxEVT_TREE_ITEM_COLLAPSED, [this](wxTreeEvent& e) { OnExpanded(e, TVE_COLLAPSE); });
-  Bind(wxEVT_TREE_BEGIN_DRAG, &VornTreeCtrl::OnBeginDrag, this);
-  Bind(wxEVT_TREE_BEGIN_LABEL_EDIT, &VornTreeCtrl::OnBeginLabelEdit, this);
-  Bind(wxEVT_TREE_END_LABEL_EDIT, &VornTreeCtrl::OnEndLabelEdit, this);
-  Bind(wxEVT_TREE_ITEM_ACTIVATED, &VornTreeCtrl::OnActivated, this);
-  Bind(wxEVT_TREE_DELETE_ITEM, &VornTreeCtrl::OnDeleteItem, this);
-  Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent& e) {
-    m_doubleClick = true;
-    CallAfter([this] { m_doubleClick = false; });
-    e.Skip();
-  });
+  BindAll(true);
+}
+
+VornTreeCtrl::~VornTreeCtrl() {
+  // The items go while this is still the system's tree; the toolkit's own end tells nobody.
+  DeleteAllItems();
+  BindAll(false);
+}
+
+void VornTreeCtrl::BindAll(bool bind) {
+  const auto each = [this, bind](auto type, auto method) {
+    if (bind) {
+      Bind(type, method, this);
+    } else {
+      Unbind(type, method, this);
+    }
+  };
+  each(wxEVT_TREE_SEL_CHANGED, &VornTreeCtrl::OnSelChanged);
+  each(wxEVT_TREE_ITEM_EXPANDED, &VornTreeCtrl::OnExpandedEvent);
+  each(wxEVT_TREE_ITEM_COLLAPSED, &VornTreeCtrl::OnCollapsedEvent);
+  each(wxEVT_TREE_BEGIN_DRAG, &VornTreeCtrl::OnBeginDrag);
+  each(wxEVT_TREE_BEGIN_LABEL_EDIT, &VornTreeCtrl::OnBeginLabelEdit);
+  each(wxEVT_TREE_END_LABEL_EDIT, &VornTreeCtrl::OnEndLabelEdit);
+  each(wxEVT_TREE_ITEM_ACTIVATED, &VornTreeCtrl::OnActivated);
+  each(wxEVT_TREE_DELETE_ITEM, &VornTreeCtrl::OnDeleteItem);
+  each(wxEVT_LEFT_DCLICK, &VornTreeCtrl::OnDoubleClick);
+}
+
+void VornTreeCtrl::OnExpandedEvent(wxTreeEvent& event) { OnExpanded(event, TVE_EXPAND); }
+void VornTreeCtrl::OnCollapsedEvent(wxTreeEvent& event) { OnExpanded(event, TVE_COLLAPSE); }
+
+void VornTreeCtrl::OnDoubleClick(wxMouseEvent& event) {
+  m_doubleClick = true;
+  CallAfter([this] { m_doubleClick = false; });
+  event.Skip();
 }
 
 HTREEITEM VornTreeCtrl::Insert(const TVINSERTSTRUCT& insert) {

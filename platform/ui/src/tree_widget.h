@@ -13,6 +13,7 @@ namespace vorn::ui {
 class VornTreeCtrl : public wxTreeCtrl {
  public:
   VornTreeCtrl(wxWindow* parent, int id, DWORD style);
+  ~VornTreeCtrl() override;
 
   HTREEITEM Insert(const TVINSERTSTRUCT& insert);
   wxTreeItemId IdOf(HTREEITEM item) const;
@@ -26,7 +27,11 @@ class VornTreeCtrl : public wxTreeCtrl {
   void QuietExpand(const wxTreeItemId& id, UINT code);
 
  private:
+  void BindAll(bool bind);
   void Notify(UINT code, NMHDR& header);
+  void OnExpandedEvent(wxTreeEvent& event);
+  void OnCollapsedEvent(wxTreeEvent& event);
+  void OnDoubleClick(wxMouseEvent& event);
   void FillItem(TVITEM& item, const wxTreeItemId& id, UINT mask) const;
   void OnSelChanged(wxTreeEvent& event);
   void OnExpanded(wxTreeEvent& event, UINT action);

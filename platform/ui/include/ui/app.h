@@ -18,7 +18,8 @@ class CCommandLineInfo {
  public:
   enum { FileNew, FileOpen, FileNothing = -1 };
   virtual ~CCommandLineInfo() = default;
-  // Called for each argument after the program's name; a flag starts with '-' or '/'.
+  // Called for each argument after the program's name; a flag starts with '-' or '/'. The first
+  // argument that is no flag is the file; the flag "nologo" turns the splash off.
   virtual void ParseParam(const char* pszParam, BOOL bFlag, BOOL bLast);
 
   BOOL m_bShowSplash = TRUE;
@@ -64,6 +65,8 @@ class CWinApp : public CCmdTarget {
   // The recent-file commands: opens the entry, and drops it from the list when it fails.
   void OnOpenRecentFile(UINT nID);
   void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);
+  // Exit: the main window is asked to close.
+  void OnAppExit();
   DECLARE_MESSAGE_MAP()
 };
 

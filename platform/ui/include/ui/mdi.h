@@ -74,6 +74,10 @@ class CMDIFrameWnd : public CFrameWnd {
   void SetMenu(CMenu* pMenu);
   // Keys outside the menus' own shortcuts (Alt+Backspace, F5 ...).
   void SetAccelerators(const ACCEL* pTable, int nCount);
+  // Files dropped on the frame reach OnDropFiles.
+  void DragAcceptFiles(BOOL bAccept = TRUE);
+  // Opens the first file through the application.
+  virtual void OnDropFiles(const std::vector<CString>& paths);
 
   // Bars: every tool bar sits in the row at the top in the order docked; the status bar at
   // the bottom. Docking sides are not offered.
