@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "shell/main_frame.h"
+#include "shell/vorn_app.h"
+
 IMPLEMENT_DYNCREATE(CProjectDocument, CDocument)
 
 BEGIN_MESSAGE_MAP(CProjectDocument, CDocument)
@@ -42,6 +45,10 @@ CProjectDocument* CProjectDocument::Of(const CVornDoc* project) {
 void CProjectDocument::SetTitle(LPCTSTR lpszTitle) {
   CDocument::SetTitle(lpszTitle);
   m_project.SetTitle(m_strTitle);
+  // The outline and the main window carry the project's title.
+  if (CVornApp* app = GetVornApp()) {
+    if (CMainFrame* frame = app->GetMainFrame()) frame->RefreshChildTitles();
+  }
 }
 
 BOOL CProjectDocument::OnNewDocument() {
