@@ -3,12 +3,13 @@
 
 #include "check_messages.h"
 #include "controls/value_fields.h"
+#include "core/no_value.h"
 
 CString CDateField::CheckEntry(const CString& name, const CString& text, CDate& value) {
   CString message;
   if (!m_date.ValidateAndSet(text, &message)) return message;
   const double day = m_date.JulianValue();
-  const bool hasMinimum = m_dMinValue != DBL_MIN;
+  const bool hasMinimum = vorn::HasValue(m_dMinValue);
   const bool hasMaximum = m_dMaxValue != DBL_MAX;
   if ((hasMinimum && day < m_dMinValue) || (hasMaximum && day > m_dMaxValue)) {
     const CString minimum = hasMinimum ? WriteThroughHeldDate(m_dMinValue) : CString();

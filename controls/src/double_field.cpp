@@ -6,6 +6,7 @@
 
 #include "check_messages.h"
 #include "controls/value_fields.h"
+#include "core/no_value.h"
 #include "typing_rules.h"
 
 namespace {
@@ -25,10 +26,10 @@ CString CDoubleField::CheckEntry(const CString& name, const CString& text, doubl
   CString message;
   double parsed = 0.0;
   if (!CDouble::ValidateAndGet(text, parsed, &message, m_nDecimalPlaces, m_bRound, m_bScientific)) return message;
-  const bool hasMinimum = m_dMinValue != DBL_MIN;
+  const bool hasMinimum = vorn::HasValue(m_dMinValue);
   const bool hasMaximum = m_dMaxValue != DBL_MAX;
   const bool outOfRange = (hasMinimum && parsed < m_dMinValue) || (hasMaximum && parsed > m_dMaxValue) ||
-                          (parsed == DBL_MIN && !m_bAllowNoData);
+                          (!vorn::HasValue(parsed) && !m_bAllowNoData);
   if (outOfRange) {
     const CString minimum = CDouble::Format(m_dMinValue, -1, 0, 0);
     const CString maximum = CDouble::Format(m_dMaxValue, -1, 0, 0);
@@ -40,7 +41,7 @@ CString CDoubleField::CheckEntry(const CString& name, const CString& text, doubl
 
 BOOL CDoubleField::AcceptsWhileTyping(const CString& text) const {
   CDoubleField widened = *this;
-  kaldor::WidenToZero(widened.m_dMinValue, widened.m_dMaxValue, DBL_MIN, DBL_MAX);
+  kaldor::WidenToZero(widened.m_dMinValue, widened.m_dMaxValue, vorn::kNoValue, DBL_MAX);
   const auto accepts = [&widened](const CString& entry) {
     double ignored = 0.0;
     return widened.CheckEntry(CString(), entry, ignored).IsEmpty();

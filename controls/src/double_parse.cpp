@@ -5,6 +5,7 @@
 #include <string>
 
 #include "controls/double.h"
+#include "core/no_value.h"
 #include "decimal_digits.h"
 #include "marker_values.h"
 #include "value_messages.h"
@@ -17,7 +18,7 @@ bool ReadMarkerText(std::string_view text, double& value) {
     double value;
   };
   static constexpr Marker kMarkers[] = {
-      {kNoDataText, DBL_MIN},         {kPlusInfinityText, DBL_MAX}, {"1.#INF", DBL_MAX},   {"1.#IND", DBL_MAX},
+      {kNoDataText, vorn::kNoValue},         {kPlusInfinityText, DBL_MAX}, {"1.#INF", DBL_MAX},   {"1.#IND", DBL_MAX},
       {kMinusInfinityText, -DBL_MAX}, {"-1.#INF", -DBL_MAX},        {"-1.#IND", -DBL_MAX},
   };
   for (const Marker& s : kMarkers) {
@@ -111,7 +112,7 @@ BOOL CDouble::ValidateAndGet(const CString& text, double& value, CString* messag
   std::string_view rest = text.str();
   while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
   if (rest.empty()) {
-    value = DBL_MIN;
+    value = vorn::kNoValue;
     return TRUE;
   }
   if (kaldor::ReadMarkerText(rest, value)) return TRUE;

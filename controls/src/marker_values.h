@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "core/no_value.h"
+
 namespace kaldor {
 
 inline constexpr std::string_view kNoDataText = "??";
@@ -12,7 +14,7 @@ inline constexpr std::string_view kMinusInfinityText = "-INF";
 
 // The text of a marker value (not-a-number counts as no data), or empty for any other value.
 inline std::string_view MarkerText(double value) {
-  if (value == DBL_MIN || std::isnan(value)) return kNoDataText;
+  if (!vorn::HasValue(value) || std::isnan(value)) return kNoDataText;
   if (value >= DBL_MAX) return kPlusInfinityText;
   if (value <= -DBL_MAX) return kMinusInfinityText;
   return {};

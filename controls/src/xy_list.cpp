@@ -1,6 +1,7 @@
 #include "controls/xy_list.h"
 
 #include "core/exceptions.h"
+#include "core/no_value.h"
 
 CXYListElement::CXYListElement(int yCount, double x)
     : m_nYCount(yCount > 0 ? yCount : 0), m_dX(x), m_pY(new double[size_t(m_nYCount > 0 ? m_nYCount : 1)]) {
@@ -9,9 +10,9 @@ CXYListElement::CXYListElement(int yCount, double x)
 
 CXYListElement::~CXYListElement() { delete[] m_pY; }
 
-double CXYListElement::GetYValueAt(int i) const { return InRange(i) ? m_pY[i] : DBL_MIN; }
+double CXYListElement::GetYValueAt(int i) const { return InRange(i) ? m_pY[i] : vorn::kNoValue; }
 
-BOOL CXYListElement::ContainsData(int i) const { return InRange(i) && m_pY[i] != DBL_MIN; }
+BOOL CXYListElement::ContainsData(int i) const { return InRange(i) && vorn::HasValue(m_pY[i]); }
 
 BOOL CXYListElement::CompletelyFilled() const {
   for (int i = 0; i < m_nYCount; ++i)
@@ -25,23 +26,23 @@ void CXYListElement::NewYValue(int i, double y) {
 
 double CXYListElement::AddYValue(int i, double y) {
   if (!InRange(i)) return 0.0;
-  m_pY[i] = m_pY[i] == DBL_MIN ? y : m_pY[i] + y;
+  m_pY[i] = !vorn::HasValue(m_pY[i]) ? y : m_pY[i] + y;
   return m_pY[i];
 }
 
 double CXYListElement::SubtractYValue(int i, double y) {
   if (!InRange(i)) return 0.0;
   // A value without data takes y itself, as adding does.
-  m_pY[i] = m_pY[i] == DBL_MIN ? y : m_pY[i] - y;
+  m_pY[i] = !vorn::HasValue(m_pY[i]) ? y : m_pY[i] - y;
   return m_pY[i];
 }
 
 void CXYListElement::RemoveYValue(int i) {
-  if (InRange(i)) m_pY[i] = DBL_MIN;
+  if (InRange(i)) m_pY[i] = vorn::kNoValue;
 }
 
 void CXYListElement::RemoveAllYValues() {
-  for (int i = 0; i < m_nYCount; ++i) m_pY[i] = DBL_MIN;
+  for (int i = 0; i < m_nYCount; ++i) m_pY[i] = vorn::kNoValue;
 }
 
 void CXYListElement::operator=(const CXYListElement& other) {

@@ -6,6 +6,7 @@
 
 #include "controls/double.h"
 #include "core/messages.h"
+#include "core/no_value.h"
 #include "grid_messages.h"
 #include "ui/wndclass.h"
 
@@ -100,7 +101,7 @@ BOOL CXYListGrid::UpdateData() {
       empty = text.Trim().IsEmpty();
     }
     if (empty) continue;
-    Row row{r, 0.0, std::vector<double>(size_t(count), DBL_MIN)};
+    Row row{r, 0.0, std::vector<double>(size_t(count), vorn::kNoValue)};
     if (m_pXCol->GetContents(r).Trim().IsEmpty()) {
       SetCurrentCell(ROWCOL(r), ROWCOL(m_pXCol->GetColNum()), GX_SCROLLINVIEW | GX_INVALIDATE);
       AfxMessageBox(kEmptyCellsMessage, MB_ICONSTOP);

@@ -7,6 +7,7 @@
 #include "controls/integers.h"
 #include "controls/zeb_grid.h"
 #include "core/messages.h"
+#include "core/no_value.h"
 
 IMPLEMENT_DYNCREATE(CZGDblColAttrib, CZGColAttrib)
 IMPLEMENT_DYNCREATE(CZGDateColAttrib, CZGColAttrib)
@@ -20,7 +21,7 @@ void ShowCellMessage(const CString& text, const CString& title) { MessageBox(tex
 
 // The limits' message, or empty when the value is within them.
 CString LimitMessage(double value, double minimum, double maximum) {
-  const bool hasMin = minimum != DBL_MIN, hasMax = maximum != DBL_MAX;
+  const bool hasMin = vorn::HasValue(minimum), hasMax = maximum != DBL_MAX;
   if (!((hasMin && value < minimum) || (hasMax && value > maximum))) return CString();
   CString message = hasMin && hasMax ? "Please enter a value between "
                     : hasMin         ? "Please enter a value greater than "

@@ -11,9 +11,6 @@ namespace {
 constexpr int kSuccess = 0;
 constexpr int kFailure = 1;
 
-// The system's zero test for a divisor.
-bool CountsAsZero(double divisor) { return 1000000.0 + divisor == 1000000.0; }
-
 // Bg_Corr gives RB/Mscf; the drivers keep ft3/scf.
 constexpr double kFt3PerScfPerRbPerMscf = 0.00561459;
 
@@ -98,7 +95,7 @@ int CPVTObj::Calc_Bo_Co(double P, double T, double GOR) {
       return kSuccess;
     }
     // Above the bubble point the oil is compressed from its bubble-point volume.
-    if (CountsAsZero(P)) return kFailure;
+    if (quarlo::IsZeroDivisor(P)) return kFailure;
     double bob = 0.0;
     if (!LookUp(CALC_OIL_FORM_VOL, T, Pb, bob)) return kFailure;
     const double co = 6.8257e-5 * quarlo::GuardedPow(Rs, 0.5002) * quarlo::GuardedPow(API, 0.3613) *

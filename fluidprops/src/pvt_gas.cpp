@@ -5,11 +5,13 @@
 #include "dak_terms.h"
 #include "fluidprops/pvt_correlations.h"
 #include "fluidprops/pvt_math.h"
+#include "fluidprops/units.h"
 
 using quarlo::GuardedExp;
 using quarlo::GuardedPow;
 using quarlo::IsZeroDivisor;
 using quarlo::Quotient;
+using quarlo::RankineOf;
 
 namespace {
 
@@ -18,6 +20,7 @@ constexpr double kBgPerRankinePsia = 0.02826923076923077;
 
 bool Outside(double value, double low, double high) { return value < low || value > high; }
 
+// Wichert, E. and Aziz, K.: "Calculate Z's for sour gases", Hydrocarbon Processing (May 1972).
 // Wichert-Aziz correction of the mixture's pseudo-criticals for H2S and CO2 (fractions).
 void SourGasCorrection(double Tmix, double Pmix, double yH2S, double yCO2, double& Tpc, double& Ppc) {
   const double acid = yCO2 + yH2S;
@@ -47,7 +50,7 @@ struct Component {
 int ZAndBg(ZFAC_COR method, double T, double P, int criticalsStatus, double Tpc, double Ppc, double& z, double& Bg) {
   int status = criticalsStatus;
   if (status == 0) status = CPVTCorrelations::Zfactor(method, T, P, Tpc, Ppc, z);
-  Bg = Quotient((T + 460.0) * z * kBgPerRankinePsia, P);
+  Bg = Quotient(RankineOf(T) * z * kBgPerRankinePsia, P);
   return status;
 }
 

@@ -5,10 +5,12 @@
 #include "correlation_helpers.h"
 #include "fluidprops/pvt_correlations.h"
 #include "fluidprops/pvt_math.h"
+#include "fluidprops/units.h"
 
 using quarlo::GuardedExp;
 using quarlo::GuardedPow;
 using quarlo::OilSpecificGravity;
+using quarlo::RankineOf;
 
 namespace {
 
@@ -16,9 +18,10 @@ double CondensateMolWeight(double API) { return 5954.0 / (API - 8.811); }
 
 }  // namespace
 
+// Lee, A.L., Gonzalez, M.H. and Eakin, B.E.: "The viscosity of natural gases", JPT (Aug. 1966).
 int CPVTCorrelations::Ug_Lee(ZFAC_COR method, GAS_TYPE type, double T, double SG, double P, double z, double& visc) {
   if (method != ZFAC_TABLE && Zfactor(method, T, P, SG, type, 0.0, 0.0, 0.0, z) != 0) return 1;
-  const double Ta = T + 460.0;
+  const double Ta = RankineOf(T);
   const double M = 29.0 * SG;
   const double K = (9.4 + 0.02 * M) * GuardedPow(Ta, 1.5) / (209.0 + 19.0 * M + Ta);
   const double X = 3.5 + 986.0 / Ta + 0.01 * M;

@@ -7,6 +7,7 @@
 #include "correlation_helpers.h"
 #include "fluidprops/pvt_correlations.h"
 #include "fluidprops/pvt_math.h"
+#include "fluidprops/units.h"
 
 using quarlo::GuardedExp;
 using quarlo::GuardedPow;
@@ -14,6 +15,7 @@ using quarlo::InterpolateTable;
 using quarlo::IsZeroDivisor;
 using quarlo::kNoValue;
 using quarlo::OilSpecificGravity;
+using quarlo::RankineOf;
 
 namespace {
 
@@ -30,9 +32,10 @@ constexpr double kLasaterGasFraction[17] = {0.05, 0.1,  0.15, 0.2,  0.25, 0.3,  
 constexpr double kLasaterAPI[10] = {5, 13, 19, 24, 28, 33, 38, 44, 52, 70};
 constexpr double kLasaterMolWeight[10] = {600, 500, 450, 400, 350, 300, 250, 200, 150, 100};
 
+// Lasater, J.A.: "Bubble point pressure correlation", Trans. AIME 213 (1958).
 void Lasater(double P, double T, double SG, double API, double GOR, double& Rs, double& Pb) {
   const double go = OilSpecificGravity(API);
-  const double pf = SG * P / (T + 460.0);
+  const double pf = SG * P / RankineOf(T);
   double yg = 0.85;
   if (pf < 0.17) {
     yg = 0.2941 * pf;
@@ -43,25 +46,29 @@ void Lasater(double P, double T, double SG, double API, double GOR, double& Rs, 
   Rs = 132755.0 * go * yg / (Mo * (1.0 - yg));
   const double v = GOR * Mo / (132800.0 * go);
   const double ygb = v / (v + 1.0);
-  Pb = InterpolateTable(kLasaterGasFraction, kLasaterFactor, 17, ygb) * (T + 460.0) / SG;
+  Pb = InterpolateTable(kLasaterGasFraction, kLasaterFactor, 17, ygb) * RankineOf(T) / SG;
 }
 
+// Standing, M.B.: "A pressure-volume-temperature correlation for mixtures of California oils
+// and gases", Drill. & Prod. Prac., API (1947).
 void Standing(double P, double T, double SG, double API, double GOR, double& Rs, double& Pb) {
   const double C = GuardedPow(10.0, 0.0125 * API - 0.00091 * T);
   Rs = SG * GuardedPow(P * C / 18.0, 1.205);
   Pb = 18.0 * GuardedPow(GOR / SG, 0.83) / C;
 }
 
+// Vasquez, M. and Beggs, H.D.: "Correlations for fluid physical property prediction", JPT (June 1980).
 void VasquezBeggs(double P, double T, double sg100, double API, double GOR, double& Rs, double& Pb) {
   const bool light = API > 30.0;
   const double C1 = light ? 56.06 : 27.64;
   const double C2 = light ? 1.187 : 1.0937;
   const double C3 = light ? 10.393 : 11.172;
-  const double E = GuardedPow(10.0, C3 * API / (T + 460.0));
+  const double E = GuardedPow(10.0, C3 * API / RankineOf(T));
   Rs = sg100 * GuardedPow(P, C2) * E / C1;
   Pb = GuardedPow(C1 * GOR / (sg100 * E), 1.0 / C2);
 }
 
+// Glaso, O.: "Generalized pressure-volume-temperature correlations", JPT (May 1980).
 // Fails (false) where the pressure function under the square root is negative, above about
 // 19,280 psia.
 bool Glaso(double P, double T, double SG, double API, double GOR, double& Rs, double& Pb) {
@@ -76,18 +83,21 @@ bool Glaso(double P, double T, double SG, double API, double GOR, double& Rs, do
   return true;
 }
 
+// Kartoatmodjo, T. and Schmidt, Z.: "Large data bank improves crude physical property
+// correlations", Oil & Gas J. (July 4, 1994).
 void KartoatmodjoSchmidt(double P, double T, double sg100, double API, double GOR, double& Rs, double& Pb) {
   const bool light = API > 30.0;
   const double C1 = light ? 0.0315 : 0.05958;
   const double C2 = light ? 0.7587 : 0.7972;
   const double C3 = light ? 1.0937 : 1.0014;
   const double C4 = light ? 11.2895 : 13.1405;
-  const double E = GuardedPow(10.0, C4 * API / (T + 460.0));
+  const double E = GuardedPow(10.0, C4 * API / RankineOf(T));
   const double gasTerm = C1 * GuardedPow(sg100, C2) * E;
   Rs = gasTerm * GuardedPow(P, C3);
   Pb = GuardedPow(GOR / gasTerm, 1.0 / C3);
 }
 
+// Saturated Bo by Kartoatmodjo-Schmidt (1994), Standing (1947), Glaso (1980) or Vasquez-Beggs (1980).
 // Oil volume factor at a solution gas R, per method.
 double SaturatedBo(OIL_FVF_COR method, double R, double T, double API, double SG, double sg100) {
   const double go = OilSpecificGravity(API);
@@ -192,6 +202,8 @@ int CPVTCorrelations::Bo_Co_Calc(OIL_FVF_COR method, double T, double P, double 
   return 0;
 }
 
+// Dead oil by Glaso (1980) or Beggs, H.D. and Robinson, J.R.: "Estimating the viscosity of crude
+// oil systems", JPT (Sept. 1975); live oil by Beggs-Robinson; above Pb by Vasquez-Beggs (1980).
 int CPVTCorrelations::Uo_Calc(OIL_VIS_COR method, double T, double API, double Rs, double P, double Pb,
                               double& deadVisc, double& visc) {
   if (method == OILVIS_GLASO) {

@@ -60,6 +60,7 @@ constexpr NewmanRock kNewmanRocks[4] = {
 
 }  // namespace
 
+// Gould, T.L.: "Vertical two-phase steam-water flow in geothermal wells", JPT (Aug. 1974).
 int CPVTCorrelations::Bw_Gould(double T, double P, double& Bw) {
   if (P < 0.0) return 2;
   if (T < 0.0 || T > 400.0) return 1;
@@ -68,6 +69,8 @@ int CPVTCorrelations::Bw_Gould(double T, double P, double& Bw) {
   return 0;
 }
 
+// Dodson, C.R. and Standing, M.B.: "Pressure-volume-temperature and solubility relations for
+// natural-gas-water mixtures", Drill. & Prod. Prac., API (1944).
 int CPVTCorrelations::Bw_DodsonStanding(double S, double T, double P, int saturated, double& Bw) {
   Bw = 0.0;
   double A, B, C;
@@ -90,6 +93,7 @@ int CPVTCorrelations::Bw_DodsonStanding(double S, double T, double P, int satura
   return 0;
 }
 
+// Gould (1974), as Bw_Gould.
 int CPVTCorrelations::Rsw_Gould(double P, double T, double& Rsw, CString* /*message*/) {
   double atTemperature[5];
   for (int row = 0; row < 5; ++row) atTemperature[row] = InterpolateTable(kGouldTemperatures, kGouldRsw[row], 4, T);
@@ -97,6 +101,7 @@ int CPVTCorrelations::Rsw_Gould(double P, double T, double& Rsw, CString* /*mess
   return 0;
 }
 
+// Dodson and Standing (1944), as Bw_DodsonStanding.
 int CPVTCorrelations::Rsw_DodsonStanding(double S, double T, double P, double& Rsw) {
   const double A = Quadratic(2.12, 0.00345, -0.0000359, T);
   const double B = Quadratic(0.0107, -0.0000526, 1.48e-7, T);
@@ -105,6 +110,7 @@ int CPVTCorrelations::Rsw_DodsonStanding(double S, double T, double P, double& R
   return 0;
 }
 
+// McCain, W.D.: "The Properties of Petroleum Fluids", 2nd ed., PennWell (1990).
 int CPVTCorrelations::Rsw_McCain(double S, double T, double P, double& Rsw) {
   const double T2 = GuardedPow(T, 2), T3 = GuardedPow(T, 3), T4 = GuardedPow(T, 4);
   const double A = 8.15839 - 0.0612265 * T + 0.000191663 * T2 - 2.1654e-7 * T3;
@@ -114,6 +120,7 @@ int CPVTCorrelations::Rsw_McCain(double S, double T, double P, double& Rsw) {
   return 0;
 }
 
+// Dodson and Standing (1944), as Bw_DodsonStanding.
 int CPVTCorrelations::Cw_DodsonStanding(double S, double T, double P, int gasMethod, double& Cw) {
   Cw = 0.0;
   const double pure =
@@ -133,11 +140,15 @@ int CPVTCorrelations::Cw_DodsonStanding(double S, double T, double P, int gasMet
   return 0;
 }
 
+// Van Wingen, N.: "Viscosity of air, water, natural gas, crude oil and its associated gases at
+// oil-field temperatures and pressures", Secondary Recovery of Oil in the United States, API (1950).
 int CPVTCorrelations::Uw_Wingen(double T, double& visc) {
   visc = GuardedExp(1.003 - 0.01479 * T + 0.00001982 * GuardedPow(T, 2));
   return 0;
 }
 
+// The salinity factor after Numbere, D., Brigham, W.E. and Standing, M.B.: "Correlations for
+// physical properties of petroleum reservoir brines", Stanford Univ. (1977).
 int CPVTCorrelations::Uw_HP(double S, double T, double P, double& visc) {
   static constexpr double a[8] = {-7.419242,   -0.29721,   -0.1155286,  -0.008685635,
                                   0.001094098, 0.00439993, 0.002520658, 0.0005218684};
@@ -160,6 +171,8 @@ int CPVTCorrelations::Uw_HP(double S, double T, double P, double& visc) {
   return 0;
 }
 
+// Oil by Baker, O. and Swerdloff, W.: "Finding surface tension of hydrocarbon liquids",
+// Oil & Gas J. (Jan. 2, 1956).
 int CPVTCorrelations::Surf_T(double API, double T, double P, double oil, double water, int, int, double& oilTension,
                              double& waterTension, double& liquidTension, CString* /*message*/) {
   oilTension = 0.0;
@@ -183,6 +196,8 @@ int CPVTCorrelations::Surf_T(double API, double T, double P, double oil, double 
   return 0;
 }
 
+// Newman, G.H.: "Pore-volume compressibility of consolidated, friable, and unconsolidated
+// reservoir rocks under hydrostatic loading", JPT (Feb. 1973).
 int CPVTCorrelations::Cf_Newman(double porosity, int rockType, double& Cf) {
   Cf = 0.0;
   if (rockType < 0 || rockType > 3) return 1;
@@ -199,6 +214,7 @@ int CPVTCorrelations::Cf_Newman(double porosity, int rockType, double& Cf) {
   return 1;  // a porosity outside every interval of the rock type: no compressibility (0)
 }
 
+// Hall, H.N.: "Compressibility of reservoir rocks", Trans. AIME 198 (1953).
 int CPVTCorrelations::Cf_Hall(double porosity, double& Cf) {
   Cf = 1.87e-6 * GuardedPow(porosity, -0.415);
   return 1;

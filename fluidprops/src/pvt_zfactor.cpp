@@ -6,10 +6,12 @@
 #include "dak_terms.h"
 #include "fluidprops/pvt_correlations.h"
 #include "fluidprops/pvt_math.h"
+#include "fluidprops/units.h"
 
 using quarlo::GuardedExp;
 using quarlo::GuardedPow;
 using quarlo::IsZeroDivisor;
+using quarlo::RankineOf;
 
 namespace {
 
@@ -37,6 +39,7 @@ constexpr GopalRow kGopal[3][4] = {
      {0.0041, 0.0039, 0.0607, 0.7927}},
 };
 
+// Gopal, V.N.: "Gas Z-factor equations developed for computer", Oil & Gas J. (Aug. 8, 1977).
 // Gopal's equations above the low-pressure limit (the fallback of Hall-Yarborough and
 // Beggs-Brill enters here).
 double GopalBands(double Tpr, double Ppr) {
@@ -62,6 +65,8 @@ double Gopal(double Tpr, double Ppr) { return Ppr < 0.199 ? 1.0 : GopalBands(Tpr
 // and an absolute test would take the first iterate, whatever its density.
 double ResidualTolerance(double pressureTerm) { return kTolerance * std::min(1.0, std::fabs(pressureTerm)); }
 
+// Hall, K.R. and Yarborough, L.: "A new equation of state for Z-factor calculations",
+// Oil & Gas J. (June 18, 1973).
 int HallYarborough(double Tpr, double Ppr, double& z) {
   const double t = Tpr <= 1.01 ? 1.0 : 1.0 / Tpr;
   const double A = 0.06125 * t * GuardedExp(-1.2 * GuardedPow(1.0 - t, 2));
@@ -94,6 +99,7 @@ int HallYarborough(double Tpr, double Ppr, double& z) {
   return 1;
 }
 
+// Beggs, H.D. and Brill, J.P.: "A study of two-phase flow in inclined pipes", JPT (May 1973).
 int BeggsBrill(double Tpr, double Ppr, double& z) {
   if (Tpr < 1.2 || Tpr > 2.4) {
     z = GopalBands(Tpr, Ppr);
@@ -108,6 +114,8 @@ int BeggsBrill(double Tpr, double Ppr, double& z) {
   return 0;
 }
 
+// Dranchuk, P.M., Purvis, R.A. and Robinson, D.B.: "Computer calculation of natural gas
+// compressibility factors using the Standing and Katz correlation", Inst. of Petroleum, IP 74-008 (1974).
 int DranchukPurvisRobinson(double Tpr, double Ppr, double& z) {
   const double Tpr2 = GuardedPow(Tpr, 2);
   const double c3 = 0.5353 * Tpr - 0.6123;
@@ -136,6 +144,8 @@ int DranchukPurvisRobinson(double Tpr, double Ppr, double& z) {
   return 1;
 }
 
+// Dranchuk, P.M. and Abou-Kassem, J.H.: "Calculation of Z factors for natural gases using
+// equations of state", JCPT (July-Sept. 1975).
 int DranchukAbouKassem(double Tpr, double Ppr, double& z) {
   const quarlo::DakTerms k(Tpr);
   const double Tpr3 = GuardedPow(Tpr, 3);
@@ -163,7 +173,7 @@ int DranchukAbouKassem(double Tpr, double Ppr, double& z) {
 
 int CPVTCorrelations::Zfactor(ZFAC_COR method, double T, double P, double Tpc, double Ppc, double& z) {
   if (Tpc <= 0.0) return 1;
-  const double Tpr = (T + 460.0) / Tpc;
+  const double Tpr = RankineOf(T) / Tpc;
   const double Ppr = P / Ppc;
   switch (method) {
     case ZFAC_HALL_YARBOROUGH:

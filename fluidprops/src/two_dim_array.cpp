@@ -1,6 +1,7 @@
 // The table's contents: sizing, copying, cells, headers and comparison.
 #include "fluidprops/two_dim_array.h"
 
+#include "core/no_value.h"
 #include <cfloat>
 #include <cmath>
 
@@ -10,7 +11,7 @@ namespace {
 
 bool Inside(int index, const CTwoDimValues& array) { return index >= 0 && index < array.GetSize(); }
 
-double ValueOrNone(const CTwoDimValues& array, int index) { return Inside(index, array) ? array[index] : DBL_MIN; }
+double ValueOrNone(const CTwoDimValues& array, int index) { return Inside(index, array) ? array[index] : vorn::kNoValue; }
 
 void SetIfInside(CTwoDimValues& array, int index, double value) {
   if (Inside(index, array)) array[index] = value;

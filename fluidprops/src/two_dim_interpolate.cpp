@@ -8,6 +8,7 @@
 #include <cfloat>
 
 #include "fluidprops/two_dim_array.h"
+#include "core/no_value.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ double Finish(int* status, int code, double result) {
 }  // namespace
 
 double CTwoDimArray::Interpolate(double columnValue, double rowValue, int* status) const {
-  if (GetRowCount() == 0) return Finish(status, kInRange, DBL_MIN);
+  if (GetRowCount() == 0) return Finish(status, kInRange, vorn::kNoValue);
   if (GetColCount() == 0) return Finish(status, kFailed, 1.0);
   const TableReader reader(*this, ColHdrs, columnValue);
   const AxisStep rows = Bracket(RowHdrs, RowHdrAscending, rowValue);

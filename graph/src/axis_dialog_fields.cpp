@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "controls/double.h"
+#include "core/no_value.h"
 #include "dates/date.h"
 #include "dialog_texts.h"
 
@@ -20,7 +21,7 @@ int Clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
 bool IsDateType(int type) { return type == AXIS_DATE; }
 
 // A number the axis can hold: finite and not one of the marker values.
-bool IsPlainNumber(double v) { return std::isfinite(v) && v != DBL_MIN && v != DBL_MAX && v != -DBL_MAX; }
+bool IsPlainNumber(double v) { return std::isfinite(v) && vorn::HasValue(v) && v != DBL_MAX && v != -DBL_MAX; }
 
 bool ReadNumber(const CString& text, double& value) {
   double v = 0;

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "graph/graph_object.h"
+#include "core/no_value.h"
 
 namespace {
 
@@ -18,10 +19,10 @@ constexpr int kBeyondLow = 1;   // beyond X1 (x) or Y2 (y)
 constexpr int kBeyondHigh = 2;  // beyond X2 (x) or Y1 (y)
 constexpr int kNoDataCode = 3;
 
-bool IsMarker(double v) { return v == DBL_MIN || v == DBL_MAX || v == -DBL_MAX; }
+bool IsMarker(double v) { return !vorn::HasValue(v) || v == DBL_MAX || v == -DBL_MAX; }
 
 int WindowCode(double v, double min, double max, int direction) {
-  if (v == DBL_MIN) return kNoDataCode;
+  if (!vorn::HasValue(v)) return kNoDataCode;
   if (v >= min && v <= max) return 0;
   const bool below = v < min;
   return below == (direction == 0) ? kBeyondLow : kBeyondHigh;
@@ -220,7 +221,7 @@ void CGraphObject::StoreAllPnts(const CURVEPOINT* p, SYMBOLS* records, int* reco
 }
 
 BOOL CGraphObject::NoData_Chk(const CURVEPOINT* p, SYMBOLS* records, int* recordCount, int* broken) {
-  if (p->x != DBL_MIN && p->y != DBL_MIN) return FALSE;
+  if (vorn::HasValue(p->x) && vorn::HasValue(p->y)) return FALSE;
   const bool selected = p->flag == 1;
   records[(*recordCount)++] = {0, 0, selected ? SYMCODE_BREAK : SYMCODE_SKIPPED};
   if (selected) *broken = 1;
@@ -277,7 +278,7 @@ int CGraphObject::GPstoLPs(int yAxis, const CCurveObj* curve, std::vector<POINT>
   Classified current = classify(here);
   for (int i = 0; i < n; ++i) {
     const bool hasNext = i + 1 < n;
-    const CURVEPOINT next = hasNext ? pointAt(i + 1) : CURVEPOINT{0, DBL_MIN, DBL_MIN};
+    const CURVEPOINT next = hasNext ? pointAt(i + 1) : CURVEPOINT{0, vorn::kNoValue, vorn::kNoValue};
     const Classified following = hasNext ? classify(next) : Classified{};
     // After a gap the point starts a new piece of line: it is still stored and drawn.
     if (gapBefore(i)) {

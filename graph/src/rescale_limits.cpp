@@ -2,10 +2,11 @@
 #include <algorithm>
 
 #include "graph/graph_object.h"
+#include "core/no_value.h"
 
 namespace {
 
-bool IsLimitMarker(double v) { return v == DBL_MIN || v == DBL_MAX || v == -DBL_MAX; }
+bool IsLimitMarker(double v) { return !vorn::HasValue(v) || v == DBL_MAX || v == -DBL_MAX; }
 
 // A source without positive values reports DBL_MAX as its smallest positive one, which leaves
 // the axis's smallest positive value as it is.
@@ -38,16 +39,16 @@ void CGraphObject::ReScaleLimits() {
     double xMin, yMin, xMax, yMax, xPos, yPos;
     curve->GetMaxMin(&xMin, &yMin, &xMax, &yMax, &xPos, &yPos);
     // Values without a positive one still set the limits of a linear axis.
-    if (IsLimitMarker(xMin) || IsLimitMarker(xMax) || xPos == DBL_MIN) continue;
+    if (IsLimitMarker(xMin) || IsLimitMarker(xMax) || !vorn::HasValue(xPos)) continue;
     Fold(g, xa, xMin, xPos, xMax);
-    if (IsLimitMarker(yMin) || IsLimitMarker(yMax) || yPos == DBL_MIN) continue;
+    if (IsLimitMarker(yMin) || IsLimitMarker(yMax) || !vorn::HasValue(yPos)) continue;
     Fold(g, ya, yMin, yPos, yMax);
   }
 
   for (int a = 0; a < kAxisCount; ++a) {
     const double lo = m_SymbolGroups.GetMinDrawableCoordinate(a);
     const double hi = m_SymbolGroups.GetMaxDrawableCoordinate(a);
-    if (lo != DBL_MIN && hi != DBL_MIN) Fold(g, a, lo, lo > 0 ? lo : 0.1, hi);
+    if (vorn::HasValue(lo) && vorn::HasValue(hi)) Fold(g, a, lo, lo > 0 ? lo : 0.1, hi);
   }
 
   for (int i = 0; i < m_PlotAnnotations.GetSize(); ++i) {
@@ -57,9 +58,9 @@ void CGraphObject::ReScaleLimits() {
     const DPOINT lo = annotation->GetLowestPoint();
     const DPOINT hi = annotation->GetHighestPoint();
     const DPOINT pos = annotation->GetLowestPositivePoint();
-    if (lo.x == DBL_MIN || hi.x == DBL_MIN || pos.x == DBL_MIN) continue;
+    if (!vorn::HasValue(lo.x) || !vorn::HasValue(hi.x) || !vorn::HasValue(pos.x)) continue;
     Fold(g, xa, lo.x, pos.x, hi.x);
-    if (lo.y == DBL_MIN || hi.y == DBL_MIN || pos.y == DBL_MIN) continue;
+    if (!vorn::HasValue(lo.y) || !vorn::HasValue(hi.y) || !vorn::HasValue(pos.y)) continue;
     Fold(g, ya, lo.y, pos.y, hi.y);
   }
 

@@ -27,10 +27,9 @@ std::unique_ptr<ICaseAnalysis> MakeCaseAnalysis(CVornCase& owner, int kind) { re
 }  // namespace
 
 bool IsThroughOriginKind(int kind) {
-  switch (kind) {
-    case 4: case 8: case 9: case 14: case 15: case 19: case 20: case 24: case 25: return true;
-    default: return false;
-  }
+  using K = EAnalysisKind;
+  return IsKindOneOf(kind, {K::kOGIPHO, K::kOGIPTehraniUspec, K::kOGIPCaret, K::kOOIPHO, K::kOOIPHOMspec,
+                            K::kOOIPTehraniUspec, K::kOOIPCaret, K::kOOIPTehraniMUspec, K::kOOIPGasCapCaret});
 }
 
 void RegisterAnalysisKind(int kind, AnalysisMaker maker) {

@@ -6,14 +6,19 @@
 #include <memory>
 
 #include "core/wintypes.h"
+#include "model/common/analysis_kind.h"
 
 class CApparentOHIP;
 class CVornCase;
 
 namespace vorn::analyses {
 
-inline constexpr int kFirstKind = 1;
-inline constexpr int kLastKind = 30;
+using vorn::model::EAnalysisKind;
+using vorn::model::IsKindOneOf;
+using vorn::model::KindId;
+
+inline constexpr int kFirstKind = KindId(vorn::model::kFirstAnalysisKind);
+inline constexpr int kLastKind = KindId(vorn::model::kLastAnalysisKind);
 
 // Whether the kind's line passes through the origin (Havlena & Odeh through the origin, the
 // Tehrani kinds with a given U and the CARET kinds).
@@ -34,7 +39,7 @@ std::unique_ptr<CApparentOHIP> MakeAnalysis(CVornCase& vornCase, int kind);
 // stored sensitivity settings go over to the new object). Null when the kind has no maker.
 CApparentOHIP* GetOrCreateAnalysis(CVornCase& vornCase, int kind);
 
-// Registers makers at load time: `static CAnalysisKindRegistration r({1}, maker);`.
+// Registers makers at load time: `static CAnalysisKindRegistration r({KindId(kind)}, maker);`.
 class CAnalysisKindRegistration {
  public:
   CAnalysisKindRegistration(std::initializer_list<int> kinds, const AnalysisMaker& maker);

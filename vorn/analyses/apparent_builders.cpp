@@ -4,12 +4,16 @@
 #include "analyses/apparent_in_place.h"
 #include "analyses/plot_builder.h"
 #include "dataobjects/curve_obj.h"
+#include "model/common/analysis_kind.h"
 #include "model/plotdata/plot_data.h"
 #include "model/case/vorn_doc.h"
 
 namespace vorn::analyses {
 
 namespace {
+
+using K = vorn::model::EAnalysisKind;
+using vorn::model::KindId;
 
 constexpr double kDaysPastLastPoint = 30.0;
 
@@ -59,14 +63,14 @@ void OilTimeAxes(const CApparentOHIP& analysis, const CCurveObj& curve, CApparen
 }
 
 const CAnalysisPlotRegistration kApparentPlots({
-    {1, static_cast<UINT>(CApparentOGIPvsTime::GetTitleId()), EPlotFit::kIntercept, false, Calculate, GasResults,
-     GasTimeAxes},
-    {2, static_cast<UINT>(CApparentOGIPvsVoidage::GetTitleId()), EPlotFit::kIntercept, false, Calculate, GasResults,
-     GasVoidageAxes},
-    {12, static_cast<UINT>(CApparentOOIPvsTime::GetTitleId()), EPlotFit::kIntercept, false, Calculate, OilResults,
-     OilTimeAxes},
-    {13, static_cast<UINT>(CApparentOOIPvsVoidage::GetTitleId()), EPlotFit::kIntercept, false, Calculate, OilResults,
-     OilVoidageAxes},
+    {KindId(K::kApparentOGIPvsTime), static_cast<UINT>(CApparentOGIPvsTime::GetTitleId()), EPlotFit::kIntercept, false,
+     Calculate, GasResults, GasTimeAxes},
+    {KindId(K::kApparentOGIPvsVoidage), static_cast<UINT>(CApparentOGIPvsVoidage::GetTitleId()), EPlotFit::kIntercept,
+     false, Calculate, GasResults, GasVoidageAxes},
+    {KindId(K::kApparentOOIPvsTime), static_cast<UINT>(CApparentOOIPvsTime::GetTitleId()), EPlotFit::kIntercept, false,
+     Calculate, OilResults, OilTimeAxes},
+    {KindId(K::kApparentOOIPvsVoidage), static_cast<UINT>(CApparentOOIPvsVoidage::GetTitleId()), EPlotFit::kIntercept,
+     false, Calculate, OilResults, OilVoidageAxes},
 });
 
 }  // namespace

@@ -7,12 +7,17 @@
 
 namespace {
 
-constexpr CApparentInPlaceKind kOGIPvsTime{1, true, false, IDS_TIME, IDS_APPARENT_OGIP, IDS_APPARENT_OGIP_VS_TIME_PLOT};
-constexpr CApparentInPlaceKind kOGIPvsVoidage{2, false, false, IDS_VOIDAGE, IDS_APPARENT_OGIP,
-                                              IDS_APPARENT_OGIP_VS_VOIDAGE};
-constexpr CApparentInPlaceKind kOOIPvsTime{12, true, true, IDS_TIME, IDS_APPARENT_OOIP, IDS_APPARENT_OOIP_VS_TIME_PLOT};
-constexpr CApparentInPlaceKind kOOIPvsVoidage{13, false, true, IDS_VOIDAGE, IDS_APPARENT_OOIP,
-                                              IDS_APPARENT_OOIP_VS_VOIDAGE};
+using K = vorn::analyses::EAnalysisKind;
+using vorn::analyses::KindId;
+
+constexpr CApparentInPlaceKind kOGIPvsTime{KindId(K::kApparentOGIPvsTime), true, false, IDS_TIME, IDS_APPARENT_OGIP,
+                                           IDS_APPARENT_OGIP_VS_TIME_PLOT};
+constexpr CApparentInPlaceKind kOGIPvsVoidage{
+    KindId(K::kApparentOGIPvsVoidage), false, false, IDS_VOIDAGE, IDS_APPARENT_OGIP, IDS_APPARENT_OGIP_VS_VOIDAGE};
+constexpr CApparentInPlaceKind kOOIPvsTime{KindId(K::kApparentOOIPvsTime), true, true, IDS_TIME, IDS_APPARENT_OOIP,
+                                           IDS_APPARENT_OOIP_VS_TIME_PLOT};
+constexpr CApparentInPlaceKind kOOIPvsVoidage{
+    KindId(K::kApparentOOIPvsVoidage), false, true, IDS_VOIDAGE, IDS_APPARENT_OOIP, IDS_APPARENT_OOIP_VS_VOIDAGE};
 
 template <class Analysis>
 vorn::analyses::AnalysisMaker MakerOf() {

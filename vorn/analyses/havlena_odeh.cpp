@@ -16,6 +16,7 @@ namespace {
 
 using vorn::analyses::CHavlenaOdehKind;
 using vorn::analyses::HOLine;
+using vorn::model::HasValue;
 using vorn::model::kNoValue;
 
 const CHavlenaOdehKind* RowOf(int kind) {
@@ -45,7 +46,7 @@ void CHavlenaOdehAnalysis::StoreInflux() {
   for (int i = 0; i < GetStepCount(); ++i) {
     CApparentOHIPStep& step = *GetWritableStep(i);
     if (step.eligible == 0 || step.selected == 0) continue;
-    step.We = (u != kNoValue && step.influxSum != kNoValue) ? u * step.influxSum : kNoValue;
+    step.We = (HasValue(u) && HasValue(step.influxSum)) ? u * step.influxSum : kNoValue;
   }
 }
 
@@ -67,7 +68,7 @@ void CHavlenaOdehAnalysis::FitSlopeOne(const CCurveObj& curve) {
     double x = 0.0;
     double y = 0.0;
     curve.GetCurveData(i, &x, &y);
-    if (x == kNoValue || y == kNoValue) continue;
+    if (!HasValue(x) || !HasValue(y)) continue;
     fit.AddPoint(none, y - x);
   }
   if (!fit.Calculate()) return;
@@ -79,17 +80,20 @@ void CHavlenaOdehAnalysis::FitSlopeOne(const CCurveObj& curve) {
 
 namespace {
 
-template <int... Kinds>
+template <vorn::model::EAnalysisKind... Kinds>
 struct CHavlenaOdehMakers {
   CHavlenaOdehMakers() {
-    (vorn::analyses::RegisterAnalysisKind(
-         Kinds, [](CVornCase& vornCase, int) -> std::unique_ptr<CApparentOHIP> {
-           return std::make_unique<THavlenaOdeh<Kinds>>(&vornCase);
-         }),
+    (vorn::analyses::RegisterAnalysisKind(vorn::model::KindId(Kinds),
+                                          [](CVornCase& vornCase, int) -> std::unique_ptr<CApparentOHIP> {
+                                            return std::make_unique<THavlenaOdeh<Kinds>>(&vornCase);
+                                          }),
      ...);
   }
 };
 
-const CHavlenaOdehMakers<4, 14, 15, 16, 10, 21, 26, 7, 18, 23> kMakers;
+using K = vorn::model::EAnalysisKind;
+const CHavlenaOdehMakers<K::kOGIPHO, K::kOOIPHO, K::kOOIPHOMspec, K::kOHIPHO, K::kOGIPUHO, K::kOOIPUHO,
+                         K::kOOIPUHOMspec, K::kOGIPHOUfromAqData, K::kOOIPHOUspec, K::kOOIPHOMspecUAqData>
+    kMakers;
 
 }  // namespace

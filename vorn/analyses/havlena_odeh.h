@@ -5,6 +5,7 @@
 // named class is that class for its kind.
 #include "analyses/apparent_ohip.h"
 #include "analyses/havlena_odeh_kinds.h"
+#include "model/common/analysis_kind.h"
 
 class CCurveObj;
 class CGraphAnnotation;
@@ -35,30 +36,32 @@ class CHavlenaOdehAnalysis : public CApparentOHIP {
 };
 
 // The class of one kind: its title id is the kind's plot title.
-template <int Kind>
+template <vorn::model::EAnalysisKind Kind>
 class THavlenaOdeh final : public CHavlenaOdehAnalysis {
  public:
-  explicit THavlenaOdeh(CVornCase* vornCase) : CHavlenaOdehAnalysis(vornCase, Kind) {}
-  static int GetTitleId() { return static_cast<int>(vorn::analyses::FindHavlenaOdehKind(Kind)->plotTitleId); }
+  explicit THavlenaOdeh(CVornCase* vornCase) : CHavlenaOdehAnalysis(vornCase, vorn::model::KindId(Kind)) {}
+  static int GetTitleId() {
+    return static_cast<int>(vorn::analyses::FindHavlenaOdehKind(vorn::model::KindId(Kind))->plotTitleId);
+  }
 };
 
 // G: F = G (Eg + Efwg).
-using COGIPHO = THavlenaOdeh<4>;
+using COGIPHO = THavlenaOdeh<vorn::model::EAnalysisKind::kOGIPHO>;
 // N: F = N (Eo + Efwo).
-using COOIPHO = THavlenaOdeh<14>;
+using COOIPHO = THavlenaOdeh<vorn::model::EAnalysisKind::kOOIPHO>;
 // N with m given: F = N Eog.
-using COOIPHOMspec = THavlenaOdeh<15>;
+using COOIPHOMspec = THavlenaOdeh<vorn::model::EAnalysisKind::kOOIPHOMspec>;
 // N and G: F/(Eo + Efwo) = N + G (Eg + Efwg)/(Eo + Efwo).
-using COHIPHO = THavlenaOdeh<16>;
+using COHIPHO = THavlenaOdeh<vorn::model::EAnalysisKind::kOHIPHO>;
 // G and U: F/E = G + U S/E, E = Eg + Efwg.
-using COGIPUHO = THavlenaOdeh<10>;
+using COGIPUHO = THavlenaOdeh<vorn::model::EAnalysisKind::kOGIPUHO>;
 // N and U, E = Eo + Efwo.
-using COOIPUHO = THavlenaOdeh<21>;
+using COOIPUHO = THavlenaOdeh<vorn::model::EAnalysisKind::kOOIPUHO>;
 // N and U with m given, E = Eog.
-using COOIPUHOMspec = THavlenaOdeh<26>;
+using COOIPUHOMspec = THavlenaOdeh<vorn::model::EAnalysisKind::kOOIPUHOMspec>;
 // G with U from the aquifer data: F/E = G + We/E.
-using COGIPHOUfromAqData = THavlenaOdeh<7>;
+using COGIPHOUfromAqData = THavlenaOdeh<vorn::model::EAnalysisKind::kOGIPHOUfromAqData>;
 // N with U from the aquifer data.
-using COOIPHOUspec = THavlenaOdeh<18>;
+using COOIPHOUspec = THavlenaOdeh<vorn::model::EAnalysisKind::kOOIPHOUspec>;
 // N with m given and U from the aquifer data.
-using COOIPHOMspecUAqData = THavlenaOdeh<23>;
+using COOIPHOMspecUAqData = THavlenaOdeh<vorn::model::EAnalysisKind::kOOIPHOMspecUAqData>;

@@ -1,5 +1,6 @@
 #include "analyses/havlena_odeh_kinds.h"
 
+#include "model/common/analysis_kind.h"
 #include "model/common/numerics.h"
 #include "model/engine/step.h"
 
@@ -7,23 +8,25 @@ namespace vorn::analyses {
 
 namespace {
 
+using K = vorn::model::EAnalysisKind;
 using vorn::model::HasValue;
+using vorn::model::KindId;
 using vorn::model::kNoValue;
 using vorn::model::QuotientOfValues;
 using vorn::model::SumOfValues;
 
 constexpr std::array<CHavlenaOdehKind, 10> kKinds = {{
     // kind, line, expansion, first, at Pi, X title, Y title, plot title
-    {4, HOLine::withdrawalOnExpansion, HOExpansion::gas, TRUE, TRUE, 2281, 2072, 2287},
-    {14, HOLine::withdrawalOnExpansion, HOExpansion::oil, FALSE, TRUE, 2165, 2072, 2286},
-    {15, HOLine::withdrawalOnExpansion, HOExpansion::oilZone, FALSE, TRUE, 2161, 2072, 2327},
-    {16, HOLine::gasCapOnOil, HOExpansion::oil, FALSE, FALSE, 2284, 2285, 2328},
-    {10, HOLine::unknownInflux, HOExpansion::gas, FALSE, FALSE, 2298, 2299, 2306},
-    {21, HOLine::unknownInflux, HOExpansion::oil, FALSE, FALSE, 2302, 2301, 2307},
-    {26, HOLine::unknownInflux, HOExpansion::oilZone, FALSE, FALSE, 2304, 2305, 2337},
-    {7, HOLine::knownInflux, HOExpansion::gas, FALSE, FALSE, 2296, 2297, 2322},
-    {18, HOLine::knownInflux, HOExpansion::oil, FALSE, FALSE, 2316, 2285, 2330},
-    {23, HOLine::knownInflux, HOExpansion::oilZone, FALSE, FALSE, 2341, 2305, 2334},
+    {KindId(K::kOGIPHO), HOLine::withdrawalOnExpansion, HOExpansion::gas, TRUE, TRUE, 2281, 2072, 2287},
+    {KindId(K::kOOIPHO), HOLine::withdrawalOnExpansion, HOExpansion::oil, FALSE, TRUE, 2165, 2072, 2286},
+    {KindId(K::kOOIPHOMspec), HOLine::withdrawalOnExpansion, HOExpansion::oilZone, FALSE, TRUE, 2161, 2072, 2327},
+    {KindId(K::kOHIPHO), HOLine::gasCapOnOil, HOExpansion::oil, FALSE, FALSE, 2284, 2285, 2328},
+    {KindId(K::kOGIPUHO), HOLine::unknownInflux, HOExpansion::gas, FALSE, FALSE, 2298, 2299, 2306},
+    {KindId(K::kOOIPUHO), HOLine::unknownInflux, HOExpansion::oil, FALSE, FALSE, 2302, 2301, 2307},
+    {KindId(K::kOOIPUHOMspec), HOLine::unknownInflux, HOExpansion::oilZone, FALSE, FALSE, 2304, 2305, 2337},
+    {KindId(K::kOGIPHOUfromAqData), HOLine::knownInflux, HOExpansion::gas, FALSE, FALSE, 2296, 2297, 2322},
+    {KindId(K::kOOIPHOUspec), HOLine::knownInflux, HOExpansion::oil, FALSE, FALSE, 2316, 2285, 2330},
+    {KindId(K::kOOIPHOMspecUAqData), HOLine::knownInflux, HOExpansion::oilZone, FALSE, FALSE, 2341, 2305, 2334},
 }};
 
 DPOINT Point(double x, double y) {

@@ -8,6 +8,7 @@ namespace {
 
 using vorn::analyses::AquiferParameterOf;
 using vorn::analyses::EAquiferParameter;
+using vorn::model::HasValue;
 using vorn::model::kNoValue;
 
 constexpr const char* kNoSecondParameter = "<none>";
@@ -27,7 +28,7 @@ double CApparentOHIP::GetSensitivityBaseValue() const {
 
 void CApparentOHIP::ApplySensitivityCurve(int curve, double v) {
   CSensitivityData& data = *m_pSensitivity;
-  const double w = v == kNoValue ? data.GetCurveValue(curve) : v;
+  const double w = !HasValue(v) ? data.GetCurveValue(curve) : v;
   if (data.GetParameter2() != kNoSecondParameter) {
     vorn::analyses::SetSensitivitySlot(data, AquiferParameterOf(data.GetParameter2()), w);
     data.SetParameter2Value(w);
@@ -43,7 +44,7 @@ void CApparentOHIP::ApplySensitivityCurve(int curve, double v) {
 void CApparentOHIP::ApplySensitivity() {
   CSensitivityData& data = *m_pSensitivity;
   double w = data.GetParameter1Value();
-  if (w == kNoValue) w = GetSensitivityBaseValue();
+  if (!HasValue(w)) w = GetSensitivityBaseValue();
   data.SetParameter1Value(w);
   SetSensitivityValue(w);
   ApplySensitivityCurve(data.GetActiveCurve(), kNoValue);
@@ -52,6 +53,6 @@ void CApparentOHIP::ApplySensitivity() {
 void CApparentOHIP::SerializeSensitivity(CArchiveEx& archive) {
   CSensitivityData& data = *m_pSensitivity;
   data.Serialize(archive);
-  if (data.GetParameter1Value() != kNoValue) SetSensitivityValue(data.GetParameter1Value());
-  if (data.GetParameter2Value() != kNoValue) ApplySensitivityCurve(data.GetActiveCurve(), data.GetParameter2Value());
+  if (HasValue(data.GetParameter1Value())) SetSensitivityValue(data.GetParameter1Value());
+  if (HasValue(data.GetParameter2Value())) ApplySensitivityCurve(data.GetActiveCurve(), data.GetParameter2Value());
 }

@@ -13,7 +13,9 @@
 namespace {
 
 using vorn::analyses::CTehraniKind;
+using vorn::model::KindId;
 using vorn::model::kNoValue;
+using K = vorn::model::EAnalysisKind;
 
 }  // namespace
 
@@ -89,9 +91,15 @@ std::unique_ptr<CApparentOHIP> Make(CVornCase& vornCase, int kind) {
   return std::make_unique<Analysis>(&vornCase, kind);
 }
 
-const vorn::analyses::CAnalysisKindRegistration kPlaneKinds({11, 17, 22, 27, 28, 29}, Make<CTehraniAnalysis>);
-const vorn::analyses::CAnalysisKindRegistration kGasLine({8}, Make<COGIPTehraniUspecAnalysis>);
-const vorn::analyses::CAnalysisKindRegistration kOilLine({19}, Make<COOIPTehraniUspecAnalysis>);
-const vorn::analyses::CAnalysisKindRegistration kOilZoneLine({24}, Make<COOIPTehraniMUspecAnalysis>);
+const vorn::analyses::CAnalysisKindRegistration kPlaneKinds({KindId(K::kOGIPUTehrani), KindId(K::kOHIPTehrani),
+                                                             KindId(K::kOOIPUTehrani), KindId(K::kOOIPUTehraniMspec),
+                                                             KindId(K::kOHIPTehraniUspec), KindId(K::kOHIPUTehrani)},
+                                                            Make<CTehraniAnalysis>);
+const vorn::analyses::CAnalysisKindRegistration kGasLine({KindId(K::kOGIPTehraniUspec)},
+                                                         Make<COGIPTehraniUspecAnalysis>);
+const vorn::analyses::CAnalysisKindRegistration kOilLine({KindId(K::kOOIPTehraniUspec)},
+                                                         Make<COOIPTehraniUspecAnalysis>);
+const vorn::analyses::CAnalysisKindRegistration kOilZoneLine({KindId(K::kOOIPTehraniMUspec)},
+                                                             Make<COOIPTehraniMUspecAnalysis>);
 
 }  // namespace

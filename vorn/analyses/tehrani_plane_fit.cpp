@@ -28,7 +28,7 @@ double TehraniTermValue(TehraniTerm term, const CApparentOHIPStep& step) {
 
 double TehraniRegressedValue(const CTehraniKind& kind, const CApparentOHIPStep& step, double knownU) {
   if (!kind.subtractsKnownInflux) return step.F;
-  if (step.F == kNoValue || knownU == kNoValue || step.influxSum == kNoValue) return kNoValue;
+  if (!HasValue(step.F) || !HasValue(knownU) || !HasValue(step.influxSum)) return kNoValue;
   return step.F - knownU * step.influxSum;
 }
 
@@ -51,10 +51,10 @@ CTehraniPlaneResult FitTehraniPlane(const CTehraniKind& kind, const std::vector<
     bool complete = true;
     for (int k = 0; k < n; ++k) {
       x[k] = TehraniTermValue(kind.terms[k], *step);
-      complete = complete && x[k] != kNoValue;
+      complete = complete && HasValue(x[k]);
     }
     const double y = TehraniRegressedValue(kind, *step, knownU);
-    if (complete && y != kNoValue) fit.AddPoint(x, y);
+    if (complete && HasValue(y)) fit.AddPoint(x, y);
   }
   if (!fit.Calculate()) return result;
   for (int k = 0; k < n; ++k)

@@ -3,6 +3,7 @@
 // results window runs them through the case. A run makes the case's analysis of the kind when
 // it has none, lets an active sensitivity study set the aquifer values of the run, and
 // calculates; the analysis then holds the results.
+#include "analyses/analysis_kinds.h"
 #include "core/wintypes.h"
 
 class CVornCase;
@@ -14,11 +15,23 @@ namespace vorn::analyses {
 // other kind.
 BOOL RunTehraniAnalysis(CVornCase& vornCase, int kind);
 
-inline BOOL RunTehraniOGIPUAnalysis(CVornCase& vornCase) { return RunTehraniAnalysis(vornCase, 11); }
-inline BOOL RunTehraniOOIPOGIPAnalysis(CVornCase& vornCase) { return RunTehraniAnalysis(vornCase, 17); }
-inline BOOL RunTehraniOOIPUAnalysis(CVornCase& vornCase) { return RunTehraniAnalysis(vornCase, 22); }
-inline BOOL RunTehraniOOIPUMspecAnalysis(CVornCase& vornCase) { return RunTehraniAnalysis(vornCase, 27); }
-inline BOOL RunTehraniOOIPOGIPUspecAnalysis(CVornCase& vornCase) { return RunTehraniAnalysis(vornCase, 28); }
-inline BOOL RunTehraniOOIPOGIPUAnalysis(CVornCase& vornCase) { return RunTehraniAnalysis(vornCase, 29); }
+inline BOOL RunTehraniOGIPUAnalysis(CVornCase& vornCase) {
+  return RunTehraniAnalysis(vornCase, KindId(EAnalysisKind::kOGIPUTehrani));
+}
+inline BOOL RunTehraniOOIPOGIPAnalysis(CVornCase& vornCase) {
+  return RunTehraniAnalysis(vornCase, KindId(EAnalysisKind::kOHIPTehrani));
+}
+inline BOOL RunTehraniOOIPUAnalysis(CVornCase& vornCase) {
+  return RunTehraniAnalysis(vornCase, KindId(EAnalysisKind::kOOIPUTehrani));
+}
+inline BOOL RunTehraniOOIPUMspecAnalysis(CVornCase& vornCase) {
+  return RunTehraniAnalysis(vornCase, KindId(EAnalysisKind::kOOIPUTehraniMspec));
+}
+inline BOOL RunTehraniOOIPOGIPUspecAnalysis(CVornCase& vornCase) {
+  return RunTehraniAnalysis(vornCase, KindId(EAnalysisKind::kOHIPTehraniUspec));
+}
+inline BOOL RunTehraniOOIPOGIPUAnalysis(CVornCase& vornCase) {
+  return RunTehraniAnalysis(vornCase, KindId(EAnalysisKind::kOHIPUTehrani));
+}
 
 }  // namespace vorn::analyses

@@ -6,6 +6,7 @@
 
 #include "core/collections.h"
 #include "core/datetime.h"
+#include "core/no_value.h"
 #include "core/object.h"
 #include "dates/date.h"
 #include "grid/gxrange.h"
@@ -103,7 +104,7 @@ class CZGDblColAttrib : public CZGColAttrib {
   CZGDblColAttrib();
 
   int m_nDecimalPlaces = 2;
-  double m_dMinValue = DBL_MIN;
+  double m_dMinValue = vorn::kNoValue;
   double m_dMaxValue = DBL_MAX;
   BOOL m_bRound = TRUE;
 };

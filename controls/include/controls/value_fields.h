@@ -7,6 +7,7 @@
 #include "controls/double.h"
 #include "controls/integers.h"
 #include "core/cstring.h"
+#include "core/no_value.h"
 #include "core/wintypes.h"
 #include "dates/date.h"
 
@@ -87,7 +88,7 @@ class CDoubleField {
     return TRUE;
   }
   CString WriteValue(double value) const { return CDouble::Format(value, m_nDecimalPlaces, m_bRound, m_bScientific); }
-  static double FailedValue() { return DBL_MIN; }
+  static double FailedValue() { return vorn::kNoValue; }
 
  protected:
   // Only the edits have the setting; the combo boxes always take a blank entry.
@@ -96,7 +97,7 @@ class CDoubleField {
   int m_nDecimalPlaces = 2;
   int m_bRound = 1;
   int m_bAllowNoData = 1;
-  double m_dMinValue = DBL_MIN;
+  double m_dMinValue = vorn::kNoValue;
   double m_dMaxValue = DBL_MAX;
   int m_bScientific = 0;
 };
@@ -146,7 +147,7 @@ class CDateField {
   }
 
   CDate m_date;
-  double m_dMinValue = DBL_MIN;
+  double m_dMinValue = vorn::kNoValue;
   double m_dMaxValue = DBL_MAX;
   int m_nDateStyle = CDate::MMsDDsYYYY;
   char m_cSeparator = '/';

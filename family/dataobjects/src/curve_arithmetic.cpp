@@ -3,6 +3,7 @@
 #include <map>
 
 #include "dataobjects/curve_obj.h"
+#include "core/no_value.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ double Scaled(double v, int log) { return log ? std::log10(v) : v; }
 }  // namespace
 
 BOOL CCurveObj::LinearInterpol(double x, int xLog, int yLog, double& y) const {
-  y = DBL_MIN;
+  y = vorn::kNoValue;
   if (IsCurveMarker(x) || (xLog && x <= 0)) return FALSE;
   const CURVEPOINT* previous = nullptr;
   for (const CURVEPOINT& p : m_Points) {
@@ -65,7 +66,7 @@ CCurveObj CCurveObj::operator+(const CCurveObj& other) const {
   // x values of either curve whose points all lack a value stay, as points without data.
   for (const CCurveObj* curve : {this, &other}) {
     for (const CURVEPOINT& p : curve->m_Points) {
-      if (IsCurveValue(p.x)) sums.try_emplace(p.x, DBL_MIN);
+      if (IsCurveValue(p.x)) sums.try_emplace(p.x, vorn::kNoValue);
     }
   }
   CCurveObj sum(static_cast<int>(sums.size()));
@@ -83,7 +84,7 @@ CCurveObj CCurveObj::operator/(const CCurveObj& other) const {
   for (CURVEPOINT& p : quotient.m_Points) {
     const auto d = divisors.find(p.x);
     const bool defined = IsCurveValue(p.x) && IsCurveValue(p.y) && d != divisors.end() && d->second != 0;
-    p.y = defined ? p.y / d->second : DBL_MIN;
+    p.y = defined ? p.y / d->second : vorn::kNoValue;
   }
   quotient.ScaleCurve();
   return quotient;

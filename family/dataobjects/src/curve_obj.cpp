@@ -1,14 +1,15 @@
 // Construction, copying and point storage of a curve.
 #include "dataobjects/curve_obj.h"
 
+#include "core/no_value.h"
 #include <algorithm>
 
 IMPLEMENT_DYNCREATE(CCurveObj, CBaseDataObj)
 
 namespace {
 
-constexpr CURVEPOINT kEmptyPoint{1, DBL_MIN, DBL_MIN};
-constexpr CURVEPOINT kOutsidePoint{0, DBL_MIN, DBL_MIN};
+constexpr CURVEPOINT kEmptyPoint{1, vorn::kNoValue, vorn::kNoValue};
+constexpr CURVEPOINT kOutsidePoint{0, vorn::kNoValue, vorn::kNoValue};
 
 }  // namespace
 

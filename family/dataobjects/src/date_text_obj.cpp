@@ -1,5 +1,6 @@
 #include "dataobjects/date_text_obj.h"
 
+#include "core/no_value.h"
 #include <algorithm>
 #include <cfloat>
 
@@ -12,6 +13,6 @@ void CDateTextObj::SetDateTextValues(int count, const double* dates, const CStri
   for (int i = 0; i < n && i < texts.GetSize(); ++i) m_texts[i] = texts.GetAt(i);
 }
 
-double CDateTextObj::GetDate(int index) const { return index >= 0 && index < GetCount() ? m_dates[index] : DBL_MIN; }
+double CDateTextObj::GetDate(int index) const { return index >= 0 && index < GetCount() ? m_dates[index] : vorn::kNoValue; }
 
 CString CDateTextObj::GetText(int index) const { return index >= 0 && index < GetCount() ? m_texts[index] : CString(); }

@@ -1,12 +1,13 @@
 #include "dataobjects/pi_history.h"
 
+#include "core/no_value.h"
 #include <cfloat>
 
 IMPLEMENT_DYNCREATE(CPIData, CObject)
 IMPLEMENT_DYNAMIC(CPIDataArray, CGeneralObArray)
 IMPLEMENT_DYNCREATE(CPIHistory, CObject)
 
-CPIData::CPIData() : m_Date(0), m_dValues{DBL_MIN, DBL_MIN, DBL_MIN, DBL_MIN, DBL_MIN} {}
+CPIData::CPIData() : m_Date(0), m_dValues{vorn::kNoValue, vorn::kNoValue, vorn::kNoValue, vorn::kNoValue, vorn::kNoValue} {}
 
 CPIData::CPIData(const CDate& date, double v1, double v2, double v3, double v4, double v5) : CPIData() {
   Set(date, v1, v2, v3, v4, v5);

@@ -1,6 +1,7 @@
 // Symbol groups: which symbols are drawable and where they lie.
 #include "dataobjects/symbol_obj.h"
 
+#include "core/no_value.h"
 #include "value_range.h"
 
 IMPLEMENT_DYNCREATE(CSymbolObj, CObject)
@@ -76,7 +77,7 @@ double CSymbolGroupArray::DrawableExtreme(int axis, bool lowest) const {
       range.Take(horizontal ? symbol->GetValue().x : symbol->GetValue().y);
     }
   }
-  if (!range.any) return DBL_MIN;
+  if (!range.any) return vorn::kNoValue;
   return lowest ? range.min : range.max;
 }
 

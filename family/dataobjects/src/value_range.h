@@ -2,6 +2,7 @@
 // The smallest, largest and smallest positive of a run of values, markers left out.
 #include <cfloat>
 
+#include "core/no_value.h"
 #include "dataobjects/curvepoint.h"
 
 namespace helvar {
@@ -22,9 +23,9 @@ struct ValueRange {
   // Without values every limit is "none" (DBL_MIN); without a positive value the smallest
   // positive one is DBL_MAX, above any value.
   void Store(double* lo, double* hi, double* pos) const {
-    *lo = any ? min : DBL_MIN;
-    *hi = any ? max : DBL_MIN;
-    *pos = any ? posMin : DBL_MIN;
+    *lo = any ? min : vorn::kNoValue;
+    *hi = any ? max : vorn::kNoValue;
+    *pos = any ? posMin : vorn::kNoValue;
   }
 };
 

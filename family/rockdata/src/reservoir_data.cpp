@@ -2,16 +2,14 @@
 #include "rockdata/reservoir_data.h"
 
 #include <algorithm>
-#include <cfloat>
+
+#include "core/no_value.h"
 
 IMPLEMENT_DYNCREATE(CReservoirCumCf, CObjectEx)
 
 namespace {
 
-bool IsEntered(double value) { return value != CReservoirData::kNotEntered && value != DBL_MIN; }
-
-// A divisor counts as zero when it does not change 1,000,000.
-bool IsZero(double value) { return 1000000.0 + value == 1000000.0; }
+bool IsEntered(double value) { return value != CReservoirData::kNotEntered && vorn::HasValue(value); }
 
 }  // namespace
 
@@ -82,7 +80,7 @@ std::vector<CReservoirData::PorosityPoint> CReservoirData::PorosityPoints() cons
     if (!row) continue;
     const double pressure = i == 0 ? m_dPi : row->GetPres(pob);
     const bool repeated = std::any_of(points.begin(), points.end(),
-                                      [&](const PorosityPoint& q) { return IsZero(q.pressure - pressure); });
+                                      [&](const PorosityPoint& q) { return vorn::IsZeroDivisor(q.pressure - pressure); });
     if (!repeated) points.push_back({pressure, row->GetPorosity()});
   }
   std::stable_sort(points.begin(), points.end(),
@@ -103,7 +101,7 @@ double CReservoirData::GetVariableCf(double p) const {
   const double fraction = a.fraction + (b.fraction - a.fraction) * (p - a.pressure) / (b.pressure - a.pressure);
 
   // At Pi the quotient has no value of its own: its limit is the slope of the interval there.
-  if (IsZero(m_dPi - p)) return (a.fraction - b.fraction) / (a.pressure - b.pressure);
+  if (vorn::IsZeroDivisor(m_dPi - p)) return (a.fraction - b.fraction) / (a.pressure - b.pressure);
   return (1.0 - fraction) / (m_dPi - p);
 }
 

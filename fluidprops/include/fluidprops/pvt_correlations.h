@@ -11,6 +11,7 @@
 //
 // The enumerations are stored in files as integers; negative choices name a user table.
 #include "core/cstring.h"
+#include "fluidprops/units.h"
 
 // Gas deviation factor.
 enum ZFAC_COR : int {
@@ -74,15 +75,6 @@ enum PVT_OPTION : int { PVT_CORRELATIONS = 0, PVT_KUP_BRIXA = 1, PVT_KRU_VELMOR 
 
 // The three zones of KupPVT_Brixa.
 enum N_ZONE : int { NZONE_0 = 0, NZONE_1 = 1, NZONE_2 = 2 };
-
-// Gas constant, psia ft3 / (lb-mol degrees R).
-inline constexpr double R = 10.732;
-// Degrees R at 0 degrees F.
-inline constexpr double R_MINUS_F = 459.67;
-// Density of water, lb/ft3.
-inline constexpr double DENS_WATER = 62.366;
-// Cubic feet per barrel.
-inline constexpr double CF_PER_BBL = 5.614583333333;
 
 // A class that declares a member of the same name as one of these (the drivers Calc_Z_Bg,
 // Calc_Rs_Pb, the member forms of CalcRsFromRsb and CalcBoFromBob) hides them: it brings them

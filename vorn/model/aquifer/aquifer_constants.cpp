@@ -5,21 +5,23 @@
 #include <initializer_list>
 
 #include "model/aquifer/aquifer_influx.h"
+#include "model/common/analysis_kind.h"
 #include "model/common/guarded_quotient.h"
 #include "model/common/numerics.h"
 #include "model/case/vorn_case.h"
 #include "model/case/vorn_doc.h"
+#include "fluidprops/units.h"
 
 namespace vorn::model {
 
 namespace {
 
 constexpr double kPi = 3.141592654;
-constexpr double kCubicFeetPerBarrel = 5.615;
+using quarlo::kRoundedCubicFeetPerBarrel;
 
 bool AnyNoValue(std::initializer_list<double> values) {
   for (double v : values)
-    if (v == kNoValue) return true;
+    if (!HasValue(v)) return true;
   return false;
 }
 
@@ -29,13 +31,13 @@ bool LargeUnits() {
 }
 
 // U and J are kept in millions (large units) or thousands (small units).
-double ScaledDown(double v) { return v == kNoValue ? v : v / (LargeUnits() ? 1e6 : 1e3); }
-double ScaledUp(double v) { return v == kNoValue ? v : v * (LargeUnits() ? 1e6 : 1e3); }
+double ScaledDown(double v) { return !HasValue(v) ? v : v / (LargeUnits() ? 1e6 : 1e3); }
+double ScaledUp(double v) { return !HasValue(v) ? v : v * (LargeUnits() ? 1e6 : 1e3); }
 
-double Square(double x) { return SafePow(x, 2.0); }
+double Square(double x) { return GuardedPow(x, 2.0); }
 
 // ln rD, no value where it has none.
-double LogRD(double rD) { return rD > 0.0 && rD != kNoValue ? std::log(rD) : kNoValue; }
+double LogRD(double rD) { return rD > 0.0 && HasValue(rD) ? std::log(rD) : kNoValue; }
 
 double Fraction(double angle) { return angle / 360.0; }
 
@@ -47,7 +49,7 @@ double UnscaledU(int model, int geometry, double ct, double phi, double h, doubl
   if (!radial && !linear && !bottom) return kNoValue;
   switch (model) {
     case CAquiferData::kUnsteadyState:
-      if (linear) return AnyNoValue({phi, ct, h, w, l}) ? kNoValue : phi * ct * h * w * l / kCubicFeetPerBarrel;
+      if (linear) return AnyNoValue({phi, ct, h, w, l}) ? kNoValue : phi * ct * h * w * l / kRoundedCubicFeetPerBarrel;
       if (AnyNoValue({phi, ct, h, ro, theta})) return kNoValue;
       return 1.119 * phi * ct * h * Square(ro) * Fraction(theta);
     case CAquiferData::kSchilthuisSteadyState: {
@@ -63,13 +65,13 @@ double UnscaledU(int model, int geometry, double ct, double phi, double h, doubl
     case CAquiferData::kFetkovichSteadyState:
     case CAquiferData::kFetkovichPseudoSteadyState:
     case CAquiferData::kPot:
-      if (linear) return AnyNoValue({w, l, h, phi, ct}) ? kNoValue : w * l * h * phi * ct / kCubicFeetPerBarrel;
+      if (linear) return AnyNoValue({w, l, h, phi, ct}) ? kNoValue : w * l * h * phi * ct / kRoundedCubicFeetPerBarrel;
       if (radial) {
         if (AnyNoValue({phi, h, ct, rD, ro, theta})) return kNoValue;
-        return kPi * phi * h * ct * (Square(rD) - 1.0) * Square(ro) * Fraction(theta) / kCubicFeetPerBarrel;
+        return kPi * phi * h * ct * (Square(rD) - 1.0) * Square(ro) * Fraction(theta) / kRoundedCubicFeetPerBarrel;
       }
       if (model != CAquiferData::kPot || AnyNoValue({re, h, phi, ct, theta})) return kNoValue;
-      return kPi * Square(re) * h * phi * ct * Fraction(theta) / kCubicFeetPerBarrel;
+      return kPi * Square(re) * h * phi * ct * Fraction(theta) / kRoundedCubicFeetPerBarrel;
     default:
       return kNoValue;
   }
@@ -183,7 +185,7 @@ double GetInitialAquiferWater(const CVornCase& vornCase) {
   const double rD = GetAquiferRD(vornCase);
   const bool radial = d.GetGeometry() == CAquiferData::kRadial;
   const bool linear = d.GetGeometry() == CAquiferData::kLinear;
-  if (AnyNoValue({u, ct}) || (radial && rD == kNoValue)) return kNoValue;
+  if (AnyNoValue({u, ct}) || (radial && !HasValue(rD))) return kNoValue;
   CGuardedQuotient divide;
   double water = kNoValue;
   switch (d.GetFlowModel()) {
@@ -193,7 +195,7 @@ double GetInitialAquiferWater(const CVornCase& vornCase) {
       break;
     case CAquiferData::kSchilthuisSteadyState: {
       const double flow = divide(d.GetPorosity() * d.GetBrineViscosity(), d.GetBrinePermeability());
-      if (radial && LogRD(rD) != kNoValue)
+      if (radial && HasValue(LogRD(rD)))
         water = LogRD(rD) * Square(d.GetInnerRadius()) * (Square(rD) - 1.0) * flow * 78.74 * u;
       if (linear) water = Square(d.GetAquiferLength()) * flow * 158.02781289506953 * u;
       break;
@@ -206,7 +208,7 @@ double GetInitialAquiferWater(const CVornCase& vornCase) {
       break;
   }
   water = divide.Result(water);
-  if (water == kNoValue) return kNoValue;
+  if (!HasValue(water)) return kNoValue;
   return LargeUnits() ? water : water * 0.001;
 }
 
@@ -223,7 +225,7 @@ double GetAquiferProductivityIndex(const CVornCase& vornCase) {
       if (AnyNoValue({u, a})) return kNoValue;
       if (linear) return ScaledUp(3.0 * u * a);
       const double lnRD = LogRD(GetAquiferRD(vornCase));
-      return lnRD == kNoValue ? kNoValue : ScaledUp(Quotient(u * a, lnRD - 0.75));
+      return !HasValue(lnRD) ? kNoValue : ScaledUp(Quotient(u * a, lnRD - 0.75));
     }
     case CAquiferData::kSchilthuisSteadyState:
       return ScaledUp(u);
@@ -236,24 +238,18 @@ double GetAquiferProductivityIndex(const CVornCase& vornCase) {
 }
 
 double GetAnalysisAquiferU(const CVornCase& vornCase, const IAnalysisAquiferValues* analysis, int kind) {
-  if (kind < 6 || (kind >= 14 && kind <= 17) || kind >= 30) return 0.0;
-  switch (kind) {
-    case 9:
-    case 20:
-    case 25:
-      return analysis ? analysis->GetCaretU() : kNoValue;
-    case 10:
-    case 21:
-    case 26:
-      return analysis ? analysis->GetSlope() : kNoValue;
-    case 11:
-    case 22:
-    case 27:
-    case 29:
-      return analysis ? analysis->GetFittedU() : kNoValue;
-    default:
-      return GetAquiferU(vornCase, 0);
-  }
+  using K = EAnalysisKind;
+  // The kinds without an aquifer term.
+  if (kind < KindId(K::kOGIPPoverZWaterOut) || IsKindBetween(kind, K::kOOIPHO, K::kOHIPTehrani) ||
+      kind >= KindId(K::kOOIPSills))
+    return 0.0;
+  if (IsKindOneOf(kind, {K::kOGIPCaret, K::kOOIPCaret, K::kOOIPGasCapCaret}))
+    return analysis ? analysis->GetCaretU() : kNoValue;
+  if (IsKindOneOf(kind, {K::kOGIPUHO, K::kOOIPUHO, K::kOOIPUHOMspec}))
+    return analysis ? analysis->GetSlope() : kNoValue;
+  if (IsKindOneOf(kind, {K::kOGIPUTehrani, K::kOOIPUTehrani, K::kOOIPUTehraniMspec, K::kOHIPUTehrani}))
+    return analysis ? analysis->GetFittedU() : kNoValue;
+  return GetAquiferU(vornCase, 0);
 }
 
 }  // namespace vorn::model

@@ -240,15 +240,15 @@ double FetkovichInflux(CVornCase& vornCase, const CInfluxPoints& points, int n, 
   if (n == 0) return 0.0;
   const double pi = points.Pi();
   const double u = GetAquiferU(vornCase, 0);
-  const double wei = u == kNoValue ? kNoValue : u * pi;
-  if (wei == kNoValue || c.j == kNoValue || IsZeroDivisor(wei)) return kNoValue;
+  const double wei = !HasValue(u) ? kNoValue : u * pi;
+  if (!HasValue(wei) || !HasValue(c.j) || IsZeroDivisor(wei)) return kNoValue;
   double sum = 0.0;
   bool failed = false;
   ForEachPair(points, n, !pseudoSteady, [&](int i, int j) {
     const double aquiferPressure = pseudoSteady ? FetkovichAquiferPressure(pi, sum, wei) : pi;
     const double term = FetkovichTerm(pi, c.j, points.Days(i) - points.Days(j), wei, aquiferPressure,
                                       points.Pressure(i), points.Pressure(j));
-    if (term == kNoValue || aquiferPressure == kNoValue) failed = true;
+    if (!HasValue(term) || !HasValue(aquiferPressure)) failed = true;
     sum += term;
   });
   return failed ? kNoValue : sum / wei * pi;

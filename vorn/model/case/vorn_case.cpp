@@ -14,6 +14,11 @@ IMPLEMENT_DYNCREATE(CVornCase, CObjectEx)
 
 namespace {
 
+using vorn::model::EAnalysisKind;
+using vorn::model::IsAnalysisKindId;
+using vorn::model::IsKindOneOf;
+using vorn::model::KindId;
+
 constexpr UINT kBaseCaseTextId = 2010;
 constexpr DWORD kCaseIdMark = 0x80000000u;
 
@@ -122,9 +127,11 @@ BOOL CVornCase::HasActiveAquiferModel() const {
 }
 
 int CVornCase::AnalysisSlot(int kind) {
-  if (kind < 1 || kind > kAnalysisKinds) return -1;
-  if (kind == 6) return 3;
-  if (kind == 20 || kind == 25) return 9;
+  if (!IsAnalysisKindId(kind)) return -1;
+  // The p/z analysis with the water-out line shares the p/z object, the oil CARET kinds the gas one's.
+  if (kind == KindId(EAnalysisKind::kOGIPPoverZWaterOut)) return KindId(EAnalysisKind::kOGIPPoverZ);
+  if (IsKindOneOf(kind, {EAnalysisKind::kOOIPCaret, EAnalysisKind::kOOIPGasCapCaret}))
+    return KindId(EAnalysisKind::kOGIPCaret);
   return kind;
 }
 

@@ -16,6 +16,7 @@
 #include "model/aquifer/aquifer_data.h"
 #include "model/case/branch.h"
 #include "model/case/case_analysis.h"
+#include "model/common/analysis_kind.h"
 #include "model/common/keyed_fields.h"
 #include "model/prediction/maximum_rates.h"
 #include "model/prediction/prediction_data.h"
@@ -31,7 +32,7 @@ class CVornCase : public CObjectEx {
   DECLARE_DYNCREATE(CVornCase)
  public:
   // Analysis kinds run from 1 to 30; 6 uses the object of 3, 20 and 25 that of 9.
-  static constexpr int kAnalysisKinds = 30;
+  static constexpr int kAnalysisKinds = vorn::model::KindId(vorn::model::kLastAnalysisKind);
   // Pi options: the p/z line through Pi/Zi (1) or Pi from the regression (2).
   static constexpr int kPiThroughInitial = 1;
   static constexpr int kPiFromRegression = 2;

@@ -28,10 +28,17 @@ constexpr double kSingleDescriptionVersion = 1.0;
 constexpr double kShowUncorrectedPZVersion = 2.01;
 constexpr double kPiOptionVersion = 2.13;
 
+using vorn::model::EAnalysisKind;
+using vorn::model::KindId;
+using K = EAnalysisKind;
+
 // The analyses whose sensitivity settings the file holds, in file order.
-constexpr std::array<int, 15> kSensitivityKinds = {7, 8, 10, 11, 18, 19, 21, 22, 23, 24, 9, 26, 27, 28, 29};
+constexpr std::array<EAnalysisKind, 15> kSensitivityKinds = {
+    K::kOGIPHOUfromAqData, K::kOGIPTehraniUspec, K::kOGIPUHO,           K::kOGIPUTehrani,       K::kOOIPHOUspec,
+    K::kOOIPTehraniUspec,  K::kOOIPUHO,          K::kOOIPUTehrani,      K::kOOIPHOMspecUAqData, K::kOOIPTehraniMUspec,
+    K::kOGIPCaret,         K::kOOIPUHOMspec,     K::kOOIPUTehraniMspec, K::kOHIPTehraniUspec,   K::kOHIPUTehrani};
 // The p/z analysis, whose selection of the first pressure entry is the Pi option.
-constexpr int kPoverZKind = 3;
+constexpr int kPoverZKind = KindId(EAnalysisKind::kOGIPPoverZ);
 
 }  // namespace
 
@@ -112,8 +119,8 @@ void CVornCase::SerializeSensitivity(CArchiveEx& archive) {
   if (archive.IsStoring()) {
     archive.Write(CString(), nullptr);
     archive.WriteSectionHeader(kSensitivitySection);
-    for (const int kind : kSensitivityKinds) {
-      ICaseAnalysis* analysis = GetAnalysis(kind);
+    for (const EAnalysisKind kind : kSensitivityKinds) {
+      ICaseAnalysis* analysis = GetAnalysis(KindId(kind));
       archive.Write(analysis ? 1 : 0, kAnalysisKey);
       if (analysis) analysis->SerializeSensitivity(archive);
     }
@@ -121,7 +128,8 @@ void CVornCase::SerializeSensitivity(CArchiveEx& archive) {
   }
   vorn::model::CSectionReader reader(archive);
   reader.OpeningLine().Section(kSensitivitySection);
-  for (const int kind : kSensitivityKinds) {
+  for (const EAnalysisKind sensitivityKind : kSensitivityKinds) {
+    const int kind = KindId(sensitivityKind);
     int present = 0;
     reader.Value(present, kAnalysisKey);
     if (!reader.Ok() || archive.HadErrors()) return;

@@ -53,7 +53,7 @@ BOOL CheckAnalysisData(CVornCase& vornCase, const AnalysisNeeds& needs, const CS
 
 }  // namespace
 
-bool IsMissingQuantity(double value) { return value == kNoValue || value < 0.0 || IsZeroDivisor(value); }
+bool IsMissingQuantity(double value) { return !HasValue(value) || value < 0.0 || IsZeroDivisor(value); }
 
 bool IsMissingEntry(double value) { return IsNotEntered(value); }
 

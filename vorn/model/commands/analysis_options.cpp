@@ -1,3 +1,4 @@
+#include "model/common/analysis_kind.h"
 #include "model/commands/analysis_options.h"
 
 #include "controls/double.h"
@@ -23,14 +24,19 @@ constexpr int kRadialGeometry = 0;
 constexpr int kBottomWaterGeometry = 2;
 
 struct CSensitivityItem {
-  int kind;
+  EAnalysisKind kind;
   int outlineItem;
 };
 
+using K = EAnalysisKind;
+
 // The outline item under which each analysis with a sensitivity run keeps its settings.
 constexpr CSensitivityItem kSensitivityItems[] = {
-    {7, 40},  {8, 43},  {9, 51},  {10, 54}, {11, 57}, {18, 75}, {19, 78},  {20, 88},  {21, 91},
-    {22, 94}, {23, 81}, {24, 84}, {25, 97}, {26, 100}, {27, 103}, {28, 113}, {29, 117},
+    {K::kOGIPHOUfromAqData, 40}, {K::kOGIPTehraniUspec, 43}, {K::kOGIPCaret, 51},          {K::kOGIPUHO, 54},
+    {K::kOGIPUTehrani, 57},      {K::kOOIPHOUspec, 75},      {K::kOOIPTehraniUspec, 78},   {K::kOOIPCaret, 88},
+    {K::kOOIPUHO, 91},           {K::kOOIPUTehrani, 94},     {K::kOOIPHOMspecUAqData, 81}, {K::kOOIPTehraniMUspec, 84},
+    {K::kOOIPGasCapCaret, 97},   {K::kOOIPUHOMspec, 100},    {K::kOOIPUTehraniMspec, 103}, {K::kOHIPTehraniUspec, 113},
+    {K::kOHIPUTehrani, 117},
 };
 
 // The review plots whose windows open the prediction sheet, and the kind the sheet is for.
@@ -86,10 +92,10 @@ IAnalysisOptionsShell* GetAnalysisOptionsShell() { return g_optionsShell; }
 void SetAnalysisOptionsShell(IAnalysisOptionsShell* shell) { g_optionsShell = shell; }
 
 CAnalysisOptionsCommand GetAnalysisOptionsCommand(int kind) {
-  if (kind == 3) return {EAnalysisOptionsAction::kPoverZOptions, 0};
-  if (kind == 6) return {EAnalysisOptionsAction::kPoverZWaterOutOptions, 0};
+  if (kind == KindId(K::kOGIPPoverZ)) return {EAnalysisOptionsAction::kPoverZOptions, 0};
+  if (kind == KindId(K::kOGIPPoverZWaterOut)) return {EAnalysisOptionsAction::kPoverZWaterOutOptions, 0};
   for (const CSensitivityItem& item : kSensitivityItems) {
-    if (item.kind == kind) return {EAnalysisOptionsAction::kSensitivity, item.outlineItem};
+    if (KindId(item.kind) == kind) return {EAnalysisOptionsAction::kSensitivity, item.outlineItem};
   }
   for (const CPredictionSheetKind& sheet : kPredictionSheetKinds) {
     if (sheet.windowKind == kind) return {EAnalysisOptionsAction::kPredictionOptions, sheet.sheetKind};

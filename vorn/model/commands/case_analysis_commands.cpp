@@ -5,6 +5,7 @@
 #include "controls/double.h"
 #include "controls/stringex.h"
 #include "model/commands/analysis_results.h"
+#include "model/common/analysis_kind.h"
 #include "model/engine/calc_state.h"
 #include "model/plotdata/plot_builder_registry.h"
 #include "model/checks/project_kind.h"
@@ -16,7 +17,9 @@ namespace vorn::model {
 namespace {
 
 // The kind of the flag word of the p/z analysis.
-constexpr int kPoverZKind = 3;
+constexpr int kPoverZKind = KindId(EAnalysisKind::kOGIPPoverZ);
+
+using K = EAnalysisKind;
 
 template <class PlotData>
 CPlotBuilderRegistry<PlotData>& Builders() {
@@ -27,7 +30,11 @@ IAnalysisResults* AnalysisOf(const CVornCase& vornCase, int kind) {
   return dynamic_cast<IAnalysisResults*>(vornCase.GetAnalysis(kind));
 }
 
-bool IsInRange(int kind, int first, int last) { return kind >= first && kind <= last; }
+// The kinds with a sensitivity run: those that take U from the aquifer data or find it.
+bool HasSensitivityRun(int kind) {
+  return IsKindBetween(kind, K::kOGIPHOUfromAqData, K::kOGIPUTehrani) ||
+         IsKindBetween(kind, K::kOOIPHOUspec, K::kOHIPUTehrani);
+}
 
 }  // namespace
 
@@ -59,13 +66,14 @@ BOOL FillAnalysisPlotData(CVornCase& vornCase, int kind, CApparentOHIPPlotData* 
     analysis->Calculate();
     return TRUE;
   }
-  if (!IsInRange(kind, 1, CVornCase::kAnalysisKinds)) return FALSE;
+  if (!IsAnalysisKindId(kind)) return FALSE;
   return Builders<CApparentOHIPPlotData>().Build(kind, vornCase, data) ? TRUE : FALSE;
 }
 
 BOOL FillSensitivityPlotData(CVornCase& vornCase, int kind, CSensitivityPlotData* data) {
-  if (!IsInRange(kind, 7, 11) && !IsInRange(kind, 18, 29)) return FALSE;
-  const int builderKind = kind == 20 || kind == 25 ? 9 : kind;
+  if (!HasSensitivityRun(kind)) return FALSE;
+  // The oil CARET kinds share the gas kind's builder.
+  const int builderKind = IsKindOneOf(kind, {K::kOOIPCaret, K::kOOIPGasCapCaret}) ? KindId(K::kOGIPCaret) : kind;
   return Builders<CSensitivityPlotData>().Build(builderKind, vornCase, data) ? TRUE : FALSE;
 }
 
@@ -90,7 +98,7 @@ void ApplyPiOption(CVornCase& vornCase) {
 }
 
 BOOL HasAnalysisOptions(int kind) {
-  if (kind == 3 || IsInRange(kind, 6, 11) || IsInRange(kind, 18, 29)) return TRUE;
+  if (kind == KindId(K::kOGIPPoverZ) || kind == KindId(K::kOGIPPoverZWaterOut) || HasSensitivityRun(kind)) return TRUE;
   switch (kind) {
     case 126: case 127: case 128: case 130: case 131: case 133: case 134: case 137: case 138:
     case 140: case 141: case 144: case 145: case 147: case 148: case 150: case 151: case 153:

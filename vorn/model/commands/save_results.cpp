@@ -1,13 +1,13 @@
 // "Save Results": the in-place value, m ratio, Cf and aquifer constant of an analysis, shown
 // and, on the user's OK, stored in the case.
 #include <cmath>
-#include <initializer_list>
 
 #include "controls/double.h"
 #include "controls/stringex.h"
 #include "core/messages.h"
 #include "model/commands/analysis_results.h"
 #include "model/case/case_modified.h"
+#include "model/common/analysis_kind.h"
 #include "model/common/numerics.h"
 #include "model/checks/project_kind.h"
 #include "model/case/project_views.h"
@@ -22,34 +22,36 @@ namespace {
 constexpr const char* kNoResultsToSave = "This analysis has no results to save.";
 constexpr const char* kNegativeMRatio = "\n\r\n\rCan not save results because mRatio is negative.";
 
-bool IsOneOf(int kind, std::initializer_list<int> kinds) {
-  for (int k : kinds)
-    if (k == kind) return true;
-  return false;
-}
+using K = EAnalysisKind;
 
-bool FindsCf(int kind) { return kind == 5 || kind == 30; }
+bool FindsCf(int kind) { return IsKindOneOf(kind, {K::kOGIPRoach, K::kOOIPSills}); }
 
 // The kinds that leave m as it is: they fix it or ignore the gas cap.
-bool KeepsM(int kind) { return IsOneOf(kind, {12, 13, 15}) || (kind >= 23 && kind <= 27); }
+bool KeepsM(int kind) {
+  return IsKindOneOf(kind, {K::kApparentOOIPvsTime, K::kApparentOOIPvsVoidage, K::kOOIPHOMspec}) ||
+         IsKindBetween(kind, K::kOOIPHOMspecUAqData, K::kOOIPUTehraniMspec);
+}
 
 double InPlaceValue(int kind, const IAnalysisResults& analysis, IResultsEngine& engine) {
-  if (IsOneOf(kind, {1, 2, 7, 10, 12, 13, 16, 18, 21, 23, 26})) return analysis.GetIntercept();
-  if (kind == 3) return Quotient(-analysis.GetIntercept(), analysis.GetSlope());
+  if (IsKindOneOf(kind, {K::kApparentOGIPvsTime, K::kApparentOGIPvsVoidage, K::kOGIPHOUfromAqData, K::kOGIPUHO,
+                         K::kApparentOOIPvsTime, K::kApparentOOIPvsVoidage, K::kOHIPHO, K::kOOIPHOUspec, K::kOOIPUHO,
+                         K::kOOIPHOMspecUAqData, K::kOOIPUHOMspec}))
+    return analysis.GetIntercept();
+  if (kind == KindId(K::kOGIPPoverZ)) return Quotient(-analysis.GetIntercept(), analysis.GetSlope());
   if (FindsCf(kind)) return Quotient(1.0, analysis.GetSlope());
-  if (kind == 6) return engine.GetOGIPEstimate();
+  if (kind == KindId(K::kOGIPPoverZWaterOut)) return engine.GetOGIPEstimate();
   return analysis.GetSlope();
 }
 
 double MRatio(int kind, double inPlace, const IAnalysisResults& analysis, CVornCase& vornCase) {
-  if (kind == 16 || kind == 17) {
+  if (IsKindOneOf(kind, {K::kOHIPHO, K::kOHIPTehrani})) {
     CPVTData& pvt = vornCase.GetPVTData();
     const double pi = vornCase.GetReservoirData().GetInitialPressure();
-    const double gas = kind == 16 ? analysis.GetSlope() : analysis.GetSecondInPlace();
+    const double gas = kind == KindId(K::kOHIPHO) ? analysis.GetSlope() : analysis.GetSecondInPlace();
     return Quotient(gas * pvt.GetBg(pi), inPlace * pvt.GetBo(pi));
   }
-  if (kind >= 23 && kind <= 27) return vornCase.GetMRatio();
-  if (kind == 28 || kind == 29) return analysis.GetMResult();
+  if (IsKindBetween(kind, K::kOOIPHOMspecUAqData, K::kOOIPUTehraniMspec)) return vornCase.GetMRatio();
+  if (IsKindOneOf(kind, {K::kOHIPTehraniUspec, K::kOHIPUTehrani})) return analysis.GetMResult();
   return 0.0;
 }
 
@@ -84,7 +86,7 @@ BOOL SaveResults(CVornCase& vornCase, int kind, IResultsEngine& engine) {
   const bool savesM = HasGasCapProject() && !KeepsM(kind);
   // A value the fit could not give (a failed fit, a zero slope) is shown, never stored; an m
   // that is neither shown nor stored holds nothing back.
-  bool forbidden = inPlace == kNoValue || (savesM && m == kNoValue) || (FindsCf(kind) && cf == kNoValue);
+  bool forbidden = !HasValue(inPlace) || (savesM && !HasValue(m)) || (FindsCf(kind) && !HasValue(cf));
 
   CReservoirData& rock = vornCase.GetReservoirData();
   const bool cfByCorrelation = rock.GetCfType() == CReservoirData::kCfConstant && rock.GetCfCorrelation() != 0;

@@ -12,13 +12,13 @@ namespace {
 
 double PoverZ(CVornCase& vornCase, double p) {
   const double z = vornCase.GetPVTData().GetZ(p);
-  return z == kNoValue ? kNoValue : Quotient(p, z);
+  return !HasValue(z) ? kNoValue : Quotient(p, z);
 }
 
 // The condensate gas equivalent, 0 where it has none (dry gas, black oil).
 double CondensateEquivalent(const CVornCase& vornCase) {
   const double ge = vornCase.GetPVTData().GetCondensateGE();
-  return ge == kNoValue ? 0.0 : ge;
+  return !HasValue(ge) ? 0.0 : ge;
 }
 
 }  // namespace
@@ -28,7 +28,7 @@ double GetGasCapGasInPlace(CVornCase& vornCase, double n) {
   const double pi = vornCase.GetReservoirData().GetInitialPressure();
   const double bo = pvt.GetBo(pi);
   const double bg = pvt.GetBg(pi);
-  if (bo == kNoValue || bg == kNoValue) return kNoValue;
+  if (!HasValue(bo) || !HasValue(bg)) return kNoValue;
   return Quotient(vornCase.GetMRatio() * n * bo, bg);
 }
 
@@ -43,7 +43,7 @@ double GetAbandonmentPoverZ(CVornCase& vornCase) { return PoverZ(vornCase, vornC
 double GetAbandonmentGpFromPoverZ(CVornCase& vornCase, const CAnalysisLine* poverZLine) {
   if (!poverZLine) return kNoValue;
   const double pz = GetAbandonmentPoverZ(vornCase);
-  if (pz == kNoValue) return kNoValue;
+  if (!HasValue(pz)) return kNoValue;
   return Quotient(pz - poverZLine->intercept, poverZLine->slope);
 }
 
@@ -61,9 +61,9 @@ double CalcOGIPEstimate(CVornCase& vornCase) {
   const double p = point->GetPressure();
   const double pz = PoverZ(vornCase, p);
   const double a = GetGasZoneExpansion(vornCase, p);
-  if (pz == kNoValue || a == kNoValue) return kNoValue;
+  if (!HasValue(pz) || !HasValue(a)) return kNoValue;
   const double recovery = GetWaterDriveRecovery(vornCase, pz * (1.0 - a), -1.0);
-  if (recovery == kNoValue) return kNoValue;
+  if (!HasValue(recovery)) return kNoValue;
   const CProductionArray& history = vornCase.GetProductionArray();
   const double t = point->GetTimeValue();
   const double gt = history.GetGpAt(t) + CondensateEquivalent(vornCase) * history.GetNpAt(t);
@@ -75,11 +75,11 @@ double GetWaterDriveRecovery(CVornCase& vornCase, double pz, double pzi) {
   const double pi = rock.GetInitialPressure();
   if (pzi == -1.0) pzi = PoverZ(vornCase, pi);
   const double p = vornCase.GetPVTData().GetPressureForPoverZ(pz);
-  if (pzi == kNoValue || p == kNoValue) return kNoValue;
+  if (!HasValue(pzi) || !HasValue(p)) return kNoValue;
   const double dp = pi - p;
   const double a = GetGasZoneExpansion(vornCase, p);
   const double cf = rock.GetCf(pi);
-  if (a == kNoValue) return kNoValue;
+  if (!HasValue(a)) return kNoValue;
   CGuardedQuotient divide;
   const double trapped = divide((1.0 - cf * dp) * vornCase.GetSgt(), (1.0 - a) * (1.0 - rock.GetSwg()));
   const double recovery = 1.0 - (1.0 - a) * divide(pz, pzi) * (1.0 - (1.0 - trapped) * vornCase.GetEv());
@@ -88,12 +88,12 @@ double GetWaterDriveRecovery(CVornCase& vornCase, double pz, double pzi) {
 
 double GetWaterDriveGp(CVornCase& vornCase, double g, double pzi, double pz) {
   const double recovery = GetWaterDriveRecovery(vornCase, pz, pzi);
-  return recovery == kNoValue || g == kNoValue ? kNoValue : g * recovery;
+  return !HasValue(recovery) || !HasValue(g) ? kNoValue : g * recovery;
 }
 
 double GetUltimateGpFullWaterDrive(CVornCase& vornCase) {
   const double g = GetOGIPEstimate(vornCase, 0);
-  if (g == kNoValue) return kNoValue;
+  if (!HasValue(g)) return kNoValue;
   CGuardedQuotient divide;
   const double swept = (1.0 - divide(vornCase.GetSgt(), 1.0 - vornCase.GetReservoirData().GetSwg())) * vornCase.GetEv();
   return divide.Result(swept * g);

@@ -9,7 +9,7 @@ bool HasPredictionAquiferValues(const CVornCase& vornCase) {
   const CAquiferData& aquifer = vornCase.GetAquiferData();
   if (aquifer.GetFlowModel() != CAquiferData::kUnsteadyState) return true;
   const CPredictionData& prediction = vornCase.GetPredictionData();
-  const auto given = [](double v) { return v != kNoValue; };
+  const auto given = [](double v) { return HasValue(v); };
   switch (aquifer.GetGeometry()) {
     case CAquiferData::kRadial:
     case CAquiferData::kBottomwater:

@@ -38,11 +38,11 @@ CDriveVolumes DriveVolumes(const CApparentOHIPStep& s, const CDriveRules& rules,
   return v;
 }
 
-double Difference(double now, double before) { return now == kNoValue ? kNoValue : now - before; }
+double Difference(double now, double before) { return !HasValue(now) ? kNoValue : now - before; }
 
 // A drive volume over the withdrawal; no value for a drive that does not act.
 double DriveIndex(double volume, double withdrawal) {
-  return volume == kNoValue ? kNoValue : Quotient(volume, withdrawal);
+  return !HasValue(volume) ? kNoValue : Quotient(volume, withdrawal);
 }
 
 // x per day over the interval, in 1000 times the cumulative unit.

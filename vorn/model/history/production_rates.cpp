@@ -4,6 +4,7 @@
 #include "model/history/production.h"
 #include "model/case/vorn_doc.h"
 
+using vorn::model::HasValue;
 using vorn::model::IsZeroDivisor;
 using vorn::model::kNoValue;
 using vorn::model::Quotient;
@@ -53,7 +54,7 @@ namespace {
 // A yield per thousand units of gas; a zero gas rate leaves no yield.
 double PerThousand(double numerator, double gasRate) {
   const double q = Quotient(numerator, gasRate);
-  return q == kNoValue ? kNoValue : q * 1000.0;
+  return !HasValue(q) ? kNoValue : q * 1000.0;
 }
 
 }  // namespace

@@ -120,7 +120,7 @@ BOOL CWellData::GetKrgKroRatio(double so, double& ratio) const {
   }
   const double l1 = std::log(a.krg / a.kro);
   const double l2 = std::log(b.krg / b.kro);
-  ratio = vorn::model::SafeExp(l2 + (l1 - l2) / (a.so - b.so) * (so - b.so));
+  ratio = vorn::model::GuardedExp(l2 + (l1 - l2) / (a.so - b.so) * (so - b.so));
   return TRUE;
 }
 

@@ -77,7 +77,7 @@ CCurveObj* FitPressureVsRecovery(CVornCase& vornCase) {
     prediction.SetFitResult(kFitReferenceRecovery,
                             reaches ? Quotient(std::log10(abandonment) - line->intercept, line->slope) : kNoValue);
   } else {
-    if (line) prediction.SetFitResult(kFitReferencePressure, SafePow(10.0, line->intercept));
+    if (line) prediction.SetFitResult(kFitReferencePressure, GuardedPow(10.0, line->intercept));
     prediction.SetFitResult(kFitReferenceRecovery, 0.0);
   }
   return curve;

@@ -16,6 +16,7 @@
 
 IMPLEMENT_DYNCREATE(CPVTData, CPVTObj)
 
+using vorn::model::HasValue;
 using vorn::model::IsZeroDivisor;
 using vorn::model::kNoValue;
 using vorn::model::Quotient;
@@ -86,7 +87,7 @@ double CPVTData::GetBg(double P) {
     } else {
       zfactor = value;
       Bg = kNoValue;
-      if (value != kNoValue) Bg_Corr(TempF, P, StdPressure, zfactor, Bg);
+      if (HasValue(value)) Bg_Corr(TempF, P, StdPressure, zfactor, Bg);
     }
     return Bg;
   }
@@ -109,7 +110,7 @@ double CPVTData::GetZ(double P) {
   if (CalculateZ) {
     Bg = TableValue(table, TempF, P);
     zfactor = kNoValue;
-    if (Bg != kNoValue) CalcZforBg(TempF, P, StdPressure, Bg, zfactor);
+    if (HasValue(Bg)) CalcZforBg(TempF, P, StdPressure, Bg, zfactor);
   } else {
     zfactor = TableValue(table, TempF, P);
   }
@@ -138,7 +139,7 @@ double CPVTData::GetBo(double P) {
   if (fromTable && CalcBo && HasBubblePoint() && P > Pb) {
     // Above the bubble point the table's Bo is extended with the specified compressibility.
     const double bob = GetBo(Pb);
-    Bo = bob == kNoValue ? kNoValue : bob * vorn::model::SafeExp((Pb - P) * SpecifiedCo);
+    Bo = !HasValue(bob) ? kNoValue : bob * vorn::model::GuardedExp((Pb - P) * SpecifiedCo);
     return Bo;
   }
   if (OilFVFCor == OILFVF_FLASH_DIFF_TABLE) {
@@ -277,15 +278,17 @@ BOOL CPVTData::HasBwData() const {
   return NonZero(TempF);
 }
 
+// Rock types 1 and 2 by Newman, G.H., JPT (Feb. 1973) (consolidated sandstone, limestone);
+// 3 by Hall, H.N., Trans. AIME 198 (1953).
 double CalcFormationCompressibility(double porosity, int rockType) {
-  using vorn::model::SafePow;
+  using vorn::model::GuardedPow;
   switch (rockType) {
     case 1:
-      return Quotient(9.732e-5, SafePow(1.0 + 55.8721 * porosity, 1.42859));
+      return Quotient(9.732e-5, GuardedPow(1.0 + 55.8721 * porosity, 1.42859));
     case 2:
-      return Quotient(0.853531, SafePow(1.0 + 2476640.0 * porosity, 0.9299));
+      return Quotient(0.853531, GuardedPow(1.0 + 2476640.0 * porosity, 0.9299));
     case 3:
-      return 1.87e-6 * SafePow(porosity, -0.415);
+      return 1.87e-6 * GuardedPow(porosity, -0.415);
     default:
       return kNoValue;
   }

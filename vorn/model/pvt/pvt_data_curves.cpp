@@ -11,6 +11,7 @@
 #include "model/pvt/pvt_data.h"
 #include "model/case/vorn_case.h"
 
+using vorn::model::HasValue;
 using vorn::model::kNoValue;
 
 namespace {
@@ -89,7 +90,7 @@ CCurveObj* CPVTData::CreateBgCurve() {
     if (!table) return nullptr;
     return MakeCurve(Rows(*table, [&](double p) {
                        const double value = TableValue(table, TempF, p);
-                       if (CalculateZ || value == kNoValue) return value;
+                       if (CalculateZ || !HasValue(value)) return value;
                        double bg = kNoValue;
                        Bg_Corr(TempF, p, StdPressure, value, bg);
                        return bg;
@@ -107,7 +108,7 @@ CCurveObj* CPVTData::CreateZCurve() {
     if (!table) return nullptr;
     return MakeCurve(Rows(*table, [&](double p) {
                        const double value = TableValue(table, TempF, p);
-                       if (!CalculateZ || value == kNoValue) return value;
+                       if (!CalculateZ || !HasValue(value)) return value;
                        double z = kNoValue;
                        CalcZforBg(TempF, p, StdPressure, value, z);
                        return z;
@@ -160,7 +161,7 @@ struct CPVTDataOilCurve {
     const bool flash = pvt.GetOilFVFCor() == OILFVF_FLASH_DIFF_TABLE;
     const CTwoDimArray* table = pvt.GetCalcData(flash ? flashSlot : tableSlot);
     if (!table) return nullptr;
-    auto converted = [&](double v) { return flash && v != kNoValue ? toFlash(pvt, v) : v; };
+    auto converted = [&](double v) { return flash && HasValue(v) ? toFlash(pvt, v) : v; };
     if (!vornCase->GetPVTData().GetCalcBo()) {
       return MakeCurve(Rows(*table, [&](double p) { return converted(CPVTData::TableValue(table, 0.0, p)); }), look);
     }

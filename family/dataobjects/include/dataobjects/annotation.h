@@ -6,6 +6,7 @@
 #include "core/cstring.h"
 #include "core/geometry.h"
 #include "core/logfont.h"
+#include "core/no_value.h"
 #include "dataobjects/data_identity.h"
 
 class CDC;
@@ -116,8 +117,8 @@ class CAnnotation : public CObArray, public CDataIdentity {
 
   BOOL m_bShowText = TRUE;
   BOOL m_bBorder = FALSE;
-  DPOINT m_dptMin{DBL_MIN, DBL_MIN};
-  DPOINT m_dptMax{DBL_MIN, DBL_MIN};
-  DPOINT m_dptPosMin{DBL_MIN, DBL_MIN};
+  DPOINT m_dptMin{vorn::kNoValue, vorn::kNoValue};
+  DPOINT m_dptMax{vorn::kNoValue, vorn::kNoValue};
+  DPOINT m_dptPosMin{vorn::kNoValue, vorn::kNoValue};
   ANNOTATIONATTRIB m_Attrib;
 };

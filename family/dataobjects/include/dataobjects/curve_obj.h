@@ -6,6 +6,7 @@
 
 #include "archive/dpoint.h"
 #include "core/cstring.h"
+#include "core/no_value.h"
 #include "core/wintypes.h"
 #include "dataobjects/base_data_obj.h"
 #include "dataobjects/curvepoint.h"
@@ -215,10 +216,10 @@ class CCurveObj : public CBaseDataObj, public CDataIdentity {
 
   std::vector<CURVEPOINT> m_Points;
   std::vector<CURVEPOINT> m_AltPoints;
-  double m_dXMin = DBL_MIN;
-  double m_dYMin = DBL_MIN;
-  double m_dXMax = DBL_MIN;
-  double m_dYMax = DBL_MIN;
-  double m_dXPosMin = DBL_MIN;
-  double m_dYPosMin = DBL_MIN;
+  double m_dXMin = vorn::kNoValue;
+  double m_dYMin = vorn::kNoValue;
+  double m_dXMax = vorn::kNoValue;
+  double m_dYMax = vorn::kNoValue;
+  double m_dXPosMin = vorn::kNoValue;
+  double m_dYPosMin = vorn::kNoValue;
 };

@@ -2,6 +2,8 @@
 // One point of a curve, and the tests for the special coordinate values that curves carry.
 #include <cfloat>
 
+#include "core/no_value.h"
+
 // flag is 1 for a selected point and 0 for a deselected one.
 struct CURVEPOINT {
   char flag;
@@ -10,5 +12,5 @@ struct CURVEPOINT {
 };
 
 // No data (DBL_MIN) or off the scale (+DBL_MAX, -DBL_MAX): not a value to compute with.
-inline bool IsCurveMarker(double v) { return v == DBL_MIN || v == DBL_MAX || v == -DBL_MAX; }
+inline bool IsCurveMarker(double v) { return !vorn::HasValue(v) || v == DBL_MAX || v == -DBL_MAX; }
 inline bool IsCurveValue(double v) { return !IsCurveMarker(v); }

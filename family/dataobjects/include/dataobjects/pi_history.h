@@ -2,6 +2,7 @@
 // Production and injection history of one completion or interval: monthly records of three
 // production and two injection values, as the database reads them.
 #include "core/cstring.h"
+#include "core/no_value.h"
 #include "dataobjects/general_array.h"
 #include "dates/date.h"
 
@@ -18,7 +19,7 @@ class CPIData : public CObject {
   void Set(const CDate& date, double v1, double v2, double v3, double v4, double v5);
   const CDate& GetDate() const { return m_Date; }
   // Values 0 to 2 are produced, 3 and 4 injected; DBL_MIN is no data (and outside 0..4).
-  double GetValue(int index) const { return index >= 0 && index < kValues ? m_dValues[index] : DBL_MIN; }
+  double GetValue(int index) const { return index >= 0 && index < kValues ? m_dValues[index] : vorn::kNoValue; }
   void SetValue(int index, double value);
 
  private:

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/no_value.h"
+
 using BOOL = int;
 using BYTE = std::uint8_t;
 using WORD = std::uint16_t;
@@ -55,6 +57,6 @@ constexpr BYTE HIBYTE(std::uintptr_t v) { return static_cast<BYTE>((v >> 8) & 0x
 constexpr DWORD MAKELONG(WORD lo, WORD hi) { return static_cast<DWORD>(lo) | (static_cast<DWORD>(hi) << 16); }
 
 // No data in a double is DBL_MIN; values beyond any scale are +DBL_MAX and -DBL_MAX.
-constexpr double kNoData = DBL_MIN;
+constexpr double kNoData = vorn::kNoValue;
 constexpr double kPlusInfinity = DBL_MAX;
 constexpr double kMinusInfinity = -DBL_MAX;
