@@ -68,6 +68,7 @@ BOOL CSplashWnd::Create(CWnd* pParentWnd) {
     g_splash = nullptr;
     return FALSE;
   }
+  ShowWindow(SW_SHOWNOACTIVATE);
   return TRUE;
 }
 
