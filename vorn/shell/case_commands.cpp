@@ -79,6 +79,13 @@ bool CfPlotApplies(const CVornCase* vornCase) {
   return vornCase && vornCase->GetReservoirData().GetCfType() == CReservoirData::kCfVariable;
 }
 
+void RunMenuCaseCommand(CVornCase* vornCase, UINT commandId) {
+  const CVornDoc* project = GetProjectDoc();
+  if (!vornCase || !project) return;
+  if (commandId == ID_SHOW_BORS_PLOT && !BoRsPlotApplies(project->GetReservoirType())) return;
+  RunCaseCommand(*vornCase, MenuCaseCommandFor(commandId));
+}
+
 BOOL RunDynamicCommand(CVornCase& vornCase, UINT command) {
   if (RunCaseCommand(vornCase, {ECaseCommand::kShowPlot, static_cast<int>(command) - 1})) return TRUE;
   return RunCaseCommand(vornCase, {ECaseCommand::kShowReport, static_cast<int>(command)}) ? TRUE : FALSE;

@@ -3,6 +3,7 @@
 // through the model's own rules where it has them (the p/z and prediction options) and the
 // window registry's openers for the windows and sheets.
 #include "shell/outline_commands.h"
+#include "shell/shell_ids.h"
 
 class CVornCase;
 
@@ -23,5 +24,24 @@ BOOL RunDynamicCommand(CVornCase& vornCase, UINT command);
 // whose Cf varies with pressure.
 bool BoRsPlotApplies(int reservoirType);
 bool CfPlotApplies(const CVornCase* vornCase);
+
+// A Data or PVT plot menu command for the case of the view (Bo & Rs only for black oil).
+void RunMenuCaseCommand(CVornCase* vornCase, UINT commandId);
+
+}  // namespace vorn::shell
+
+// The message-map entries of the views that pass the Data menu's and the PVT plots' commands
+// to a case: the view defines OnCaseCommand(UINT), OnUpdateBoRsPlot and OnUpdateCfPlot.
+#define ON_CASE_COMMANDS()                                                                                 \
+  ON_COMMAND_RANGE(vorn::shell::ID_EDIT_FLUIDS_IN_PLACE, vorn::shell::ID_EDIT_PRESSURE_HISTORY, OnCaseCommand) \
+  ON_COMMAND_RANGE(vorn::shell::ID_EDIT_WELL_DATA, vorn::shell::ID_EDIT_WELL_DATA, OnCaseCommand)             \
+  ON_COMMAND_RANGE(vorn::shell::ID_SHOW_BGZ_PLOT, vorn::shell::ID_SHOW_BGZ_PLOT, OnCaseCommand)               \
+  ON_COMMAND_RANGE(vorn::shell::ID_SHOW_BW_PLOT, vorn::shell::ID_SHOW_BW_PLOT, OnCaseCommand)                 \
+  ON_COMMAND_RANGE(vorn::shell::ID_SHOW_BORS_PLOT, vorn::shell::ID_SHOW_BORS_PLOT, OnCaseCommand)             \
+  ON_COMMAND_RANGE(vorn::shell::ID_SHOW_CF_PLOT, vorn::shell::ID_SHOW_CF_PLOT, OnCaseCommand)                 \
+  ON_UPDATE_COMMAND_UI(vorn::shell::ID_SHOW_BORS_PLOT, OnUpdateBoRsPlot)                                     \
+  ON_UPDATE_COMMAND_UI(vorn::shell::ID_SHOW_CF_PLOT, OnUpdateCfPlot)
+
+namespace vorn::shell {
 
 }  // namespace vorn::shell

@@ -16,14 +16,7 @@ BEGIN_MESSAGE_MAP(CVornEditView, CEditView)
   ON_WM_DESTROY()
   ON_CONTROL_REFLECT(EN_CHANGE, OnChange)
   ON_COMMAND(ID_INSERT_DATE_TIME, InsertDateTime)
-  ON_COMMAND_RANGE(ID_EDIT_FLUIDS_IN_PLACE, ID_EDIT_PRESSURE_HISTORY, OnCaseCommand)
-  ON_COMMAND_RANGE(ID_EDIT_WELL_DATA, ID_EDIT_WELL_DATA, OnCaseCommand)
-  ON_COMMAND_RANGE(ID_SHOW_BGZ_PLOT, ID_SHOW_BGZ_PLOT, OnCaseCommand)
-  ON_COMMAND_RANGE(ID_SHOW_BW_PLOT, ID_SHOW_BW_PLOT, OnCaseCommand)
-  ON_COMMAND_RANGE(ID_SHOW_BORS_PLOT, ID_SHOW_BORS_PLOT, OnCaseCommand)
-  ON_COMMAND_RANGE(ID_SHOW_CF_PLOT, ID_SHOW_CF_PLOT, OnCaseCommand)
-  ON_UPDATE_COMMAND_UI(ID_SHOW_BORS_PLOT, OnUpdateBoRsPlot)
-  ON_UPDATE_COMMAND_UI(ID_SHOW_CF_PLOT, OnUpdateCfPlot)
+  ON_CASE_COMMANDS()
   ON_UPDATE_COMMAND_UI(ID_ANALYSIS_OPTIONS, OnUpdateAnalysisOptions)
   ON_COMMAND(ID_PROJECT_OPTIONS, OnProjectOptions)
   ON_COMMAND(ID_SELECT_CASE, OnSelectCase)
@@ -77,10 +70,7 @@ CVornTreeView* CVornEditView::Outline() const {
   return m_pProject ? dynamic_cast<CVornTreeView*>(m_pProject->GetTreeView()) : nullptr;
 }
 
-void CVornEditView::OnCaseCommand(UINT nID) {
-  if (nID == ID_SHOW_BORS_PLOT && (!m_pProject || !BoRsPlotApplies(m_pProject->GetReservoirType()))) return;
-  if (CVornCase* vornCase = CurrentCase()) RunCaseCommand(*vornCase, MenuCaseCommandFor(nID));
-}
+void CVornEditView::OnCaseCommand(UINT nID) { RunMenuCaseCommand(CurrentCase(), nID); }
 
 void CVornEditView::OnUpdateBoRsPlot(CCmdUI* pCmdUI) {
   pCmdUI->Enable(m_pProject && BoRsPlotApplies(m_pProject->GetReservoirType()));

@@ -51,14 +51,7 @@ BEGIN_MESSAGE_MAP(CVornTreeView, CTreeView)
   ON_COMMAND(ID_PROJECT_OPTIONS, OnProjectOptions)
   ON_COMMAND(ID_PROJECT_LOG, OnProjectLog)
   ON_COMMAND(ID_SELECT_CASE, OnSelectCase)
-  ON_COMMAND_RANGE(ID_EDIT_FLUIDS_IN_PLACE, ID_EDIT_PRESSURE_HISTORY, OnCaseCommand)
-  ON_COMMAND_RANGE(ID_EDIT_WELL_DATA, ID_EDIT_WELL_DATA, OnCaseCommand)
-  ON_COMMAND_RANGE(ID_SHOW_BGZ_PLOT, ID_SHOW_BGZ_PLOT, OnCaseCommand)
-  ON_COMMAND_RANGE(ID_SHOW_BW_PLOT, ID_SHOW_BW_PLOT, OnCaseCommand)
-  ON_COMMAND_RANGE(ID_SHOW_BORS_PLOT, ID_SHOW_BORS_PLOT, OnCaseCommand)
-  ON_COMMAND_RANGE(ID_SHOW_CF_PLOT, ID_SHOW_CF_PLOT, OnCaseCommand)
-  ON_UPDATE_COMMAND_UI(ID_SHOW_BORS_PLOT, OnUpdateBoRsPlot)
-  ON_UPDATE_COMMAND_UI(ID_SHOW_CF_PLOT, OnUpdateCfPlot)
+  ON_CASE_COMMANDS()
   ON_UPDATE_COMMAND_UI(ID_ANALYSIS_OPTIONS, OnUpdateAnalysisOptions)
   ON_COMMAND(ID_EXPAND_ALL, OnExpandAll)
   ON_COMMAND(ID_COLLAPSE_ALL, OnCollapseAll)
@@ -384,10 +377,7 @@ void CVornTreeView::OnSelectCase() {
   sheet.DoModal();
 }
 
-void CVornTreeView::OnCaseCommand(UINT nID) {
-  if (nID == ID_SHOW_BORS_PLOT && (!m_pProject || !BoRsPlotApplies(m_pProject->GetReservoirType()))) return;
-  if (CVornCase* vornCase = GetCaseOfItem(0, FALSE)) RunCaseCommand(*vornCase, MenuCaseCommandFor(nID));
-}
+void CVornTreeView::OnCaseCommand(UINT nID) { RunMenuCaseCommand(GetCaseOfItem(0, FALSE), nID); }
 
 void CVornTreeView::OnUpdateBoRsPlot(CCmdUI* pCmdUI) {
   pCmdUI->Enable(m_pProject && BoRsPlotApplies(m_pProject->GetReservoirType()));

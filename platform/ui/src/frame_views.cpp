@@ -3,13 +3,22 @@
 #include "core/resources.h"
 #include "ui/docview.h"
 #include "ui/doctemplate.h"
+#include "mdi_windows.h"
 #include "window_record.h"
 
-BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext) {
+namespace vorn::ui {
+
+CString FrameTitleOfResource(UINT nIDResource) {
   CString strings;
   LoadResourceString(nIDResource, strings);
   const int end = strings.Find('\n');
-  m_strTitle = end < 0 ? strings : strings.Left(end);
+  return end < 0 ? strings : strings.Left(end);
+}
+
+}  // namespace vorn::ui
+
+BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext) {
+  m_strTitle = vorn::ui::FrameTitleOfResource(nIDResource);
   m_nIDHelp = nIDResource;
   return Create(nullptr, m_strTitle, dwDefaultStyle, CRect(0, 0, 800, 600), pParentWnd, nullptr, 0, pContext);
 }

@@ -8,10 +8,7 @@
 IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
 
 BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext) {
-  CString strings;
-  LoadResourceString(nIDResource, strings);
-  const int end = strings.Find('\n');
-  m_strTitle = end < 0 ? strings : strings.Left(end);
+  m_strTitle = vorn::ui::FrameTitleOfResource(nIDResource);
   m_nIDHelp = nIDResource;
   if (pContext && pContext->m_pNewDocTemplate) m_pMenuShared = pContext->m_pNewDocTemplate->GetMenu();
   auto* parent = dynamic_cast<CMDIFrameWnd*>(pParentWnd);

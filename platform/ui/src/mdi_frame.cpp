@@ -70,10 +70,7 @@ CMDIFrameWnd::~CMDIFrameWnd() { delete m_pClient; }
 
 BOOL CMDIFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext) {
   vorn::ui::RegisterMDIClasses();
-  CString strings;
-  LoadResourceString(nIDResource, strings);
-  const int end = strings.Find('\n');
-  m_strTitle = end < 0 ? strings : strings.Left(end);
+  m_strTitle = vorn::ui::FrameTitleOfResource(nIDResource);
   m_nIDHelp = nIDResource;
   m_pMenuDefault = std::make_unique<CMenu>();
   if (!m_pMenuDefault->LoadMenu(nIDResource)) m_pMenuDefault.reset();

@@ -5,6 +5,8 @@
 #include <wx/frame.h>
 #include <wx/panel.h>
 
+#include "core/cstring.h"
+
 namespace vorn::ui {
 
 // A window that holds the tool bars made on it in a row of its own.
@@ -42,6 +44,9 @@ class VornMDIChildPanel : public wxPanel {
  private:
   wxString m_label;
 };
+
+// A frame's title: the first line of its resource string.
+CString FrameTitleOfResource(UINT nIDResource);
 
 // Registers the window classes of MDI ("VornMDIFrame", "VornMDIClient", "VornMDIChild").
 void RegisterMDIClasses();

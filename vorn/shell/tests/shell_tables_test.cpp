@@ -114,3 +114,22 @@ TEST_F(WindowRegistryTest, ARegisteredOpenerTakesTheRequestAndUnregisteringBring
 
 }  // namespace
 }  // namespace vorn::shell
+
+#include "vorn_resources.h"
+#include "vorn_shell_resources.h"
+
+namespace vorn::shell {
+namespace {
+
+// The shell's strings are a module of their own; an id there must not also be one of the
+// program's table, or the two would answer for it by load order.
+TEST(ShellStrings, NoIdRepeatsOneOfTheProgramTable) {
+  const CResourceModule* shell = vorn_shell_resources();
+  const CResourceModule* program = vorn_resources();
+  for (std::size_t i = 0; i < shell->stringCount; ++i) {
+    EXPECT_EQ(program->FindString(shell->strings[i].id), nullptr) << shell->strings[i].id;
+  }
+}
+
+}  // namespace
+}  // namespace vorn::shell

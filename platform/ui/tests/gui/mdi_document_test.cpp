@@ -132,14 +132,7 @@ TEST_F(MdiDocumentTest, EachDocumentGetsAChildFrameWithItsTemplatesMenuAndTheAct
   EXPECT_EQ(TitleOf(main_), "Note Document1 - Notes");
 
   // What tabs cannot do stays disabled.
-  class CEnableRecorder : public CCmdUI {
-   public:
-    void Enable(BOOL bOn) override {
-      enabled = bOn;
-      m_bEnableChanged = TRUE;
-    }
-    BOOL enabled = -1;
-  } cascade;
+  vorn::ui::test::CRecordingCmdUI cascade;
   cascade.m_nID = 57650;
   cascade.DoUpdate(main_, TRUE);
   EXPECT_EQ(cascade.enabled, FALSE);

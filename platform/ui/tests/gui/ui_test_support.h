@@ -9,6 +9,7 @@
 #include <wx/timer.h>
 
 #include "core/cstring.h"
+#include "ui/cmdtarget.h"
 
 namespace vorn::ui::test {
 
@@ -41,6 +42,18 @@ class ModalDriver {
   int timeoutMs_;
   bool timedOut_ = false;
   std::unique_ptr<Ticker> ticker_;
+};
+
+// An update item that remembers what its handler asked for (-1: nothing).
+class CRecordingCmdUI : public CCmdUI {
+ public:
+  void Enable(BOOL bOn) override {
+    enabled = bOn;
+    m_bEnableChanged = TRUE;
+  }
+  void SetCheck(int nCheck) override { checked = nCheck; }
+  int enabled = -1;
+  int checked = -1;
 };
 
 // The topmost modal dialog on screen, or nullptr.

@@ -166,14 +166,7 @@ TEST_F(ProjectWindowsTest, DeletingACaseWithItsWindowsOpenLeavesNoWindowOfIt) {
   EXPECT_TRUE(Project()->IsModified());
   SaveScreenshot(MainFrame()->GetWxWindow(), "case_windows_after_delete");
   // With one case left Delete Case is disabled.
-  class CEnableRecorder : public CCmdUI {
-   public:
-    void Enable(BOOL bOn) override {
-      enabled = bOn;
-      m_bEnableChanged = TRUE;
-    }
-    BOOL enabled = -1;
-  } state;
+  vorn::ui::test::CRecordingCmdUI state;
   state.m_nID = ID_DELETE_CASE;
   state.DoUpdate(MainFrame(), TRUE);
   EXPECT_EQ(state.enabled, FALSE);
