@@ -1,0 +1,76 @@
+#include "shell/data_sheets.h"
+
+#include "controls/stringex.h"
+#include "core/messages.h"
+#include "model/case/vorn_case.h"
+#include "model/case/vorn_doc.h"
+#include "shell/case_page.h"
+#include "shell/data_page_support.h"
+#include "shell/fluids_in_place_page.h"
+#include "shell/reservoir_pages.h"
+#include "shell/window_registry.h"
+#include "ui/app.h"
+
+namespace vorn::shell {
+
+namespace {
+
+constexpr unsigned kCasePropertiesCaption = 2114;
+constexpr unsigned kInitialHIPCaption = 2083;
+constexpr unsigned kReservoirPropertiesCaption = 2011;
+// Every view hears of a renamed case.
+constexpr int kHintCaseRenamed = 4;
+
+int RunSheet(CPropertySheet& sheet) { return sheet.DoModal() == IDOK ? IDOK : IDCANCEL; }
+
+}  // namespace
+
+int EditCaseProperties(CVornCase& vornCase) {
+  const CString nameBefore = vornCase.GetName();
+  CCasePage page(&vornCase);
+  CPropertySheet sheet(CStringEx::LoadStringS(kCasePropertiesCaption), AfxGetMainWnd());
+  sheet.AddPage(&page);
+  const int result = RunSheet(sheet);
+  if (nameBefore != CString(vornCase.GetName())) {
+    if (const CVornDoc* project = GetProjectDoc()) project->UpdateAllViews(kHintCaseRenamed, &vornCase);
+  }
+  return result;
+}
+
+int EditInitialFluidsInPlace(CVornCase& vornCase) {
+  CInitFluidInPlacePage page(&vornCase);
+  CPropertySheet sheet(DataSheetTitle(kInitialHIPCaption, vornCase), AfxGetMainWnd());
+  sheet.AddPage(&page);
+  return RunSheet(sheet);
+}
+
+int EditReservoirData(CVornCase& vornCase) {
+  CReservoirDataPage conditions(&vornCase);
+  CReservoirCompressPage compress(&vornCase, &conditions);
+  CPropertySheet sheet(DataSheetTitle(kReservoirPropertiesCaption, vornCase), AfxGetMainWnd());
+  sheet.AddPage(&conditions);
+  sheet.AddPage(&compress);
+  return RunSheet(sheet);
+}
+
+namespace {
+
+using CSheetFunction = int (*)(CVornCase&);
+
+const bool registered = [] {
+  const std::pair<EWindowKind, CSheetFunction> sheets[] = {
+      {EWindowKind::kCaseProperties, EditCaseProperties},
+      {EWindowKind::kInitialFluidsInPlace, EditInitialFluidsInPlace},
+      {EWindowKind::kReservoirData, EditReservoirData},
+  };
+  for (const auto& [kind, edit] : sheets) {
+    RegisterWindowOpener(kind, [edit](const CWindowRequest& request) {
+      return request.vornCase ? edit(*request.vornCase) : IDCANCEL;
+    });
+  }
+  return true;
+}();
+
+}  // namespace
+
+}  // namespace vorn::shell
