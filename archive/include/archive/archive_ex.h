@@ -13,7 +13,6 @@
 #include <cstddef>
 #include <string_view>
 
-#include "archive/dpoint.h"
 #include "core/archive.h"
 #include "core/cstring.h"
 #include "core/geometry.h"

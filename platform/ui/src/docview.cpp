@@ -64,11 +64,23 @@ std::vector<CControlBar*> VisibleBars(const CWnd& frame) {
 
 // ---- CDocument
 
-CDocument::CDocument() = default;
+namespace {
+
+std::vector<CDocument*>& OpenDocuments() {
+  static std::vector<CDocument*> documents;
+  return documents;
+}
+
+}  // namespace
+
+CDocument::CDocument() { OpenDocuments().push_back(this); }
 
 CDocument::~CDocument() {
   for (CView* view : m_views) view->m_pDocument = nullptr;
+  std::erase(OpenDocuments(), this);
 }
+
+std::vector<CDocument*> AfxGetOpenDocuments() { return OpenDocuments(); }
 
 void CDocument::AddView(CView* pView) {
   if (!pView || std::find(m_views.begin(), m_views.end(), pView) != m_views.end()) return;
@@ -122,6 +134,7 @@ void CView::OnPaint() {
 int CView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (CWnd::OnCreate(lpCreateStruct) == -1) return -1;
   if (auto* context = static_cast<CCreateContext*>(lpCreateStruct->lpCreateParams)) {
+    m_bMadeByFrame = true;
     context->m_pLastView = this;
     if (context->m_pCurrentDoc) context->m_pCurrentDoc->AddView(this);
   }
@@ -139,7 +152,9 @@ void CView::OnDestroy() {
   CWnd::OnDestroy();
 }
 
-void CView::PostNcDestroy() { delete this; }
+void CView::PostNcDestroy() {
+  if (m_bMadeByFrame) delete this;
+}
 
 // ---- CFrameWnd
 

@@ -148,7 +148,9 @@ TEST_F(VornCaseTest, SharedAnalysisKindsUseOneObjectDeletedOnce) {
     c.SetAnalysis(3, std::make_unique<CCountedAnalysis>(deletions));
     EXPECT_EQ(c.GetAnalysis(20), c.GetAnalysis(9));
     EXPECT_EQ(c.GetAnalysis(25), c.GetAnalysis(9));
-    EXPECT_EQ(c.GetAnalysis(6), c.GetAnalysis(3));
+    EXPECT_EQ(c.GetAnalysis(6), nullptr) << "the p/z kinds keep one object each";
+    c.SetAnalysis(6, std::make_unique<CCountedAnalysis>(deletions));
+    EXPECT_NE(c.GetAnalysis(6), c.GetAnalysis(3));
     EXPECT_NE(c.GetAnalysis(3), c.GetAnalysis(9));
     EXPECT_EQ(c.GetAnalysis(0), nullptr);
     EXPECT_EQ(c.GetAnalysis(31), nullptr);
@@ -157,7 +159,7 @@ TEST_F(VornCaseTest, SharedAnalysisKindsUseOneObjectDeletedOnce) {
     c.SetAnalysis(40, std::make_unique<CCountedAnalysis>(deletions));
     EXPECT_EQ(deletions, 2) << "no kind 40: deleted at once";
   }
-  EXPECT_EQ(deletions, 4);
+  EXPECT_EQ(deletions, 5);
 }
 
 TEST_F(VornCaseTest, ReportObjectsAreKeptByIdAndASharedOneIsDeletedOnce) {
