@@ -4,6 +4,8 @@
 #include "core/messages.h"
 #include "model/case/vorn_case.h"
 #include "model/case/vorn_doc.h"
+#include "model/dataentry/sheet_preconditions.h"
+#include "shell/aquifer_pages.h"
 #include "shell/case_page.h"
 #include "shell/data_page_support.h"
 #include "shell/fluids_in_place_page.h"
@@ -18,6 +20,7 @@ namespace {
 constexpr unsigned kCasePropertiesCaption = 2114;
 constexpr unsigned kInitialHIPCaption = 2083;
 constexpr unsigned kReservoirPropertiesCaption = 2011;
+constexpr unsigned kAquiferPropertiesCaption = 2128;
 // Every view hears of a renamed case.
 constexpr int kHintCaseRenamed = 4;
 
@@ -53,6 +56,24 @@ int EditReservoirData(CVornCase& vornCase) {
   return RunSheet(sheet);
 }
 
+int EditAquiferData(CVornCase& vornCase) {
+  if (const unsigned missing = vorn::model::AquiferSheetPrecondition(vornCase)) {
+    const bool pressure = missing == vorn::model::kInvalidInitialPressureMessage;
+    AfxMessageBox(missing, pressure ? MB_OK | MB_ICONERROR : MB_OK);
+    return IDCANCEL;
+  }
+  CPropertySheet sheet(DataSheetTitle(kAquiferPropertiesCaption, vornCase), AfxGetMainWnd());
+  // The options page owns the working copy and adds the data page while the aquifer is active.
+  CAqfrDataPage data(&vornCase);
+  CAquiferOptionsPage options(&sheet, &vornCase, &data);
+  sheet.AddPage(&options);
+  if (vornCase.GetAquiferData().IsActive()) sheet.AddPage(&data);
+  const int result = RunSheet(sheet);
+  // The pages go before the sheet that was made first.
+  while (sheet.GetPageCount() > 0) sheet.RemovePage(0);
+  return result;
+}
+
 namespace {
 
 using CSheetFunction = int (*)(CVornCase&);
@@ -62,6 +83,7 @@ const bool registered = [] {
       {EWindowKind::kCaseProperties, EditCaseProperties},
       {EWindowKind::kInitialFluidsInPlace, EditInitialFluidsInPlace},
       {EWindowKind::kReservoirData, EditReservoirData},
+      {EWindowKind::kAquiferData, EditAquiferData},
   };
   for (const auto& [kind, edit] : sheets) {
     RegisterWindowOpener(kind, [edit](const CWindowRequest& request) {

@@ -9,5 +9,7 @@ namespace vorn::shell {
 int EditCaseProperties(CVornCase& vornCase);
 int EditInitialFluidsInPlace(CVornCase& vornCase);
 int EditReservoirData(CVornCase& vornCase);
+// After the reservoir data it needs: Pi, Cf (or its table) and Cw.
+int EditAquiferData(CVornCase& vornCase);
 
 }  // namespace vorn::shell

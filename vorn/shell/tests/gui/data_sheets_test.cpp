@@ -230,5 +230,100 @@ TEST_F(DataSheetsTest, ARefusedValueKeepsTheSheetOpenWithItsMessageAndChangesNot
   EXPECT_FALSE(Project()->IsModified());
 }
 
+TEST_F(DataSheetsTest, TheAquiferSheetOpensFromItsItemAndMenuAndCommitsOnlyValidData) {
+  OpenExample("gas_with_aquifer.vrn");
+  CVornCase& vornCase = *Project()->GetCase(0);
+  for (const bool fromMenu : {false, true}) {
+    CString title;
+    int pages = 0;
+    ModalDriver sheet;
+    sheet.Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
+      if (!SheetOf(dialog)) return false;
+      title = dialog.GetTitle().utf8_str().data();
+      pages = SheetOf(dialog)->GetPageCount();
+      Press(dialog, IDCANCEL);
+      return true;
+    }));
+    sheet.Start();
+    if (fromMenu) {
+      Command(ID_EDIT_AQUIFER);
+    } else {
+      EXPECT_TRUE(RunItem(vornCase, 5));
+      Pump(50);
+    }
+    EXPECT_TRUE(sheet.Finished()) << fromMenu;
+    EXPECT_EQ(title, "Aquifer Properties - " + CString(vornCase.GetName()));
+    EXPECT_EQ(pages, 2);
+  }
+
+  // An emptied porosity is refused with the whole list; the sheet stays and the case keeps its data.
+  const double porosityBefore = vornCase.GetAquiferData().GetPorosity();
+  bool openAfterRefusal = false;
+  ModalDriver refused;
+  refused.Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
+    if (!SheetOf(dialog)) return false;
+    SheetOf(dialog)->SetActivePage(1);
+    return true;
+  })).Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
+    CWnd* porosity = nullptr;
+    for (int id = 1229; id <= 1234 && !porosity; ++id) {
+      CString label;
+      if (CWnd* l = Control(dialog, 1500 + id - 1229)) l->GetWindowText(label);
+      if (label == "Porosity") porosity = Control(dialog, id);
+    }
+    if (!porosity) return false;
+    porosity->SetWindowText("");
+    SaveScreenshot(&dialog, "aquifer_data");
+    Press(dialog, IDOK);
+    return true;
+  })).Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
+    openAfterRefusal = dialog.IsShown();
+    Press(dialog, IDCANCEL);
+    return true;
+  }));
+  refused.Start();
+  Command(ID_EDIT_AQUIFER);
+  ASSERT_TRUE(refused.Finished());
+  EXPECT_TRUE(openAfterRefusal);
+  EXPECT_NE(messages_.LastText().Find("The following information must be updated on the Data tab:"), -1);
+  EXPECT_NE(messages_.LastText().Find("\n\tPorosity must be between 0 and 1"), -1);
+  EXPECT_EQ(vornCase.GetAquiferData().GetPorosity(), porosityBefore);
+  EXPECT_FALSE(Project()->IsModified());
+
+  // A typed porosity reaches the saved file.
+  ModalDriver typed;
+  typed.Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
+    if (!SheetOf(dialog)) return false;
+    SheetOf(dialog)->SetActivePage(1);
+    return true;
+  })).Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
+    for (int id = 1229; id <= 1234; ++id) {
+      CString label;
+      if (CWnd* l = Control(dialog, 1500 + id - 1229)) l->GetWindowText(label);
+      if (label == "Porosity") Control(dialog, id)->SetWindowText("0.23");
+    }
+    Press(dialog, IDOK);
+    return true;
+  }));
+  typed.Start();
+  Command(ID_EDIT_AQUIFER);
+  ASSERT_TRUE(typed.Finished());
+  EXPECT_EQ(vornCase.GetAquiferData().GetPorosity(), 0.23);
+  EXPECT_NE(SavedText().find("\nPorosity=0.23\n"), std::string::npos);
+}
+
+TEST_F(DataSheetsTest, TheAquiferSheetNeedsPiCfAndCwFirst) {
+  OpenExample("gas_with_aquifer.vrn");
+  CVornCase& vornCase = *Project()->GetCase(0);
+  vornCase.GetReservoirData().SetCw(-1.0);
+  Command(ID_EDIT_AQUIFER);
+  EXPECT_EQ(messages_.LastText(), "Cw must be entered in the Reservoir Data dialog before proceeding.");
+  vornCase.GetReservoirData().SetInitialPressure(0.0);
+  Command(ID_EDIT_AQUIFER);
+  EXPECT_EQ(messages_.LastText(),
+            "Invalid initial pressure. Must enter a valid initial pressure\r\nin the Reservoir Data dialog on the initial "
+            "conditions tab.");
+}
+
 }  // namespace
 }  // namespace vorn::shell::test
