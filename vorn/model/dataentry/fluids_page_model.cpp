@@ -14,7 +14,6 @@ constexpr unsigned kInvalidMRatio = 3192;
 constexpr unsigned kOOIPName = 2087;
 constexpr unsigned kOGIPName = 2215;
 
-double Shown(double v) { return IsMissing(v) ? vorn::kNoValue : v; }
 // What the case keeps for a value left blank.
 double Stored(double v) { return IsMissing(v) ? -1.0 : v; }
 
@@ -26,7 +25,7 @@ CFluidsLayout FluidsLayout(int reservoirType, int gasCap) {
 }
 
 CFluidsInPlace FluidsInPlaceOf(const CVornCase& vornCase) {
-  return {Shown(vornCase.GetInitialOOIP()), Shown(vornCase.GetMRatio()), Shown(vornCase.GetInitialOGIP())};
+  return {ShownValue(vornCase.GetInitialOOIP()), ShownValue(vornCase.GetMRatio()), ShownValue(vornCase.GetInitialOGIP())};
 }
 
 CPageCommit CommitFluidsInPlace(CVornCase& vornCase, CVornDoc& project, const CFluidsInPlace& values,

@@ -13,7 +13,6 @@ namespace {
 
 constexpr double kPerMMpsi = 1000000.0;
 
-double Shown(double v) { return IsMissing(v) ? vorn::kNoValue : v; }
 double ShownPerMMpsi(double v) { return IsMissing(v) ? vorn::kNoValue : v * kPerMMpsi; }
 // What the rock data keep for a value left blank.
 double Stored(double v) { return IsMissing(v) ? CReservoirData::kNotEntered : v; }
@@ -28,7 +27,7 @@ CSaturationLayout SaturationLayout(int reservoirType, int gasCap) {
 
 CInitialConditions InitialConditionsOf(const CReservoirData& data) {
   const double pi = data.GetInitialPressure();
-  return {IsMissingOrZero(pi) ? vorn::kNoValue : pi, Shown(data.GetSwo()), Shown(data.GetSog()), Shown(data.GetSwg())};
+  return {IsMissingOrZero(pi) ? vorn::kNoValue : pi, ShownValue(data.GetSwo()), ShownValue(data.GetSog()), ShownValue(data.GetSwg())};
 }
 
 CPageCommit CheckInitialPressure(double pi) {
