@@ -84,31 +84,31 @@ TEST(AboutBoxGeometry, ThePictureGrowsAndTheControlsBesideAndBelowItMove) {
 
 class WindowRegistryTest : public ::testing::Test {
  protected:
-  void TearDown() override { RegisterWindowOpener(EWindowKind::kReservoirData, nullptr); }
+  void TearDown() override { RegisterWindowOpener(EWindowKind::kPVTData, nullptr); }
   CRecordingMessageSink sink_;
   CScopedMessageSink scope_{&sink_};
 };
 
 TEST_F(WindowRegistryTest, AKindWithoutItsWindowSaysSoPlainly) {
-  EXPECT_FALSE(HasWindowOpener(EWindowKind::kReservoirData));
-  EXPECT_EQ(OpenCaseWindow(EWindowKind::kReservoirData, {}), kWindowNotAvailable);
+  EXPECT_FALSE(HasWindowOpener(EWindowKind::kPVTData));
+  EXPECT_EQ(OpenCaseWindow(EWindowKind::kPVTData, {}), kWindowNotAvailable);
   ASSERT_EQ(sink_.Messages().size(), 1u);
-  EXPECT_EQ(sink_.LastText(), "The Reservoir window is not available yet.");
+  EXPECT_EQ(sink_.LastText(), "The PVT window is not available yet.");
 }
 
 TEST_F(WindowRegistryTest, ARegisteredOpenerTakesTheRequestAndUnregisteringBringsTheMessageBack) {
   CWindowRequest seen;
-  RegisterWindowOpener(EWindowKind::kReservoirData, [&seen](const CWindowRequest& request) {
+  RegisterWindowOpener(EWindowKind::kPVTData, [&seen](const CWindowRequest& request) {
     seen = request;
     return TRUE;
   });
   CWindowRequest request;
   request.argument = 3;
-  EXPECT_EQ(OpenCaseWindow(EWindowKind::kReservoirData, request), TRUE);
+  EXPECT_EQ(OpenCaseWindow(EWindowKind::kPVTData, request), TRUE);
   EXPECT_EQ(seen.argument, 3);
   EXPECT_TRUE(sink_.Messages().empty());
-  RegisterWindowOpener(EWindowKind::kReservoirData, nullptr);
-  EXPECT_EQ(OpenCaseWindow(EWindowKind::kReservoirData, request), kWindowNotAvailable);
+  RegisterWindowOpener(EWindowKind::kPVTData, nullptr);
+  EXPECT_EQ(OpenCaseWindow(EWindowKind::kPVTData, request), kWindowNotAvailable);
   EXPECT_EQ(sink_.Messages().size(), 1u);
 }
 

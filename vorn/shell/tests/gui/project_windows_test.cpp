@@ -74,6 +74,18 @@ class ProjectWindowsTest : public ProgramTest {
 
   CTreeCtrl& Tree() const { return FindView<CVornTreeView>()->GetTreeCtrl(); }
 
+  // A new case, its properties sheet closed with Cancel; whether the sheet opened.
+  bool NewCase() {
+    vorn::ui::test::ModalDriver sheet;
+    sheet.Settle(5).Then([](wxDialog& dialog) {
+      CWnd::FromWxWindow(&dialog)->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    });
+    sheet.Start();
+    FindView<CVornTreeView>()->DoNewCase();
+    Pump(100);
+    return sheet.Finished();
+  }
+
   std::unique_ptr<CMultiDocTemplate> caseTemplate_;
 };
 
@@ -139,11 +151,9 @@ TEST_F(ProjectWindowsTest, ClosingTheOutlineClosesTheProjectUnlessTheSaveIsCance
 TEST_F(ProjectWindowsTest, DeletingACaseWithItsWindowsOpenLeavesNoWindowOfIt) {
   OpenExample("gas_with_aquifer.vrn");
   CVornTreeView* outline = FindView<CVornTreeView>();
-  // A second case (its properties sheet says it is not there yet).
-  outline->DoNewCase();
-  Pump(100);
+  // A second case, after its properties sheet.
+  EXPECT_TRUE(NewCase());
   ASSERT_EQ(Project()->GetCaseCount(), 2);
-  EXPECT_EQ(messages_.LastText(), "The Case window is not available yet.");
   CVornCase* second = Project()->GetCase(1);
   OpenPlotOf(second, 25);
   OpenPlotOf(second, 28);
@@ -175,7 +185,7 @@ TEST_F(ProjectWindowsTest, DeletingACaseWithItsWindowsOpenLeavesNoWindowOfIt) {
 
 TEST_F(ProjectWindowsTest, APlotIsOpenedOncePerCaseAndIdAndBroughtForwardAgain) {
   OpenExample("gas_with_aquifer.vrn");
-  FindView<CVornTreeView>()->DoNewCase();
+  NewCase();
   Pump(50);
   CVornCase* first = Project()->GetCase(0);
   CVornCase* second = Project()->GetCase(1);
@@ -220,7 +230,7 @@ TEST_F(ProjectWindowsTest, TheCaseOfAnItemIsTheCaseAboveItAndTheOnlyCaseOfAOneCa
   CVornCase* first = Project()->GetCase(0);
   const HTREEITEM project = Tree().GetRootItem();
   EXPECT_EQ(outline->GetCaseOfItem(project), first);
-  outline->DoNewCase();
+  NewCase();
   Pump(50);
   CVornCase* second = Project()->GetCase(1);
   const HTREEITEM reservoir = second->GetBranchArray().GetAt(4)->GetTreeItem();
@@ -242,9 +252,9 @@ TEST_F(ProjectWindowsTest, RunningAnItemOpensItsWindowAndAHeadingRunsNothing) {
   CVornCase* vornCase = Project()->GetCase(0);
   Tree().SelectItem(Tree().GetRootItem());
   EXPECT_FALSE(outline->RunSelectedItem());
-  Tree().SelectItem(vornCase->GetBranchArray().GetAt(4)->GetTreeItem());
+  Tree().SelectItem(vornCase->GetBranchArray().GetAt(6)->GetTreeItem());
   EXPECT_TRUE(outline->RunSelectedItem());
-  EXPECT_EQ(messages_.LastText(), "The Reservoir window is not available yet.");
+  EXPECT_EQ(messages_.LastText(), "The PVT window is not available yet.");
   Tree().SelectItem(vornCase->GetBranchArray().GetAt(25)->GetTreeItem());
   EXPECT_TRUE(outline->RunSelectedItem());
   EXPECT_EQ(messages_.LastText(), "The Plot window is not available yet.");
