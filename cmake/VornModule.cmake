@@ -1,12 +1,33 @@
-# vorn_add_library(NAME SOURCES... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
-# A shared library with its public headers in <module>/include.
+# vorn_add_library(NAME [WINDOWS] SOURCES... [INCLUDE_DIR dir] [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
+# A shared library with its public headers in <module>/include (or INCLUDE_DIR). A library that
+# computes links only computing libraries; one that holds windows, dialogs, controls or views
+# says WINDOWS (the window part of a deliverable is <core>_ui, its headers in <module>/ui/include).
+# The layering check (scripts/check_layering) reads these marks.
 function(vorn_add_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "WINDOWS" "INCLUDE_DIR" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  if(NOT ARG_INCLUDE_DIR)
+    set(ARG_INCLUDE_DIR include)
+  endif()
   add_library(${name} SHARED ${ARG_SOURCES})
   # The program installs every library.
   set_property(GLOBAL APPEND PROPERTY VORN_LIBRARIES ${name})
-  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include)
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_INCLUDE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+  # Every symbol a library uses is found among the libraries it links: a computing library
+  # cannot lean on a window library that happens to be loaded beside it.
+  target_link_options(${name} PRIVATE "LINKER:--no-undefined")
+  vorn_mark_target(${name} ${ARG_WINDOWS})
+endfunction()
+
+# vorn_mark_target(NAME [WINDOWS]): records a target for the layering check, with its module
+# folder and whether it holds windows.
+function(vorn_mark_target name)
+  set(windows FALSE)
+  if(ARGC GREATER 1 AND ARGV1)
+    set(windows TRUE)
+  endif()
+  set_property(TARGET ${name} PROPERTY VORN_WINDOWS ${windows})
+  set_property(GLOBAL APPEND PROPERTY VORN_LAYERED_TARGETS ${name})
 endfunction()
 
 # vorn_add_test(NAME SOURCES... LIBS ... [LABELS ...] [GUI])
@@ -19,6 +40,8 @@ function(vorn_add_test name)
   cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  set_property(TARGET ${name} PROPERTY VORN_TEST TRUE)
+  vorn_mark_target(${name})
   set(labels ${ARG_LABELS})
   if(ARG_GUI)
     list(APPEND labels gui)
@@ -57,7 +80,8 @@ endfunction()
 # generated header "<name>_resources.h".
 function(vorn_add_resources target)
   cmake_parse_arguments(ARG "" "MODULE;STRINGS;MANIFEST" "" ${ARGN})
-  set(out ${CMAKE_CURRENT_BINARY_DIR}/generated)
+  # One folder per target: two targets of one folder may compile resources of their own.
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/generated/${target})
   set(header ${out}/${ARG_MODULE}_resources.h)
   set(source ${out}/${ARG_MODULE}_resources.cpp)
   set(inputs "")
@@ -85,12 +109,14 @@ function(vorn_add_resources target)
   target_include_directories(${target} PUBLIC ${out})
 endfunction()
 
-# vorn_add_program_part(NAME SOURCES... LIBS ...)
+# vorn_add_program_part(NAME [WINDOWS] SOURCES... LIBS ...)
 # A part of the program (vorn/<part>): an object library whose headers are included as
-# "<part>/file.h" relative to vorn/; the program and the part's tests link its objects.
+# "<part>/file.h" relative to vorn/; the program and the part's tests link its objects. A part
+# that holds windows says WINDOWS.
 function(vorn_add_program_part name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "WINDOWS" "" "SOURCES;LIBS" ${ARGN})
   add_library(${name} OBJECT ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/vorn)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  vorn_mark_target(${name} ${ARG_WINDOWS})
 endfunction()

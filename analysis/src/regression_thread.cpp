@@ -59,18 +59,18 @@ void CRegressionThread::Regress() {
     m_nState = kThreadRunning;
   }
   try {
-    m_worker = std::thread(&CRegressionThread::Run, this);
+    m_worker = std::thread(&CRegressionThread::ThreadProc, this);
   } catch (const std::system_error&) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_nState = kThreadIdle;
   }
 }
 
-void CRegressionThread::Run() {
+void CRegressionThread::ThreadProc(CRegressionThread* self) {
   int result;
   std::string failure;
   try {
-    result = m_regression.Regress(this);
+    result = self->m_regression.Regress(self);
   } catch (const std::exception& e) {
     failure = e.what();
     result = kRegressFailed;
@@ -79,6 +79,10 @@ void CRegressionThread::Run() {
     result = kRegressFailed;
   }
   if (result == 0) result = kRegressNotConverged;
+  self->SetResult(result, failure);
+}
+
+void CRegressionThread::SetResult(int result, const std::string& failure) {
   std::lock_guard<std::mutex> lock(m_mutex);
   m_failure = failure;
   m_nState = result;

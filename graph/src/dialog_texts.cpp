@@ -3,7 +3,7 @@
 
 #include "controls/double.h"
 #include "core/resources.h"
-#include "torvix32_resources.h"
+#include "torvix32_texts_resources.h"
 
 namespace torvix {
 namespace {

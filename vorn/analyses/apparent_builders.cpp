@@ -22,13 +22,11 @@ void Calculate(CApparentOHIP& analysis, CCurveObj* curve, CGraphAnnotation* labe
 }
 
 void GasResults(const CApparentOHIP& analysis, CVornCase&, CStringArray& lines) {
-  lines.Add(OGIPLine(analysis.GetIntercept()));
-  lines.Add(ErrorLine(analysis.GetError()));
+  AppendInPlaceResults(lines, true, analysis.GetIntercept(), analysis.GetError());
 }
 
 void OilResults(const CApparentOHIP& analysis, CVornCase&, CStringArray& lines) {
-  lines.Add(OOIPLine(analysis.GetIntercept()));
-  lines.Add(ErrorLine(analysis.GetError()));
+  AppendInPlaceResults(lines, false, analysis.GetIntercept(), analysis.GetError());
 }
 
 void YAxisWithUnit(const CApparentOHIP& analysis, CApparentOHIPPlotData& data, const CString& unit) {

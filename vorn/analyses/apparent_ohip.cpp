@@ -71,6 +71,8 @@ void CApparentOHIP::FillCurveFromSteps(CCurveObj* curve, CGraphAnnotation* label
   if (curve == nullptr) return;
   curve->ResetCurveData(GetStepCount());
   SetCurveTitles(curve, titleId);
+  // A curve calculated again names its points anew.
+  if (labels != nullptr) labels->Clean();
   int j = 0;
   for (int i = 0; i < GetStepCount(); ++i) {
     const CApparentOHIPStep& step = *m_Steps[static_cast<std::size_t>(i)];

@@ -98,7 +98,8 @@ class CApparentOHIP : public ICaseAnalysis, public IAnalysisResults, public vorn
 
   // The curve of the built steps: titled from titleId, one point per step that passes (eligible,
   // or eligible and selected) at the point the function gives, carrying the step's selected
-  // flag; with labels, a text naming the step's pressure entry at every point. Scaled.
+  // flag; with labels (emptied first), a text naming the step's pressure entry at every point.
+  // Scaled.
   enum class EPlotted { kEligible, kSelected };
   using StepPoint = std::function<DPOINT(const CApparentOHIPStep& step)>;
   void FillCurveFromSteps(CCurveObj* curve, CGraphAnnotation* labels, int titleId, EPlotted plotted,

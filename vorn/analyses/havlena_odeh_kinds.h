@@ -4,7 +4,7 @@
 // plot. The analyses, their builders and their results read nothing else by kind.
 #include <array>
 
-#include "archive/dpoint.h"
+#include "core/geometry.h"
 #include "core/wintypes.h"
 
 class CApparentOHIPStep;

@@ -68,9 +68,6 @@ void Fit(CApparentOHIP& analysis, CCurveObj* curve, EPlotFit fit) {
   analysis.FitLine(curve, fit == EPlotFit::kIntercept ? TRUE : FALSE);
 }
 
-// 0 to 1.15 times the largest value; a curve without values gets 0 to 1.
-double AxisMaximum(double largest) { return IsCurveValue(largest) ? kAxisMargin * largest : 1.0; }
-
 void SetDefaultAxes(const CApparentOHIP& analysis, const CCurveObj& curve, CApparentOHIPPlotData& data) {
   CPlotAxisData* x = data.GetXAxis();
   x->m_csTitle = CStringEx::LoadStringS(static_cast<UINT>(analysis.GetXAxisTitleId(0)));
@@ -130,15 +127,22 @@ CString ErrorLine(double error) {
                       known ? "%" : "");
 }
 
+double AxisMaximum(double largest) { return IsCurveValue(largest) ? kAxisMargin * largest : 1.0; }
+
 CString TitleWithUnit(UINT titleId, const CString& unit) {
   CString wrapped = unit;
   AddParentheses(wrapped);
   return FormatString("%s %s", CStringEx::LoadStringS(titleId).GetString(), wrapped.GetString());
 }
 
-CString ResultNumber(double value, int decimals) {
+CString ResultNumber(double value, int decimals, bool scientific) {
   if (!std::isfinite(value)) value = vorn::model::kNoValue;
-  return CDouble::Format(value, decimals, 1, 0);
+  return CDouble::Format(value, decimals, 1, scientific ? 1 : 0);
+}
+
+void AppendInPlaceResults(CStringArray& lines, bool gas, double inPlace, double error) {
+  lines.Add(gas ? OGIPLine(inPlace) : OOIPLine(inPlace));
+  lines.Add(ErrorLine(error));
 }
 
 }  // namespace vorn::analyses

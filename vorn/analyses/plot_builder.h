@@ -64,10 +64,14 @@ CString OGIPLine(double value);
 CString OOIPLine(double value);
 // " Error = 0.5%"; " Error = ??" for no value.
 CString ErrorLine(double error);
+// The end of an axis that starts at 0: 1.15 times the largest value; 1 without a value.
+double AxisMaximum(double largest);
 // "title (unit)": an axis title with its unit.
 CString TitleWithUnit(UINT titleId, const CString& unit);
-// A number of a result line with the program's formatter; no value and what is not finite
-// give "??".
-CString ResultNumber(double value, int decimals);
+// A number of a result line with the program's formatter, fixed or scientific ("1.500e-005");
+// no value and what is not finite give "??".
+CString ResultNumber(double value, int decimals, bool scientific = false);
+// The in-place line (OGIP for a gas, else OOIP) and the error line.
+void AppendInPlaceResults(CStringArray& lines, bool gas, double inPlace, double error);
 
 }  // namespace vorn::analyses

@@ -21,8 +21,7 @@ CAnalysisPlotRow BuilderRow(const CTehraniKind& kind) {
   row.calculate = CalculateLine;
   const bool gas = kind.terms[0] == TehraniTerm::gasExpansion;
   row.results = [gas](const CApparentOHIP& analysis, CVornCase&, CStringArray& lines) {
-    lines.Add(gas ? OGIPLine(analysis.GetSlope()) : OOIPLine(analysis.GetSlope()));
-    lines.Add(ErrorLine(analysis.GetError()));
+    AppendInPlaceResults(lines, gas, analysis.GetSlope(), analysis.GetError());
   };
   return row;
 }

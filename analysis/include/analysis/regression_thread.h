@@ -51,7 +51,10 @@ class CRegressionThread : public IRegressionStatus {
  private:
   void UpdateStatus(int iteration, double ratio) override;
   bool Continue() const override;
-  void Run();
+  // The worker's entry: runs the regression with this object as its status and sets the result.
+  static void ThreadProc(CRegressionThread* self);
+  // The state after the worker, under the mutex: the regression's result and what ended it.
+  void SetResult(int result, const std::string& failure);
   bool IsRunning() const;
 
   CRegression m_regression;

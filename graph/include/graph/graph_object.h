@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "archive/dpoint.h"
+#include "core/geometry.h"
 #include "dataobjects/curve_array.h"
 #include "dataobjects/symbol_obj.h"
 #include "graph/graph_annotation.h"

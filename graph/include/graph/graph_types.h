@@ -1,7 +1,6 @@
 #pragma once
 // The records and enumerations of a graph: axes, texts, layout and window settings, and the
 // records of a converted curve.
-#include "archive/dpoint.h"
 #include "core/cstring.h"
 #include "core/geometry.h"
 #include "core/logfont.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The legend's settings and box, measured and drawn for a device, and what lies under a point.
-#include "archive/dpoint.h"
-#include "core/object.h"
+#include "core/geometry.h"
 #include "core/logfont.h"
+#include "core/object.h"
 #include "graph/rect_tracker.h"
 
 class CDC;

@@ -3,10 +3,10 @@
 // device.
 #include <cstddef>
 
-#include "archive/dpoint.h"
 #include "core/collections.h"
-#include "core/object.h"
+#include "core/geometry.h"
 #include "core/logfont.h"
+#include "core/object.h"
 #include "graph/rect_tracker.h"
 
 class CDC;

@@ -13,6 +13,7 @@
 #include "core/messages.h"
 #include "graph/graph_dialogs.h"
 #include "graph/graph_object.h"
+#include "graph_records_text.h"
 #include "ui/controls.h"
 #include "ui_test_support.h"
 
@@ -44,9 +45,6 @@ class CScriptedChooser : public IGraphChooser {
   std::vector<DWORD> fontFlags;
   int colourRequests = 0;
 };
-
-// The text of the graph's records as the archive writes them: window, axes and results box.
-std::string ArchivedRecords(CGraphObject& graph);
 
 class GraphDialogTest : public ::testing::Test {
  protected:

@@ -77,20 +77,24 @@ BOOL CImageDC::SaveAsPng(LPCTSTR path) {
 
 // PDF printer --------------------------------------------------------------------------------
 
-CPdfDC::CPdfDC(LPCTSTR path, const CPrinterPage& page) : m_path(path ? path : ""), m_page(page) {
-  if (m_page.dpi <= 0) m_page.dpi = 300;
+CDeviceInfo PrinterDeviceInfo(const CPrinterPage& page) {
   CDeviceInfo info;
-  const int dpi = m_page.dpi;
+  const int dpi = page.dpi > 0 ? page.dpi : 300;
   info.logPixelsX = info.logPixelsY = dpi;
-  info.physicalWidth = Dots(m_page.paperWidthInches, dpi);
-  info.physicalHeight = Dots(m_page.paperHeightInches, dpi);
-  info.physicalOffsetX = Dots(m_page.marginLeftInches, dpi);
-  info.physicalOffsetY = Dots(m_page.marginTopInches, dpi);
-  info.horzRes = info.physicalWidth - info.physicalOffsetX - Dots(m_page.marginRightInches, dpi);
-  info.vertRes = info.physicalHeight - info.physicalOffsetY - Dots(m_page.marginBottomInches, dpi);
+  info.physicalWidth = Dots(page.paperWidthInches, dpi);
+  info.physicalHeight = Dots(page.paperHeightInches, dpi);
+  info.physicalOffsetX = Dots(page.marginLeftInches, dpi);
+  info.physicalOffsetY = Dots(page.marginTopInches, dpi);
+  info.horzRes = info.physicalWidth - info.physicalOffsetX - Dots(page.marginRightInches, dpi);
+  info.vertRes = info.physicalHeight - info.physicalOffsetY - Dots(page.marginBottomInches, dpi);
   info.technology = DT_RASPRINTER;
   info.printing = true;
-  SetTarget(nullptr, info);
+  return info;
+}
+
+CPdfDC::CPdfDC(LPCTSTR path, const CPrinterPage& page) : m_path(path ? path : ""), m_page(page) {
+  if (m_page.dpi <= 0) m_page.dpi = 300;
+  SetTarget(nullptr, PrinterDeviceInfo(m_page));
 }
 
 CPdfDC::~CPdfDC() { Discard(); }
@@ -110,17 +114,7 @@ int CPdfDC::StartDoc(LPDOCINFO docInfo) {
   // Device pixels are printer dots from the corner of the printable area.
   cairo_scale(cr, 72.0 / m_page.dpi, 72.0 / m_page.dpi);
   cairo_translate(cr, Dots(m_page.marginLeftInches, m_page.dpi), Dots(m_page.marginTopInches, m_page.dpi));
-  CDeviceInfo info;
-  info.logPixelsX = info.logPixelsY = m_page.dpi;
-  info.horzRes = GetDeviceCaps(HORZRES);
-  info.vertRes = GetDeviceCaps(VERTRES);
-  info.physicalWidth = GetDeviceCaps(PHYSICALWIDTH);
-  info.physicalHeight = GetDeviceCaps(PHYSICALHEIGHT);
-  info.physicalOffsetX = GetDeviceCaps(PHYSICALOFFSETX);
-  info.physicalOffsetY = GetDeviceCaps(PHYSICALOFFSETY);
-  info.technology = DT_RASPRINTER;
-  info.printing = true;
-  SetTarget(cr, info);
+  SetTarget(cr, PrinterDeviceInfo(m_page));
   cairo_destroy(cr);
   m_pages = 0;
   m_pageOpen = false;

@@ -140,16 +140,45 @@ void AfxTermUi() {
 
 BOOL AfxIsUiRunning() { return wxTheApp != nullptr; }
 
+namespace {
+
+// The running event loop, or one of our own for as long as the object lives (tests and tools
+// run without the program's main loop).
+class ActiveLoop {
+ public:
+  ActiveLoop() : loop_(wxEventLoopBase::GetActive()) {
+    if (loop_) return;
+    own_.reset(wxTheApp->GetTraits()->CreateEventLoop());
+    activation_ = std::make_unique<wxEventLoopActivator>(own_.get());
+    loop_ = own_.get();
+  }
+  wxEventLoopBase* operator->() const { return loop_; }
+
+ private:
+  wxEventLoopBase* loop_;
+  std::unique_ptr<wxEventLoopBase> own_;
+  std::unique_ptr<wxEventLoopActivator> activation_;
+};
+
+}  // namespace
+
+BOOL AfxMessagePending() {
+  if (!wxTheApp) return FALSE;
+  ActiveLoop active;
+  return active->Pending() || wxTheApp->HasPendingEvents();
+}
+
+BOOL AfxPumpMessage() {
+  if (!wxTheApp) return FALSE;
+  ActiveLoop active;
+  if (active->Pending()) return active->Dispatch() ? TRUE : FALSE;
+  if (wxTheApp->HasPendingEvents()) wxTheApp->ProcessPendingEvents();
+  return TRUE;
+}
+
 void AfxPumpMessages() {
   if (!wxTheApp) return;
-  wxEventLoopBase* active = wxEventLoopBase::GetActive();
-  std::unique_ptr<wxEventLoopBase> own;
-  std::unique_ptr<wxEventLoopActivator> activation;
-  if (!active) {
-    own.reset(wxTheApp->GetTraits()->CreateEventLoop());
-    activation = std::make_unique<wxEventLoopActivator>(own.get());
-    active = own.get();
-  }
+  ActiveLoop active;
   for (int round = 0; round < 100; ++round) {
     bool busy = false;
     while (active->Pending()) {

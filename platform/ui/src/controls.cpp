@@ -8,6 +8,7 @@ IMPLEMENT_DYNAMIC(CButton, CWnd)
 IMPLEMENT_DYNAMIC(CListBox, CWnd)
 IMPLEMENT_DYNAMIC(CComboBox, CWnd)
 IMPLEMENT_DYNAMIC(CScrollBar, CWnd)
+IMPLEMENT_DYNAMIC(CProgressCtrl, CWnd)
 
 namespace {
 
@@ -102,6 +103,12 @@ void CEdit::Paste() { Send(this, WM_PASTE); }
 BOOL CStatic::Create(LPCTSTR lpszText, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
   return CWnd::Create("Static", lpszText, dwStyle, rect, pParentWnd, nID);
 }
+HICON CStatic::SetIcon(HICON hIcon) { return reinterpret_cast<HICON>(Send(this, STM_SETICON, Param(hIcon))); }
+HICON CStatic::GetIcon() const { return reinterpret_cast<HICON>(Send(this, STM_GETICON)); }
+HBITMAP CStatic::SetBitmap(HBITMAP hBitmap) {
+  return reinterpret_cast<HBITMAP>(Send(this, STM_SETIMAGE, IMAGE_BITMAP, Param(hBitmap)));
+}
+HBITMAP CStatic::GetBitmap() const { return reinterpret_cast<HBITMAP>(Send(this, STM_GETIMAGE, IMAGE_BITMAP)); }
 
 // ---- CButton
 
@@ -274,5 +281,26 @@ void CScrollBar::SetScrollRange(int nMinPos, int nMaxPos, BOOL) {
   Send(this, SBM_SETRANGE, static_cast<WPARAM>(nMinPos), static_cast<LPARAM>(nMaxPos));
 }
 void CScrollBar::ShowScrollBar(BOOL bShow) { ShowWindow(bShow ? SW_SHOW : SW_HIDE); }
+
+// ---- CProgressCtrl
+
+BOOL CProgressCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
+  return CWnd::Create(PROGRESS_CLASS, nullptr, dwStyle, rect, pParentWnd, nID);
+}
+void CProgressCtrl::SetRange(short nLower, short nUpper) {
+  Send(this, PBM_SETRANGE, 0, MAKELPARAM(static_cast<WORD>(nLower), static_cast<WORD>(nUpper)));
+}
+void CProgressCtrl::SetRange32(int nLower, int nUpper) {
+  Send(this, PBM_SETRANGE32, static_cast<WPARAM>(nLower), static_cast<LPARAM>(nUpper));
+}
+void CProgressCtrl::GetRange(int& nLower, int& nUpper) const {
+  nLower = Int(Send(this, PBM_GETRANGE, TRUE));
+  nUpper = Int(Send(this, PBM_GETRANGE, FALSE));
+}
+int CProgressCtrl::GetPos() const { return Int(Send(this, PBM_GETPOS)); }
+int CProgressCtrl::SetPos(int nPos) { return Int(Send(this, PBM_SETPOS, static_cast<WPARAM>(nPos))); }
+int CProgressCtrl::OffsetPos(int nPos) { return Int(Send(this, PBM_DELTAPOS, static_cast<WPARAM>(nPos))); }
+int CProgressCtrl::SetStep(int nStep) { return Int(Send(this, PBM_SETSTEP, static_cast<WPARAM>(nStep))); }
+int CProgressCtrl::StepIt() { return Int(Send(this, PBM_STEPIT)); }
 
 CScrollBar* AfxScrollBarFromHandle(HWND hWnd) { return dynamic_cast<CScrollBar*>(CWnd::FromHandle(hWnd)); }

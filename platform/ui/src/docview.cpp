@@ -64,11 +64,23 @@ std::vector<CControlBar*> VisibleBars(const CWnd& frame) {
 
 // ---- CDocument
 
-CDocument::CDocument() = default;
+namespace {
+
+std::vector<CDocument*>& OpenDocuments() {
+  static std::vector<CDocument*> documents;
+  return documents;
+}
+
+}  // namespace
+
+CDocument::CDocument() { OpenDocuments().push_back(this); }
 
 CDocument::~CDocument() {
   for (CView* view : m_views) view->m_pDocument = nullptr;
+  std::erase(OpenDocuments(), this);
 }
+
+std::vector<CDocument*> AfxGetOpenDocuments() { return OpenDocuments(); }
 
 void CDocument::AddView(CView* pView) {
   if (!pView || std::find(m_views.begin(), m_views.end(), pView) != m_views.end()) return;

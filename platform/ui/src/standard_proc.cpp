@@ -47,6 +47,8 @@ bool KindProc(WindowRecord* record, UINT message, WPARAM wParam, LPARAM lParam, 
     return static_cast<VornListBox*>(record->wx)->HandleMessage(message, wParam, lParam, result);
   }
   if (record->kind == Kind::ScrollBar) return ScrollBarProc(record, message, wParam, lParam, result);
+  if (record->kind == Kind::Progress) return ProgressProc(record, message, wParam, lParam, result);
+  if (record->kind == Kind::Static) return StaticPictureProc(record, message, wParam, lParam, result);
   return false;
 }
 

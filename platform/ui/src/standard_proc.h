@@ -15,6 +15,8 @@ bool EditProc(WindowRecord* record, UINT message, WPARAM wParam, LPARAM lParam, 
 bool ButtonProc(WindowRecord* record, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 bool ComboProc(WindowRecord* record, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 bool ScrollBarProc(WindowRecord* record, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+bool ProgressProc(WindowRecord* record, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+bool StaticPictureProc(WindowRecord* record, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
 // Copies text into a caller's buffer of `size` bytes (cut to fit, zero-terminated); returns
 // the length copied.

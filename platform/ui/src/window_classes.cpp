@@ -7,6 +7,7 @@
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/frame.h>
+#include <wx/gauge.h>
 #include <wx/radiobut.h>
 #include <wx/scrolbar.h>
 #include <wx/statbox.h>
@@ -137,6 +138,9 @@ wxWindow* CreateClassWindow(const CString& className, const CString& text, DWORD
   if (className.CompareNoCase("Static") == 0) return CreateStatic(parent, wxId, label, style, at, size);
   if (className.CompareNoCase("ListBox") == 0) return new VornListBox(parent, wxId, at, size, style & 0xFFFF, BorderFlags(style) | wxBORDER_THEME);
   if (className.CompareNoCase("ComboBox") == 0) return CreateCombo(parent, wxId, style, at, size);
+  if (className.CompareNoCase(PROGRESS_CLASS) == 0) {
+    return new wxGauge(parent, wxId, 100, at, size, (style & PBS_VERTICAL) ? wxGA_VERTICAL : wxGA_HORIZONTAL);
+  }
   if (className.CompareNoCase("ScrollBar") == 0) {
     return new wxScrollBar(parent, wxId, at, size, (style & SBS_VERT) ? wxSB_VERTICAL : wxSB_HORIZONTAL);
   }

@@ -10,6 +10,7 @@
 #include <wx/combobox.h>
 #include <wx/dialog.h>
 #include <wx/frame.h>
+#include <wx/gauge.h>
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
 #include <wx/scrolbar.h>
@@ -55,6 +56,7 @@ Kind DetectKind(wxWindow* w) {
   if (dynamic_cast<wxScrollBar*>(w)) return Kind::ScrollBar;
   if (dynamic_cast<wxBookCtrlBase*>(w)) return Kind::Notebook;
   if (dynamic_cast<wxToolBar*>(w)) return Kind::ToolBar;
+  if (dynamic_cast<wxGauge*>(w)) return Kind::Progress;
   return Kind::Generic;
 }
 

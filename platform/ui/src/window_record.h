@@ -35,6 +35,7 @@ enum class Kind {
   ScrollBar,
   Notebook,
   ToolBar,
+  Progress,
   Custom,
 };
 
@@ -70,6 +71,9 @@ struct WindowRecord {
   // The layer is changing the text itself: the toolkit's key events this causes are its own.
   int editing = 0;
   int scrollMin = 0;   // SBM_SETRANGE's minimum
+  int progressMin = 0;   // a progress bar's low bound and step
+  int progressStep = 10;
+  void* picture = nullptr;  // a static's icon or bitmap handle (STM_SETICON, STM_SETIMAGE)
   bool destroyNotified = false;
   // A window the toolkit draws (a tree): its object's paint handler never takes it over.
   bool toolkitPaints = false;

@@ -5,6 +5,7 @@
 #include "message_context.h"
 #include "standard_proc.h"
 #include "temp_wnd.h"
+#include "ui/app.h"
 #include "ui/controls.h"
 #include "ui/menu.h"
 #include "window_record.h"
@@ -320,6 +321,8 @@ void CWnd::OnInitMenuPopup(CMenu*, UINT, BOOL) { Default(); }
 
 void CWnd::OnNcDestroy() {
   vorn::ui::WndAccess::DetachFrom(*this, FromHwnd(m_hWnd));
+  // The main window is gone: the application no longer names it (a frame deletes itself next).
+  if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this) app->m_pMainWnd = nullptr;
   PostNcDestroy();
 }
 

@@ -60,7 +60,8 @@ long IconOf(UINT type) {
     case MB_ICONASTERISK:
       return wxICON_INFORMATION;
     default:
-      return wxICON_NONE;
+      // No icon flag at all: the toolkit's own dialog takes wxICON_NONE for an icon to look up.
+      return 0;
   }
 }
 

@@ -14,4 +14,11 @@ void MarkCaseModified(CVornCase& vornCase, int flag) {
   }
 }
 
+void UpdateCaseWindows(CVornCase& vornCase) {
+  if (CVornDoc* doc = GetProjectDoc()) {
+    doc->UpdateAllViews(kHintCasePlots, &vornCase);
+    doc->UpdateAllViews(kHintCaseReports, &vornCase);
+  }
+}
+
 }  // namespace vorn::model

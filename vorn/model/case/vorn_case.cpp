@@ -29,9 +29,11 @@ struct CaseRegistry {
   std::map<DWORD, CVornCase*> cases;
 };
 
+// Made once and never destroyed: a case may die after the end of main, in the destructor of a
+// static document, and must still find the registry it leaves.
 CaseRegistry& Registry() {
-  static CaseRegistry registry;
-  return registry;
+  static CaseRegistry* const registry = new CaseRegistry;
+  return *registry;
 }
 
 DWORD RegisterCase(CVornCase* c) {
@@ -128,8 +130,7 @@ BOOL CVornCase::HasActiveAquiferModel() const {
 
 int CVornCase::AnalysisSlot(int kind) {
   if (!IsAnalysisKindId(kind)) return -1;
-  // The p/z analysis with the water-out line shares the p/z object, the oil CARET kinds the gas one's.
-  if (kind == KindId(EAnalysisKind::kOGIPPoverZWaterOut)) return KindId(EAnalysisKind::kOGIPPoverZ);
+  // The oil CARET kinds share the gas one's object; the two p/z kinds keep one each.
   if (IsKindOneOf(kind, {EAnalysisKind::kOOIPCaret, EAnalysisKind::kOOIPGasCapCaret}))
     return KindId(EAnalysisKind::kOGIPCaret);
   return kind;

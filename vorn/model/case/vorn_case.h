@@ -31,11 +31,14 @@ class CArchiveEx;
 class CVornCase : public CObjectEx {
   DECLARE_DYNCREATE(CVornCase)
  public:
-  // Analysis kinds run from 1 to 30; 6 uses the object of 3, 20 and 25 that of 9.
+  // Analysis kinds run from 1 to 30; 20 and 25 use the object of 9 (one CARET analysis, its
+  // kind by the project's fluid). The two p/z kinds, 3 and 6, keep one object each.
   static constexpr int kAnalysisKinds = vorn::model::KindId(vorn::model::kLastAnalysisKind);
   // Pi options: the p/z line through Pi/Zi (1) or Pi from the regression (2).
   static constexpr int kPiThroughInitial = 1;
   static constexpr int kPiFromRegression = 2;
+  // The section that opens a case's record in the file.
+  static constexpr const char* kSection = "Case";
 
   // The case made to be read from a file: named "Base Case", without outline items.
   CVornCase();

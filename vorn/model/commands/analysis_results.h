@@ -52,4 +52,10 @@ BOOL SaveResults(CVornCase& vornCase, int kind, IResultsEngine& engine);
 // The same with the case's own engine values.
 BOOL SaveResults(CVornCase& vornCase, int kind);
 
+// What a confirmed save stores besides the in-place value: U for the prediction's aquifer
+// ("Aquifer Data" on) and, with an active sensitivity study, its a, rD, zD and J; the case is
+// marked changed, and its plots and reports are updated when the prediction holds a result
+// curve.
+void StoreAnalysisAquifer(CVornCase& vornCase, double u, const CSensitivityData* sensitivity);
+
 }  // namespace vorn::model

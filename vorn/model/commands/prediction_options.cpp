@@ -51,10 +51,7 @@ int ApplyPredictionOptions(CVornCase& vornCase, int kind) {
     return kIncompleteData;
   }
   MarkCaseModified(vornCase, 1);
-  if (CVornDoc* doc = GetProjectDoc()) {
-    doc->UpdateAllViews(kHintCasePlots, &vornCase);
-    doc->UpdateAllViews(kHintCaseReports, &vornCase);
-  }
+  UpdateCaseWindows(vornCase);
   return IDOK;
 }
 

@@ -128,9 +128,13 @@ BOOL SaveResults(CVornCase& vornCase, int kind, IResultsEngine& engine) {
     rock.SetConstantCf(cf);
     if (cfByCorrelation) rock.SetCfCorrelation(0);
   }
+  StoreAnalysisAquifer(vornCase, u, analysis->GetSensitivity());
+  return TRUE;
+}
+
+void StoreAnalysisAquifer(CVornCase& vornCase, double u, const CSensitivityData* sensitivity) {
   CPredictionData& prediction = vornCase.GetPredictionData();
   prediction.SetUAnalysis(u);
-  const CSensitivityData* sensitivity = analysis->GetSensitivity();
   if (sensitivity != nullptr && sensitivity->GetActive()) {
     prediction.SetAAnalysis(sensitivity->GetA());
     prediction.SetRDAnalysis(sensitivity->GetRD());
@@ -139,13 +143,7 @@ BOOL SaveResults(CVornCase& vornCase, int kind, IResultsEngine& engine) {
   }
   prediction.SetAquiferData(1);
   MarkCaseModified(vornCase, 1);
-  if (prediction.GetResultCurve() != nullptr) {
-    if (CVornDoc* doc = GetProjectDoc()) {
-      doc->UpdateAllViews(kHintCasePlots, &vornCase);
-      doc->UpdateAllViews(kHintCaseReports, &vornCase);
-    }
-  }
-  return TRUE;
+  if (prediction.GetResultCurve() != nullptr) UpdateCaseWindows(vornCase);
 }
 
 }  // namespace vorn::model

@@ -33,9 +33,12 @@ double GetGasCapGasInPlace(CVornCase& vornCase, double n) {
 }
 
 double GetGasZoneExpansion(const CVornCase& vornCase, double p) {
+  return GetGasZoneExpansion(vornCase, p, vornCase.GetReservoirData().GetInitialPressure());
+}
+
+double GetGasZoneExpansion(const CVornCase& vornCase, double p, double pi) {
   const CReservoirData& rock = vornCase.GetReservoirData();
-  return Quotient((rock.GetInitialPressure() - p) * (rock.GetSwg() * rock.GetCw() + rock.GetCf(p)),
-                  1.0 - rock.GetSwg());
+  return Quotient((pi - p) * (rock.GetSwg() * rock.GetCw() + rock.GetCf(p)), 1.0 - rock.GetSwg());
 }
 
 double GetAbandonmentPoverZ(CVornCase& vornCase) { return PoverZ(vornCase, vornCase.GetAbandonmentPressure()); }

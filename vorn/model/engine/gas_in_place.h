@@ -15,8 +15,10 @@ struct CAnalysisLine {
 
 // m x N x Bo(Pi) / Bg(Pi).
 double GetGasCapGasInPlace(CVornCase& vornCase, double n);
-// The expansion correction of a gas zone, A(p) = (Pi - p) (Swg Cw + Cf(p)) / (1 - Swg).
+// The expansion correction of a gas zone, A(p) = (Pi - p) (Swg Cw + Cf(p)) / (1 - Swg), from
+// the case's Pi or from a given one (the p/z analysis' estimate).
 double GetGasZoneExpansion(const CVornCase& vornCase, double p);
+double GetGasZoneExpansion(const CVornCase& vornCase, double p, double pi);
 // pa / Z(pa) at the case's abandonment pressure.
 double GetAbandonmentPoverZ(CVornCase& vornCase);
 // The Gp at which the p/z line reaches the abandonment p/z; no value without the line.

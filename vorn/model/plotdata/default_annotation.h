@@ -1,7 +1,7 @@
 #pragma once
 // New annotations in the user's default style, from the application profile section
 // "Annotation Defualts" (spelled as the annotation attribute page writes it), and single texts.
-#include "archive/dpoint.h"
+#include "core/geometry.h"
 
 class CGraphAnnotation;
 class CGraphObject;

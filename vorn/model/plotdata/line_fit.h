@@ -3,7 +3,7 @@
 #include <optional>
 #include <span>
 
-#include "archive/dpoint.h"
+#include "core/geometry.h"
 
 namespace Analysis {
 class CLinearFitUnknownSigma;

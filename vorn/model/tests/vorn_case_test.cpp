@@ -2,10 +2,12 @@
 // kinds share two objects) and its report objects.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "model/case/case_analysis.h"
 #include "model/case/vorn_case.h"
+#include "model/case/vorn_doc.h"
 #include "model_fixture.h"
 
 namespace vorn::model::testing {
@@ -148,7 +150,9 @@ TEST_F(VornCaseTest, SharedAnalysisKindsUseOneObjectDeletedOnce) {
     c.SetAnalysis(3, std::make_unique<CCountedAnalysis>(deletions));
     EXPECT_EQ(c.GetAnalysis(20), c.GetAnalysis(9));
     EXPECT_EQ(c.GetAnalysis(25), c.GetAnalysis(9));
-    EXPECT_EQ(c.GetAnalysis(6), c.GetAnalysis(3));
+    EXPECT_EQ(c.GetAnalysis(6), nullptr) << "the p/z kinds keep one object each";
+    c.SetAnalysis(6, std::make_unique<CCountedAnalysis>(deletions));
+    EXPECT_NE(c.GetAnalysis(6), c.GetAnalysis(3));
     EXPECT_NE(c.GetAnalysis(3), c.GetAnalysis(9));
     EXPECT_EQ(c.GetAnalysis(0), nullptr);
     EXPECT_EQ(c.GetAnalysis(31), nullptr);
@@ -157,7 +161,7 @@ TEST_F(VornCaseTest, SharedAnalysisKindsUseOneObjectDeletedOnce) {
     c.SetAnalysis(40, std::make_unique<CCountedAnalysis>(deletions));
     EXPECT_EQ(deletions, 2) << "no kind 40: deleted at once";
   }
-  EXPECT_EQ(deletions, 4);
+  EXPECT_EQ(deletions, 5);
 }
 
 TEST_F(VornCaseTest, ReportObjectsAreKeptByIdAndASharedOneIsDeletedOnce) {
@@ -189,6 +193,18 @@ TEST_F(VornCaseTest, AnActiveAquiferModelIsNeitherFetkovichModel) {
   EXPECT_FALSE(c.HasActiveAquiferModel());
   c.GetAquiferData().SetFlowModel(CAquiferData::kSchilthuisSteadyState);
   EXPECT_TRUE(c.HasActiveAquiferModel());
+}
+
+TEST(VornCaseLifetime, ADocumentDestroyedAtProgramExitStillFindsTheCaseRegistry) {
+  // A fresh process, in which the document's static is made before the first case.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        static CVornDoc project;
+        project.AddCase(new CVornCase("Kept until exit"));
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

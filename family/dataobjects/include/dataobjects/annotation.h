@@ -1,7 +1,6 @@
 #pragma once
 // Annotations: groups of positioned texts with a common font, colour and border. The graph
 // places them (the texts' logical locations); they draw themselves.
-#include "archive/dpoint.h"
 #include "core/collections.h"
 #include "core/cstring.h"
 #include "core/geometry.h"

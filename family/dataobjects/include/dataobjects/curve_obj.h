@@ -4,8 +4,8 @@
 // files of their own.
 #include <vector>
 
-#include "archive/dpoint.h"
 #include "core/cstring.h"
+#include "core/geometry.h"
 #include "core/no_value.h"
 #include "core/wintypes.h"
 #include "dataobjects/base_data_obj.h"

@@ -1,6 +1,5 @@
 #pragma once
 // Free symbols placed on a plot, their groups and the array of groups a graph draws.
-#include "archive/dpoint.h"
 #include "core/collections.h"
 #include "core/cstring.h"
 #include "core/geometry.h"

@@ -18,6 +18,13 @@ struct RECT {
   LONG right;
   LONG bottom;
 };
+// A point of two doubles in graph units: the graph engine, the data objects and the archive
+// share it.
+struct DPOINT {
+  double x;
+  double y;
+};
+
 using LPPOINT = POINT*;
 using LPRECT = RECT*;
 using LPCRECT = const RECT*;

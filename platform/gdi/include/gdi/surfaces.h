@@ -39,6 +39,9 @@ struct CPrinterPage {
   double marginBottomInches = 0.0;
 };
 
+// What a printer with that page reports: dots at its dpi, the printable area from its corner.
+CDeviceInfo PrinterDeviceInfo(const CPrinterPage& page);
+
 class CPdfDC : public CDC {
  public:
   CPdfDC(LPCTSTR path, const CPrinterPage& page = CPrinterPage());

@@ -86,3 +86,8 @@ void AfxTermUi();
 BOOL AfxIsUiRunning();
 // Handles every pending event, posted message and idle update until none is left.
 void AfxPumpMessages();
+// Whether an event or a posted message is waiting, without handling it.
+BOOL AfxMessagePending();
+// Handles one waiting event (or the posted messages); FALSE when the event loop has been told
+// to end, as the program is quitting.
+BOOL AfxPumpMessage();

@@ -42,6 +42,13 @@ class CStatic : public CWnd {
  public:
   CStatic() = default;
   BOOL Create(LPCTSTR lpszText, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID = 0xFFFF);
+
+  // The picture of a picture static (a template's wxStaticBitmap); each answers the one before.
+  // The control keeps the handle; the caller keeps the picture alive.
+  HICON SetIcon(HICON hIcon);
+  HICON GetIcon() const;
+  HBITMAP SetBitmap(HBITMAP hBitmap);
+  HBITMAP GetBitmap() const;
 };
 
 class CButton : public CWnd {
@@ -165,4 +172,47 @@ class CScrollBar : public CWnd {
   void GetScrollRange(LPINT lpMinPos, LPINT lpMaxPos) const;
   void SetScrollRange(int nMinPos, int nMaxPos, BOOL bRedraw = TRUE);
   void ShowScrollBar(BOOL bShow = TRUE);
+};
+
+// A progress bar (PROGRESS_CLASS): range, position and step, each operation answering the
+// value before.
+class CProgressCtrl : public CWnd {
+  DECLARE_DYNAMIC(CProgressCtrl)
+
+ public:
+  CProgressCtrl() = default;
+  BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+
+  void SetRange(short nLower, short nUpper);
+  void SetRange32(int nLower, int nUpper);
+  void GetRange(int& nLower, int& nUpper) const;
+  int GetPos() const;
+  int SetPos(int nPos);
+  int OffsetPos(int nPos);
+  int SetStep(int nStep);
+  int StepIt();
+};
+
+constexpr int LVCFMT_LEFT = 0x0000;
+constexpr int LVCFMT_RIGHT = 0x0001;
+constexpr int LVCFMT_CENTER = 0x0002;
+
+// A list view in report style (a template's wxListCtrl with wxLC_REPORT): columns with
+// headings, rows of texts.
+class CListCtrl : public CWnd {
+  DECLARE_DYNAMIC(CListCtrl)
+
+ public:
+  CListCtrl() = default;
+
+  // The index of the new column or row; -1 without a list window.
+  int InsertColumn(int nCol, LPCTSTR lpszColumnHeading, int nFormat = LVCFMT_LEFT, int nWidth = -1);
+  int GetColumnCount() const;
+  int GetColumnWidth(int nCol) const;
+  CString GetColumnHeading(int nCol) const;
+  int InsertItem(int nItem, LPCTSTR lpszItem);
+  BOOL SetItemText(int nItem, int nSubItem, LPCTSTR lpszText);
+  CString GetItemText(int nItem, int nSubItem) const;
+  int GetItemCount() const;
+  BOOL DeleteAllItems();
 };

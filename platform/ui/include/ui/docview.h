@@ -11,6 +11,7 @@ class CView;
 class CDocTemplate;
 class CFrameWnd;
 struct CCreateContext;
+class CPrintInfo;
 
 class CDocument : public CCmdTarget {
   DECLARE_DYNAMIC(CDocument)
@@ -67,6 +68,10 @@ class CDocument : public CCmdTarget {
   DECLARE_MESSAGE_MAP()
 };
 
+// Every document of the program that exists, in the order they were made: the open documents
+// of the application.
+std::vector<CDocument*> AfxGetOpenDocuments();
+
 class CView : public CWnd {
   DECLARE_DYNAMIC(CView)
 
@@ -84,6 +89,19 @@ class CView : public CWnd {
   virtual void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView);
   // The nearest frame around the view.
   CFrameWnd* GetParentFrame() const;
+
+  // Printing (ui/print.h): the print command runs these in turn. OnPreparePrinting calls
+  // DoPreparePrinting, which checks the page range (the print dialog comes when the job
+  // starts); OnPrint draws the page with OnDraw.
+  virtual BOOL OnPreparePrinting(CPrintInfo* pInfo);
+  BOOL DoPreparePrinting(CPrintInfo* pInfo);
+  virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
+  // Stops a job whose page count is open after its first page.
+  virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr);
+  virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
+  virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
+  // The print command (with the dialog).
+  void OnFilePrint();
 
   CDocument* m_pDocument = nullptr;
 

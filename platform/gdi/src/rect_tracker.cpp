@@ -1,5 +1,5 @@
 // The tracker's geometry and look: handles, hit tests, the rectangle a drag makes, drawing.
-#include "ui/rect_tracker.h"
+#include "gdi/rect_tracker.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,11 +1,9 @@
 // The font and colour choices of the graph's dialogs: the toolkit's own dialogs, unless a
 // chooser has been set in their place.
 #include <wx/colordlg.h>
-#include <wx/fontdlg.h>
-
-#include <cstring>
 
 #include "graph/graph_dialogs.h"
+#include "ui/font_dialog.h"
 #include "ui/wnd.h"
 
 namespace {
@@ -17,45 +15,16 @@ wxWindow* ToolkitParent(CWnd* parent) { return parent ? parent->GetWxWindow() : 
 wxColour ToColour(COLORREF c) { return wxColour(GetRValue(c), GetGValue(c), GetBValue(c)); }
 COLORREF FromColour(const wxColour& c) { return RGB(c.Red(), c.Green(), c.Blue()); }
 
-// A font as the chooser edits it: lfHeight is the character height, negated.
-wxFont ToFont(const LOGFONT& lf) {
-  wxFontInfo info;
-  info.FaceName(wxString::FromUTF8(lf.lfFaceName));
-  info.Weight(lf.lfWeight > 0 ? lf.lfWeight : wxFONTWEIGHT_NORMAL);
-  info.Italic(lf.lfItalic != 0).Underlined(lf.lfUnderline != 0).Strikethrough(lf.lfStrikeOut != 0);
-  wxFont font(info);
-  const int pixels = lf.lfHeight < 0 ? -lf.lfHeight : lf.lfHeight;
-  if (pixels > 0) font.SetPixelSize(wxSize(0, pixels));
-  return font;
-}
-
-void FromFont(const wxFont& font, LOGFONT& lf) {
-  const wxString face = font.GetFaceName();
-  std::strncpy(lf.lfFaceName, face.utf8_str().data(), sizeof lf.lfFaceName - 1);
-  lf.lfFaceName[sizeof lf.lfFaceName - 1] = '\0';
-  const int pixels = font.GetPixelSize().GetHeight();
-  lf.lfHeight = -(pixels > 0 ? pixels : font.GetPointSize() * 96 / 72);
-  lf.lfWidth = 0;
-  lf.lfWeight = font.GetNumericWeight();
-  lf.lfItalic = font.GetStyle() == wxFONTSTYLE_NORMAL ? 0 : 1;
-  lf.lfUnderline = font.GetUnderlined() ? 1 : 0;
-  lf.lfStrikeOut = font.GetStrikethrough() ? 1 : 0;
-}
-
 class CToolkitChooser : public IGraphChooser {
  public:
+  // The window layer's font dialog (font as the chooser edits it: the character height, negated).
   BOOL ChooseFont(CWnd* parent, LOGFONT& font, COLORREF& colour, DWORD flags) override {
-    wxFontData data;
-    data.SetInitialFont(ToFont(font));
     const bool effects = (flags & torvix::kFontEffects) != 0;
-    data.EnableEffects(effects);
-    if (effects) data.SetColour(ToColour(colour));
-    wxFontDialog dialog(ToolkitParent(parent), data);
-    dialog.CentreOnParent();
-    if (dialog.ShowModal() != wxID_OK) return FALSE;
-    const wxFontData& chosen = dialog.GetFontData();
-    FromFont(chosen.GetChosenFont(), font);
-    if (effects) colour = FromColour(chosen.GetColour());
+    CFontDialog dialog(&font, effects ? CF_EFFECTS : 0, nullptr, parent);
+    dialog.SetColor(colour);
+    if (dialog.DoModal() != IDOK) return FALSE;
+    dialog.GetCurrentFont(&font);
+    if (effects) colour = dialog.GetColor();
     return TRUE;
   }
 

@@ -1,0 +1,7 @@
+#include "ploska_resources.h"
+
+namespace general {
+
+HINSTANCE PloskaResources() { return FindResourceModule("ploska32"); }
+
+}  // namespace general

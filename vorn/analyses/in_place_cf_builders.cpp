@@ -1,0 +1,56 @@
+// The plot builders of the Roach (5) and Sills (30) kinds: the analysis fits its own line with
+// intercept; the plot shows 1 / slope as OGIP or OOIP, the effective compressibility Er (the
+// negated intercept), Cf and the error, and its Y axis starts at 0.85 times the intercept.
+#include "analyses/analysis_kinds.h"
+#include "analyses/in_place_cf.h"
+#include "analyses/plot_builder.h"
+#include "dataobjects/curve_obj.h"
+#include "model/common/numerics.h"
+#include "model/plotdata/plot_data.h"
+
+namespace vorn::analyses {
+
+namespace {
+
+constexpr double kInterceptMargin = 0.85;
+
+void Calculate(CApparentOHIP& analysis, CCurveObj* curve, CGraphAnnotation* labels) {
+  if (auto* line = dynamic_cast<CInPlaceCfAnalysis*>(&analysis)) line->CalculateCurve(curve, labels);
+}
+
+double Negated(double v) { return vorn::model::HasValue(v) ? -v : v; }
+
+void AppendResults(const CApparentOHIP& analysis, CStringArray& lines) {
+  const auto* line = dynamic_cast<const CInPlaceCfAnalysis*>(&analysis);
+  if (line == nullptr) return;
+  const double inPlace = line->GetInPlace();
+  lines.Add(line->GetKindRow().gas ? OGIPLine(inPlace) : OOIPLine(inPlace));
+  lines.Add(FormatString(" Er = %s", ResultNumber(Negated(analysis.GetIntercept()), 3, true).GetString()));
+  lines.Add(FormatString(" Cf = %s", ResultNumber(line->GetCf(), 3, true).GetString()));
+  lines.Add(ErrorLine(analysis.GetError()));
+}
+
+void InterceptAxis(const CApparentOHIP& analysis, const CCurveObj& curve, CApparentOHIPPlotData& data) {
+  const double intercept = analysis.GetIntercept();
+  if (!vorn::model::HasValue(intercept) || !IsCurveValue(curve.GetYMax())) return;
+  data.GetYAxis()->SetScale(CPlotAxisData::kNumeric, 1, kInterceptMargin * intercept, AxisMaximum(curve.GetYMax()));
+}
+
+CAnalysisPlotRow BuilderRow(const CInPlaceCfKind& kind) {
+  CAnalysisPlotRow row;
+  row.kind = kind.kind;
+  row.titleId = kind.plotTitleId;
+  row.fit = EPlotFit::kAnalysis;
+  row.sensitivity = false;
+  row.calculate = Calculate;
+  row.results = [](const CApparentOHIP& analysis, CVornCase&, CStringArray& lines) { AppendResults(analysis, lines); };
+  row.axes = InterceptAxis;
+  return row;
+}
+
+const CAnalysisPlotRegistration kInPlaceCfPlots({BuilderRow(InPlaceCfKind(EAnalysisKind::kOGIPRoach)),
+                                                 BuilderRow(InPlaceCfKind(EAnalysisKind::kOOIPSills))});
+
+}  // namespace
+
+}  // namespace vorn::analyses
