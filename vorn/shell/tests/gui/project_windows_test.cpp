@@ -244,9 +244,10 @@ TEST_F(ProjectWindowsTest, RunningAnItemOpensItsWindowAndAHeadingRunsNothing) {
   Tree().SelectItem(vornCase->GetBranchArray().GetAt(4)->GetTreeItem());
   EXPECT_TRUE(outline->RunSelectedItem());
   EXPECT_EQ(messages_.LastText(), "The Reservoir window is not available yet.");
-  Tree().SelectItem(vornCase->GetBranchArray().GetAt(25)->GetTreeItem());
+  // A plot item whose window is not built yet: the prediction plots.
+  Tree().SelectItem(vornCase->GetBranchArray().GetAt(131)->GetTreeItem());
   EXPECT_TRUE(outline->RunSelectedItem());
-  EXPECT_EQ(messages_.LastText(), "The Plot window is not available yet.");
+  EXPECT_EQ(messages_.LastText(), "The Prediction Plot window is not available yet.");
   // The project's log item brings the log forward.
   Tree().SelectItem(Project()->GetBranchArray().GetAt(2)->GetTreeItem());
   EXPECT_TRUE(outline->RunSelectedItem());
