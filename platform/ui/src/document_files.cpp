@@ -49,6 +49,7 @@ BOOL CDocument::OnNewDocument() {
 }
 
 BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName) {
+  if (!IsSerializable()) return FALSE;
   CFileException error;
   CFile file;
   if (!file.Open(lpszPathName, CFile::modeRead | CFile::shareDenyWrite, &error)) {
@@ -71,6 +72,7 @@ BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName) {
 }
 
 BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName) {
+  if (!IsSerializable()) return FALSE;
   CFileException error;
   CAtomicFile file;
   if (!file.Open(lpszPathName, CFile::modeCreate | CFile::modeWrite, &error)) {

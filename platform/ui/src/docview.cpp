@@ -134,6 +134,7 @@ void CView::OnPaint() {
 int CView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (CWnd::OnCreate(lpCreateStruct) == -1) return -1;
   if (auto* context = static_cast<CCreateContext*>(lpCreateStruct->lpCreateParams)) {
+    m_bMadeByFrame = true;
     context->m_pLastView = this;
     if (context->m_pCurrentDoc) context->m_pCurrentDoc->AddView(this);
   }
@@ -151,7 +152,9 @@ void CView::OnDestroy() {
   CWnd::OnDestroy();
 }
 
-void CView::PostNcDestroy() { delete this; }
+void CView::PostNcDestroy() {
+  if (m_bMadeByFrame) delete this;
+}
 
 // ---- CFrameWnd
 

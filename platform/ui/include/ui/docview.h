@@ -10,8 +10,8 @@
 class CView;
 class CDocTemplate;
 class CFrameWnd;
-struct CCreateContext;
 class CPrintInfo;
+struct CCreateContext;
 
 class CDocument : public CCmdTarget {
   DECLARE_DYNAMIC(CDocument)
@@ -33,11 +33,16 @@ class CDocument : public CCmdTarget {
   void UpdateAllViews(CView* pSender, LPARAM lHint = 0, CObject* pHint = nullptr);
 
   // ---- The file (document_files.cpp).
+  // The file the document was read from or last saved to; empty for a new one.
   const CString& GetPathName() const { return m_strPathName; }
   // Also sets the title to the file's name and, with bAddToMRU, puts the path on the recent-file list.
   virtual void SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU = TRUE);
   CDocTemplate* GetDocTemplate() const { return m_pDocTemplate; }
   virtual BOOL OnNewDocument();
+  // Reading and writing the file (which does not become the document's path: DoSave and the
+  // templates make it so). A document class that can be saved does it here, or says so
+  // (IsSerializable) and writes itself in Serialize; for others the base reads and writes
+  // nothing and answers FALSE.
   virtual BOOL OnOpenDocument(LPCTSTR lpszPathName);
   virtual BOOL OnSaveDocument(LPCTSTR lpszPathName);
   // Closes every frame of its views and deletes the document when it is the template's.
@@ -112,8 +117,10 @@ class CView : public CWnd {
   // Clicking into a view makes it its frame's active view.
   void OnSetFocus(CWnd* pOldWnd);
   void OnDestroy();
-  // Views made by a frame delete themselves with their window.
+  // Views a frame made from a creation context delete themselves with their window; others
+  // belong to whoever made them.
   void PostNcDestroy() override;
+  bool m_bMadeByFrame = false;
   DECLARE_MESSAGE_MAP()
 };
 

@@ -30,6 +30,7 @@ class CNoteDoc : public CDocument {
   DECLARE_DYNCREATE(CNoteDoc)
 
  public:
+  bool IsSerializable() const override { return true; }
   void Serialize(CArchive& archive) override {
     if (archive.IsStoring()) {
       archive.WriteString(m_text + "\n");

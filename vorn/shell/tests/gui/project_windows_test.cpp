@@ -311,3 +311,39 @@ TEST_F(ProjectWindowsTest, HidingABarUnchecksItsItemAndShowingItChecksItAgain) {
 
 }  // namespace
 }  // namespace vorn::shell::test
+
+namespace vorn::shell::test {
+namespace {
+
+TEST_F(ProjectWindowsTest, TheAnalysisMenuListsTheOutlinesAnalysesWhenItOpens) {
+  OpenExample("black_oil_gas_cap.vrn");
+  MainFrame()->MDIActivate(FindView<CVornTreeView>()->GetParentFrame());
+  // The menu asks for the options item's state as it opens.
+  vorn::ui::test::CRecordingCmdUI options;
+  options.m_nID = ID_ANALYSIS_OPTIONS;
+  options.DoUpdate(MainFrame(), TRUE);
+  EXPECT_EQ(options.enabled, FALSE);
+  CMenu* menu = MainFrame()->GetMenu();
+  CMenu* analysis = nullptr;
+  for (int i = 0; i < menu->GetMenuItemCount() && !analysis; ++i) {
+    CMenu* popup = menu->GetSubMenu(i);
+    if (popup && popup->GetMenuItemID(7) == ID_ANALYSIS_OPTIONS) analysis = popup;
+  }
+  ASSERT_NE(analysis, nullptr);
+  CString caption;
+  analysis->GetMenuString(2, caption, MF_BYPOSITION);
+  EXPECT_EQ(caption, "Calculate OOIP from History");
+  CMenu* calculate = analysis->GetSubMenu(2);
+  ASSERT_NE(calculate, nullptr);
+  ASSERT_GT(calculate->GetMenuItemCount(), 0);
+  EXPECT_EQ(calculate->GetMenuItemID(0), 64u);
+  CString first;
+  calculate->GetMenuString(0, first, MF_BYPOSITION);
+  EXPECT_EQ(first, "Apparent OOIP - Apparent OOIP vs. Time");
+  // The command opens the analysis' plot (one less than its report id): not there yet.
+  Command(64);
+  EXPECT_EQ(messages_.LastText(), "The Plot window is not available yet.");
+}
+
+}  // namespace
+}  // namespace vorn::shell::test
