@@ -257,6 +257,10 @@ void CPlotView::OnProjectUpdate(const CProjectUpdate& update) {
   if (CFrameWnd* frame = GetParentFrame()) frame->OnUpdateFrameTitle(TRUE);
 }
 
+void CPlotView::ShowTitleLines(int count) {
+  for (int line = 0; line < count; ++line) ShowTitleLine(m_Graph, line);
+}
+
 void CPlotView::ShowPlotData(CPlotData& data) {
   vorn::plots::MovePlotIntoGraph(m_Graph, data);
   if (m_Graph.m_Curves.GetSize() > 1) m_Graph.SetLegendShow(TRUE);
@@ -275,8 +279,7 @@ void CPlotView::LoadPlot() {
   vorn::plots::FillPlotData(*m_pCase, m_nPlotKind, &data);
   m_Graph.SetGraphTitle(0, m_pCase->GetName());
   m_Graph.SetGraphTitle(1, data.GetTitle());
-  ShowTitleLine(m_Graph, 0);
-  ShowTitleLine(m_Graph, 1);
+  ShowTitleLines(2);
   ShowPlotData(data);
 }
 

@@ -94,6 +94,8 @@ class CPlotView : public CGraphViewEx {
   DECLARE_MESSAGE_MAP()
 
  protected:
+  // Title lines 0 to count - 1 are shown.
+  void ShowTitleLines(int count);
   // Moves the plot data into the graph, sets the axes and repaints.
   void ShowPlotData(CPlotData& data);
 

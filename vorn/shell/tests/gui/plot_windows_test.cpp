@@ -8,6 +8,8 @@
 #include "dataobjects/curve_obj.h"
 #include "model/case/branch.h"
 #include "model/case/vorn_case.h"
+#include "core/no_value.h"
+#include "plots/ui/apparent_ohip_plot_view.h"
 #include "plots/ui/plot_view.h"
 #include "program_fixture.h"
 #include "shell/shell_ids.h"
@@ -120,6 +122,34 @@ TEST_F(PlotWindowsTest, TheReadoutFollowsTheMouseAndThePlotPrints) {
   EXPECT_TRUE(std::filesystem::exists(pdf));
   EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
   SaveScreenshot(MainFrame()->GetWxWindow(), "review_plot_bgz");
+}
+
+TEST_F(PlotWindowsTest, AnAnalysisPlotOpensWithItsFittedLineFromItsItemAndItsCommand) {
+  OpenExample("dry_gas_volumetric.vrn");
+  // The sample leaves the oil zone's saturations out, which the analyses' check asks for.
+  CReservoirData& rock = vornCase_->GetReservoirData();
+  rock.SetSwo(0.2);
+  rock.SetSog(0.0);
+  rock.SetSwg(0.2);
+  if (rock.GetCw() < 0) rock.SetCw(3e-6);
+  if (rock.GetConstantCf() < 0) rock.SetConstantCf(4e-6);
+  RunItem(28);
+  EXPECT_TRUE(messages_.Messages().empty()) << messages_.LastText();
+  auto analysisViews = [&] {
+    std::vector<CApparentOHIPPlotView*> views;
+    for (CPlotView* view : PlotViews(2)) {
+      if (auto* analysis = dynamic_cast<CApparentOHIPPlotView*>(view)) views.push_back(analysis);
+    }
+    return views;
+  };
+  ASSERT_EQ(analysisViews().size(), 1u);
+  CApparentOHIPPlotView* view = analysisViews()[0];
+  EXPECT_GT(view->GetGraph().m_Curves.GetSize(), 0);
+  EXPECT_TRUE(vorn::HasValue(view->GetSlope()));
+  // The dynamic command of the plot (its id plus one) brings the same window forward.
+  Command(29);
+  EXPECT_EQ(analysisViews().size(), 1u);
+  SaveScreenshot(MainFrame()->GetWxWindow(), "analysis_plot_apparent_ogip_voidage");
 }
 
 }  // namespace
