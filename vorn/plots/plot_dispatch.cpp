@@ -100,4 +100,18 @@ CRoutedCommand RouteCommand(UINT command) {
   return {};
 }
 
+bool SaveResultsApplies(EViewCategory category, int kind, bool aquiferActive) {
+  if (category == EViewCategory::kReview) return false;
+  switch (kind) {
+    case 1:
+    case 2:
+    case 6:
+    case 12:
+    case 13:
+      return !aquiferActive;
+    default:
+      return kind < 31;
+  }
+}
+
 }  // namespace vorn::plots

@@ -40,5 +40,8 @@ CRoutedCommand RouteCommand(UINT command);
 // Review plots, and analysis and prediction windows, share numbers: "Save Results..." and the
 // analysis "Options..." belong only to the latter.
 enum class EViewCategory { kReview, kAnalysis, kPrediction };
+// "Save Results..." of a view: kinds 1, 2, 6, 12 and 13 only without an active aquifer, other
+// kinds below 31; never in a review plot.
+bool SaveResultsApplies(EViewCategory category, int kind, bool aquiferActive);
 
 }  // namespace vorn::plots

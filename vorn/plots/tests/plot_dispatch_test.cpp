@@ -56,3 +56,20 @@ TEST(PlotRouting, EntriesCarryWindowKindReportAndTitle) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PlotRouting, SaveResultsBelongsToAnalysisWindowsNeverToReviewPlots) {
+  using C = EViewCategory;
+  // Review plots 12 to 20 carry numbers that are analysis kinds too.
+  for (int kind : {12, 14, 15, 16, 19, 20}) {
+    EXPECT_FALSE(SaveResultsApplies(C::kReview, kind, false)) << kind;
+    EXPECT_TRUE(SaveResultsApplies(C::kAnalysis, kind, false)) << kind;
+  }
+  for (int kind : {1, 2, 6, 12, 13}) EXPECT_FALSE(SaveResultsApplies(C::kAnalysis, kind, true)) << kind;
+  EXPECT_TRUE(SaveResultsApplies(C::kAnalysis, 3, true));
+  EXPECT_TRUE(SaveResultsApplies(C::kAnalysis, 30, true));
+  EXPECT_FALSE(SaveResultsApplies(C::kPrediction, 126, false));
+}
+
+}  // namespace

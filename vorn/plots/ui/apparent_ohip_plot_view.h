@@ -12,6 +12,7 @@ class CApparentOHIPPlotView : public CPlotView {
 
   Kind GetViewKind() const override { return Kind::apparentOHIPPlot; }
   void LoadPlot() override;
+  vorn::plots::EViewCategory GetCategory() const override { return vorn::plots::EViewCategory::kAnalysis; }
   double GetSlope() const { return m_dSlope; }
   double GetIntercept() const { return m_dIntercept; }
 

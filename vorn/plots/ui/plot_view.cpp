@@ -7,7 +7,11 @@
 #include "gdi/dc.h"
 #include "model/case/vorn_case.h"
 #include "model/case/vorn_doc.h"
+#include "model/commands/analysis_options.h"
+#include "model/commands/analysis_results.h"
+#include "model/commands/case_analysis_commands.h"
 #include "model/plotdata/plot_data.h"
+#include "plots/curve_style.h"
 #include "plots/plot_geometry.h"
 #include "plots/plot_loading.h"
 #include "plots/review_plots.h"
@@ -45,6 +49,8 @@ constexpr DPOINT kResultsPlace{0.814696, 0.6};
 
 constexpr UINT ID_SHOW_REPORT = 32884;
 constexpr UINT ID_LOG = 32903;
+constexpr UINT ID_SAVE_RESULTS = 32870;
+constexpr UINT ID_ANALYSIS_OPTIONS = 32869;
 constexpr UINT ID_CLOSE = 57654;
 
 LOGFONT ArialFont(int points, int weight = kNormalWeight) {
@@ -214,7 +220,15 @@ void CGraphViewEx::EditCurveProperties(int curve, int /*firstPage*/) {
   if (curve < 0 || curve >= m_Graph.m_Curves.GetSize()) return;
   CCurveObj* object = m_Graph.m_Curves.GetAt(curve);
   if (object->GetReadOnly()) return;
-  if (object->DisplayCurveDialog(0, this) == IDOK) m_Graph.UpdateGraphWindow(this);
+  {
+    // The dialog edits the points too: the curve is held read-only while it is open.
+    vorn::plots::CReadOnlyHold hold(object);
+    if (object->DisplayCurveDialog(0, this) != IDOK) return;
+  }
+  // The style applied also becomes the default of new curves.
+  vorn::plots::StoreCurveDefaults(vorn::plots::StyleOf(*object));
+  m_Graph.UpdateGraphWindow(this);
+  if (CVornDoc* project = GetProjectDoc()) project->SetModifiedFlag(TRUE);
 }
 
 BOOL CGraphViewEx::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
@@ -235,6 +249,10 @@ IMPLEMENT_DYNCREATE(CPlotView, CGraphViewEx)
 BEGIN_MESSAGE_MAP(CPlotView, CGraphViewEx)
   ON_COMMAND(ID_SHOW_REPORT, OnShowReport)
   ON_COMMAND(ID_LOG, OnLog)
+  ON_COMMAND(ID_SAVE_RESULTS, OnSaveResults)
+  ON_UPDATE_COMMAND_UI(ID_SAVE_RESULTS, OnUpdateSaveResults)
+  ON_COMMAND(ID_ANALYSIS_OPTIONS, OnAnalysisOptions)
+  ON_UPDATE_COMMAND_UI(ID_ANALYSIS_OPTIONS, OnUpdateAnalysisOptions)
 END_MESSAGE_MAP()
 
 void CPlotView::OnInitialUpdate() {
@@ -290,4 +308,25 @@ void CPlotView::OnShowReport() {
 
 void CPlotView::OnLog() {
   if (auto* shell = GetPlotShell()) shell->OpenProjectLog();
+}
+
+void CPlotView::OnUpdateSaveResults(CCmdUI* pCmdUI) {
+  pCmdUI->Enable(m_pCase && vorn::plots::SaveResultsApplies(GetCategory(), m_nPlotKind,
+                                                            m_pCase->GetAquiferData().IsActive()));
+}
+
+void CPlotView::OnSaveResults() {
+  if (m_pCase && vorn::plots::SaveResultsApplies(GetCategory(), m_nPlotKind, m_pCase->GetAquiferData().IsActive())) {
+    vorn::model::SaveResults(*m_pCase, m_nPlotKind);
+  }
+}
+
+void CPlotView::OnUpdateAnalysisOptions(CCmdUI* pCmdUI) {
+  pCmdUI->Enable(m_pCase && GetCategory() != vorn::plots::EViewCategory::kReview &&
+                 vorn::model::HasAnalysisOptions(m_nPlotKind));
+}
+
+void CPlotView::OnAnalysisOptions() {
+  if (!m_pCase || GetCategory() == vorn::plots::EViewCategory::kReview) return;
+  if (vorn::model::HasAnalysisOptions(m_nPlotKind)) vorn::model::EditAnalysisOptions(*m_pCase, m_nPlotKind);
 }

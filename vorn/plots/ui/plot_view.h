@@ -7,6 +7,7 @@
 #include "graph/graph_object.h"
 #include "model/case/case_window.h"
 #include "model/case/project_views.h"
+#include "plots/plot_dispatch.h"
 #include "printview/print_view.h"
 
 class CPlotData;
@@ -86,11 +87,17 @@ class CPlotView : public CGraphViewEx {
 
   // Rebuilds the plot from the case.
   virtual void LoadPlot();
+  // Review plots share their numbers with analysis kinds: the category tells them apart.
+  virtual vorn::plots::EViewCategory GetCategory() const { return vorn::plots::EViewCategory::kReview; }
 
  protected:
   void OnInitialUpdate() override;
   void OnShowReport();
   void OnLog();
+  void OnSaveResults();
+  void OnUpdateSaveResults(CCmdUI* pCmdUI);
+  void OnAnalysisOptions();
+  void OnUpdateAnalysisOptions(CCmdUI* pCmdUI);
   DECLARE_MESSAGE_MAP()
 
  protected:

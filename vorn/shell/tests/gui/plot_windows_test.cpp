@@ -76,6 +76,14 @@ TEST_F(PlotWindowsTest, ReviewPlotsOpenFromTheirItemsAndCommandsOncePerKind) {
     EXPECT_EQ(MainFrame()->MDIGetActive(), view->GetParentFrame());
   }
   EXPECT_TRUE(messages_.Messages().empty()) << messages_.LastText();
+  // Plot 12 is also an analysis kind's number; its review window never saves results or offers
+  // the analysis options.
+  for (UINT id : {32870u, 32869u}) {
+    vorn::ui::test::CRecordingCmdUI state;
+    state.m_nID = id;
+    state.DoUpdate(MainFrame(), TRUE);
+    EXPECT_EQ(state.enabled, FALSE) << id;
+  }
   SaveScreenshot(MainFrame()->GetWxWindow(), "review_plot_bw");
 }
 
