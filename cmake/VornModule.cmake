@@ -14,8 +14,11 @@ function(vorn_add_library name)
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_INCLUDE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
   # Every symbol a library uses is found among the libraries it links: a computing library
-  # cannot lean on a window library that happens to be loaded beside it.
-  target_link_options(${name} PRIVATE "LINKER:--no-undefined")
+  # cannot lean on a window library that happens to be loaded beside it. The fuzz tree leaves
+  # the check to the others: clang puts the sanitizers' runtime into programs, not libraries.
+  if(NOT VORN_FUZZ)
+    target_link_options(${name} PRIVATE "LINKER:--no-undefined")
+  endif()
   vorn_mark_target(${name} ${ARG_WINDOWS})
 endfunction()
 

@@ -60,6 +60,9 @@ class CRecordingCmdUI : public CCmdUI {
 wxDialog* ModalDialog();
 // Handles pending events for about `ms` milliseconds.
 void Pump(int ms = 50);
+// Steps that answer the file dialog open at the time: the check sees it, then the path is chosen
+// and the dialog's OK pressed.
+void ChooseFile(ModalDriver& driver, const CString& path, std::function<void(wxDialog&)> check = nullptr);
 // Saves a picture of the window as it is on screen; returns the path, empty on failure.
 CString SaveScreenshot(wxWindow* window, const char* name);
 

@@ -13,13 +13,16 @@ BOOL CBitmapStatic::SetBitmap(UINT nIDResource) {
   return m_loaded ? TRUE : FALSE;
 }
 
-void CBitmapStatic::OnPaint() {
-  CPaintDC dc(this);
-  if (!m_loaded) return;
+void DrawBitmap(CDC& dc, CBitmap& bitmap, int x, int y) {
   CDC memory;
   if (!memory.CreateCompatibleDC(&dc)) return;
-  CBitmap* old = memory.SelectObject(&m_bitmap);
-  const CSize size = m_bitmap.GetSize();
-  dc.BitBlt(0, 0, size.cx, size.cy, &memory, 0, 0, SRCCOPY);
+  CBitmap* old = memory.SelectObject(&bitmap);
+  const CSize size = bitmap.GetSize();
+  dc.BitBlt(x, y, size.cx, size.cy, &memory, 0, 0, SRCCOPY);
   memory.SelectObject(old);
+}
+
+void CBitmapStatic::OnPaint() {
+  CPaintDC dc(this);
+  if (m_loaded) DrawBitmap(dc, m_bitmap, 0, 0);
 }

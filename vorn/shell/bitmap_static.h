@@ -2,6 +2,9 @@
 // A control that shows a picture from the resources, drawn at its top-left corner.
 #include "ui/wnd.h"
 
+// Draws the whole bitmap with its top-left corner at (x, y).
+void DrawBitmap(CDC& dc, CBitmap& bitmap, int x, int y);
+
 class CBitmapStatic : public CWnd {
  public:
   CBitmapStatic() = default;

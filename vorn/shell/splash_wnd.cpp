@@ -1,5 +1,6 @@
 #include "shell/splash_wnd.h"
 
+#include "shell/bitmap_static.h"
 #include "shell/main_frame.h"
 #include "ui/app.h"
 #include "shell/shell_ids.h"
@@ -81,12 +82,7 @@ int CSplashWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
 void CSplashWnd::OnPaint() {
   CPaintDC dc(this);
-  CDC memory;
-  if (!memory.CreateCompatibleDC(&dc)) return;
-  CBitmap* old = memory.SelectObject(&m_bitmap);
-  const CSize size = m_bitmap.GetSize();
-  dc.BitBlt(0, 0, size.cx, size.cy, &memory, 0, 0, SRCCOPY);
-  memory.SelectObject(old);
+  DrawBitmap(dc, m_bitmap, 0, 0);
 }
 
 void CSplashWnd::OnTimer(UINT_PTR) { HideSplashScreen(); }

@@ -22,7 +22,7 @@
 #include "shell/vorn_edit_view.h"
 #include "shell/vorn_tree_view.h"
 #include "shell/window_registry.h"
-#include "ui/filedlg.h"
+#include "ui/file_dialog.h"
 #include "ui/helpbook.h"
 #include "ui/menu.h"
 #include "ui/oledata.h"

@@ -3,7 +3,7 @@
 #include "core/messages.h"
 #include "core/profile.h"
 #include "ui/doctemplate.h"
-#include "ui/filedlg.h"
+#include "ui/file_dialog.h"
 
 IMPLEMENT_DYNAMIC(CZebApp, CWinApp)
 

@@ -4,7 +4,7 @@
 
 #include "ui/app.h"
 #include "ui/doctemplate.h"
-#include "ui/filedlg.h"
+#include "ui/file_dialog.h"
 #include "ui/menu.h"
 #include "ui/recentfiles.h"
 #include "ui/wnd.h"

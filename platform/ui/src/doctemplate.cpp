@@ -4,7 +4,7 @@
 
 #include "core/resources.h"
 #include "ui/app.h"
-#include "ui/filedlg.h"
+#include "ui/file_dialog.h"
 #include "ui/menu.h"
 
 IMPLEMENT_DYNAMIC(CDocTemplate, CCmdTarget)
@@ -210,6 +210,8 @@ BOOL CDocManager::DoPromptFileName(CString& fileName, LPCTSTR title, DWORD lFlag
   if (pTemplate) {
     filter = AfxFilterOfTemplate(*pTemplate);
     pTemplate->GetDocString(defaultExt, CDocTemplate::filterExt);
+    // The dialog takes the extension without its dot.
+    if (!defaultExt.IsEmpty() && defaultExt[0] == '.') defaultExt = defaultExt.Mid(1);
   } else {
     for (CDocTemplate* docTemplate : m_templates) {
       const CString one = AfxFilterOfTemplate(*docTemplate);

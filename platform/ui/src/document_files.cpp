@@ -7,7 +7,7 @@
 #include "ui/app.h"
 #include "ui/doctemplate.h"
 #include "ui/docview.h"
-#include "ui/filedlg.h"
+#include "ui/file_dialog.h"
 
 BEGIN_MESSAGE_MAP(CDocument, CCmdTarget)
   ON_COMMAND(0xE102, OnFileClose)

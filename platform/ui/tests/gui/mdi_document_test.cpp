@@ -7,12 +7,14 @@
 #include <fstream>
 #include <sstream>
 
+#include <wx/filedlg.h>
+
 #include "core/archive.h"
 #include "core/messages.h"
 #include "core/profile.h"
 #include "ui/app.h"
 #include "ui/doctemplate.h"
-#include "ui/filedlg.h"
+#include "ui/file_dialog.h"
 #include "ui/mdi.h"
 #include "ui/menu.h"
 #include "ui/recentfiles.h"
@@ -84,7 +86,6 @@ class MdiDocumentTest : public ::testing::Test {
     Pump(100);
   }
   void TearDown() override {
-    SetFileChooser(nullptr);
     for (CDocument* doc : std::vector<CDocument*>(notes_->GetDocuments())) doc->SetModifiedFlag(FALSE);
     if (main_ && app_.m_pMainWnd) main_->SendMessage(WM_CLOSE);
     Pump(100);
@@ -165,12 +166,13 @@ TEST_F(MdiDocumentTest, ADocumentSavesUnderTheChosenNameAndOpensBackOnce) {
   doc->m_text = "first line";
   doc->SetModifiedFlag(TRUE);
   const std::filesystem::path path = folder_ / "kept";
-  SetFileChooser([&path](const CFileChoice& choice, CString& chosen) {
-    EXPECT_EQ(choice.filter, "Note Files (*.note)|*.note|All Files (*.*)|*.*");
-    chosen = path.c_str();
-    return TRUE;
+  ModalDriver saveAs;
+  ChooseFile(saveAs, path.c_str(), [](wxDialog& dialog) {
+    EXPECT_EQ(dynamic_cast<wxFileDialog&>(dialog).GetWildcard(), "Note Files (*.note)|*.note|All Files (*.*)|*");
   });
+  saveAs.Start();
   main_->SendMessage(WM_COMMAND, 0xE104);
+  EXPECT_TRUE(saveAs.Finished());
   const std::filesystem::path saved = folder_ / "kept.note";
   ASSERT_TRUE(std::filesystem::exists(saved));
   std::ifstream in(saved);

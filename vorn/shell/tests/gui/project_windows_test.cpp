@@ -7,13 +7,15 @@
 #include <fstream>
 #include <sstream>
 
+#include <wx/filedlg.h>
+
 #include "case_window_view.h"
 #include "model/case/branch.h"
 #include "model/case/vorn_case.h"
 #include "plots/ui/apparent_ohip_plot_view.h"
 #include "program_fixture.h"
 #include "shell/shell_ids.h"
-#include "ui/filedlg.h"
+#include "ui/file_dialog.h"
 #include "ui/menu.h"
 #include "ui/recentfiles.h"
 
@@ -33,7 +35,6 @@ std::string Bytes(const std::filesystem::path& path) {
 class ProjectWindowsTest : public ProgramTest {
  protected:
   void TearDown() override {
-    SetFileChooser(nullptr);
     if (caseTemplate_) {
       // The template's windows go with the project first.
       if (CVornDoc* project = Project()) project->SetModifiedFlag(FALSE);
@@ -80,13 +81,13 @@ class ProjectWindowsTest : public ProgramTest {
 TEST_F(ProjectWindowsTest, SaveAsWritesAFileThatOpensEqualAndTakesItsName) {
   OpenExample("gas_with_aquifer.vrn");
   const std::filesystem::path saved = settings_ / "renamed.vrn";
-  SetFileChooser([&saved](const CFileChoice& choice, CString& path) {
-    EXPECT_FALSE(choice.open);
-    EXPECT_TRUE(choice.filter.Find("*.vrn") >= 0) << choice.filter.GetString();
-    path = saved.string().c_str();
-    return TRUE;
+  vorn::ui::test::ModalDriver saveAs;
+  vorn::ui::test::ChooseFile(saveAs, saved.string().c_str(), [](wxDialog& dialog) {
+    EXPECT_TRUE(dynamic_cast<wxFileDialog&>(dialog).GetWildcard().Contains("*.vrn"));
   });
+  saveAs.Start();
   Command(ID_FILE_SAVE_AS);
+  EXPECT_TRUE(saveAs.Finished());
   ASSERT_TRUE(std::filesystem::exists(saved)) << messages_.LastText().GetString();
   EXPECT_EQ(Project()->GetTitle(), "renamed");
   EXPECT_EQ(TitleOf(MainFrame()), "Vorn 12/14/2018 - renamed");
