@@ -12,6 +12,7 @@
 #include "case_window_view.h"
 #include "model/case/branch.h"
 #include "model/case/vorn_case.h"
+#include "plots/ui/apparent_ohip_plot_view.h"
 #include "program_fixture.h"
 #include "shell/shell_ids.h"
 #include "ui/file_dialog.h"
@@ -255,9 +256,10 @@ TEST_F(ProjectWindowsTest, RunningAnItemOpensItsWindowAndAHeadingRunsNothing) {
   Tree().SelectItem(vornCase->GetBranchArray().GetAt(6)->GetTreeItem());
   EXPECT_TRUE(outline->RunSelectedItem());
   EXPECT_EQ(messages_.LastText(), "The PVT window is not available yet.");
-  Tree().SelectItem(vornCase->GetBranchArray().GetAt(25)->GetTreeItem());
+  // A plot item whose window is not built yet: the prediction plots.
+  Tree().SelectItem(vornCase->GetBranchArray().GetAt(131)->GetTreeItem());
   EXPECT_TRUE(outline->RunSelectedItem());
-  EXPECT_EQ(messages_.LastText(), "The Plot window is not available yet.");
+  EXPECT_EQ(messages_.LastText(), "The Prediction Plot window is not available yet.");
   // The project's log item brings the log forward.
   Tree().SelectItem(Project()->GetBranchArray().GetAt(2)->GetTreeItem());
   EXPECT_TRUE(outline->RunSelectedItem());
@@ -350,9 +352,12 @@ TEST_F(ProjectWindowsTest, TheAnalysisMenuListsTheOutlinesAnalysesWhenItOpens) {
   CString first;
   calculate->GetMenuString(0, first, MF_BYPOSITION);
   EXPECT_EQ(first, "Apparent OOIP - Apparent OOIP vs. Time");
-  // The command opens the analysis' plot (one less than its report id): not there yet.
+  // The command opens the analysis' plot (one less than its report id).
   Command(64);
-  EXPECT_EQ(messages_.LastText(), "The Plot window is not available yet.");
+  EXPECT_TRUE(messages_.Messages().empty()) << messages_.LastText();
+  auto* plot = FindView<CApparentOHIPPlotView>();
+  ASSERT_NE(plot, nullptr);
+  EXPECT_EQ(plot->GetPlotKind(), 12);
 }
 
 }  // namespace
