@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "scratch_folder.h"
 #include "zeb_grid_fixture.h"
 
 namespace {
@@ -111,7 +112,7 @@ TEST_F(GridEditing, PasteWithColumnEditingAddsTextColumns) {
 
 TEST_F(GridEditing, OutputToFileWithAndWithoutTitles) {
   grid.GetColAttrib(1)->SetContents(0, CString("A"));
-  const std::filesystem::path path = std::filesystem::temp_directory_path() / "zeb_grid_output_test.txt";
+  const std::filesystem::path path = FreshScratchFolder("zeb_grid_output") / "output.txt";
   struct Case {
     BOOL rowHeaders, columnHeaders, selection;
     const char* expected;
@@ -134,7 +135,7 @@ TEST_F(GridEditing, OutputToFileWithAndWithoutTitles) {
   }
   CFile closed;
   EXPECT_FALSE(grid.OutputToFile(&closed, ',', FALSE, FALSE, FALSE));
-  std::filesystem::remove(path);
+  std::filesystem::remove_all(path.parent_path());
 }
 
 std::vector<UINT> Ids(const std::vector<CZebGridMenuItem>& items) {

@@ -15,6 +15,7 @@
 #include "core/exceptions.h"
 #include "core/file.h"
 #include "core/messages.h"
+#include "scratch_folder.h"
 
 namespace vorn::archive::testing {
 
@@ -32,14 +33,7 @@ inline constexpr double kAppVersion = 2.16;
 class ArchiveTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-    for (char& ch : name) {
-      if (ch == '/') ch = '_';
-    }
-    folder_ = std::filesystem::temp_directory_path() / ("kipnor32_" + name + "_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
+    folder_ = FreshScratchFolder("kipnor32");
   }
   void TearDown() override { std::filesystem::remove_all(folder_); }
 

@@ -6,6 +6,7 @@
 
 #include "shell/frame_titles.h"
 #include "shell/help_paths.h"
+#include "scratch_folder.h"
 #include "shell/log_stamp.h"
 
 namespace vorn::shell {
@@ -20,8 +21,7 @@ TEST(HelpPaths, TheCommandsPathNamesTheIntroductionOfTheBook) {
 }
 
 TEST(HelpPaths, TheBookBesideTheInstalledProgramComesBeforeTheSourceTreesAndNoneGivesNothing) {
-  const std::filesystem::path root = std::filesystem::temp_directory_path() / "vorn_help_paths";
-  std::filesystem::remove_all(root);
+  const std::filesystem::path root = FreshScratchFolder("vorn_help_paths");
   const std::filesystem::path installed = root / "share" / "vorn" / "help";
   const std::filesystem::path source = root / "source";
   std::filesystem::create_directories(installed);

@@ -19,6 +19,7 @@
 #include "ui/menu.h"
 #include "ui/recentfiles.h"
 #include "ui/treectrl.h"
+#include "scratch_folder.h"
 #include "ui_test_support.h"
 
 namespace vorn::ui::test {
@@ -71,9 +72,7 @@ class CNotesApp : public CWinApp {};
 class MdiDocumentTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() / "vorn_mdi_documents";
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
+    folder_ = FreshScratchFolder("vorn_mdi_documents");
     SetApplicationProfilePath((folder_ / "NOTES.INI").c_str());
     main_ = new CMDIFrameWnd;
     ASSERT_TRUE(main_->LoadFrame(IDR_NOTES_FRAME));

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/profile.h"
+#include "scratch_folder.h"
 #include "ui/recentfiles.h"
 
 namespace {
@@ -14,9 +15,7 @@ namespace {
 class RecentFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() / "vorn_recent_files";
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
+    folder_ = FreshScratchFolder("vorn_recent_files");
     SetApplicationProfilePath((folder_ / "TEST.INI").c_str());
   }
   void TearDown() override {

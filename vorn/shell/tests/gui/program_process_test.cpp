@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+#include "scratch_folder.h"
+
 namespace {
 
 // The names of the windows on the display.
@@ -44,9 +46,7 @@ class ProgramProcessTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (std::system("command -v xwininfo >/dev/null 2>&1") != 0) GTEST_SKIP() << "xwininfo (x11-utils) is missing";
-    settings_ = std::filesystem::temp_directory_path() / "vorn_program_process";
-    std::filesystem::remove_all(settings_);
-    std::filesystem::create_directories(settings_);
+    settings_ = FreshScratchFolder("vorn_program_process");
   }
   void TearDown() override {
     if (child_ > 0) {
