@@ -165,6 +165,39 @@ TEST(LinearFit, ExactDataGiveSigmaZero) {
   EXPECT_EQ(plane.GetSigma(), 0.0);
 }
 
+// An influx term of 3e8 beside an intercept of 1 (a Havlena & Odeh plot with times in days)
+// was refused as singular, while the same data with times in thousands of days fitted: the
+// result must not depend on the units of x.
+TEST(LinearFit, TheResultDoesNotDependOnTheUnitsOfX) {
+  const double scatter[] = {0.4, -0.7, 0.1, 0.9, -0.3, -0.5, 0.6, -0.2};
+  const double intercept = 45000.0, slope = 1.2e-4;
+  double results[2][2] = {};
+  const double units[] = {1.0, 1e-3};
+  for (int u = 0; u < 2; ++u) {
+    CLineFit fit;
+    for (int i = 0; i < 8; ++i) {
+      const double x = 3.0e8 + 2.0e7 * i;
+      fit.AddPoint(x * units[u], intercept + slope * x + scatter[i]);
+    }
+    ASSERT_TRUE(fit.Calculate()) << "unit " << units[u];
+    results[u][0] = fit.GetParameter(0);
+    results[u][1] = fit.GetParameter(1) * units[u];
+    EXPECT_NEAR(results[u][0], intercept, 5.0);
+    EXPECT_NEAR(results[u][1], slope, 1e-8);
+  }
+  EXPECT_NEAR(results[1][0], results[0][0], 1e-9 * intercept);
+  EXPECT_NEAR(results[1][1], results[0][1], 1e-9 * slope);
+  // A basis function that is zero at every point leaves nothing to fit.
+  CPlaneFit plane(2);
+  for (int i = 0; i < 4; ++i) {
+    CVector x(2);
+    x[0] = i;
+    x[1] = 0.0;
+    plane.AddPoint(x, 2.0 * i);
+  }
+  EXPECT_FALSE(plane.Calculate());
+}
+
 TEST(LinearFit, ABasisOfTheWrongSizeFails) {
   CBrokenBasisFit fit;
   fit.AddPoint(1, 1);

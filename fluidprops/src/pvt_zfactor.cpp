@@ -15,8 +15,13 @@ using quarlo::RankineOf;
 
 namespace {
 
-// Residual evaluations an iterative method may take.
+// Residual evaluations Dranchuk-Purvis-Robinson may take.
 constexpr int kMaxEvaluations = 25;
+// Hall-Yarborough and Dranchuk-Abou-Kassem run on until they converge. Near the critical
+// temperature (Tpr 1.02 to 1.08) their Newton iterations take up to 42 evaluations, and at
+// most 54 (Hall-Yarborough) and 93 (Dranchuk-Abou-Kassem) from Tpr 1.0 to 4 and Ppr up to 30:
+// only an iteration that keeps circling a root reaches this bound.
+constexpr int kMaxRootEvaluations = 200;
 constexpr double kTolerance = 0.0001;
 
 struct GopalRow {
@@ -79,7 +84,7 @@ int HallYarborough(double Tpr, double Ppr, double& z) {
   }
   const double tolerance = ResidualTolerance(A * Ppr);
   double y = 0.001;
-  for (int evaluation = 0; evaluation < kMaxEvaluations; ++evaluation) {
+  for (int evaluation = 0; evaluation < kMaxRootEvaluations; ++evaluation) {
     if (y > 1.0) y = 0.6;
     if (y <= 0.0) {
       z = GopalBands(Tpr, Ppr);
@@ -150,7 +155,7 @@ int DranchukAbouKassem(double Tpr, double Ppr, double& z) {
   const quarlo::DakTerms k(Tpr);
   const double Tpr3 = GuardedPow(Tpr, 3);
   double current = 1.0;
-  for (int step = 0; step < kMaxEvaluations; ++step) {
+  for (int step = 0; step < kMaxRootEvaluations; ++step) {
     const double r = 0.27 * Ppr / (current * Tpr);
     const double r2 = GuardedPow(r, 2), r5 = GuardedPow(r, 5);
     const double a = 0.721 * r2;

@@ -56,6 +56,10 @@ inline double BeggsBrill(double Tpr, double Ppr) {
   return A + (1.0 - A) * std::exp(-B) + C * std::pow(Ppr, D);
 }
 
+// Hall-Yarborough and Dranchuk-Abou-Kassem iterate until they converge, within this many
+// evaluations; DPR stops after 25.
+inline constexpr int kRootEvaluations = 200;
+
 // The Hall-Yarborough and DPR residuals are taken against 1e-4 times their pressure term
 // when that term is below 1 (the library's mend of the absolute test).
 inline double Tolerance(double pressureTerm) { return 1e-4 * std::min(1.0, pressureTerm); }
@@ -80,7 +84,7 @@ inline int HallYarborough(double Tpr, double Ppr, double& z) {
   }
   const HyTerms k = HallYarboroughTerms(Tpr);
   double y = 0.001;
-  for (int n = 1; n <= 25; ++n) {
+  for (int n = 1; n <= kRootEvaluations; ++n) {
     if (y > 1.0) y = 0.6;
     if (y <= 0.0) {
       z = GopalAboveLowPressure(Tpr, Ppr);
@@ -151,7 +155,7 @@ inline double DakResidual(double z, double Tpr, double Ppr) {
 inline int DranchukAbouKassem(double Tpr, double Ppr, double& z) {
   const DakCoefficients c = Dak(Tpr);
   double zk = 1.0;
-  for (int n = 1; n <= 25; ++n) {
+  for (int n = 1; n <= kRootEvaluations; ++n) {
     const double r = 0.27 * Ppr / (zk * Tpr);
     const double F = DakResidual(zk, Tpr, Ppr);
     const double r2 = RefPow(r, 2);

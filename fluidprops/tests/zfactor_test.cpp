@@ -30,6 +30,21 @@ int LibraryZ(ZFAC_COR method, double Tpr, double Ppr, double& z) {
 double ReducedT(double Tpr) { return (Tpr * kTpc - 460.0 + 460.0) / kTpc; }
 double ReducedP(double Ppr) { return Ppr * kPpc / kPpc; }
 
+// The root of f between lo and hi, where f changes sign, by bisection.
+template <class F>
+double Bisect(F&& f, double lo, double hi) {
+  const bool lowNegative = f(lo) < 0;
+  for (int i = 0; i < 200 && lo < hi; ++i) {
+    const double mid = 0.5 * (lo + hi);
+    if ((f(mid) < 0) == lowNegative) {
+      lo = mid;
+    } else {
+      hi = mid;
+    }
+  }
+  return 0.5 * (lo + hi);
+}
+
 constexpr ZFAC_COR kMethods[5] = {ZFAC_HALL_YARBOROUGH, ZFAC_BEGGS_BRILL, ZFAC_DRANCHUK_PURVIS_ROBINSON, ZFAC_GOPAL,
                                   ZFAC_DRANCHUK_ABOU_KASSEM};
 constexpr ZFAC_COR kEquationsOfState[3] = {ZFAC_HALL_YARBOROUGH, ZFAC_DRANCHUK_PURVIS_ROBINSON,
@@ -66,28 +81,14 @@ TEST(ZFactorReference, GopalWorkedByHand) {
 TEST(ZFactorReference, ConvergedValuesSolveTheirEquations) {
   // Each iterative result is the root of its published equation to the convergence test's
   // accuracy: the root is found here by bisection, not by Newton's method.
-  const auto bisect = [](auto&& f, double lo, double hi) {
-    double flo = f(lo);
-    for (int i = 0; i < 200; ++i) {
-      const double mid = 0.5 * (lo + hi);
-      const double fmid = f(mid);
-      if ((fmid < 0) == (flo < 0)) {
-        lo = mid;
-        flo = fmid;
-      } else {
-        hi = mid;
-      }
-    }
-    return 0.5 * (lo + hi);
-  };
   for (double Tpr : {1.3, 1.6, 2.0, 2.6}) {
     for (double Ppr : {0.5, 1.5, 3.0, 6.0, 10.0}) {
       SCOPED_TRACE(::testing::Message() << "Tpr " << Tpr << " Ppr " << Ppr);
       const double T = ReducedT(Tpr), P = ReducedP(Ppr);
       const zref::HyTerms k = zref::HallYarboroughTerms(T);
-      const double y = bisect([&](double v) { return zref::HyResidual(v, k.A, k.B, k.C, k.D, P); }, 1e-9, 0.9);
-      const double r = bisect([&](double v) { return zref::DprResidual(v, T, P); }, 1e-9, 3.0);
-      const double zDak = bisect([&](double v) { return zref::DakResidual(v, T, P); }, 0.2, 3.0);
+      const double y = Bisect([&](double v) { return zref::HyResidual(v, k.A, k.B, k.C, k.D, P); }, 1e-9, 0.9);
+      const double r = Bisect([&](double v) { return zref::DprResidual(v, T, P); }, 1e-9, 3.0);
+      const double zDak = Bisect([&](double v) { return zref::DakResidual(v, T, P); }, 0.2, 3.0);
       double z = 0.0;
       ASSERT_EQ(LibraryZ(ZFAC_HALL_YARBOROUGH, Tpr, Ppr, z), 0);
       EXPECT_TRUE(RelativelyNear(z, k.A * P / y, 1e-4));
@@ -109,14 +110,42 @@ TEST(ZFactorStatus, NoPseudoCriticalTemperatureComesFirstThenTheMethod) {
   EXPECT_EQ(z, -3.0);
 }
 
-TEST(ZFactorStatus, NoConvergenceInTwentyFiveEvaluationsGivesOne) {
-  // Near the critical point the iterations of each equation of state wander.
+TEST(ZFactorConvergence, HallYarboroughAndDakFindTheirRootsNearTheCriticalTemperature) {
+  // Each equation has one root for a density between none and full packing (Hall-Yarborough:
+  // its residual is -A Ppr at y = 0 and grows without bound towards y = 1) or for z between
+  // 0.05 and 4 (Dranchuk-Abou-Kassem). Near Tpr 1.02 to 1.08 the Newton iterations need up to
+  // 42 evaluations, and Hall-Yarborough gave up at 25 with z = 1 (Tpr 1.08, Ppr 4.09 to 4.21).
+  // Hall-Yarborough's residual test leaves up to 0.07 % where the isotherm is flattest.
+  for (double Tpr = 1.02; Tpr <= 3.0 + 1e-9; Tpr += 0.02) {
+    const double T = ReducedT(Tpr);
+    const zref::HyTerms k = zref::HallYarboroughTerms(T);
+    for (double Ppr = 0.01; Ppr <= 15.0 + 1e-9; Ppr += 0.04) {
+      SCOPED_TRACE(::testing::Message() << "Tpr " << Tpr << " Ppr " << Ppr);
+      const double P = ReducedP(Ppr);
+      const double y = Bisect([&](double v) { return zref::HyResidual(v, k.A, k.B, k.C, k.D, P); }, 0.0, 1.0 - 1e-12);
+      const double zDak = Bisect([&](double v) { return zref::DakResidual(v, T, P); }, 0.05, 4.0);
+      double z = 0.0;
+      ASSERT_EQ(LibraryZ(ZFAC_HALL_YARBOROUGH, Tpr, Ppr, z), 0);
+      ASSERT_TRUE(RelativelyNear(z, k.A * P / y, 1e-3));
+      ASSERT_EQ(LibraryZ(ZFAC_DRANCHUK_ABOU_KASSEM, Tpr, Ppr, z), 0);
+      ASSERT_TRUE(RelativelyNear(z, zDak, 1e-5));
+    }
+  }
+  // The points where Hall-Yarborough stopped short.
+  for (double Ppr : {4.09, 4.15, 4.21}) {
+    double z = 0.0;
+    EXPECT_EQ(LibraryZ(ZFAC_HALL_YARBOROUGH, 1.08, Ppr, z), 0);
+    EXPECT_NE(z, 1.0);
+  }
+}
+
+TEST(ZFactorStatus, AnIterationThatNeverConvergesGivesOne) {
+  // DPR stops after 25 evaluations; at the critical temperature itself the iterations of DPR
+  // and Dranchuk-Abou-Kassem can circle their root without end.
   const struct {
     ZFAC_COR method;
     double Tpr, Ppr;
-  } cases[] = {{ZFAC_HALL_YARBOROUGH, 1.05, 5.2},
-               {ZFAC_DRANCHUK_PURVIS_ROBINSON, 1.0, 1.05},
-               {ZFAC_DRANCHUK_ABOU_KASSEM, 1.0, 1.0}};
+  } cases[] = {{ZFAC_DRANCHUK_PURVIS_ROBINSON, 1.0, 1.05}, {ZFAC_DRANCHUK_ABOU_KASSEM, 1.0, 4.261}};
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "method " << c.method);
     double z = 0.5, expected = 0.0;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/messages.h"
+#include "model/aquifer/radial_eigenvalues.h"
 #include "model/common/numerics.h"
 
 namespace vorn::model {
@@ -14,55 +15,46 @@ constexpr double kPi = 3.141592654;
 // The linear-aquifer series use this rounded pi.
 constexpr double kLinearPi = 3.1416;
 
-// Bessel functions of the first kind, also for negative arguments.
-double BesselJ0(double x) { return std::cyl_bessel_j(0.0, std::fabs(x)); }
-double BesselJ1(double x) { return x < 0.0 ? -std::cyl_bessel_j(1.0, -x) : std::cyl_bessel_j(1.0, x); }
-
-// Fitted eigenvalue of a bounded radial aquifer as a function of rD.
-struct EigenvalueFit {
-  double b, c, d, e, f, g;
-  double At(double rD) const {
-    return b + c * 2.0 / (GuardedExp(rD) - GuardedExp(-rD)) + d * GuardedPow(rD, e) + f * GuardedPow(rD, g);
-  }
-};
-constexpr EigenvalueFit kFirstEigenvalue{-0.00222107, -0.627638, 6.277915, -2.734405, 1.2708, -1.100417};
-constexpr EigenvalueFit kSecondEigenvalue{-0.00796608, -1.85408, 18.71169, -2.758326, 4.829162, -1.009021};
-
-// One decaying term of the bounded radial influx. The Bessel values are squared as they are:
-// a negative J0 or J1 has a positive square, and the sum must reach (rD^2 - 1)/2.
-double BoundedTerm(double beta, double tD, double rD) {
-  const double beta2 = GuardedPow(beta, 2.0);
-  const double j1 = BesselJ1(beta * rD);
-  const double j0 = BesselJ0(beta);
-  const double divisor = beta2 * (j0 * j0 - j1 * j1);
-  if (IsZeroDivisor(divisor)) return 0.0;
-  return 2.0 * GuardedExp(std::max(-beta2 * tD, -700.0)) * j1 * j1 / divisor;
-}
+// Terms whose exponent is below -40 add nothing a double holds beside (rD^2 - 1)/2.
+constexpr double kLargestDecayExponent = 40.0;
 
 }  // namespace
 
 // The infinite radial aquifer of van Everdingen, A.F. and Hurst, W.: "The application of the
-// Laplace transformation to flow problems in reservoirs", Trans. AIME 186 (1949); early and
-// middle times by the fit of Edwardson, M.J. et al., JPT (April 1962).
+// Laplace transformation to flow problems in reservoirs", Trans. AIME 186 (1949); middle times
+// by the fit of Edwardson, M.J. et al., JPT (April 1962). The shortest times take the first
+// four terms of the expansion of the Laplace-space solution K1(sqrt s) / (s^1.5 K0(sqrt s)) in
+// powers of 1 / sqrt s, which meets the fit at tD 0.01 within 0.02 %.
 double WD_radialInfinite(double tD) {
-  if (tD < 0.01) return 2.0 * GuardedPow(tD / kPi, 0.5);
-  if (tD < 200.0) {
+  if (!(tD > 0.0)) return 0.0;
+  if (tD < kRadialShortTimeLimit) {
+    return 2.0 * GuardedPow(tD / kPi, 0.5) + tD / 2.0 - GuardedPow(tD, 1.5) / (6.0 * std::sqrt(kPi)) + tD * tD / 16.0;
+  }
+  if (tD < kRadialLongTimeJoin) {
     const double root = GuardedPow(tD, 0.5002034);
     return (1.129552 * root + 1.160436 * tD + 0.2642821 * GuardedPow(tD, 1.5) + 0.01131791 * GuardedPow(tD, 1.979139)) /
            (0.5900113 * root + 0.04589742 * tD + 1.0);
   }
+  // Both forms are 0.07 % above the exact WD where they meet.
   const double lnT = std::log(tD);
   return GuardedPow(10.0, 4.3989 + 0.43693 * lnT - 4.16078 * GuardedPow(lnT, 0.09));
 }
 
-double RadialBoundaryTime(double rD) {
-  return 0.12368 * GuardedPow(rD, 2.25) - 0.606 * rD - 1.767 + 3.02 * GuardedPow(std::log(rD), 0.5);
-}
+// Until then the outer boundary changes WD by less than 0.01 %.
+double RadialBoundaryTime(double rD) { return GuardedPow(rD - 1.0, 2.0) / 12.0; }
 
-// The bounded radial aquifer of van Everdingen and Hurst (1949): its first two decaying terms.
+// The sealed radial aquifer: its drained volume less its decay terms, each with its exact
+// eigenvalue; from RadialBoundaryTime on a few terms reach full precision.
 double WD_radialBounded(double tD, double rD) {
-  return (GuardedPow(rD, 2.0) - 1.0) / 2.0 - BoundedTerm(kFirstEigenvalue.At(rD), tD, rD) -
-         BoundedTerm(kSecondEigenvalue.At(rD), tD, rD);
+  const double drained = (GuardedPow(rD, 2.0) - 1.0) / 2.0;
+  if (!(rD > 1.0) || !(tD > 0.0)) return tD > 0.0 ? drained : 0.0;
+  const double betaLimit = std::sqrt(kLargestDecayExponent / tD);
+  double decay = 0.0;
+  for (const CRadialDecayTerm& term : RadialDecayTerms(rD, betaLimit)) {
+    if (term.beta > betaLimit) break;
+    decay += term.weight * std::exp(-term.beta * term.beta * tD);
+  }
+  return drained - decay;
 }
 
 double WD_radial(double tD, double rD) {
@@ -74,7 +66,7 @@ double WD_radial(double tD, double rD) {
     AfxMessageBox(" Error - tD greater than 2.0 E12", MB_OK);
     return 0.0;
   }
-  if (RadialBoundaryTime(rD) > tD || rD > 25.0) return WD_radialInfinite(tD);
+  if (tD < RadialBoundaryTime(rD)) return WD_radialInfinite(tD);
   return WD_radialBounded(tD, rD);
 }
 

@@ -7,23 +7,30 @@ namespace vorn::model {
 
 // Largest dimensionless time the radial influx is defined for.
 inline constexpr double kMaxRadialTD = 2e12;
-// Up to this argument a linear aquifer acts as if it had no end.
-inline constexpr double kLinearInfiniteActingLimit = 0.25;
-// From this argument on the bounded linear influx has reached its late-time form.
-inline constexpr double kLinearLateTime = 2.5;
+// The ranges of the radial influx without end: a short-time series below the first, a fit
+// up to the second (where the fit and the long-time form meet), the long-time form beyond.
+inline constexpr double kRadialShortTimeLimit = 0.01;
+inline constexpr double kRadialLongTimeJoin = 286.3882465;
+// Up to this argument a linear aquifer acts as if it had no end: its boundary changes WD by
+// less than 0.001 % (at 0.25 it was 0.35 %).
+inline constexpr double kLinearInfiniteActingLimit = 0.1;
+// From this argument on the bounded linear influx is its late-time form to 1e-13 (from 2.5 the
+// no-flow series still had 0.17 % to go).
+inline constexpr double kLinearLateTime = 12.5;
 
 // Outer boundary of a linear aquifer ("Boundary Condition" of the aquifer data).
 inline constexpr int kLinearConstantPressure = 0;
 inline constexpr int kLinearNoFlow = 1;
 
-// Radial aquifer without end: WD(tD), by the three-range approximation.
+// Radial aquifer without end: WD(tD), by a short-time series, a fit and a long-time form.
 double WD_radialInfinite(double tD);
-// Bounded radial aquifer: (rD^2 - 1)/2 less its two slowest decaying terms.
+// Radial aquifer sealed at rD: (rD^2 - 1)/2 less its decay terms; fast from RadialBoundaryTime.
 double WD_radialBounded(double tD, double rD);
-// The time after which the outer boundary of a radial aquifer of this rD is felt.
+// The time up to which a radial aquifer of this rD acts as if it had no end: (rD - 1)^2 / 12.
 double RadialBoundaryTime(double rD);
-// Radial aquifer of outer radius rD: the bounded form once its boundary is felt (never for
-// rD above 25). rD below 2 or tD above 2e12 shows a message and gives 0.
+// Radial aquifer of outer radius rD: the form without end until its boundary is felt, then the
+// bounded form, for every rD, so that WD never exceeds (rD^2 - 1)/2. rD below 2 or tD above
+// 2e12 shows a message and gives 0.
 double WD_radial(double tD, double rD);
 
 // Linear aquifer without end.
@@ -31,7 +38,7 @@ double WD_linearInfinite(double x);
 // Linear aquifer with the outer boundary `boundary`; 0 for an unknown boundary.
 double WD_linearBounded(double x, int boundary);
 // Linear aquifer at the term's own argument x = a x (tn - ti): the infinite-acting form while
-// x is at most 0.25, else the bounded one.
+// x is at most kLinearInfiniteActingLimit, else the bounded one.
 double WD_linear(double x, int boundary);
 
 // One step of a Schilthuis sum: (Pi - (pj + pi)/2) x (ti - tj).
