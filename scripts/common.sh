@@ -30,3 +30,72 @@ configure_build() {
   local dir="$1"; shift
   cmake -S "$ROOT" -B "$dir" -G Ninja "$@" >/dev/null
 }
+
+# The database tests' surroundings: their own copy of the ODBC driver list (the drivers the
+# packages registered, with the PostgreSQL driver's log per process switched off) and a
+# PostgreSQL server of their own, started by start_test_postgres.
+start_test_databases() {
+  if [ -f /etc/odbcinst.ini ]; then
+    ODBC_TEST_DIR=$(mktemp -d "${TMPDIR:-/tmp}/vorn-odbc.XXXXXX")
+    sed 's/^CommLog=1/CommLog=0/' /etc/odbcinst.ini >"$ODBC_TEST_DIR/odbcinst.ini"
+    export ODBCSYSINI="$ODBC_TEST_DIR"
+  else
+    echo "warning: no ODBC drivers registered (/etc/odbcinst.ini); the database tests will fail" >&2
+  fi
+  start_test_postgres
+}
+
+ODBC_TEST_DIR=""
+stop_test_databases() {
+  stop_test_postgres
+  [ -n "$ODBC_TEST_DIR" ] && rm -rf "$ODBC_TEST_DIR"
+  ODBC_TEST_DIR=""
+}
+
+# A PostgreSQL server of the tests' own: a new cluster in a temporary folder, trusting
+# connections on loopback only (no password anywhere), on a free port. Other test runs on the
+# same machine start their own. Exports VORN_TEST_POSTGRES, the connect string the database
+# tests use; stop_test_postgres stops the server and removes the folder.
+PG_TEST_DIR=""
+start_test_postgres() {
+  local bin port try
+  bin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)
+  if [ -z "$bin" ] || [ ! -x "$bin/initdb" ]; then
+    echo "warning: no PostgreSQL server programs; the PostgreSQL tests will fail" >&2
+    return 0
+  fi
+  PG_TEST_DIR=$(mktemp -d "${TMPDIR:-/tmp}/vorn-pg.XXXXXX")
+  local run=()
+  if [ "$(id -u)" -eq 0 ]; then
+    chown postgres: "$PG_TEST_DIR"
+    run=(runuser -u postgres --)
+  fi
+  if ! "${run[@]}" "$bin/initdb" -A trust -U postgres -E UTF8 --locale=C -D "$PG_TEST_DIR/data" \
+      >"$PG_TEST_DIR/initdb.log" 2>&1; then
+    echo "warning: initdb failed (see $PG_TEST_DIR/initdb.log); the PostgreSQL tests will fail" >&2
+    return 0
+  fi
+  # A port taken by someone else makes the start fail: try another.
+  for try in $(seq 1 20); do
+    port=$((20000 + RANDOM % 40000))
+    if "${run[@]}" "$bin/pg_ctl" -D "$PG_TEST_DIR/data" -l "$PG_TEST_DIR/server.log" -w -t 60 \
+        -o "-p $port -k $PG_TEST_DIR -c listen_addresses=127.0.0.1 -c fsync=off" start >/dev/null 2>&1; then
+      export VORN_TEST_POSTGRES="DRIVER={PostgreSQL Unicode};Server=127.0.0.1;Port=$port;Database=postgres;UID=postgres;CommLog=0;Debug=0;"
+      echo "PostgreSQL test server on 127.0.0.1:$port"
+      return 0
+    fi
+  done
+  echo "warning: the PostgreSQL test server did not start (see $PG_TEST_DIR/server.log)" >&2
+}
+
+stop_test_postgres() {
+  [ -n "$PG_TEST_DIR" ] || return 0
+  local bin run=()
+  bin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)
+  [ "$(id -u)" -eq 0 ] && run=(runuser -u postgres --)
+  if [ -f "$PG_TEST_DIR/data/postmaster.pid" ]; then
+    "${run[@]}" "$bin/pg_ctl" -D "$PG_TEST_DIR/data" -m immediate -w stop >/dev/null 2>&1 || true
+  fi
+  rm -rf "$PG_TEST_DIR"
+  PG_TEST_DIR=""
+}

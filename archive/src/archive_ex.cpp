@@ -1,6 +1,8 @@
 // The archive object, its lines and sections, and the one place where failures end up.
 #include "archive/archive_ex.h"
 
+#include <cstring>
+
 #include "archive_text.h"
 #include "core/exceptions.h"
 #include "core/file.h"
@@ -15,6 +17,22 @@ UINT DirectionOf(const CArchive* archive) {
   if (!archive) AfxThrowInvalidArgException();
   return archive->IsLoading() ? CArchive::load : CArchive::store;
 }
+
+// Whether reading starts at the first byte of the file; a file that cannot tell is read as
+// it stands.
+bool AtFileStart(CFile* file) {
+  if (!file) return false;
+  try {
+    return file->GetPosition() == 0;
+  } catch (CException* e) {
+    e->Delete();
+    return false;
+  }
+}
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
 
 // A section line is at least "[x]": a bracket at each end of the line with its trailing
 // white space removed.
@@ -38,15 +56,53 @@ CArchiveEx::CArchiveEx(CArchive* archive, const CString& applicationName, double
   // What the caller's archive holds back belongs before this archive's lines: its written
   // bytes go out first, and the bytes it read ahead are given back to be read here.
   archive->Flush();
+  firstLineStartsFile_ = IsLoading() && AtFileStart(archive->GetFile());
 }
 
 CArchiveEx::~CArchiveEx() = default;
 
 void CArchiveEx::SetArchive(CArchive& archive) { messageFile_ = archive.GetFile(); }
 
-int CArchiveEx::ReadString(CString& line) { return CArchive::ReadString(line) ? TRUE : FALSE; }
+bool CArchiveEx::NextLine(CString& line) {
+  if (!CArchive::ReadString(line)) {
+    lastLine_ = LineKind::end;
+    return false;
+  }
+  std::string& text = line.str();
+  if (firstLineStartsFile_) {
+    firstLineStartsFile_ = false;
+    // Files saved by common editors may open with a mark of their encoding.
+    if (text.starts_with(kUtf8Mark)) text.erase(0, kUtf8Mark.size());
+    if (text.starts_with(kUtf16LittleEndianMark) || text.starts_with(kUtf16BigEndianMark)) {
+      lastLine_ = LineKind::notText;
+      return false;
+    }
+  }
+  // A NUL byte is no character of a text: the file is damaged or not a text file at all.
+  if (std::memchr(text.data(), '\0', text.size())) {
+    lastLine_ = LineKind::notText;
+    return false;
+  }
+  lastLine_ = LineKind::text;
+  return true;
+}
+
+int CArchiveEx::ReadString(CString& line) {
+  if (!NextLine(line)) return FALSE;
+  if (!watches_.empty()) CountEntriesBeyond(line);
+  return TRUE;
+}
 
 int CArchiveEx::WriteString(const CString& text) {
+  // Written up to its first NUL the line would lose its end and join the next one.
+  if (std::memchr(text.str().data(), '\0', text.str().size())) {
+    std::string copy = text.str();
+    for (char& ch : copy) {
+      if (ch == '\0') ch = ' ';
+    }
+    CArchive::WriteString(copy.c_str());
+    return TRUE;
+  }
   CArchive::WriteString(text);
   return TRUE;
 }
@@ -62,8 +118,12 @@ int CArchiveEx::WriteSectionHeader(UINT nameId) {
 int CArchiveEx::GoToSection(const CString& name) {
   const CString target = "[" + name + "]";
   CString line;
-  while (ReadString(line)) {
-    if (vorn::archive::EqualNoCase(line.str(), target.str())) return TRUE;
+  while (NextLine(line)) {
+    if (vorn::archive::EqualNoCase(line.str(), target.str())) {
+      EndEntryWatches();
+      return TRUE;
+    }
+    if (!watches_.empty()) CountEntriesBeyond(line);
   }
   return HandleError(name);
 }
@@ -82,8 +142,12 @@ int CArchiveEx::ReadSectionHeader(CString& name) {
   return HandleError(nullptr);
 }
 
+void CArchiveEx::ForgetErrorsSince(int count) {
+  if (count >= 0 && count < errorCount_) errorCount_ = count;
+}
+
 int CArchiveEx::HandleError(const char* entry) {
-  hadErrors_ = TRUE;
+  ++errorCount_;
   if (!reportErrors_) return FALSE;
   CString message;
   message.Format("An error occurred while %s line %d!", IsStoring() ? "writing to" : "reading from",
@@ -105,12 +169,62 @@ long long CArchiveEx::LinesLeftBound() const {
     const ULONGLONG length = file->GetLength();
     const ULONGLONG position = file->GetPosition();
     // What the buffer has read ahead is behind the file's position but still to come.
-    const ULONGLONG ahead = kBufferSize;
-    return static_cast<long long>(length > position ? length - position + ahead : ahead);
+    const ULONGLONG ahead = ReadAheadBytes();
+    return static_cast<long long>((length > position ? length - position : 0) + ahead);
   } catch (CException* e) {
     e->Delete();
     return -1;
   }
+}
+
+void CArchiveEx::ExpectNoMoreEntries(const CString& section, const CString& entryStart) {
+  if (!IsLoading() || entryStart.IsEmpty()) return;
+  watches_.push_back({section, entryStart, 0});
+}
+
+void CArchiveEx::CountEntriesBeyond(const CString& line) {
+  const std::string_view text = line.str();
+  const bool sectionLine = text.starts_with('[');
+  for (auto watch = watches_.begin(); watch != watches_.end();) {
+    const std::string_view start = watch->entryStart.str();
+    if (text.size() >= start.size() && vorn::archive::EqualNoCase(text.substr(0, start.size()), start)) {
+      ++watch->count;
+    } else if (sectionLine && !start.starts_with('[')) {
+      // Entries of keys alone end where the next section starts.
+      if (watch->count > 0) unread_.push_back(std::move(*watch));
+      watch = watches_.erase(watch);
+      continue;
+    }
+    ++watch;
+  }
+}
+
+void CArchiveEx::EndEntryWatches() {
+  for (EntryWatch& watch : watches_) {
+    if (watch.count > 0) unread_.push_back(std::move(watch));
+  }
+  watches_.clear();
+}
+
+void CArchiveEx::ReadToEnd() {
+  CString line;
+  while (ReadString(line)) {
+  }
+  EndEntryWatches();
+}
+
+std::vector<CString> CArchiveEx::GetUnreadEntryNotes() const {
+  std::vector<CString> notes;
+  for (const EntryWatch& entries : unread_) {
+    CString note;
+    if (entries.count == 1) {
+      note.Format("1 entry beyond the count of section %s was not read", entries.section.GetString());
+    } else {
+      note.Format("%d entries beyond the count of section %s were not read", entries.count, entries.section.GetString());
+    }
+    notes.push_back(note);
+  }
+  return notes;
 }
 
 int CArchiveEx::ResolveKey(const CArchiveKey& key, std::string_view& text, CString& storage, bool& isNull) {

@@ -11,6 +11,8 @@
 namespace vorn::archive::testing {
 namespace {
 
+using namespace std::string_literals;
+
 const std::string kHeader =
     "[Archive Header]\r\nArchive Version Number=1.03\r\nApplication Name=Vorn\r\nApplication Version Number=2.16\r\n";
 const std::string kArrayStart = "\r\n[CTestPoint Array]\r\n";
@@ -27,9 +29,10 @@ std::string Garbage() {
   return bytes;
 }
 
-int LinesIn(const std::string& bytes) {
-  const int feeds = static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n'));
-  return feeds + (!bytes.empty() && bytes.back() != '\n' ? 1 : 0);
+// The number of the first line that holds a NUL byte: no text, refused where it stands.
+int LineOfFirstNul(const std::string& bytes) {
+  const std::size_t nul = bytes.find('\0');
+  return 1 + static_cast<int>(std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(nul), '\n'));
 }
 
 struct DamagedCase {
@@ -55,7 +58,14 @@ std::vector<DamagedCase> Cases() {
       {"NegativeSize", Project("-1", kPoint), 7, "Size", false},
       {"SizeNotANumber", Project("3x", kPoint), 7, "Size", false},
       {"MissingArraySection", kHeader + "\r\n[Other Array]\r\nSize=0\r\n", 7, "CTestPoint Array", false},
-      {"BinaryGarbage", Garbage(), LinesIn(Garbage()), "Archive Header", false},
+      {"BinaryGarbage", Garbage(), LineOfFirstNul(Garbage()), "Archive Header", false},
+      {"NulInAValue", Project("1", "\r\nPressure=30\0\r\nColour=1 2 3\r\n"s), 9, "Pressure", false},
+      {"NulInAnUnkeyedLine", Project("1", "\0\r\nPressure=3.\r\nColour=1 2 3\r\n"s), 8, nullptr, false},
+      {"NulBeforeTheSection", kHeader + "\r\nx\0y\r\n[CTestPoint Array]\r\nSize=0\r\n"s, 6, "CTestPoint Array", false},
+      {"Utf16LittleEndian", "\xFF\xFE[\0A\0]\0\r\0\n\0"s, 1, "Archive Header", false},
+      {"Utf16BigEndian", "\xFE\xFF\0[\0A\0]\0\r\0\n"s, 1, "Archive Header", false},
+      {"Utf16WithoutMark", "[\0A\0]\0\r\0\n\0"s, 1, "Archive Header", false},
+      {"ShortFileAnnouncingManyPoints", Project("4000", kPoint), 7, "Size", false},
   };
 }
 
@@ -119,6 +129,30 @@ TEST_F(CountBoundTest, CountsUpToTheLinesLeftAreReadAndLargerOnesRefused) {
     EXPECT_TRUE(ar.HadErrors());
   }, FALSE);
   EXPECT_EQ(points.GetSize(), 0);
+}
+
+TEST_F(CountBoundTest, TheBoundIsTheBytesLeftWithNoAllowance) {
+  // After the count line the file holds the bytes of two points: one more item than those
+  // bytes is refused at the count, one message and no item made.
+  const std::string twoPoints = kPoint + kPoint;
+  const std::string justTooMany = std::to_string(twoPoints.size() + 1);
+  CObExArray points;
+  EXPECT_TRUE(ThrowsArchiveError([&] {
+    Reading(Project(justTooMany, twoPoints), [&](CArchiveEx& ar) {
+      ASSERT_TRUE(ar.ReadHeader());
+      points.Serialize(ar, RUNTIME_CLASS(CTestPoint));
+    });
+  }));
+  EXPECT_EQ(points.GetSize(), 0);
+  ASSERT_EQ(sink_.Messages().size(), 1u);
+  EXPECT_EQ(sink_.LastText(), CString(ReadErrorText(7, "Size")));
+  Reading(Project("2", twoPoints), [&](CArchiveEx& ar) {
+    ASSERT_TRUE(ar.ReadHeader());
+    CString line;
+    ASSERT_TRUE(ar.GoToSection("CTestPoint Array"));
+    ASSERT_TRUE(ar.Read(line, "Size"));
+    EXPECT_EQ(ar.LinesLeftBound(), static_cast<long long>(twoPoints.size()));
+  });
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 // version replaces the old one only when the whole archive has reached the disk.
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
 #include "core/archive.h"
 #include "core/cstring.h"
@@ -68,14 +69,25 @@ class CArchiveEx : public CArchive {
   // Lines read or written so far (a written text counts as one line whatever it holds).
   int GetCurLineNum() const { return GetLineNumber(); }
   BOOL ReportsErrors() const { return reportErrors_; }
-  // Whether any failure has been handled so far: with errors not reported, the one way a
-  // caller of a chain of Serialize calls learns that the load went wrong.
-  BOOL HadErrors() const { return hadErrors_; }
+  // Whether any failure has been handled so far that its reader did not recover from: with
+  // errors not reported, the one way a caller of a chain of Serialize calls learns that the
+  // load went wrong.
+  BOOL HadErrors() const { return errorCount_ > 0; }
+  // A reader that steps over a failed line takes its failure back: it notes the count before
+  // the read and, once it has recovered, forgets the failures since.
+  int GetErrorCount() const { return errorCount_; }
+  void ForgetErrorsSince(int count);
+  // After a failed read: whether the failure was one line of text that a reader may step over.
+  // Not at the end of the file, and not for a line that is no text at all (a NUL byte in it).
+  BOOL CanSkipFailedLine() const { return lastLine_ == LineKind::text; }
   // Takes that archive's file as the file named in messages.
   void SetArchive(CArchive& archive);
 
-  // Lines. ReadString gives the next line without its LF or CR LF and FALSE at the end of the
-  // file, reporting nothing. WriteString writes the text unchanged: the caller adds "\r\n".
+  // Lines. ReadString gives the next line without its LF or CR LF, reporting nothing. It gives
+  // FALSE at the end of the file and for a line that is no text: one holding a NUL byte, or a
+  // first line that opens with a UTF-16 byte-order mark (a UTF-8 mark there is dropped).
+  // WriteString writes the text as given, except that a NUL byte is written as a space, so that
+  // the file reads back; the caller adds "\r\n".
   int ReadString(CString& line);
   int WriteString(const CString& text);
 
@@ -135,9 +147,22 @@ class CArchiveEx : public CArchive {
   int Write(DPOINT& point, CArchiveKey key);
   int Read(DPOINT& point, CArchiveKey key);
 
-  // An upper bound of the lines left to read (each takes at least one byte), or -1 when the
-  // file cannot tell. Counts read from a file larger than this are damage.
+  // An upper bound of the lines left to read: the bytes left, as each line takes at least one;
+  // -1 when the file cannot tell. Counts read from a file larger than this are damage.
   long long LinesLeftBound() const;
+
+  // Entries beyond a count. After the last entry of a counted list its reader names the start of
+  // the list's entries (the first line of each, or its first key and "="). Until the next section
+  // is found by GoToSection, or ReadToEnd has read the rest, every line read or skipped that
+  // starts so (case ignored) is an entry beyond the count; the load says so before the project
+  // is used, for the next save would lose them. Entries of keys alone end at the next section
+  // line. Lists that end one after the other (the last of a record, then the record's own list)
+  // are looked for together.
+  void ExpectNoMoreEntries(const CString& section, const CString& entryStart);
+  // Reads the rest of the file, for what it would hold beyond the last count.
+  void ReadToEnd();
+  // "N entries beyond the count of section X were not read", one text per list.
+  std::vector<CString> GetUnreadEntryNotes() const;
 
  private:
   // The key's text, NUL-terminated and valid while key and storage live; FALSE (through
@@ -151,6 +176,19 @@ class CArchiveEx : public CArchive {
   template <class Parse>
   int ReadParsed(const CArchiveKey& key, Parse parse);
 
+  // What the last line read was.
+  enum class LineKind { text, end, notText };
+  // The next line, with no count of entries beyond a list.
+  bool NextLine(CString& line);
+  void CountEntriesBeyond(const CString& line);
+  void EndEntryWatches();
+
+  struct EntryWatch {
+    CString section;
+    CString entryStart;
+    int count = 0;
+  };
+
   // Reused for every line, so that reading and writing a line allocates nothing.
   CString line_;
   CString valueText_;
@@ -159,5 +197,11 @@ class CArchiveEx : public CArchive {
   CString applicationName_;
   double applicationVersion_;
   BOOL reportErrors_;
-  BOOL hadErrors_ = FALSE;
+  int errorCount_ = 0;
+  LineKind lastLine_ = LineKind::text;
+  // The first line read starts the file (a byte-order mark may stand there).
+  bool firstLineStartsFile_ = false;
+  // The lists whose entries beyond their count are looked for, and those that had some.
+  std::vector<EntryWatch> watches_;
+  std::vector<EntryWatch> unread_;
 };

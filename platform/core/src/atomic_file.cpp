@@ -1,6 +1,7 @@
 #include "core/file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,6 +30,36 @@ std::string TemporaryNameBeside(const std::filesystem::path& target) {
   char suffix[48];
   std::snprintf(suffix, sizeof suffix, ".~%ld-%u", static_cast<long>(::getpid()), counter++);
   return (target.parent_path() / ("." + target.filename().string() + suffix)).string();
+}
+
+// The process id in the name of a temporary file of this target, ".name.~PID-N"; 0 for any
+// other name.
+long TemporaryOwner(const std::string& name, const std::string& prefix) {
+  if (!name.starts_with(prefix)) return 0;
+  std::size_t at = prefix.size();
+  long pid = 0;
+  const std::size_t pidStart = at;
+  while (at < name.size() && name[at] >= '0' && name[at] <= '9' && at - pidStart < 10) pid = pid * 10 + (name[at++] - '0');
+  if (at == pidStart || at >= name.size() || name[at] != '-') return 0;
+  const std::size_t countStart = ++at;
+  while (at < name.size() && name[at] >= '0' && name[at] <= '9') ++at;
+  return at > countStart && at == name.size() ? pid : 0;
+}
+
+// A save killed before its rename leaves its temporary file behind: the next save to the same
+// target removes those whose process no longer runs.
+void RemoveLeftTemporaries(const std::filesystem::path& target) {
+  const std::string prefix = "." + target.filename().string() + ".~";
+  const std::filesystem::path folder = target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
+  std::error_code ec;
+  std::filesystem::directory_iterator entry(folder, ec);
+  for (; !ec && entry != std::filesystem::directory_iterator(); entry.increment(ec)) {
+    const long pid = TemporaryOwner(entry->path().filename().string(), prefix);
+    if (pid <= 0 || pid == static_cast<long>(::getpid())) continue;
+    // EPERM: the process runs under another user.
+    if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+    ::unlink(entry->path().c_str());
+  }
 }
 
 // So that the rename itself survives a crash; a folder that cannot be synchronised is no error.
@@ -68,6 +99,7 @@ bool CAtomicFile::Open(const char* fileName, UINT, CFileException* error) {
     return false;
   }
 
+  RemoveLeftTemporaries(target);
   int fd = -1;
   std::string temporary;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {

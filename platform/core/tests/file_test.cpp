@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/archive.h"
 #include "test_files.h"
 
 namespace {
@@ -393,11 +395,11 @@ TEST_F(AtomicWrite, MissingFolderOrFolderTargetFailsCleanly) {
 }
 
 TEST_F(AtomicWrite, ReadOnlyFileIsNotReplaced) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
   ::chmod(Target().c_str(), 0444);
-  CFileException error;
-  EXPECT_FALSE(WriteFileAtomically(Target().c_str(), "x", &error));
-  EXPECT_EQ(error.m_cause, CFileException::accessDenied);
+  EXPECT_TRUE(folder.PassesAsUnprivilegedUser([&] {
+    CFileException error;
+    return !WriteFileAtomically(Target().c_str(), "x", &error) && error.m_cause == CFileException::accessDenied;
+  }));
   ExpectOldFileAlone();
 }
 
@@ -407,6 +409,59 @@ TEST_F(AtomicWrite, SymbolicLinkStaysALinkToTheNewContent) {
   EXPECT_TRUE(std::filesystem::is_symlink(folder.Path("link.ini")));
   EXPECT_EQ(folder.Read("case.ini"), "[Linked]\r\n");
   EXPECT_EQ(folder.Names(), (std::set<std::string>{"case.ini", "link.ini"}));
+}
+
+// The id of a process that has ended.
+pid_t EndedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST_F(AtomicWrite, ASaveRemovesWhatKilledSavesToTheSameFileLeftBehind) {
+  const std::string dead = ".case.ini.~" + std::to_string(EndedProcess()) + "-3";
+  const std::string running = ".case.ini.~1-0";  // the first process runs as long as the system
+  const std::string others[] = {".other.ini.~" + std::to_string(EndedProcess()) + "-0", ".case.ini.~x-0",
+                                ".case.ini.~" + std::to_string(EndedProcess()) + "-", "case.ini.bak"};
+  folder.Write(dead, "[Half");
+  folder.Write(running, "[Half");
+  for (const std::string& name : others) folder.Write(name, "keep");
+  ASSERT_TRUE(WriteFileAtomically(Target().c_str(), "[New]\r\n"));
+  std::set<std::string> expected(std::begin(others), std::end(others));
+  expected.insert({"case.ini", running});
+  EXPECT_EQ(folder.Names(), expected);
+  EXPECT_EQ(folder.Read("case.ini"), "[New]\r\n");
+}
+
+// ------------------------------------------------------------------------------------------
+// Files in memory
+
+TEST(MemFile, ReadsWritesSeeksAndGrowsLikeAFile) {
+  CMemFile file;
+  file.Write("abcdef", 6);
+  EXPECT_EQ(file.GetLength(), 6u);
+  EXPECT_EQ(file.Seek(-4, CFile::current), 2u);
+  file.Write("XYZWV", 5);  // over the end
+  EXPECT_EQ(file.GetBytes(), "abXYZWV");
+  file.SeekToBegin();
+  char buffer[16] = {};
+  EXPECT_EQ(file.Read(buffer, sizeof buffer), 7u);
+  EXPECT_EQ(std::string(buffer, 7), "abXYZWV");
+  EXPECT_EQ(file.Read(buffer, sizeof buffer), 0u);
+  file.Seek(2, CFile::end);
+  file.Write("!", 1);
+  EXPECT_EQ(file.GetBytes(), std::string("abXYZWV\0\0!", 10));
+  file.SetLength(3);
+  EXPECT_EQ(file.GetPosition(), 3u);
+  EXPECT_NE(FileErrorCause([&] { file.Seek(-4, CFile::end); }), -1);
+  CMemFile given(std::string("line one\r\nline two"));
+  CArchive archive(&given, CArchive::load);
+  CString line;
+  ASSERT_TRUE(archive.ReadString(line));
+  EXPECT_EQ(line, "line one");
+  ASSERT_TRUE(archive.ReadString(line));
+  EXPECT_EQ(line, "line two");
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 #pragma once
 // Real files for tests: a temporary folder of their own, and a limit that makes writes fail.
+#include <grp.h>
+#include <pwd.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -29,6 +33,29 @@ class TempFolder {
   TempFolder& operator=(const TempFolder&) = delete;
 
   std::string Path(const std::string& name) const { return (path_ / name).string(); }
+
+  // The check, run by a user without privileges: root may write any file, and CI runs as
+  // root. Then the check runs in a child process as "nobody", to whom the folder and its files
+  // are given first. True when the check passed.
+  bool PassesAsUnprivilegedUser(const std::function<bool()>& check) const {
+    if (::geteuid() != 0) return check();
+    const passwd* nobody = ::getpwnam("nobody");
+    const uid_t uid = nobody ? nobody->pw_uid : 65534;
+    const gid_t gid = nobody ? nobody->pw_gid : 65534;
+    if (::chown(path_.c_str(), uid, gid) != 0) return false;
+    for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+      if (::lchown(entry.path().c_str(), uid, gid) != 0) return false;
+    }
+    const pid_t child = ::fork();
+    if (child < 0) return false;
+    if (child == 0) {
+      const bool dropped = ::setgroups(0, nullptr) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0 && ::geteuid() != 0;
+      ::_exit(dropped && check() ? 0 : 1);
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
 
   // Written and read with the standard library, apart from the code under test.
   void Write(const std::string& name, const std::string& bytes) const {

@@ -54,11 +54,11 @@ CString CAquiferData::GetProductivityIndexUnits() const {
 std::span<const vorn::model::CKeyedField<CAquiferData>> CAquiferData::FileFields() {
   // "Calculate Consts" stands second in the file although it is the last member.
   static const vorn::model::CKeyedField<CAquiferData> fields[] = {
-      {"Active", &CAquiferData::m_nActive},
-      {"Calculate Consts", &CAquiferData::m_nCalculateConstants},
-      {"Geometry", &CAquiferData::m_nGeometry},
-      {"Flow Model", &CAquiferData::m_nFlowModel},
-      {"Boundary Condition", &CAquiferData::m_nBoundaryCondition},
+      {"Active", &CAquiferData::m_nActive, vorn::model::kOffOn},
+      {"Calculate Consts", &CAquiferData::m_nCalculateConstants, vorn::model::kOffOn},
+      {"Geometry", &CAquiferData::m_nGeometry, {kRadial, kBottomwater}},
+      {"Flow Model", &CAquiferData::m_nFlowModel, {kUnsteadyState, kFetkovichPseudoSteadyState}},
+      {"Boundary Condition", &CAquiferData::m_nBoundaryCondition, {kConstantPressure, kNoFlow}},
       {"Porosity", &CAquiferData::m_dPorosity},
       {"Res Thickness", &CAquiferData::m_dResThickness},
       {"Aq Thickness", &CAquiferData::m_dAqThickness},

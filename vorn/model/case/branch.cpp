@@ -82,17 +82,27 @@ COutlineListItem CBranch::GetListItem(int row, int column) const {
 }
 
 void CBranch::Serialize(CArchiveEx& archive) {
+  // A failed write is no damaged item: it fails the save, so that the old file stays.
+  if (archive.IsStoring()) {
+    archive.Write(static_cast<int>(m_nState), kStateKey);
+    return;
+  }
+  const int errorsBefore = archive.GetErrorCount();
+  int state = 0;
   try {
-    if (archive.IsStoring()) {
-      archive.Write(static_cast<int>(m_nState), kStateKey);
+    if (archive.Read(state, kStateKey)) {
+      SetState(static_cast<UINT>(state));
       return;
     }
-    int state = 0;
-    if (archive.Read(state, kStateKey)) SetState(static_cast<UINT>(state));
   } catch (CArchiveException* e) {
-    // The archive has shown its message; the branch keeps the state it had.
+    // The rest of the file is missing or is no text: that fails the section, on this message.
+    if (!archive.CanSkipFailedLine()) throw;
     e->Delete();
   }
+  if (!archive.CanSkipFailedLine()) return;
+  // The archive has shown its message; the branch keeps the state it had, and the load goes
+  // on as if nothing had failed.
+  archive.ForgetErrorsSince(errorsBefore);
 }
 
 CBranch* CBranchArray::GetAt(int i) const {

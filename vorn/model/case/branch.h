@@ -54,8 +54,9 @@ class CBranch : public CObjectEx {
   // The case whose root branch is above this one, or null.
   CVornCase* GetOwningCase() const;
 
-  // The key "State". A failure on it costs the archive's message and nothing more: the branch
-  // keeps its state and the file goes on with the next item.
+  // The key "State". A damaged line costs the archive's message and nothing more: the branch
+  // keeps its state and the file goes on with the next item. The end of the file, or a line
+  // that is no text, fails the load as any other reader's failure does.
   void Serialize(CArchiveEx& archive) override;
 
  private:

@@ -29,9 +29,11 @@ struct CaseRegistry {
   std::map<DWORD, CVornCase*> cases;
 };
 
+// Made once and never destroyed: a case may die after the end of main, in the destructor of a
+// static document, and must still find the registry it leaves.
 CaseRegistry& Registry() {
-  static CaseRegistry registry;
-  return registry;
+  static CaseRegistry* const registry = new CaseRegistry;
+  return *registry;
 }
 
 DWORD RegisterCase(CVornCase* c) {

@@ -37,6 +37,8 @@ class CVornCase : public CObjectEx {
   // Pi options: the p/z line through Pi/Zi (1) or Pi from the regression (2).
   static constexpr int kPiThroughInitial = 1;
   static constexpr int kPiFromRegression = 2;
+  // The section that opens a case's record in the file.
+  static constexpr const char* kSection = "Case";
 
   // The case made to be read from a file: named "Base Case", without outline items.
   CVornCase();

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr const char* kCaseSection = "Case";
+constexpr const char* kCaseSection = CVornCase::kSection;
 constexpr const char* kSensitivitySection = "Sensitivity";
 constexpr const char* kHistoryOptionsSection = "Production History Options";
 constexpr const char* kNameKey = "Name";
@@ -49,10 +49,10 @@ std::span<const vorn::model::CKeyedField<CVornCase>> CVornCase::CaseFields() {
       {"Initial OGIP", &CVornCase::m_dInitialOGIP},
       {"M Ratio", &CVornCase::m_dMRatio},
       {"Abandonment P", &CVornCase::m_dAbandonmentPressure},
-      {"Show Abandonment P Line", &CVornCase::m_nShowAbandonmentLine},
+      {"Show Abandonment P Line", &CVornCase::m_nShowAbandonmentLine, vorn::model::kOffOn},
       {"Ev", &CVornCase::m_dEv},
       {"Sgt", &CVornCase::m_dSgt},
-      {"Use OGIPest", &CVornCase::m_nUseOGIPEstimate},
+      {"Use OGIPest", &CVornCase::m_nUseOGIPEstimate, vorn::model::kOffOn},
       {"OGIPest", &CVornCase::m_dOGIPEstimate},
   };
   return fields;
@@ -108,8 +108,12 @@ void CVornCase::SerializeCaseSection(CArchiveEx& archive) {
     reader.Value(description, kDescriptionKey);
   }
   vorn::model::ReadFields(reader, *this, CaseFields());
-  if (reader.Version() >= kShowUncorrectedPZVersion) reader.Value(m_nShowUncorrectedPZ, kShowUncorrectedPZKey);
-  if (reader.Version() >= kPiOptionVersion) reader.Value(m_nPiOption, kPiOptionKey);
+  if (reader.Version() >= kShowUncorrectedPZVersion) {
+    reader.Choice(m_nShowUncorrectedPZ, kShowUncorrectedPZKey, vorn::model::kOffOn);
+  }
+  if (reader.Version() >= kPiOptionVersion) {
+    reader.Choice(m_nPiOption, kPiOptionKey, {kPiThroughInitial, kPiFromRegression});
+  }
   if (!reader.Ok()) return;
   m_csName = name;
   m_csDescription = description;
@@ -131,7 +135,7 @@ void CVornCase::SerializeSensitivity(CArchiveEx& archive) {
   for (const EAnalysisKind sensitivityKind : kSensitivityKinds) {
     const int kind = KindId(sensitivityKind);
     int present = 0;
-    reader.Value(present, kAnalysisKey);
+    reader.Choice(present, kAnalysisKey, vorn::model::kOffOn);
     if (!reader.Ok() || archive.HadErrors()) return;
     if (!present) continue;
     if (!GetAnalysis(kind)) SetAnalysis(kind, CreateCaseAnalysis(*this, kind));
@@ -151,7 +155,10 @@ void CVornCase::SerializeProductionHistoryOptions(CArchiveEx& archive) {
   vorn::model::CSectionReader reader(archive);
   int table = 0;
   int map = 0;
-  reader.OpeningLine().Section(kHistoryOptionsSection).Value(table, kTableKey).Value(map, kMapKey);
+  reader.OpeningLine()
+      .Section(kHistoryOptionsSection)
+      .Choice(table, kTableKey, vorn::model::kOffOn)
+      .Choice(map, kMapKey, vorn::model::kOffOn);
   if (!reader.Ok()) return;
   m_nHistorySource = table ? 0 : 1;
   m_nSelectionMethod = map ? 0 : 1;

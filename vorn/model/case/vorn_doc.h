@@ -5,6 +5,7 @@
 // that show it are IProjectView; the dialogs and windows it opens belong to the shell
 // (project_views.h).
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/archive.h"
@@ -15,6 +16,7 @@
 #include "model/case/project_views.h"
 
 class CArchiveEx;
+class CFile;
 class CVornCase;
 
 // The cases of a project, owned.
@@ -153,11 +155,12 @@ class CVornDoc {
   // A new project: the outline items, a "Base Case" and the wizard; FALSE when cancelled.
   BOOL OnNewDocument();
   // Reads the project into a new document and takes it over only when the whole file was
-  // read; FALSE, with the project unchanged, otherwise.
+  // read; FALSE, with the project unchanged, otherwise. An open says once what the file held
+  // beyond the counts of its lists, which the next save would not keep.
   BOOL OnOpenDocument(const char* path);
   // Hint 6, then the project into a new version of the file that replaces the old one only
-  // when the whole project was written; FALSE, the old file untouched and the reason shown,
-  // otherwise.
+  // when the whole project was written and reads back as written; FALSE, the old file
+  // untouched and the reason shown, otherwise.
   BOOL OnSaveDocument(const char* path);
   // The whole file: header, "Project", the outline items and the cases.
   void Serialize(CArchive& archive);
@@ -173,7 +176,12 @@ class CVornDoc {
   BOOL IsCommandEnabled(UINT command) const;
 
  private:
+  // The project file in the archive's direction; with errors not reported, false when the load
+  // went wrong.
+  bool SerializeReporting(CArchive& archive, BOOL reportErrors);
   void SerializeProject(CArchiveEx& archive);
+  // Whether the file just written holds the bytes and opens again without a failure.
+  static bool ReadsBackAsWritten(CFile& file, const std::string& bytes);
   // Takes over the contents of a document that was read completely.
   void TakeContents(CVornDoc& loaded);
   // Views of one class; a snapshot, since closing a view changes the list.
@@ -196,6 +204,8 @@ class CVornDoc {
   BOOL m_bModified = FALSE;
   IProjectOutline* m_pOutline = nullptr;
   std::vector<IProjectView*> m_Views;
+  // What the last load of this document found beyond the counts of its lists.
+  std::vector<CString> m_UnreadEntries;
 };
 
 // The open project, or null. Until the application finds it through its document template,

@@ -32,6 +32,7 @@ constexpr const char* kGasCapKey = "Gas Cap";
 constexpr const char* kFailedToOpen = "Failed to open document.";
 constexpr const char* kFailedToSave = "Failed to save document.";
 constexpr const char* kOldFileKept = "The file on disk has not been changed.";
+constexpr const char* kNotReadBack = "The new version did not read back as it was written.";
 
 // The least a case takes in the file: its empty line, its section line and its name.
 constexpr int kLinesPerCase = 3;
@@ -76,21 +77,31 @@ void CVornCaseArray::Serialize(CArchiveEx& archive) {
     cases.back()->Serialize(archive);
   }
   if (!reader.Ok() || archive.HadErrors()) return;
+  // A case opens with its own section.
+  archive.ExpectNoMoreEntries(kCaseArraySection, "[" + CString(CVornCase::kSection) + "]");
   Clean();
   for (auto& vornCase : cases) Add(vornCase.release());
 }
 
-void CVornDoc::Serialize(CArchive& outer) {
-  CArchiveEx archive(&outer, CStringEx::LoadStringS(kApplicationTitleId), kApplicationVersion, TRUE);
+void CVornDoc::Serialize(CArchive& outer) { SerializeReporting(outer, TRUE); }
+
+bool CVornDoc::SerializeReporting(CArchive& outer, BOOL reportErrors) {
+  CArchiveEx archive(&outer, CStringEx::LoadStringS(kApplicationTitleId), kApplicationVersion, reportErrors);
   if (archive.IsStoring()) {
     archive.WriteHeader();
   } else if (!archive.ReadHeader()) {
-    return;
+    return false;
   }
   SerializeProject(archive);
   m_Branches.Serialize(archive);
   if (archive.IsLoading()) RelinkBranches();
   m_Cases.Serialize(archive);
+  if (archive.IsLoading()) {
+    // What the file holds beyond the last case is looked at for cases beyond the count.
+    archive.ReadToEnd();
+    m_UnreadEntries = archive.GetUnreadEntryNotes();
+  }
+  return !archive.HadErrors();
 }
 
 void CVornDoc::SerializeProject(CArchiveEx& archive) {
@@ -119,10 +130,10 @@ void CVornDoc::SerializeProject(CArchiveEx& archive) {
   m_csLog = vorn::model::JoinedLines(lines);
   reader.Value(m_csReservoir, kReservoirKey).Value(m_csEngineer, kEngineerKey);
   ReadStartDate(reader, archive, m_StartDate);
-  reader.Value(m_nVolumeType, kVolumeTypeKey)
-      .Value(m_nTimeType, kTimeTypeKey)
-      .Value(m_nReservoirType, kReservoirTypeKey)
-      .Value(m_nGasCap, kGasCapKey);
+  reader.Choice(m_nVolumeType, kVolumeTypeKey, vorn::model::kOffOn)
+      .Choice(m_nTimeType, kTimeTypeKey, {kDates, kElapsedDays})
+      .Choice(m_nReservoirType, kReservoirTypeKey, {kDryGas, kBlackOil})
+      .Choice(m_nGasCap, kGasCapKey, vorn::model::kOffOn);
 }
 
 void CVornDoc::TakeContents(CVornDoc& loaded) {
@@ -168,7 +179,32 @@ BOOL CVornDoc::OnOpenDocument(const char* path) {
   m_csPathName = path;
   m_csTitle = file.GetFileTitle();
   m_bModified = FALSE;
+  // Said before the project is used: the next save would lose them.
+  if (!loaded->m_UnreadEntries.empty()) {
+    CString text;
+    for (const CString& note : loaded->m_UnreadEntries) text += (text.IsEmpty() ? "" : "\n") + note;
+    AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+  }
   return TRUE;
+}
+
+bool CVornDoc::ReadsBackAsWritten(CFile& file, const std::string& bytes) {
+  // What reached the disk is every byte written, and the program's reader takes it whole.
+  std::string onDisk(bytes.size() + 1, '\0');
+  file.SeekToBegin();
+  if (file.Read(onDisk.data(), static_cast<UINT>(onDisk.size())) != bytes.size()) return false;
+  onDisk.pop_back();
+  if (onDisk != bytes) return false;
+  CVornDoc reread;
+  const vorn::model::CScopedProjectDoc reading(&reread);
+  try {
+    CMemFile written(bytes);
+    CArchive archive(&written, CArchive::load);
+    return reread.SerializeReporting(archive, FALSE);
+  } catch (CException* e) {
+    e->Delete();
+    return false;
+  }
 }
 
 BOOL CVornDoc::OnSaveDocument(const char* path) {
@@ -181,11 +217,22 @@ BOOL CVornDoc::OnSaveDocument(const char* path) {
     return FALSE;
   }
   try {
+    // Written in memory first, so that what reaches the disk can be compared with it.
+    CMemFile project;
+    project.SetFilePath(path);
     {
-      CArchive archive(&file, CArchive::store);
+      CArchive archive(&project, CArchive::store);
       archive.m_strFileName = path;
       Serialize(archive);
       archive.Close();
+    }
+    const std::string& bytes = project.GetBytes();
+    file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+    // No save may replace a file with one that does not open again as it was written.
+    if (!ReadsBackAsWritten(file, bytes)) {
+      file.Abort();
+      AfxMessageBox(CString(kFailedToSave) + "\n" + kNotReadBack + "\n" + kOldFileKept, MB_OK | MB_ICONEXCLAMATION);
+      return FALSE;
     }
     file.Close();
   } catch (CArchiveException* e) {

@@ -18,6 +18,19 @@ CSectionReader& CSectionReader::Section(UINT nameId) {
   return *this;
 }
 
+CSectionReader& CSectionReader::Choice(int& value, const CString& key, CChoices choices) {
+  int read = value;
+  Value(read, key);
+  if (!ok_) return *this;
+  if (!choices.Allows(read)) {
+    ok_ = false;
+    archive_.HandleError(key);
+    return *this;
+  }
+  value = read;
+  return *this;
+}
+
 CSectionReader& CSectionReader::Count(int& count, const CString& key, int linesPerItem, int maximum) {
   int read = 0;
   Value(read, key);

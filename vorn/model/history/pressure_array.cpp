@@ -143,6 +143,8 @@ void CPressureArray::Serialize(CArchiveEx& archive) {
     entries.push_back(std::move(entry));
   }
   if (!reader.Ok()) return;
+  // Each entry opens with its time.
+  archive.ExpectNoMoreEntries(kArraySection, "Date=");
   Clean();
   for (auto& entry : entries) Add(entry.release());
 }

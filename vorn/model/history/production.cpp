@@ -78,6 +78,8 @@ void CProductionArray::Serialize(CArchiveEx& archive) {
     records.push_back(std::move(record));
   }
   if (!reader.Ok()) return;
+  // Each record opens with its time.
+  archive.ExpectNoMoreEntries(kArraySection, "Date=");
   FreeCurveCache();
   Clean();
   for (auto& record : records) Add(record.release());

@@ -12,6 +12,8 @@ constexpr double kFBHPHistoryVersion = 2.14;
 
 using vorn::model::CSectionReader;
 
+constexpr vorn::model::CChoices kOnlyChoice{0, 0};
+
 // A table's sub-section: "Size", then each row's keys.
 template <class Row, std::size_t N>
 void WriteTable(CArchiveEx& archive, const char* section, const std::vector<Row>& rows,
@@ -29,6 +31,8 @@ void ReadTable(CSectionReader& reader, const char* section, std::vector<Row>& ro
   if (!reader.Ok()) return;
   rows.assign(static_cast<std::size_t>(count), Row{});
   for (Row& row : rows) vorn::model::ReadFields(reader, row, std::span<const vorn::model::CKeyedField<Row>>(columns));
+  // Each row opens with its first column.
+  if (reader.Ok()) reader.Archive().ExpectNoMoreEntries(section, CString(columns[0].key) + "=");
 }
 
 using WellCountRow = CWellData::WellCountRow;
@@ -48,10 +52,11 @@ const vorn::model::CKeyedField<FBHPRow> kFBHPColumns[] = {{"Days", &FBHPRow::day
 
 std::span<const vorn::model::CKeyedField<CWellData>> CWellData::FileFields() {
   static const vorn::model::CKeyedField<CWellData> fields[] = {
-      {"PI Source", &CWellData::m_nPISource},
-      {"Calculation Type", &CWellData::m_nCalculationType},
-      {"Relative Permeability Option", &CWellData::m_nRelPermOption},
-      {"Viscosity Option", &CWellData::m_nViscosityOption},
+      // The options page offers one entry for each option.
+      {"PI Source", &CWellData::m_nPISource, kOnlyChoice},
+      {"Calculation Type", &CWellData::m_nCalculationType, kOnlyChoice},
+      {"Relative Permeability Option", &CWellData::m_nRelPermOption, kOnlyChoice},
+      {"Viscosity Option", &CWellData::m_nViscosityOption, kOnlyChoice},
       {"FBHP", &CWellData::m_dFBHP},
       {"RESP", &CWellData::m_dRESP},
       {"Qf", &CWellData::m_dQf},

@@ -85,6 +85,8 @@ bool CGCPSeries::Load(CArchiveEx& archive) {
   reader.Section(kSection).Count(count, "Count", kLinesPerPoint);
   std::vector<Point> points(reader.Ok() ? static_cast<std::size_t>(count) : 0);
   for (Point& p : points) reader.Value(p.time, "Time").Value(p.gpg, "Gpg");
-  if (reader.Ok()) m_Points = std::move(points);
-  return reader.Ok();
+  if (!reader.Ok()) return false;
+  archive.ExpectNoMoreEntries(kSection, "Time=");
+  m_Points = std::move(points);
+  return true;
 }

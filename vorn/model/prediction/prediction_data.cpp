@@ -50,12 +50,12 @@ CPredictionData::~CPredictionData() = default;
 
 std::span<const vorn::model::CKeyedField<CPredictionData>> CPredictionData::FileFields() {
   static const vorn::model::CKeyedField<CPredictionData> fields[] = {
-      {"History", &CPredictionData::m_nHistory},
-      {"Predictions", &CPredictionData::m_nPredictions},
+      {"History", &CPredictionData::m_nHistory, vorn::model::kOffOn},
+      {"Predictions", &CPredictionData::m_nPredictions, vorn::model::kOffOn},
       {"Start Date", &CPredictionData::m_dStartDate},
       {"End Date", &CPredictionData::m_dEndDate},
       {"Increment", &CPredictionData::m_dIncrement},
-      {"Aquifer Data", &CPredictionData::m_nAquiferData},
+      {"Aquifer Data", &CPredictionData::m_nAquiferData, vorn::model::kOffOn},
       {"U Analysis", &CPredictionData::m_dUAnalysis},
       {"a Analysis", &CPredictionData::m_dAAnalysis},
       {"rD Analysis", &CPredictionData::m_dRDAnalysis},
@@ -63,11 +63,11 @@ std::span<const vorn::model::CKeyedField<CPredictionData>> CPredictionData::File
       {"J Analysis", &CPredictionData::m_dJAnalysis},
       {"WOR Limit", &CPredictionData::m_dWORLimit},
       {"PAbandonment", &CPredictionData::m_dAbandonmentPressure},
-      {"Regression Result", &CPredictionData::m_nRegressionResult},
-      {"X Axis", &CPredictionData::m_nXAxis},
+      {"Regression Result", &CPredictionData::m_nRegressionResult, vorn::model::kOffOn},
+      {"X Axis", &CPredictionData::m_nXAxis, vorn::model::kOffOn},
       {"Sorw", &CPredictionData::m_dSorw},
       {"SgAbandonment", &CPredictionData::m_dSgAbandonment},
-      {"Water Influx", &CPredictionData::m_nWaterInflux},
+      {"Water Influx", &CPredictionData::m_nWaterInflux, vorn::model::kOffOn},
       {"Sgows", &CPredictionData::m_dSgows},
       {"Sorg", &CPredictionData::m_dSorg},
       {"Sgt", &CPredictionData::m_dSgt},
@@ -142,7 +142,7 @@ void CPredictionData::Serialize(CArchiveEx& archive) {
   for (const auto& field : FileFields()) {
     // "Sorg" came after version 2.04.
     if (CString(field.key) == "Sorg" && reader.Version() <= kSorgAfterVersion) continue;
-    std::visit([&](auto member) { reader.Value(read.*member, field.key); }, field.member);
+    vorn::model::ReadField(reader, read, field);
   }
   if (!reader.Ok()) return;
   if (reader.Version() >= kGasCapVersion && !read.m_GasCapProduction.Load(archive)) return;

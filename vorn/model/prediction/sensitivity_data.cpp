@@ -106,7 +106,7 @@ void CSensitivityData::Serialize(CArchiveEx& archive) {
   vorn::model::CSectionReader reader(archive);
   const CString sizeKey = CStringEx::LoadStringS(kSizeKey);
   int names = 0;
-  reader.Value(read.m_nActive, CArchiveKey(kActiveKey)).Count(names, sizeKey, 1);
+  reader.Choice(read.m_nActive, CStringEx::LoadStringS(kActiveKey), vorn::model::kOffOn).Count(names, sizeKey, 1);
   read.m_ParameterNames.RemoveAll();
   for (int i = 0; i < names && reader.Ok(); ++i) {
     CString name;
@@ -126,7 +126,7 @@ void CSensitivityData::Serialize(CArchiveEx& archive) {
     reader.Value(read.m_CurveValues[static_cast<std::size_t>(i)], CArchiveKey(kValueKey));
   }
   if (reader.Version() > kActiveCurveVersion) {
-    reader.Value(read.m_nActiveCurve, CArchiveKey(kActiveCurveKey))
+    reader.Choice(read.m_nActiveCurve, CStringEx::LoadStringS(kActiveCurveKey), {0, kCurveValues - 1})
         .Value(read.m_dParameter1Value, CArchiveKey(kParameter1Key))
         .Value(read.m_dParameter2Value, CArchiveKey(kParameter2Key));
   }

@@ -56,9 +56,11 @@ void CPVTData::CopySettings(const CPVTData& other) {
 void CPVTData::Serialize(CArchiveEx& archive) {
   // They follow the tables of "PVT Data", without a section line of their own.
   static const vorn::model::CKeyedField<CPVTData> kFields[] = {
-      {"Calculate Z", &CPVTData::CalculateZ}, {"Condensate Gravity", &CPVTData::CondensateGravity},
-      {"Spec Oil Cond", &CPVTData::SpecOilCond}, {"Specified Co", &CPVTData::SpecifiedCo},
-      {"Calc Bo", &CPVTData::CalcBo}};
+      {"Calculate Z", &CPVTData::CalculateZ, vorn::model::kOffOn},
+      {"Condensate Gravity", &CPVTData::CondensateGravity},
+      {"Spec Oil Cond", &CPVTData::SpecOilCond, vorn::model::kOffOn},
+      {"Specified Co", &CPVTData::SpecifiedCo},
+      {"Calc Bo", &CPVTData::CalcBo, vorn::model::kOffOn}};
   if (archive.IsStoring()) {
     CPVTObj::Serialize(archive);
     vorn::model::WriteFields<CPVTData>(archive, *this, kFields);

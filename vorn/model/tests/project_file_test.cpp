@@ -211,6 +211,21 @@ const Damage kDamages[] = {
        return bytes;
      }},
     {"Empty", [](const std::string&) { return std::string(); }},
+    // A NUL byte is no text: the file is refused at that line.
+    {"NulInTheLog", [](const std::string& f) { return Replaced(f, "Project created.", std::string("Project\0created.", 16)); }},
+    {"NulInADescription", [](const std::string& f) { return Replaced(f, "Upper sand lobe.", std::string("Upper\0sand", 10)); }},
+    {"NulInAName", [](const std::string& f) { return Replaced(f, "Reservoir=Eastern Ridge", std::string("Reservoir=East\0", 15)); }},
+    {"Utf16", [](const std::string& f) {
+       std::string wide = "\xFF\xFE";
+       for (const char ch : f) wide += std::string{ch, '\0'};
+       return wide;
+     }},
+    // A count that a short file cannot hold costs one message, not one per item.
+    {"BranchCountBeyondAShortFile", [](const std::string& f) { return f.substr(0, f.find("[CBranch Array]")) + "[CBranch Array]\r\nSize=4000"; }},
+    {"TruncatedInTheProjectOutline", [](const std::string& f) {
+       return f.substr(0, f.find("[CBranch Array]")) + "[CBranch Array]\r\nSize=20\r\nState=32\r\nState=0\r\nState=32\r\n";
+     }},
+    {"NulInAStateLine", [](const std::string& f) { return Replaced(f, "Size=3\r\nState=32", std::string("Size=3\r\nState=\0", 16)); }},
 };
 
 class DamagedFiles : public ProjectTest, public ::testing::WithParamInterface<Damage> {};
@@ -232,6 +247,58 @@ TEST_P(DamagedFiles, FailWithFileErrorAndLeaveTheOpenProjectAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedFiles, ::testing::ValuesIn(kDamages),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Whole numbers of a fixed set of codes: any other value is damage, named by its key.
+struct OutsideTheSet {
+  const char* line;
+  const char* damaged;
+  const char* key;
+};
+
+const OutsideTheSet kOutsideTheSet[] = {
+    {"Reservoir Type=1", "Reservoir Type=99", "Reservoir Type"},
+    {"Reservoir Type=1", "Reservoir Type=-1", "Reservoir Type"},
+    {"Volume Type=1", "Volume Type=2", "Volume Type"},
+    {"Time Type=0", "Time Type=-1", "Time Type"},
+    {"Gas Cap=0", "Gas Cap=7", "Gas Cap"},
+    {"Show Abandonment P Line=0", "Show Abandonment P Line=2", "Show Abandonment P Line"},
+    {"Use OGIPest=0", "Use OGIPest=-1", "Use OGIPest"},
+    {"Show Uncorrected PZ Values=0", "Show Uncorrected PZ Values=3", "Show Uncorrected PZ Values"},
+    {"Pi Option=1", "Pi Option=0", "Pi Option"},
+    {"Geometry=0", "Geometry=3", "Geometry"},
+    {"Flow Model=4", "Flow Model=5", "Flow Model"},
+    {"Boundary Condition=1", "Boundary Condition=2", "Boundary Condition"},
+    {"Active=1\r\nCalculate Consts=", "Active=-1\r\nCalculate Consts=", "Active"},
+    {"Calculate Z=0", "Calculate Z=2", "Calculate Z"},
+    {"Calc Bo=0", "Calc Bo=99", "Calc Bo"},
+    {"PI Source=0", "PI Source=1", "PI Source"},
+    {"Viscosity Option=0", "Viscosity Option=-1", "Viscosity Option"},
+    {"Analysis=1\r\nActive=1", "Analysis=2\r\nActive=1", "Analysis"},
+    {"Analysis=1\r\nActive=1", "Analysis=1\r\nActive=9", "Active"},
+    {"Table=0", "Table=5", "Table"},
+    {"Map=0", "Map=-1", "Map"},
+    {"History=1", "History=2", "History"},
+    {"X Axis=0", "X Axis=4", "X Axis"},
+    {"Water Influx=1", "Water Influx=-1", "Water Influx"},
+};
+
+class OptionCodes : public ProjectTest, public ::testing::WithParamInterface<OutsideTheSet> {};
+
+TEST_P(OptionCodes, OutsideTheirSetAreAFileErrorNamingTheKey) {
+  const OutsideTheSet& c = GetParam();
+  ASSERT_TRUE(Open(doc_, FileBytes(ExampleFile(kDryGasExampleFile))));
+  sink_.Clear();
+  EXPECT_FALSE(Open(doc_, Replaced(FileBytes(DataFile(kTwoCaseFixtureFile)), c.line, c.damaged)));
+  ASSERT_EQ(sink_.Messages().size(), 1u) << sink_.LastText().GetString();
+  EXPECT_EQ(sink_.Messages()[0].caption, "File Error");
+  const std::string text = sink_.LastText().str();
+  EXPECT_EQ(text.substr(text.rfind('\n') + 1), std::string("Section/Entry: ") + c.key);
+  EXPECT_EQ(doc_.GetReservoirType(), CVornDoc::kDryGas);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, OptionCodes, ::testing::ValuesIn(kOutsideTheSet), [](const auto& info) {
+  return vorn::archive::testing::CaseName(info.index, info.param.damaged);
+});
 
 TEST_F(ProjectFileTest, AFileThatCannotBeOpenedSaysWhyAndChangesNothing) {
   doc_.OnNewDocument();

@@ -2,10 +2,12 @@
 // kinds share two objects) and its report objects.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "model/case/case_analysis.h"
 #include "model/case/vorn_case.h"
+#include "model/case/vorn_doc.h"
 #include "model_fixture.h"
 
 namespace vorn::model::testing {
@@ -191,6 +193,18 @@ TEST_F(VornCaseTest, AnActiveAquiferModelIsNeitherFetkovichModel) {
   EXPECT_FALSE(c.HasActiveAquiferModel());
   c.GetAquiferData().SetFlowModel(CAquiferData::kSchilthuisSteadyState);
   EXPECT_TRUE(c.HasActiveAquiferModel());
+}
+
+TEST(VornCaseLifetime, ADocumentDestroyedAtProgramExitStillFindsTheCaseRegistry) {
+  // A fresh process, in which the document's static is made before the first case.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        static CVornDoc project;
+        project.AddCase(new CVornCase("Kept until exit"));
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -46,6 +46,9 @@ class CArchive {
 
   UINT Read(void* buffer, UINT count);
   void Write(const void* buffer, UINT count);
+  // Loading: the bytes taken from the file and not yet read, which still come before the
+  // file's position.
+  UINT ReadAheadBytes() const { return readAhead_.Pending(); }
 
   CString m_strFileName;
   CDocument* m_pDocument = nullptr;

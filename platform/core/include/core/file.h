@@ -168,6 +168,8 @@ class CStdioFile : public CFile {
 // the disk and renames it over the target; Abort(), destruction without Close(), or any failed
 // Write or Flush before Close() leaves the old file as it was and removes the temporary one.
 // The new file keeps the old one's permissions, and a symbolic link keeps pointing at it.
+// Opening removes the temporary files that saves to the same target left when their process
+// was killed.
 class CAtomicFile : public CFile {
   DECLARE_DYNAMIC(CAtomicFile)
  public:
@@ -191,6 +193,31 @@ class CAtomicFile : public CFile {
   std::string targetPath_;
   int failedCause_ = CFileException::none;
   LONG failedOsError_ = 0;
+};
+
+// A file in memory, for bytes that need not reach the disk: a save written again to compare it
+// with what reached the disk, or given bytes read as a file. Its path is only a name.
+class CMemFile : public CFile {
+  DECLARE_DYNAMIC(CMemFile)
+ public:
+  CMemFile() = default;
+  explicit CMemFile(std::string bytes) : bytes_(std::move(bytes)) {}
+
+  UINT Read(void* buffer, UINT count) override;
+  void Write(const void* buffer, UINT count) override;
+  ULONGLONG Seek(LONGLONG offset, UINT from) override;
+  ULONGLONG GetLength() const override { return bytes_.size(); }
+  ULONGLONG GetPosition() const override { return position_; }
+  void SetLength(ULONGLONG newLength) override;
+  void Flush() override {}
+  void Close() override {}
+  void Abort() override {}
+
+  const std::string& GetBytes() const { return bytes_; }
+
+ private:
+  std::string bytes_;
+  std::size_t position_ = 0;
 };
 
 // Replaces the file's content with bytes through a CAtomicFile. False on failure, with error

@@ -1,0 +1,14 @@
+#pragma once
+// Functions of the database library that its record classes share.
+#include "core/cstring.h"
+#include "core/exceptions.h"
+
+// The text of a string of the library's own string table; a missing string raises a resource
+// exception.
+void LoadDllString(CString& text, UINT id);
+// Shows a caught exception: a text by its kind (a database exception's own text), followed by
+// where it was caught. The exception stays the caller's.
+void ReportDBException(CException* e, const char* sourceUnit, UINT line);
+// A new array of count + extra doubles: the old values, then zeros. Deletes the old array and
+// adds extra to the count.
+double* ExpandDoubleVector(double* values, int* count, int extra);
