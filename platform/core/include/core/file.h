@@ -193,6 +193,7 @@ class CAtomicFile : public CFile {
   std::string targetPath_;
   int failedCause_ = CFileException::none;
   LONG failedOsError_ = 0;
+  std::size_t unsentBytes_ = 0;  // written since the disk was last asked to take them
 };
 
 // A file in memory, for bytes that need not reach the disk: a save written again to compare it
