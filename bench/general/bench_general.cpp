@@ -58,11 +58,26 @@ void BM_ReportRows(benchmark::State& state) {
 }
 BENCHMARK(BM_ReportRows)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The same report through the text path into a new report file (CR LF, form feeds, written
-// beside it and put in its place), as the program writes each report to a fresh temporary
-// file; the goal is at least 2 million rows a second by the clock. Making and removing the
-// files is not timed.
+// The same report through the text path into a report window's temporary file (CR LF, form
+// feeds, rewritten in place), as the windows write their reports; the goal is at least 2 million
+// rows a second by the clock.
 void BM_ReportRowsToFile(benchmark::State& state) {
+  CResourceModuleScope scope(bench_general_resources());
+  const std::filesystem::path file = CreateTemporaryReportFile();
+  for (auto _ : state) {
+    CReportFileStream out(file, CReportFileStream::Replace::InPlaceWithoutLinks);
+    WriteTable(out);
+    if (!out.Commit()) state.SkipWithError("report file not written");
+  }
+  RemoveTemporaryReportFile(file);
+  state.counters["rows_per_second"] = RowsPerSecond(state);
+}
+BENCHMARK(BM_ReportRowsToFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same report saved as a new version of a file that replaces it once whole on disk (its
+// fsync and the folder's included), each time to a fresh temporary file as a save to a new
+// name; making and removing the files is not timed.
+void BM_ReportRowsSavedToFile(benchmark::State& state) {
   CResourceModuleScope scope(bench_general_resources());
   for (auto _ : state) {
     state.PauseTiming();
@@ -72,11 +87,11 @@ void BM_ReportRowsToFile(benchmark::State& state) {
     WriteTable(out);
     if (!out.Commit()) state.SkipWithError("report file not written");
     state.PauseTiming();
-    std::filesystem::remove(file);
+    RemoveTemporaryReportFile(file);
     state.ResumeTiming();
   }
   state.counters["rows_per_second"] = RowsPerSecond(state);
 }
-BENCHMARK(BM_ReportRowsToFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReportRowsSavedToFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
