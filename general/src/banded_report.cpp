@@ -94,6 +94,12 @@ void CBandedReport::Set(const CString& field, int value) {
   if (m_pending) SetFieldInteger(m_pending->Text().str(), field.str(), value, m_pendingFields.get());
 }
 
+void CBandedReport::SetNumberText(const CString& field, const CString& number) {
+  if (m_pending) {
+    general::SetFieldNumberText(m_pending->Text().str(), field.str(), number.str(), m_pendingFields.get());
+  }
+}
+
 void CBandedReport::EndSection() {
   WriteOpenSection();
   if (!m_innermost) return;

@@ -207,16 +207,19 @@ bool MayHoldField(std::string_view text, std::string_view field, const FieldInde
   return text.find(field) != std::string_view::npos;
 }
 
-void SetFieldInteger(std::string& text, std::string_view field, int value, FieldIndex* index) {
-  if (!MayHoldField(text, field, index)) return;  // spares the digits
-  const std::string digits = IntegerText(value);
+void SetFieldNumberText(std::string& text, std::string_view field, std::string_view value, FieldIndex* index) {
   ForEachMarker(
       text, field,
-      [&digits](std::string& t, const FieldMarker& m) {
-        if (m.form == FieldForm::kFree) return ReplaceMarker(t, m, digits);
-        return FitOrTildes(t, m, digits, m.form == FieldForm::kLeft);
+      [value](std::string& t, const FieldMarker& m) {
+        if (m.form == FieldForm::kFree) return ReplaceMarker(t, m, value);
+        return FitOrTildes(t, m, value, m.form == FieldForm::kLeft);
       },
       index);
+}
+
+void SetFieldInteger(std::string& text, std::string_view field, int value, FieldIndex* index) {
+  if (!MayHoldField(text, field, index)) return;  // spares the digits
+  SetFieldNumberText(text, field, IntegerText(value), index);
 }
 
 }  // namespace general

@@ -48,5 +48,10 @@ void SetFieldText(std::string& text, std::string_view field, std::string_view va
 void SetFieldNumber(std::string& text, std::string_view field, double value, int decimals,
                     FieldIndex* index = nullptr);
 void SetFieldInteger(std::string& text, std::string_view field, int value, FieldIndex* index = nullptr);
+// A number already written out: justified like a text where it fits, tildes over the marker's
+// width where it does not (a number is never cut to its first digits); a free field takes it
+// as it is.
+void SetFieldNumberText(std::string& text, std::string_view field, std::string_view value,
+                        FieldIndex* index = nullptr);
 
 }  // namespace general

@@ -155,11 +155,36 @@ INSTANTIATE_TEST_SUITE_P(Cases, FieldIntegerValue,
                                          IntegerCase{"|**N|\n", 1234567, "|1234567|\n"},
                                          IntegerCase{"|**N|\n", INT_MIN, "|-2147483648|\n"}));
 
+struct NumberTextCase {
+  const char* text;
+  const char* value;
+  const char* result;
+};
+
+class FieldNumberText : public testing::TestWithParam<NumberTextCase> {};
+
+// A written-out number is justified where it fits and never cut to its first digits.
+TEST_P(FieldNumberText, ShowsTheWholeNumberOrTildes) {
+  std::string text = GetParam().text;
+  general::SetFieldNumberText(text, "V", GetParam().value);
+  EXPECT_EQ(text, GetParam().result) << GetParam().text << " " << GetParam().value;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FieldNumberText,
+                         testing::Values(NumberTextCase{"|######V|\n", "0.050", "|  0.050|\n"},
+                                         NumberTextCase{"|######V|\n", "1234567", "|1234567|\n"},
+                                         NumberTextCase{"|######V|\n", "12345678", "|~~~~~~~|\n"},
+                                         NumberTextCase{"|##########V|\n", "123456789012.000", "|~~~~~~~~~~~|\n"},
+                                         NumberTextCase{"|V######|\n", "-1.5", "|-1.5   |\n"},
+                                         NumberTextCase{"|V***|\n", "2.5", "| 2.5|\n"},
+                                         NumberTextCase{"|**V|\n", "1.000e+010", "|1.000e+010|\n"},
+                                         NumberTextCase{"|###V|\n", "??", "|  ??|\n"}));
+
 // Fills through the index of the template's markers give the text the scan gives, also where a
 // value changes what the scan finds: a word or a marker made with the text beside it, a free or
 // block field that moves the rest.
 struct Fill {
-  enum Kind { kText, kNumber, kInteger } kind;
+  enum Kind { kText, kNumber, kInteger, kNumberText } kind;
   const char* field;
   const char* text;
   double number;
@@ -185,6 +210,9 @@ void Apply(std::string& text, const Fill& f, general::FieldIndex* index) {
       break;
     case Fill::kInteger:
       general::SetFieldInteger(text, f.field, static_cast<int>(f.number), index);
+      break;
+    case Fill::kNumberText:
+      general::SetFieldNumberText(text, f.field, f.text, index);
       break;
   }
 }
@@ -214,11 +242,12 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, IndexedFills,
     testing::Values(
         IndexedCase{"a row of numbers",
-                    "  ####Step  Date######  ##Pressure  ##########Gp  B##\n",
+                    "  ####Step  Date######  ##Pressure  ##########Gp  ##########Wp  B##\n",
                     {{Fill::kInteger, "Step", "", 12, 0},
                      {Fill::kText, "Date", "07/04/2026", 0, 0},
                      {Fill::kNumber, "Pressure", "", 3999.88, 2},
                      {Fill::kNumber, "Gp", "", 14814.81, 3},
+                     {Fill::kNumberText, "Wp", "1.000e+010", 0, 0},
                      {Fill::kText, "B", "ok", 0, 0}},
                     true},
         IndexedCase{"a word run into the next marker hides it",

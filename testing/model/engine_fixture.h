@@ -80,6 +80,25 @@ class EngineTest : public CaseTest {
     case_.GetReservoirData().SetCfAquifer(4e-6);
   }
 
+  // A radial aquifer of the flow model with porosity 0.2 and an aquifer Cf of 4e-6.
+  struct RadialAquifer {
+    double thickness, innerRadius, outerRadius;  // ft
+    double permeability, viscosity;              // md, cp
+  };
+  void UseRadialAquifer(int flowModel, const RadialAquifer& shape) {
+    CAquiferData& aquifer = case_.GetAquiferData();
+    aquifer.SetActive(1);
+    aquifer.SetGeometry(CAquiferData::kRadial);
+    aquifer.SetFlowModel(flowModel);
+    aquifer.SetPorosity(0.2);
+    aquifer.SetAquiferThickness(shape.thickness);
+    aquifer.SetInnerRadius(shape.innerRadius);
+    aquifer.SetOuterRadius(shape.outerRadius);
+    aquifer.SetBrinePermeability(shape.permeability);
+    aquifer.SetBrineViscosity(shape.viscosity);
+    case_.GetReservoirData().SetCfAquifer(4e-6);
+  }
+
   // Wells of productivity index qf / (pi - fbhp) against a constant FBHP.
   void UseWells(double pi, double fbhp, double qf, int count) {
     CWellData& wells = case_.GetWellData();

@@ -271,7 +271,7 @@ constexpr double kZD[7] = {0.05, 0.1, 0.3, 0.5, 0.7, 0.9, 1.0};
 struct TableLayout {
   const char* name;  // C++ identifier stem
   double rD;         // 0: without end
-  int rows;
+  int rows;          // the published grid; a bounded table goes on beyond it until drained
   double first, last;
   double published[7];  // the published row at the first tD
 };
@@ -284,23 +284,52 @@ constexpr TableLayout kTables[5] = {
     {"RD10", 10.0, 43, 22.0, 350.0, {12.07, 12.04, 11.74, 11.21, 10.56, 9.865, 9.449}},
 };
 
+// A bounded table ends at the first row where every column is within this of the drained
+// aquifer's rD^2 / 2; the lookup holds its last row beyond it.
+constexpr double kDrainedWithin = 1e-3;
+// How far past the published grid a bounded table may go to get there.
+constexpr double kLongestExtension = 100.0;
+
 // Rounds to three significant figures.
 double Round3(double x) {
   const double scale = std::pow(10.0, std::floor(std::log10(x)) - 2.0);
   return std::round(x / scale) * scale;
 }
 
+// A table value as the table file writes it: four significant figures.
+double Written(double x) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.4g", x);
+  return std::strtod(text, nullptr);
+}
+
 // `rows` times from first to last, evenly spaced in ln tD, rounded to three significant figures
-// (first and last kept exactly).
+// (first and last kept exactly); a bounded table's grid goes on at the same spacing up to
+// kLongestExtension times its last time.
 std::vector<double> TimeGrid(const TableLayout& layout) {
   std::vector<double> t;
   const double step = std::log(layout.last / layout.first) / (layout.rows - 1);
-  for (int i = 0; i < layout.rows; ++i) {
+  const double end = layout.rD > 0.0 ? layout.last * kLongestExtension : layout.last;
+  for (int i = 0;; ++i) {
     double x = i == 0 ? layout.first : i == layout.rows - 1 ? layout.last : Round3(layout.first * std::exp(step * i));
+    if (x > end) break;
     if (!t.empty() && x <= t.back()) x = t.back() * 1.001;
     t.push_back(x);
   }
   return t;
+}
+
+// The rows a table keeps: the published grid, and for a bounded table the rows after it up
+// to the first at which the aquifer is drained. 0 when it never gets there.
+size_t KeptRows(const TableLayout& layout, const std::vector<std::vector<double>>& columns) {
+  if (layout.rD == 0.0) return static_cast<size_t>(layout.rows);
+  const double drained = layout.rD * layout.rD / 2.0;
+  for (size_t i = static_cast<size_t>(layout.rows) - 1; i < columns[0].size(); ++i) {
+    bool all = true;
+    for (const std::vector<double>& column : columns) all = all && Written(column[i]) >= drained * (1.0 - kDrainedWithin);
+    if (all) return i + 1;
+  }
+  return 0;
 }
 
 // Far enough out that the pressure drop does not reach it by the last time.
@@ -347,15 +376,21 @@ int Check(const Options& options) {
 
 int Generate(const Options& options) {
   std::printf("// Bottom-water influx tables WD(tD, zD), written by tools/bottomwater; do not edit.\n");
-  std::printf("// Rows: tD; columns: zD 0.05, 0.1, 0.3, 0.5, 0.7, 0.9, 1.0.\n");
+  std::printf("// Rows: tD; columns: zD 0.05, 0.1, 0.3, 0.5, 0.7, 0.9, 1.0. The bounded tables go on past\n");
+  std::printf("// the published grid until the aquifer is drained within 0.1 %%.\n");
   for (const TableLayout& layout : kTables) {
     const std::vector<double> times = TimeGrid(layout);
     const auto columns = ComputeTable(layout, times, options);
-    std::printf("inline constexpr double k%sTimes[%d] = {\n", layout.name, layout.rows);
-    for (size_t i = 0; i < times.size(); ++i) std::printf("%s%.6g,%s", i % 8 == 0 ? "    " : " ", times[i], i % 8 == 7 || i + 1 == times.size() ? "\n" : "");
+    const size_t rows = KeptRows(layout, columns);
+    if (rows == 0) {
+      std::fprintf(stderr, "%s: not drained by tD %g\n", layout.name, times.back());
+      return 1;
+    }
+    std::printf("inline constexpr double k%sTimes[%zu] = {\n", layout.name, rows);
+    for (size_t i = 0; i < rows; ++i) std::printf("%s%.6g,%s", i % 8 == 0 ? "    " : " ", times[i], i % 8 == 7 || i + 1 == rows ? "\n" : "");
     std::printf("};\n");
-    std::printf("inline constexpr double k%sValues[%d][7] = {\n", layout.name, layout.rows);
-    for (size_t i = 0; i < times.size(); ++i) {
+    std::printf("inline constexpr double k%sValues[%zu][7] = {\n", layout.name, rows);
+    for (size_t i = 0; i < rows; ++i) {
       std::printf("    {");
       for (int j = 0; j < 7; ++j) std::printf("%s%.4g", j ? ", " : "", columns[j][i]);
       std::printf("},\n");

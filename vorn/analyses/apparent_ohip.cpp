@@ -9,6 +9,7 @@
 #include "dataobjects/curve_obj.h"
 #include "model/aquifer/aquifer_influx.h"
 #include "graph/graph_annotation.h"
+#include "model/common/collected_messages.h"
 #include "model/plotdata/default_annotation.h"
 #include "model/plotdata/plot_data.h"
 #include "model/commands/case_analysis_commands.h"
@@ -45,6 +46,8 @@ CApparentOHIPStep* CApparentOHIP::GetWritableStep(int i) {
 }
 
 void CApparentOHIP::StoreInfluxSums(EPlotted which) {
+  // Aquifer data that cannot give an influx say so once, not once a step.
+  const vorn::model::CCollectedMessages messages;
   for (int i = 0; i < GetStepCount(); ++i) {
     CApparentOHIPStep& step = *GetWritableStep(i);
     if (step.eligible == 0 || (which == EPlotted::kSelected && step.selected == 0)) continue;

@@ -10,6 +10,7 @@
 #include "dataobjects/curve_obj.h"
 #include "graph/graph_annotation.h"
 #include "model/commands/case_analysis_commands.h"
+#include "model/common/collected_messages.h"
 #include "model/plotdata/default_annotation.h"
 #include "model/plotdata/default_curve.h"
 #include "model/plotdata/plot_data.h"
@@ -85,6 +86,8 @@ CString InPlaceLine(UINT nameId, double value, const CString& unit) {
 }  // namespace
 
 void BuildAnalysisPlot(CVornCase& vornCase, const CAnalysisPlotRow& row, CApparentOHIPPlotData* data) {
+  // The build's messages show once, after it.
+  const vorn::model::CCollectedMessages messages;
   CApparentOHIP* analysis = GetOrCreateAnalysis(vornCase, row.kind);
   if (analysis == nullptr) return;
   CCurveObj* curve = CreateDefaultCurve(0);

@@ -1,6 +1,7 @@
 // The bottom-water influx tables and the lookup that blends them by rD.
 #include "model/aquifer/bottom_water_tables.h"
 
+#include <cstddef>
 #include <iterator>
 
 namespace vorn::model {
@@ -18,13 +19,18 @@ struct TableData {
   bool bounded;
 };
 
+template <std::size_t Rows>
+constexpr TableData Table(const char* name, const double (&times)[Rows], const double (&values)[Rows][7], bool bounded) {
+  return {name, static_cast<int>(Rows), times, &values[0][0], bounded};
+}
+
 const TableData& Data(BottomWaterTable which) {
   static const TableData kData[kBottomWaterTableCount] = {
-      {"Bottom Water WD Infinite", 524, kInfiniteTimes, &kInfiniteValues[0][0], false},
-      {"Bottom Water WD rD 4", 35, kRD4Times, &kRD4Values[0][0], true},
-      {"Bottom Water WD rD 6", 43, kRD6Times, &kRD6Values[0][0], true},
-      {"Bottom Water WD rD 8", 44, kRD8Times, &kRD8Values[0][0], true},
-      {"Bottom Water WD rD 10", 43, kRD10Times, &kRD10Values[0][0], true},
+      Table("Bottom Water WD Infinite", kInfiniteTimes, kInfiniteValues, false),
+      Table("Bottom Water WD rD 4", kRD4Times, kRD4Values, true),
+      Table("Bottom Water WD rD 6", kRD6Times, kRD6Values, true),
+      Table("Bottom Water WD rD 8", kRD8Times, kRD8Values, true),
+      Table("Bottom Water WD rD 10", kRD10Times, kRD10Values, true),
   };
   return kData[which];
 }

@@ -25,8 +25,9 @@ inline constexpr double kBottomWaterMaxZD = 1.0;
 // Smallest rD the tables cover.
 inline constexpr double kBottomWaterMinRD = 4.0;
 
-// A new copy of one table, owned by the caller. The bounded aquifers hold their last row
-// beyond it (they are drained by then); the aquifer without end extends its last interval.
+// A new copy of one table, owned by the caller. Each bounded table goes on past the published
+// grid until its aquifer is drained within 0.1 % and holds its last row beyond it; the
+// aquifer without end extends its last interval.
 std::unique_ptr<CTwoDimArray> CreateBottomWaterTable(BottomWaterTable which);
 
 // The five tables of a calculation run.

@@ -46,8 +46,8 @@ double RadialBoundaryTime(double rD) { return GuardedPow(rD - 1.0, 2.0) / 12.0; 
 // The sealed radial aquifer: its drained volume less its decay terms, each with its exact
 // eigenvalue; from RadialBoundaryTime on a few terms reach full precision.
 double WD_radialBounded(double tD, double rD) {
+  if (!(tD > 0.0) || !(rD > 1.0)) return 0.0;
   const double drained = (GuardedPow(rD, 2.0) - 1.0) / 2.0;
-  if (!(rD > 1.0) || !(tD > 0.0)) return tD > 0.0 ? drained : 0.0;
   const double betaLimit = std::sqrt(kLargestDecayExponent / tD);
   double decay = 0.0;
   for (const CRadialDecayTerm& term : RadialDecayTerms(rD, betaLimit)) {

@@ -75,6 +75,30 @@ class CInfluxPoints {
     return (EarlierPressure(previous) - Pressure(next)) / 2.0;
   }
 
+  // The drop of every point, as Drop gives it, in one pass.
+  std::vector<double> Drops() const {
+    std::vector<double> drops(static_cast<std::size_t>(Count()), 0.0);
+    const double first = FirstDrop();
+    std::size_t next = 0;  // the first point that takes part after i
+    for (int i = 0; i < Count(); ++i) {
+      double& drop = drops[static_cast<std::size_t>(i)];
+      if (m_bPot) {
+        drop = m_dPi - Pressure(i);
+        continue;
+      }
+      while (next < m_Taking.size() && m_Taking[next] <= i) ++next;
+      if (i == 0 || next == m_Taking.size()) {
+        drop = first;
+        continue;
+      }
+      // The last point that takes part before i.
+      std::size_t before = next;
+      while (before > 0 && m_Taking[before - 1] >= i) --before;
+      drop = (EarlierPressure(before > 0 ? m_Taking[before - 1] : -1) - Pressure(m_Taking[next])) / 2.0;
+    }
+    return drops;
+  }
+
   // The drops of the points that take part, in the order of Taking(), in one pass.
   std::vector<double> TakingDrops() const {
     std::vector<double> drops(m_Taking.size(), 0.0);
@@ -214,22 +238,23 @@ double BottomWaterInflux(const CInfluxPoints& points, int n, const CInfluxConsta
 }
 
 // The pairs of the steady-state and Fetkovich sums: every point i = 1..n that takes part
-// with the latest earlier point j that takes part (point 0 when none does, if allowed).
+// with the latest earlier point j that takes part, the first of them with point 0. The sums
+// start from the initial state whether or not point 0 is a point of the fit, so an analysis
+// that leaves out its first entry keeps the first interval's influx.
 template <typename Term>
-void ForEachPair(const CInfluxPoints& points, int n, bool pairWithFirst, Term term) {
-  int j = points.TakesPart(0) ? 0 : -1;
+void ForEachPair(const CInfluxPoints& points, int n, Term term) {
+  int j = 0;
   for (int i : points.Taking()) {
     if (i == 0) continue;
     if (i > n) break;
-    const int partner = j >= 0 ? j : (pairWithFirst ? 0 : -1);
-    if (partner >= 0) term(i, partner);
+    term(i, j);
     j = i;
   }
 }
 
 double SchilthuisInflux(const CInfluxPoints& points, int n) {
   double sum = 0.0;
-  ForEachPair(points, n, true, [&](int i, int j) {
+  ForEachPair(points, n, [&](int i, int j) {
     sum += SchilthuisTerm(points.Pi(), points.Pressure(i), points.Pressure(j), points.Days(i) - points.Days(j));
   });
   return sum;
@@ -244,7 +269,7 @@ double FetkovichInflux(CVornCase& vornCase, const CInfluxPoints& points, int n, 
   if (!HasValue(wei) || !HasValue(c.j) || IsZeroDivisor(wei)) return kNoValue;
   double sum = 0.0;
   bool failed = false;
-  ForEachPair(points, n, !pseudoSteady, [&](int i, int j) {
+  ForEachPair(points, n, [&](int i, int j) {
     const double aquiferPressure = pseudoSteady ? FetkovichAquiferPressure(pi, sum, wei) : pi;
     const double term = FetkovichTerm(pi, c.j, points.Days(i) - points.Days(j), wei, aquiferPressure,
                                       points.Pressure(i), points.Pressure(j));
@@ -259,6 +284,8 @@ double FetkovichInflux(CVornCase& vornCase, const CInfluxPoints& points, int n, 
 double GetInfluxPressureDrop(CVornCase& vornCase, int kind, int i) {
   return CInfluxPoints(vornCase, kind).Drop(i);
 }
+
+std::vector<double> GetInfluxPressureDrops(CVornCase& vornCase, int kind) { return CInfluxPoints(vornCase, kind).Drops(); }
 
 double CalcWaterInflux(CVornCase& vornCase, int kind, int n) {
   const CInfluxPoints points(vornCase, kind);

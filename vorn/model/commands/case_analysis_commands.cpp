@@ -6,6 +6,7 @@
 #include "controls/stringex.h"
 #include "model/commands/analysis_results.h"
 #include "model/common/analysis_kind.h"
+#include "model/common/collected_messages.h"
 #include "model/engine/calc_state.h"
 #include "model/plotdata/plot_builder_registry.h"
 #include "model/checks/project_kind.h"
@@ -72,6 +73,8 @@ BOOL FillAnalysisPlotData(CVornCase& vornCase, int kind, CApparentOHIPPlotData* 
 
 BOOL FillSensitivityPlotData(CVornCase& vornCase, int kind, CSensitivityPlotData* data) {
   if (!HasSensitivityRun(kind)) return FALSE;
+  // The runs' messages show once, after them.
+  const CCollectedMessages messages;
   // The oil CARET kinds share the gas kind's builder.
   const int builderKind = IsKindOneOf(kind, {K::kOOIPCaret, K::kOOIPGasCapCaret}) ? KindId(K::kOGIPCaret) : kind;
   return Builders<CSensitivityPlotData>().Build(builderKind, vornCase, data) ? TRUE : FALSE;

@@ -1,9 +1,6 @@
 // The calculation state, its constants and history cumulatives, and the run that holds it.
 #include "model/engine/calc_state.h"
 
-#include <algorithm>
-#include <memory>
-
 #include "controls/stringex.h"
 #include "core/messages.h"
 #include "model/common/numerics.h"
@@ -15,38 +12,10 @@ namespace vorn::model {
 
 namespace {
 
-// While a run is under way every message box of the program lands here, once per text, and
-// is answered with its default button; beeps pass through.
-class CCollectingSink final : public CMessageSink {
- public:
-  struct Entry {
-    CString text;
-    CString caption;
-    UINT type;
-  };
-  explicit CCollectingSink(CMessageSink& next) : m_Next(next) {}
-  int Show(const CString& text, const CString& caption, UINT type) override {
-    const bool seen = std::any_of(m_Entries.begin(), m_Entries.end(),
-                                  [&](const Entry& e) { return e.text == text && e.caption == caption; });
-    if (!seen) m_Entries.push_back({text, caption, type});
-    return DefaultAnswer(type);
-  }
-  void Beep(UINT type) override { m_Next.Beep(type); }
-  const std::vector<Entry>& Entries() const { return m_Entries; }
-
- private:
-  CMessageSink& m_Next;
-  std::vector<Entry> m_Entries;
-};
-
-struct CRunRecord {
-  std::unique_ptr<CCollectingSink> sink;
-  CMessageSink* previous = nullptr;
-};
-
-CRunRecord& RunRecord() {
-  static CRunRecord record;
-  return record;
+// Whether a run holds the state.
+bool& Running() {
+  static bool running = false;
+  return running;
 }
 
 bool IsGas(int type) { return type != CVornDoc::kBlackOil; }
@@ -107,19 +76,16 @@ void ReportEngineMessage(UINT stringId) { ReportEngineMessage(CString(CStringEx:
 
 CEngineRun::CEngineRun() : m_bAcquired(!IsRunning()) {
   if (!m_bAcquired) return;
-  CRunRecord& record = RunRecord();
-  record.sink = std::make_unique<CCollectingSink>(GetMessageSink());
-  record.previous = SetMessageSink(record.sink.get());
+  Running() = true;
+  m_Messages.emplace();
 }
 
 CEngineRun::~CEngineRun() {
   if (!m_bAcquired) return;
-  CRunRecord& record = RunRecord();
-  SetMessageSink(record.previous);
-  const std::unique_ptr<CCollectingSink> sink = std::move(record.sink);
-  for (const CCollectingSink::Entry& e : sink->Entries()) MessageBox(e.text, e.caption, e.type);
+  m_Messages.reset();
+  Running() = false;
 }
 
-bool CEngineRun::IsRunning() { return RunRecord().sink != nullptr; }
+bool CEngineRun::IsRunning() { return Running(); }
 
 }  // namespace vorn::model

@@ -4,10 +4,12 @@
 // happen one at a time on the user-interface thread; CEngineRun holds the state for one run,
 // refuses a second run that starts while one is under way and collects what the engine has to
 // say, so that each message shows once, after the run.
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "core/cstring.h"
+#include "model/common/collected_messages.h"
 
 class CVornCase;
 
@@ -111,9 +113,8 @@ void ReportEngineMessage(const CString& text);
 void ReportEngineMessage(UINT stringId);
 
 // Holds the calculation state for one run. A run that starts while another holds the state
-// is refused (Acquired() is false) and changes nothing. While the run holds it, every message
-// box of the program is collected (and answered with its default button); when the run ends
-// each distinct message is shown once, in the order first shown.
+// is refused (Acquired() is false) and changes nothing. While the run holds it, its messages
+// are collected (CCollectedMessages): each distinct one shows once, after the run.
 class CEngineRun {
  public:
   CEngineRun();
@@ -127,6 +128,7 @@ class CEngineRun {
 
  private:
   bool m_bAcquired;
+  std::optional<CCollectedMessages> m_Messages;
 };
 
 // The calculation bracket of a case (CVornCase::StartCalculation and EndCalculation) for the

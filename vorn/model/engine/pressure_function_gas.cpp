@@ -1,6 +1,7 @@
 // The pressure functions of the gas reservoirs: the wells' gas rate, and for wet and
 // retrograde gas the condensate that comes with it.
 #include "model/engine/calc_state.h"
+#include "model/engine/engine.h"
 #include "model/engine/pressure_functions.h"
 #include "model/pvt/pvt_data.h"
 #include "model/case/vorn_case.h"
@@ -18,6 +19,17 @@ void CRealFunctionPressureGas::LoadPVT(double p) {
   s.efwo = 0.0;
   s.eg = s.bg - c.bgi;
   s.efwg = Quotient((c.pi - p) * (c.swg * c.cw + s.cf), 1.0 - c.swg) * c.bgi;
+}
+
+// A water influx that never depletes (a steady-state aquifer) can hold the pressure up until
+// the water has filled the whole gas zone: then no pressure balances the step, and the
+// solver's best answers would be pressures near 0 with the wells injecting.
+bool CRealFunctionPressureGas::LeavesFluidInPlace() {
+  const CCalculationState& state = CalculationState();
+  const double remaining = state.constants.g - (state.step.gt - state.step.gi);
+  if (!IsZeroDivisor(remaining) && remaining > 0.0) return true;
+  SetError(kGasZoneSweptMessage);
+  return false;
 }
 
 double CRealFunctionPressureGas::CondensateRate(double qg) const {

@@ -113,6 +113,7 @@ bool CRealFunctionPressure::Solve(double& p, bool historyMode) {
     }
     // Brent's last evaluation need not be at its answer: the state must hold the root's values.
     Evaluate(root);
+    if (!m_bHistory && !LeavesFluidInPlace()) return false;
     p = root;
   } catch (CException* e) {
     e->Delete();

@@ -36,6 +36,9 @@ class CRealFunctionPressure : public Analysis::CRealFunction {
   // The swept fractions and saturations at the previous pressure (black oil); false with the
   // error text set when the oil zone cannot go on.
   virtual bool UpdateSaturations(double) { return true; }
+  // Whether the solved prediction step leaves fluid in place (the gas types); false with the
+  // error text set when the step could not happen.
+  virtual bool LeavesFluidInPlace() { return true; }
   // The previous step's rates at its pressure.
   virtual void InitRates() = 0;
   // Fluid properties, expansion terms and water influx at p, into the calculation state.
@@ -113,6 +116,8 @@ class CRealFunctionPressureBlackOil final : public CRealFunctionPressure {
 class CRealFunctionPressureGas : public CRealFunctionPressure {
  public:
   using CRealFunctionPressure::CRealFunctionPressure;
+  // Some of the gas in place (with the gas injected) is left after the step's production.
+  bool LeavesFluidInPlace() override;
   void InitRates() override;
   void LoadPVT(double p) override;
   void ComputeRates(double p) override;

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "model/aquifer/influx_functions.h"
+#include "stehfest_inversion.h"
 
 namespace vorn::model {
 namespace {
@@ -15,18 +16,21 @@ namespace {
 struct TableGrid {
   BottomWaterTable which;
   double rD;  // 0: without end
-  int rows;
+  int rows;   // the published grid's, then the rows a bounded table needs to be drained
   double first;
   double last;
+  int publishedRows;     // the published grid's rows
+  double publishedLast;  // and its last tD
   double publishedFirstRow[7];  // the published tabulation's row at the first tD
 };
 
+// rD 10's published grid ends at tD 350, 2 to 5 % short of drained: its table goes on to 824.
 constexpr TableGrid kGrids[] = {
-    {kBottomWaterInfinite, 0.0, 524, 0.1, 2e12, {0.700, 0.677, 0.508, 0.349, 0.251, 0.195, 0.176}},
-    {kBottomWaterRD4, 4.0, 35, 2.0, 120.0, {2.398, 2.389, 2.284, 2.031, 1.824, 1.620, 1.507}},
-    {kBottomWaterRD6, 6.0, 43, 6.0, 500.0, {4.780, 4.762, 4.597, 4.285, 3.953, 3.611, 3.414}},
-    {kBottomWaterRD8, 8.0, 44, 9.0, 800.0, {6.301, 6.278, 6.088, 5.756, 5.350, 4.924, 4.675}},
-    {kBottomWaterRD10, 10.0, 43, 22.0, 350.0, {12.07, 12.04, 11.74, 11.21, 10.56, 9.865, 9.449}},
+    {kBottomWaterInfinite, 0.0, 524, 0.1, 2e12, 524, 2e12, {0.700, 0.677, 0.508, 0.349, 0.251, 0.195, 0.176}},
+    {kBottomWaterRD4, 4.0, 35, 2.0, 120.0, 35, 120.0, {2.398, 2.389, 2.284, 2.031, 1.824, 1.620, 1.507}},
+    {kBottomWaterRD6, 6.0, 43, 6.0, 500.0, 43, 500.0, {4.780, 4.762, 4.597, 4.285, 3.953, 3.611, 3.414}},
+    {kBottomWaterRD8, 8.0, 44, 9.0, 800.0, 44, 800.0, {6.301, 6.278, 6.088, 5.756, 5.350, 4.924, 4.675}},
+    {kBottomWaterRD10, 10.0, 56, 22.0, 824.0, 43, 350.0, {12.07, 12.04, 11.74, 11.21, 10.56, 9.865, 9.449}},
 };
 constexpr double kZD[7] = {0.05, 0.1, 0.3, 0.5, 0.7, 0.9, 1.0};
 
@@ -45,6 +49,13 @@ TEST_F(BottomWaterTablesTest, EachTableHasItsGridOfTimesAndTheSevenThicknesses) 
     ASSERT_EQ(t.GetColCount(), 7);
     EXPECT_EQ(t.GetRowHdrValue(0), g.first);
     EXPECT_EQ(t.GetRowHdrValue(g.rows - 1), g.last);
+    // The rows beyond the published grid keep its spacing in ln tD.
+    EXPECT_EQ(t.GetRowHdrValue(g.publishedRows - 1), g.publishedLast);
+    for (int i = g.publishedRows; i < g.rows; ++i) {
+      EXPECT_NEAR(std::log(t.GetRowHdrValue(i) / t.GetRowHdrValue(i - 1)), std::log(g.publishedLast / g.first) / (g.publishedRows - 1),
+                  0.01)
+          << "rD " << g.rD << " row " << i;
+    }
     EXPECT_TRUE(t.ValidateHeaders());
     for (int j = 0; j < 7; ++j) EXPECT_EQ(t.GetColHdrValue(j), kZD[j]);
   }
@@ -83,17 +94,18 @@ TEST_F(BottomWaterTablesTest, InfluxRisesWithTimeAndFallsWithThickness) {
 }
 
 TEST_F(BottomWaterTablesTest, BoundedAquifersFillUpToTheirWholeVolume) {
-  // WD is normalised so that a drained aquifer of outer radius rD gives rD^2 / 2.
+  // WD is normalised so that a drained aquifer of outer radius rD gives rD^2 / 2. Every bounded
+  // table reaches it within 0.1 % by its last row, which then holds for ever: rD 10 once held
+  // 47.4 to 48.8 from tD 350 on.
   for (const TableGrid& g : kGrids) {
     if (g.rD == 0.0) continue;
     const double drained = g.rD * g.rD / 2.0;
     for (double zD : kZD) {
       EXPECT_LE(Cell(g.which, g.last, zD), drained * (1.0 + 1e-3)) << "rD " << g.rD;
-      if (g.rD < 10.0) {
-        EXPECT_NEAR(Cell(g.which, g.last, zD), drained, 0.005 * drained) << "rD " << g.rD;
-      }
+      EXPECT_NEAR(Cell(g.which, g.last, zD), drained, 1e-3 * drained) << "rD " << g.rD << " zD " << zD;
       // drained aquifers stay drained after the last row
       EXPECT_EQ(Cell(g.which, 10.0 * g.last, zD), Cell(g.which, g.last, zD));
+      EXPECT_NEAR(WD_bottom(1e4, zD, g.rD, tables_), drained, 1e-3 * drained) << "rD " << g.rD << " zD " << zD;
     }
   }
 }
@@ -109,6 +121,36 @@ TEST_F(BottomWaterTablesTest, AtLateTimesTheAquiferWithoutEndApproachesARadialOn
       previous = gap;
     }
     EXPECT_LT(previous, 0.06) << "zD " << zD;
+  }
+}
+
+TEST_F(BottomWaterTablesTest, TheThinAquiferWithoutEndFollowsTheThinLayerSolution) {
+  // A thin aquifer gives up the water right below the reservoir at once (WD 1/2) and the rest
+  // radially, through the extra resistance of the evenly drained disc (a skin of 1/4):
+  // WD = 1/2 + the inverse of K1(a) / (s^1.5 (K0(a) + a K1(a) / 4)), a = sqrt s. The zD 0.05
+  // column keeps to it the closer the later, down to the tables' four figures.
+  const vorn::model::testing::CStehfestInversion invert;
+  const auto thinLayer = [&](double tD) {
+    return 0.5 + invert(tD, [](double s) {
+             const double a = std::sqrt(s);
+             const double k1 = std::cyl_bessel_k(1.0, a);
+             return k1 / (s * a * (std::cyl_bessel_k(0.0, a) + 0.25 * a * k1));
+           });
+  };
+  struct Agreement {
+    double from;
+    double within;
+  };
+  const Agreement agreements[] = {{1.0, 2.5e-3}, {10.0, 1.3e-3}, {100.0, 1e-3}, {1000.0, 7.5e-4}};
+  const CTwoDimArray& t = tables_.Table(kBottomWaterInfinite);
+  for (int i = 0; i < t.GetRowCount(); ++i) {
+    const double tD = t.GetRowHdrValue(i);
+    const double error = std::fabs(t.GetValue(i, 0) / thinLayer(tD) - 1.0);
+    for (const Agreement& a : agreements) {
+      if (tD >= a.from) {
+        EXPECT_LE(error, a.within) << "tD " << tD;
+      }
+    }
   }
 }
 

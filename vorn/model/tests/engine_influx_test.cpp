@@ -195,6 +195,25 @@ TEST_F(EngineSuperpositionTest, PressureStepsAndPointsThatDropOut) {
   EXPECT_EQ(GetInfluxPressureDrop(case_, kKind, 3), 250.0);
 }
 
+TEST_F(EngineSuperpositionTest, TheStepsOfAllPointsInOnePassAreEachPointsStep) {
+  auto expectSame = [this](const char* what) {
+    const std::vector<double> all = GetInfluxPressureDrops(case_, kKind);
+    ASSERT_EQ(all.size(), 4u) << what;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(all[static_cast<std::size_t>(i)], GetInfluxPressureDrop(case_, kKind, i)) << what << " " << i;
+  };
+  expectSame("all selected");
+  Deselect(2);
+  expectSame("a middle point out");
+  Deselect(0);
+  expectSame("the first out too");
+  Deselect(3);
+  expectSame("only one left");
+  Deselect(1);
+  expectSame("none left");
+  case_.GetAquiferData().SetFlowModel(CAquiferData::kPot);
+  expectSame("pot");
+}
+
 TEST_F(EngineSuperpositionTest, PotInfluxIsTheDropToThePoint) {
   case_.GetAquiferData().SetFlowModel(CAquiferData::kPot);
   Deselect(1);
@@ -227,6 +246,20 @@ TEST_F(EngineSuperpositionTest, FetkovichSumsDecayingStepsOfTheAquiferPressure) 
     }
     EXPECT_NEAR(CalcWaterInflux(case_, kKind, 3) / (sum / wei * pi), 1.0, 1e-12) << model;
     EXPECT_EQ(CalcWaterInflux(case_, kKind, 0), 0.0);
+  }
+}
+
+TEST_F(EngineSuperpositionTest, EveryPairedSumStartsFromTheInitialStateWithoutPointZero) {
+  // An analysis that leaves out its first entry once lost the pseudo-steady sum's first interval.
+  case_.GetAquiferData().SetGeometry(CAquiferData::kRadial);
+  for (int model : {CAquiferData::kSchilthuisSteadyState, CAquiferData::kFetkovichSteadyState,
+                    CAquiferData::kFetkovichPseudoSteadyState}) {
+    case_.GetAquiferData().SetFlowModel(model);
+    case_.GetPressureArray().GetAt(0)->SetSelected(kKind, 1);
+    const double withPointZero = CalcWaterInflux(case_, kKind, 3);
+    Deselect(0);
+    EXPECT_DOUBLE_EQ(CalcWaterInflux(case_, kKind, 3), withPointZero) << model;
+    EXPECT_GT(CalcWaterInflux(case_, kKind, 1), 0.0) << model;
   }
 }
 

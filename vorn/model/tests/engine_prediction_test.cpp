@@ -1,5 +1,6 @@
 // Prediction runs against the material balance they solve: a volumetric dry gas on its
 // straight p/z line, its drive indices, a pot aquifer's influx, and the stops of a run.
+#include "controls/stringex.h"
 #include "dataobjects/curve_obj.h"
 #include "engine_fixture.h"
 #include "model/engine/calc_state.h"
@@ -204,6 +205,49 @@ TEST_F(EngineDryGasTest, AWetGasWithoutAGORPredictsNoCondensate) {
     EXPECT_EQ(Step(i).Np, Step(1).Np) << i;
   }
 }
+
+// A dry gas of 400 Bscf at 5000 psia with two wells and a radial aquifer of rD 10, predicted
+// for 100 years in steps of 90 days.
+class EngineAquiferPredictionTest : public EngineTest, public ::testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    UseDryGas(5000.0, kG, 3e-6, 4e-6);
+    UseWells(5000.0, kFBHP, 0.01, 2);
+    UseRadialAquifer(GetParam(), {80.0, 3000.0, 30000.0, 80.0, 0.4});
+    AddProduction(case_, {{0, 0, 0, 0, 0, 0}});
+    Predict(0.0, 400 * 90.0, 90.0);
+  }
+  static constexpr double kG = 400.0;
+  static constexpr double kFBHP = 800.0;
+};
+
+TEST_P(EngineAquiferPredictionTest, ARunStopsWhenTheWaterHasFilledTheGasZone) {
+  ASSERT_EQ(RunPrediction(case_), 1);
+  ASSERT_GE(Steps().GetSize(), 2);
+  // Every step kept leaves gas in place and its wells producing.
+  for (int i = 1; i < Steps().GetSize(); ++i) {
+    EXPECT_LT(Step(i).Gp, kG) << i;
+    EXPECT_GT(Step(i).pressure, kFBHP) << i;
+  }
+  if (GetParam() != CAquiferData::kFetkovichSteadyState) {
+    // The aquifer depletes, the pressure falls and the run reaches its end.
+    EXPECT_EQ(Steps().GetSize(), 401);
+    EXPECT_TRUE(Shown().empty());
+    return;
+  }
+  // A steady-state aquifer never depletes: it holds the pressure until its water has filled
+  // the gas zone and the gas is all produced. The run once went on at pressures near 0, with
+  // the wells injecting, and stopped where no pressure could be found.
+  EXPECT_LT(Steps().GetSize(), 401);
+  const CApparentOHIPStep& last = Step(Steps().GetSize() - 1);
+  EXPECT_GT(last.Gp + last.Qg / 1000.0 * 90.0, kG);
+  EXPECT_EQ(Shown(), std::vector<std::string>{CStringEx::LoadStringS(kGasZoneSweptMessage).GetString()});
+}
+
+INSTANTIATE_TEST_SUITE_P(FlowModels, EngineAquiferPredictionTest,
+                         ::testing::Values(CAquiferData::kFetkovichSteadyState,
+                                           CAquiferData::kFetkovichPseudoSteadyState, CAquiferData::kUnsteadyState));
 
 TEST(EnginePressureFunctionTest, AReservoirTypeOutsideTheFourHasNoFunction) {
   CVornCase c;

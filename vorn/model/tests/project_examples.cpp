@@ -198,7 +198,8 @@ std::unique_ptr<CVornDoc> BuildDryGasExample() {
                           "Volumetric dry-gas reservoir, no aquifer.\r\n"
                           "Rock and water compressibility neglected: p/Z against Gp is a straight line.");
   const double pi = 4200.0;
-  SetRock(c, pi, -1.0, -1.0, 0.2, 0.0, 0.0);
+  // A gas reservoir has no oil zone: its oil-zone saturations Swo and Sog are 0.
+  SetRock(c, pi, 0.0, 0.0, 0.2, 0.0, 0.0);
   CPVTData& pvt = c.GetPVTData();
   SetGas(pvt, 195.0, 0.62, pi);
   const double piOverZi = pi / pvt.GetZ(pi);
@@ -228,7 +229,8 @@ std::unique_ptr<CVornDoc> BuildAquiferGasExample() {
   const double cw = 3.1e-6;
   const double cf = 3.6e-6;
   const double cfAquifer = 4.0e-6;
-  SetRock(c, pi, -1.0, -1.0, swg, cw, cf);
+  // No oil zone: Swo and Sog 0.
+  SetRock(c, pi, 0.0, 0.0, swg, cw, cf);
   c.GetReservoirData().SetCfAquifer(cfAquifer);
   CPVTData& pvt = c.GetPVTData();
   SetGas(pvt, 230.0, 0.68, pi);
