@@ -62,7 +62,7 @@ void BM_ReportRowsToFile(benchmark::State& state) {
     WriteTable(out);
     if (!out.Commit()) state.SkipWithError("report file not written");
   }
-  std::filesystem::remove(file);
+  RemoveTemporaryReportFile(file);
   state.counters["rows_per_second"] = benchmark::Counter(static_cast<double>(kRows) * state.iterations(),
                                                          benchmark::Counter::kIsRate);
 }

@@ -1,9 +1,15 @@
 #include "general/report_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <map>
+#include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,20 +20,37 @@
 class CReportFileStream::CrLfFileBuffer : public std::streambuf {
  public:
   // False when the new version cannot be started.
-  bool Open(const std::filesystem::path& target) {
+  bool Open(const std::filesystem::path& target, Replace replace) {
     m_buffer.reserve(kSize);
-    return m_file.Open(target.c_str(), CFile::modeCreate | CFile::modeWrite);
+    if (replace == Replace::Atomically) {
+      auto file = std::make_unique<CAtomicFile>();
+      if (!file->Open(target.c_str(), CFile::modeCreate | CFile::modeWrite)) return false;
+      m_file = std::move(file);
+      return true;
+    }
+    m_fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (m_fd < 0) return false;
+    m_file = std::make_unique<CFile>(m_fd);
+    return true;
   }
-  ~CrLfFileBuffer() override { m_file.Abort(); }
+  ~CrLfFileBuffer() override {
+    if (m_file) m_file->Abort();
+    if (m_fd >= 0) ::close(m_fd);
+  }
 
   // Writes out and puts the new version in place; false, with the old file whole, when any
   // write failed or the new file cannot take its place.
   bool Commit() {
     if (!Flush()) {
-      m_file.Abort();
+      m_file->Abort();
       return false;
     }
-    return Guarded([this] { m_file.Close(); });
+    bool closed = Guarded([this] { m_file->Close(); });
+    if (m_fd >= 0) {
+      closed = ::close(m_fd) == 0 && closed;
+      m_fd = -1;
+    }
+    return closed;
   }
 
  protected:
@@ -70,7 +93,7 @@ class CReportFileStream::CrLfFileBuffer : public std::streambuf {
 
   void WriteOut(const char* data, std::size_t size) {
     if (m_failed || size == 0) return;
-    Guarded([&] { m_file.Write(data, static_cast<UINT>(size)); });
+    Guarded([&] { m_file->Write(data, static_cast<UINT>(size)); });
   }
 
   void Put(const char* data, std::size_t size) {
@@ -88,14 +111,15 @@ class CReportFileStream::CrLfFileBuffer : public std::streambuf {
     return !m_failed;
   }
 
-  CAtomicFile m_file;
+  std::unique_ptr<CFile> m_file;
+  int m_fd = -1;  // the file rewritten in place
   bool m_failed = false;
   std::vector<char> m_buffer;
 };
 
-CReportFileStream::CReportFileStream(std::filesystem::path target)
+CReportFileStream::CReportFileStream(std::filesystem::path target, Replace replace)
     : std::ostream(nullptr), m_target(std::move(target)), m_buffer(std::make_unique<CrLfFileBuffer>()) {
-  if (!m_buffer->Open(m_target)) {
+  if (!m_buffer->Open(m_target, replace)) {
     m_buffer.reset();
     return;  // no buffer: the stream stays bad and takes nothing
   }
@@ -114,13 +138,125 @@ bool CReportFileStream::Commit() {
   return written;
 }
 
-std::filesystem::path CreateTemporaryReportFile() {
-  std::error_code error;
-  const std::filesystem::path folder = std::filesystem::temp_directory_path(error);
-  if (error) return {};
-  std::string name = (folder / "rptXXXXXX").string();
-  const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-  if (fd < 0) return {};
+namespace {
+
+namespace fs = std::filesystem;
+
+// Whether the folder is the user's own and closed to everyone else.
+bool IsPrivateFolder(const char* path) {
+  struct stat info {};
+  return path && *path == '/' && ::lstat(path, &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() &&
+         (info.st_mode & 077) == 0;
+}
+
+// The folders this program made for its temporary report files and the files in them; what is
+// left goes when the program ends.
+class TemporaryReportFiles {
+ public:
+  ~TemporaryReportFiles() {
+    std::error_code ignored;
+    for (const auto& [base, folder] : m_folders) fs::remove_all(folder, ignored);
+  }
+
+  fs::path Create() {
+    std::lock_guard lock(m_mutex);
+    const fs::path folder = PrivateFolder();
+    if (folder.empty()) return {};
+    std::string name = (folder / "rptXXXXXX").string();
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) return {};
+    ::close(fd);
+    m_files.insert(name);
+    return name;
+  }
+
+  void Remove(const fs::path& path) {
+    std::lock_guard lock(m_mutex);
+    if (m_files.erase(path) == 0) return;
+    std::error_code ignored;
+    fs::remove(path, ignored);
+  }
+
+  bool Contains(const fs::path& path) {
+    std::lock_guard lock(m_mutex);
+    return m_files.count(path) > 0;
+  }
+
+ private:
+  // This program's 0700 folder under the current base, made when first needed (again when it went).
+  fs::path PrivateFolder() {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    std::error_code error;
+    const fs::path base = IsPrivateFolder(runtime) ? fs::path(runtime) : fs::temp_directory_path(error);
+    if (error || base.empty()) return {};
+    const auto known = m_folders.find(base);
+    if (known != m_folders.end() && IsPrivateFolder(known->second.c_str())) return known->second;
+    std::string pattern = (base / "vorn-reports-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) return {};
+    m_folders[base] = pattern;
+    return pattern;
+  }
+
+  std::mutex m_mutex;
+  std::map<fs::path, fs::path> m_folders;
+  std::set<fs::path> m_files;
+};
+
+TemporaryReportFiles& TemporaryFiles() {
+  static TemporaryReportFiles files;
+  return files;
+}
+
+}  // namespace
+
+std::filesystem::path CreateTemporaryReportFile() { return TemporaryFiles().Create(); }
+
+void RemoveTemporaryReportFile(const std::filesystem::path& path) { TemporaryFiles().Remove(path); }
+
+bool IsTemporaryReportFile(const std::filesystem::path& path) { return TemporaryFiles().Contains(path); }
+
+namespace {
+
+// Opens a report file for reading; a temporary report file only when it is no link.
+int OpenForReading(const std::filesystem::path& path, int& error) {
+  const int flags = O_RDONLY | O_CLOEXEC | (IsTemporaryReportFile(path) ? O_NOFOLLOW : 0);
+  const int fd = ::open(path.c_str(), flags);
+  error = fd < 0 ? errno : 0;
+  return fd;
+}
+
+}  // namespace
+
+bool ReportFileSize(const std::filesystem::path& path, std::uintmax_t& size, int& error) {
+  const int fd = OpenForReading(path, error);
+  if (fd < 0) return false;
+  struct stat info {};
+  const bool known = ::fstat(fd, &info) == 0;
+  error = !known ? errno : S_ISDIR(info.st_mode) ? EISDIR : 0;
+  size = known ? static_cast<std::uintmax_t>(info.st_size) : 0;
   ::close(fd);
-  return name;
+  return error == 0;
+}
+
+bool ReadReportFile(const std::filesystem::path& path, std::string& bytes, int& error) {
+  const int fd = OpenForReading(path, error);
+  if (fd < 0) return false;
+  bytes.clear();
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && info.st_size > 0) bytes.reserve(static_cast<std::size_t>(info.st_size));
+  char chunk[1 << 16];
+  for (;;) {
+    const ssize_t got = ::read(fd, chunk, sizeof chunk);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      error = errno;
+      ::close(fd);
+      return false;
+    }
+    bytes.append(chunk, static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  error = 0;
+  return true;
 }

@@ -1,9 +1,11 @@
 #include "general/report_file.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cfloat>
 #include <cstdlib>
 #include <fstream>
@@ -98,30 +100,117 @@ TEST_F(ReportFileTest, AFileThatCannotBeMadeIsReportedAndNothingIsWritten) {
   EXPECT_EQ(FilesInFolder(), 1u);
 }
 
-TEST(TemporaryReportFile, IsANewEmptyRptFileInTheTemporaryFolder) {
+TEST(TemporaryReportFile, IsANewEmptyRptFileInAFolderOnlyItsUserCanEnter) {
   const fs::path first = CreateTemporaryReportFile();
   const fs::path second = CreateTemporaryReportFile();
   ASSERT_FALSE(first.empty());
   EXPECT_NE(first, second);
-  EXPECT_EQ(first.parent_path(), fs::temp_directory_path());
+  EXPECT_EQ(first.parent_path(), second.parent_path());
   EXPECT_EQ(first.filename().string().rfind("rpt", 0), 0u);
   EXPECT_TRUE(fs::is_regular_file(first));
   EXPECT_EQ(fs::file_size(first), 0u);
-  fs::remove(first);
-  fs::remove(second);
+  struct stat folder {};
+  ASSERT_EQ(::lstat(first.parent_path().c_str(), &folder), 0);
+  EXPECT_TRUE(S_ISDIR(folder.st_mode));
+  EXPECT_EQ(folder.st_mode & 0777, 0700u);
+  EXPECT_EQ(folder.st_uid, ::geteuid());
+  struct stat file {};
+  ASSERT_EQ(::stat(first.c_str(), &file), 0);
+  EXPECT_EQ(file.st_mode & 077, 0u);
+  EXPECT_TRUE(IsTemporaryReportFile(first));
+  RemoveTemporaryReportFile(first);
+  EXPECT_FALSE(fs::exists(first));
+  EXPECT_FALSE(IsTemporaryReportFile(first));
+  RemoveTemporaryReportFile(second);
+}
+
+// Sets an environment variable for the lifetime of the object.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(const char* name, const char* value) : name_(name) {
+    const char* old = std::getenv(name);
+    had_ = old != nullptr;
+    if (old) saved_ = old;
+    if (value) {
+      ::setenv(name, value, 1);
+    } else {
+      ::unsetenv(name);
+    }
+  }
+  ~ScopedEnvironment() {
+    if (had_) {
+      ::setenv(name_, saved_.c_str(), 1);
+    } else {
+      ::unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::string saved_;
+  bool had_ = false;
+};
+
+TEST_F(ReportFileTest, TheUsersPrivateRuntimeFolderIsPreferred) {
+  ASSERT_EQ(::chmod(folder.c_str(), 0700), 0);
+  {
+    ScopedEnvironment runtime("XDG_RUNTIME_DIR", folder.c_str());
+    const fs::path made = CreateTemporaryReportFile();
+    EXPECT_EQ(made.parent_path().parent_path(), folder);
+    RemoveTemporaryReportFile(made);
+  }
+  // A runtime folder others may enter is not used.
+  ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+  ScopedEnvironment runtime("XDG_RUNTIME_DIR", folder.c_str());
+  const fs::path made = CreateTemporaryReportFile();
+  ASSERT_FALSE(made.empty());
+  EXPECT_NE(made.parent_path().parent_path(), folder);
+  RemoveTemporaryReportFile(made);
 }
 
 TEST(TemporaryReportFile, NoTemporaryFolderGivesAnEmptyName) {
-  const char* old = std::getenv("TMPDIR");
-  const std::string saved = old ? old : "";
-  ::setenv("TMPDIR", "/no/such/folder/anywhere", 1);
+  ScopedEnvironment runtime("XDG_RUNTIME_DIR", nullptr);
+  ScopedEnvironment temporary("TMPDIR", "/no/such/folder/anywhere");
   const fs::path made = CreateTemporaryReportFile();
-  if (old) {
-    ::setenv("TMPDIR", saved.c_str(), 1);
-  } else {
-    ::unsetenv("TMPDIR");
-  }
   EXPECT_TRUE(made.empty()) << made;
+}
+
+TEST(TemporaryReportFile, IsRewrittenAndReadWithoutFollowingLinks) {
+  const fs::path made = CreateTemporaryReportFile();
+  ASSERT_FALSE(made.empty());
+  {
+    CReportFileStream stream(made, CReportFileStream::Replace::InPlaceWithoutLinks);
+    stream << "page 1\f\n";
+    ASSERT_TRUE(stream.Commit());
+  }
+  std::string bytes;
+  int error = 0;
+  ASSERT_TRUE(ReadReportFile(made, bytes, error));
+  EXPECT_EQ(bytes, "page 1\f\r\n");
+  // A link put in the file's place is neither written through nor read.
+  const fs::path elsewhere = made.string() + ".target";
+  WriteBytes(elsewhere, "not a report");
+  fs::remove(made);
+  fs::create_symlink(elsewhere, made);
+  {
+    CReportFileStream stream(made, CReportFileStream::Replace::InPlaceWithoutLinks);
+    EXPECT_FALSE(stream.IsOpen());
+  }
+  EXPECT_FALSE(ReadReportFile(made, bytes, error));
+  EXPECT_EQ(error, ELOOP);
+  EXPECT_EQ(ReadBytes(elsewhere), "not a report");
+  fs::remove(elsewhere);
+  RemoveTemporaryReportFile(made);
+}
+
+TEST_F(ReportFileTest, ReadingAMissingFileGivesTheSystemsError) {
+  std::string bytes = "old";
+  int error = 0;
+  EXPECT_FALSE(ReadReportFile(folder / "missing.rpt", bytes, error));
+  EXPECT_EQ(error, ENOENT);
+  WriteBytes(folder / "plain.rpt", "a\r\nb");
+  ASSERT_TRUE(ReadReportFile(folder / "plain.rpt", bytes, error));
+  EXPECT_EQ(bytes, "a\r\nb");
 }
 
 // A three-page table report: title band open throughout, the table header open over the rows,

@@ -11,6 +11,7 @@
 #include <wx/utils.h>
 
 #include "ui/app.h"
+#include "ui/file_dialog.h"
 
 namespace vorn::ui::test {
 
@@ -79,6 +80,8 @@ wxDialog* ModalDialog() {
     auto* dialog = dynamic_cast<wxDialog*>(window);
     if (dialog && dialog->IsModal() && dialog->IsShown()) found = dialog;
   }
+  // The desktop's file chooser is no top-level window of the toolkit's.
+  if (!found) found = AfxGetOpenFileDialog();
   return found;
 }
 

@@ -4,11 +4,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include <wx/clipbrd.h>
-#include <wx/dataobj.h>
 #include <wx/textctrl.h>
 #include <wx/textentry.h>
 
+#include "clipboard_text.h"
 #include "core/messages.h"
 #include "message_context.h"
 #include "standard_proc.h"
@@ -51,23 +50,9 @@ bool HasSelection(wxTextEntry* entry, long& from, long& to) {
   return from != to;
 }
 
-wxString ClipboardText() {
-  wxString text;
-  if (wxTheClipboard->Open()) {
-    if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT) || wxTheClipboard->IsSupported(wxDF_TEXT)) {
-      wxTextDataObject data;
-      if (wxTheClipboard->GetData(data)) text = data.GetText();
-    }
-    wxTheClipboard->Close();
-  }
-  return text;
-}
-
 void CopySelection(wxTextEntry* entry) {
   const wxString selected = entry->GetStringSelection();
-  if (selected.empty() || !wxTheClipboard->Open()) return;
-  wxTheClipboard->SetData(new wxTextDataObject(selected));
-  wxTheClipboard->Close();
+  if (!selected.empty()) PutClipboardText(selected);
 }
 
 void Paste(WindowRecord* record, wxTextEntry* entry) {

@@ -146,6 +146,17 @@ PrintJobOutcome RunToFile(CView* view, CPrintInfo& info, const CString& pdfPath,
   return outcome;
 }
 
+void KeepPrinterPaper(const CPrinterPage& page) {
+  wxPrintData& data = KeptDialogData().GetPrintData();
+  const bool landscape = page.paperWidthInches > page.paperHeightInches;
+  const double shortSide = landscape ? page.paperHeightInches : page.paperWidthInches;
+  const double longSide = landscape ? page.paperWidthInches : page.paperHeightInches;
+  data.SetPaperId(wxPAPER_NONE);
+  data.SetPaperSize(wxSize(static_cast<int>(shortSide * 25.4 + 0.5), static_cast<int>(longSide * 25.4 + 0.5)));
+  data.SetOrientation(landscape ? wxLANDSCAPE : wxPORTRAIT);
+  if (page.dpi > 0) data.SetQuality(static_cast<wxPrintQuality>(page.dpi));
+}
+
 bool HavePrinter() {
   bool found = false;
   gtk_enumerate_printers(NoteRealPrinter, &found, nullptr, TRUE);

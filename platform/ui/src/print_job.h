@@ -76,5 +76,7 @@ PrintJobOutcome RunOnPrinter(CView* view, CPrintInfo& info, wxWindow* parent, bo
 PrintJobOutcome RunToFile(CView* view, CPrintInfo& info, const CString& pdfPath, const CPrinterPage& page);
 // Whether a printer that is not a file is there to print to without the dialog.
 bool HavePrinter();
+// The next job on a printer starts on the page's paper, as it lies.
+void KeepPrinterPaper(const CPrinterPage& page);
 
 }  // namespace vorn::ui

@@ -65,6 +65,11 @@ BOOL AfxPrintView(CView* pView, BOOL bDirect) {
 
 CPrinterPage AfxGetPrinterPage() { return g_printToFile ? g_printToFile->Page() : g_printerPage; }
 
+void AfxSetPrinterPage(const CPrinterPage& page) {
+  g_printerPage = page;
+  vorn::ui::KeepPrinterPaper(page);
+}
+
 CPrintToFile::CPrintToFile(LPCTSTR pdfPath, const CPrinterPage& page)
     : m_path(pdfPath ? pdfPath : ""), m_page(page), m_previous(g_printToFile) {
   g_printToFile = this;

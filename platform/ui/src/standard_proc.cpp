@@ -9,6 +9,7 @@
 
 #include "ids.h"
 #include "message_context.h"
+#include "self_handled_window.h"
 #include "text_convert.h"
 #include "ui/windc.h"
 #include "widgets.h"
@@ -33,6 +34,9 @@ bool IsEditFieldMessage(UINT message) {
 }
 
 bool KindProc(WindowRecord* record, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  if (auto* own = dynamic_cast<SelfHandledWindow*>(record->wx)) {
+    if (own->HandleMessage(record->Handle(), message, wParam, lParam, result)) return true;
+  }
   if (record->kind == Kind::Edit || record->kind == Kind::ComboEdit) {
     return EditProc(record, message, wParam, lParam, result);
   }

@@ -102,6 +102,8 @@ class CFrameWnd : public CWnd {
   virtual void RecalcLayout(BOOL bNotify = TRUE);
   // The client rectangle left below the visible tool bars.
   CRect GetPaneRect() const;
+  // Shows the text in the first pane of the frame's status bar, when it has one.
+  void SetMessageText(LPCTSTR lpszText);
 
   // Menu items and tool-bar buttons without a handler on the route are disabled.
   BOOL m_bAutoMenuEnable = TRUE;

@@ -71,6 +71,11 @@ BOOL AfxPrintView(CView* pView, BOOL bDirect = FALSE);
 // Letter at 600 dpi with quarter-inch unprintable edges. While a CPrintToFile is alive, its page.
 CPrinterPage AfxGetPrinterPage();
 
+// Makes this the current printer's page: the next job starts on its paper (width and height as
+// the paper lies, so a wider one is printed in landscape), resolution and unprintable edges. The
+// print dialog may still change it.
+void AfxSetPrinterPage(const CPrinterPage& page);
+
 // Print jobs go to a PDF file, with no dialog, on a fixed page, while one of these is alive.
 // The file is written under a temporary name and put in place only when the job completes.
 class CPrintToFile {

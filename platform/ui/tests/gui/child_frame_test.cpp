@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include <wx/frame.h>
+#include <wx/statusbr.h>
 #include <wx/toolbar.h>
 
 #include "ui/docview.h"
@@ -86,6 +88,20 @@ TEST_F(ChildFrameTest, TheToolBarTakesItsOwnHeightAndThePaneTheRest) {
   child->RecalcLayout();
   EXPECT_EQ(Text(InParent(pane)), Text(CRect(0, 0, 360, 240)));
   child->DestroyWindow();
+}
+
+}  // namespace
+}  // namespace vorn::ui::test
+
+namespace vorn::ui::test {
+namespace {
+
+TEST_F(ChildFrameTest, TheMessageTextGoesToTheStatusBarWhenThereIsOne) {
+  owner->SetMessageText("Nothing shows this");
+  auto* frame = static_cast<wxFrame*>(owner->GetWxWindow());
+  frame->CreateStatusBar();
+  owner->SetMessageText("Paginating report");
+  EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), "Paginating report");
 }
 
 }  // namespace

@@ -1,0 +1,100 @@
+#include "general/banded_report_view.h"
+
+#include "general/report_file.h"
+#include "ui/page_setup_dialog.h"
+#include "report_view_ui.h"
+
+IMPLEMENT_DYNAMIC(CBandedReportView, CReportView)
+
+BEGIN_MESSAGE_MAP(CBandedReportView, CReportView)
+  ON_COMMAND(kCmdFont, OnFileFont)
+  ON_COMMAND(kCmdPrintSetup, OnFilePrintSetup)
+  ON_COMMAND(kCmdPageSetup, OnFilePageSetup)
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr UINT IDS_ERROR_OPENING = 40102;
+
+}  // namespace
+
+CBandedReportView::CBandedReportView() { m_nPageNumberLocation = kPageNumbersNone; }
+
+CBandedReportView::~CBandedReportView() {
+  if (!m_strTempFileName.IsEmpty()) RemoveTemporaryReportFile(m_strTempFileName.str());
+}
+
+CString CBandedReportView::GetReportFrameTitle() { return GetReportTitle() + ": Report"; }
+
+CString CBandedReportView::GetReportTitle() { return GetDocument() ? GetDocument()->GetTitle() : CString(); }
+
+CString CBandedReportView::GetAppVersion() { return "1.0"; }
+
+void CBandedReportView::OnInitialUpdate() {
+  CReportView::OnInitialUpdate();
+  if (m_strTempFileName.IsEmpty()) m_strTempFileName = CreateTemporaryReportFile().string();
+  if (!m_bGenerated) UpdateReport();
+}
+
+void CBandedReportView::UpdateReport() {
+  m_bGenerated = 1;
+  const auto tellFailure = [this] {
+    CString message = ploska::LibraryString(IDS_ERROR_OPENING);
+    message.Replace("%1", m_strTempFileName);
+    AfxMessageBox(message, MB_ICONEXCLAMATION);
+  };
+  CReportFileStream stream(m_strTempFileName.str(), CReportFileStream::Replace::InPlaceWithoutLinks);
+  if (!stream.IsOpen()) {
+    tellFailure();
+    return;
+  }
+  DetermineAvailableRowsPerPage();
+  {
+    CBandedReport report(stream, GetReportTitle(), GetAppVersion(), m_nRowsPerPage);
+    GenerateReport(report);
+  }
+  // A report that could not be written whole is not shown as if it were.
+  if (!stream.Commit()) {
+    tellFailure();
+    return;
+  }
+  // The writer's form feeds alone make the pages.
+  SetAutoPageBreaks(FALSE);
+  SetReportFileName(m_strTempFileName, GetReportFrameTitle());
+}
+
+// The rows of the paper the report is printed on: the view's own printer.
+void CBandedReportView::DetermineAvailableRowsPerPage() { m_nRowsPerPage = CalculateLinesPerPage(); }
+
+void CBandedReportView::OnFilePrintSetup() {
+  CPageSetupDialog dialog(PSD_DISABLEMARGINS | PSD_INTHOUSANDTHSOFINCHES, this);
+  CPrinterPage printer = AfxGetPrinterPage();
+  dialog.m_psd.ptPaperSize = POINT{static_cast<LONG>(printer.paperWidthInches * kPageUnitsPerInch + 0.5),
+                                   static_cast<LONG>(printer.paperHeightInches * kPageUnitsPerInch + 0.5)};
+  dialog.m_psd.rtMargin = MarginsForDialog(m_rcMargins);
+  if (dialog.DoModal() != IDOK) return;
+  m_sizePaper = dialog.GetPaperSize();
+  printer.paperWidthInches = m_sizePaper.cx / static_cast<double>(kPageUnitsPerInch);
+  printer.paperHeightInches = m_sizePaper.cy / static_cast<double>(kPageUnitsPerInch);
+  AfxSetPrinterPage(printer);
+  OnPrinterChanged(printer, false);
+  UpdateReport();
+}
+
+void CBandedReportView::OnFilePageSetup() {
+  const CSize paper = m_sizePaper;
+  const CRect margins = m_rcMargins;
+  CReportView::OnFilePageSetup();
+  if (paper != m_sizePaper || margins != m_rcMargins) UpdateReport();
+}
+
+void CBandedReportView::OnFileFont() {
+  CReportView::OnFileFont();
+  UpdateReport();
+}
+
+void CBandedReportView::PostNcDestroy() {
+  if (!m_strTempFileName.IsEmpty()) RemoveTemporaryReportFile(m_strTempFileName.str());
+  m_strTempFileName.Empty();
+  CReportView::PostNcDestroy();
+}

@@ -1,0 +1,210 @@
+// The report window's printer, page setup and printing: pages end at the form feeds of the text
+// (the writer's or the loading's), so the printed pages are those the report was paginated for.
+#include <memory>
+
+#include "general/report_page_setup.h"
+#include "general/report_view.h"
+#include "general/report_view_settings.h"
+#include "gdi/surfaces.h"
+#include "report_view_ui.h"
+#include "rtf_report_ctrl.h"
+#include "ui/page_setup_dialog.h"
+
+namespace {
+
+constexpr UINT IDS_GETTING_PRINTER_INFO = 336;
+// How far the text's right edge lies past the right margin, so report lines are never wrapped.
+constexpr int kNoWrapTwips = 10000;
+
+// The printer's page with the paper the device is told of, as it lies.
+CPrinterPage WithPaper(CPrinterPage page, const CDevicePaper& paper) {
+  const double length = paper.paperLength / 254.0;
+  const double width = paper.paperWidth / 254.0;
+  const bool landscape = paper.orientation == kLandscape;
+  page.paperWidthInches = landscape ? length : width;
+  page.paperHeightInches = landscape ? width : length;
+  return page;
+}
+
+}  // namespace
+
+void CReportView::OnPrinterChanged(const CPrinterPage& printer, bool keepPaper) {
+  BeginWaitCursor();
+  m_printer = printer;
+  m_bHasPrinter = TRUE;
+  SetPaperMetrics(!keepPaper);
+  EndWaitCursor();
+}
+
+void CReportView::SetPrinterDeviceDefaults() {
+  if (m_bHasPrinter) AfxSetPrinterPage(m_printer);
+}
+
+std::unique_ptr<CDC> CReportView::GetPrinterDC() {
+  BeginWaitCursor();
+  SetStatusText(ploska::LibraryString(IDS_GETTING_PRINTER_INFO));
+  const CPrinterPage page = m_bHasPrinter ? m_printer : WithPaper(AfxGetPrinterPage(), DevicePaperFor(m_sizePaper));
+  auto printer = std::make_unique<CPdfDC>(nullptr, page);
+  SetStatusText(ploska::IdlePrompt());
+  EndWaitCursor();
+  return printer;
+}
+
+void CReportView::SetPaperMetrics(bool applyPaper) {
+  if (!m_bHasPrinter) return;
+  BeginWaitCursor();
+  if (applyPaper) {
+    m_devicePaper = DevicePaperFor(m_sizePaper);
+    m_printer = WithPaper(m_printer, m_devicePaper);
+  }
+  const std::unique_ptr<CDC> printer = GetPrinterDC();
+  m_rcMargins = FitMargins(m_rcMargins, SmallestMargins(*printer));
+  EndWaitCursor();
+}
+
+int CReportView::CalculateLinesPerPage() {
+  // While a job runs its own printer counts; otherwise the view's.
+  std::unique_ptr<CDC> own;
+  CDC* printer = m_pJobPrinter;
+  if (!printer) {
+    own = GetPrinterDC();
+    printer = own.get();
+  }
+  return RowsPerPage(PageMetricsOf(*printer), m_rcMargins.top, m_rcMargins.bottom,
+                     ReportRowHeight(*printer, m_lfReportFont, m_nPrinterPointSize));
+}
+
+void CReportView::OnFilePageSetup() {
+  CPageSetupDialog dialog(PSD_MARGINS | PSD_MINMARGINS | PSD_INTHOUSANDTHSOFINCHES, this);
+  dialog.m_psd.ptPaperSize = POINT{m_sizePaper.cx, m_sizePaper.cy};
+  const CRect shown = MarginsForDialog(m_rcMargins);
+  dialog.m_psd.rtMargin = shown;
+  const std::unique_ptr<CDC> printer = GetPrinterDC();
+  dialog.m_psd.rtMinMargin = SmallestMargins(*printer);
+  const INT_PTR answer = dialog.DoModal();
+  if (answer == IDOK) {
+    m_sizePaper = dialog.GetPaperSize();
+    CRect margins;
+    dialog.GetMargins(&margins, nullptr);
+    m_rcMargins = MarginsFromDialog(margins);
+    SetPaperMetrics(true);
+    SaveReportPageSetup(GetRuntimeClass()->m_lpszClassName, m_sizePaper, m_rcMargins);
+    RenumberPages();
+  } else if (answer < 0) {
+    AfxMessageBox("Invalid page setup", MB_ICONEXCLAMATION);
+  }
+}
+
+void CReportView::OnFilePrint() {
+  SetPrinterDeviceDefaults();
+  AfxPrintView(this, FALSE);
+  // The printer as the print dialog left it; the view keeps its paper and margins.
+  OnPrinterChanged(AfxGetPrinterPage(), true);
+}
+
+void CReportView::OnFilePrintDirect() {
+  SetPrinterDeviceDefaults();
+  AfxPrintView(this, TRUE);
+}
+
+BOOL CReportView::OnPreparePrinting(CPrintInfo* pInfo) {
+  BeginWaitCursor();
+  const BOOL prepared = DoPreparePrinting(pInfo);
+  EndWaitCursor();
+  return prepared;
+}
+
+void CReportView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {
+  m_aPageStarts.assign(1, 0);
+  if (pInfo && !pInfo->m_bPreview) {
+    // Paginated again for the job's printer.
+    m_pJobPrinter = pDC;
+    RenumberPages();
+    m_pJobPrinter = nullptr;
+  }
+  if (m_pReportCtrl) m_pReportCtrl->FormatRange(nullptr);
+}
+
+void CReportView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) {
+  if (!pDC || !pInfo) return;
+  pDC->SetMapMode(MM_TEXT);
+  if (pInfo->GetMaxPage() != CPrintInfo::kUnknownMaxPage && pInfo->m_nCurPage > pInfo->GetMaxPage()) {
+    pInfo->m_bContinuePrinting = FALSE;
+  } else if (pInfo->m_nCurPage > m_aPageStarts.size() && !PaginateTo(pDC, pInfo)) {
+    pInfo->m_bContinuePrinting = FALSE;
+  }
+}
+
+BOOL CReportView::PaginateTo(CDC* pDC, CPrintInfo* pInfo) {
+  const CRect drawing = pInfo->m_rectDraw;
+  const UINT wanted = pInfo->m_nCurPage;
+  const int saved = pDC->SaveDC();
+  pDC->IntersectClipRect(0, 0, 0, 0);
+  BOOL reached = TRUE;
+  while (m_aPageStarts.size() < wanted) {
+    const std::size_t known = m_aPageStarts.size();
+    pInfo->m_nCurPage = static_cast<UINT>(known);
+    OnPrepareDC(pDC, pInfo);
+    if (!pInfo->m_bContinuePrinting) {
+      reached = FALSE;
+      break;
+    }
+    CRect printable(0, 0, pDC->GetDeviceCaps(HORZRES), pDC->GetDeviceCaps(VERTRES));
+    pDC->DPtoLP(&printable);
+    pInfo->m_rectDraw = printable;
+    OnPrint(pDC, pInfo);
+    if (m_aPageStarts.size() == known) {
+      reached = FALSE;
+      break;
+    }
+  }
+  pDC->RestoreDC(saved);
+  pInfo->m_rectDraw = drawing;
+  pInfo->m_nCurPage = wanted;
+  return reached;
+}
+
+void CReportView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
+  const UINT page = pInfo->m_nCurPage;
+  if (!m_pReportCtrl || page == 0 || page > m_aPageStarts.size()) {
+    pInfo->m_bContinuePrinting = FALSE;
+    return;
+  }
+  const long next = PrintPage(pDC, m_aPageStarts[page - 1], -1);
+  if (next >= m_pReportCtrl->GetTextLength()) {
+    pInfo->SetMaxPage(page);
+  } else if (page == m_aPageStarts.size()) {
+    m_aPageStarts.push_back(next);
+  }
+}
+
+long CReportView::PrintPage(CDC* pDC, long start, long stop) {
+  if (!m_pReportCtrl || !pDC) return start;
+  // Coordinates count from the paper's edge.
+  pDC->SetViewportOrg(-pDC->GetDeviceCaps(PHYSICALOFFSETX), -pDC->GetDeviceCaps(PHYSICALOFFSETY));
+  const int dpiX = pDC->GetDeviceCaps(LOGPIXELSX);
+  const int dpiY = pDC->GetDeviceCaps(LOGPIXELSY);
+  const bool landscape = pDC->GetDeviceCaps(VERTSIZE) <= pDC->GetDeviceCaps(HORZSIZE);
+  const CRect page(0, 0, MulDiv(pDC->GetDeviceCaps(PHYSICALWIDTH), kTwipsPerInch, landscape ? dpiY : dpiX),
+                   MulDiv(pDC->GetDeviceCaps(PHYSICALHEIGHT), kTwipsPerInch, landscape ? dpiX : dpiY));
+  CRect text(page.left + m_rcMargins.left, page.top + m_rcMargins.top, page.right - m_rcMargins.right,
+             page.bottom - m_rcMargins.bottom);
+  text.right += kNoWrapTwips;
+  const long length = m_pReportCtrl->GetTextLength();
+  if (stop < 0 || stop > length) stop = length;
+  FINDTEXTEX formFeed{{static_cast<LONG>(start), static_cast<LONG>(stop)}, "\f", {-1, -1}};
+  const long feed = m_pReportCtrl->FindText(0, &formFeed);
+  FORMATRANGE range{pDC->GetSafeHdc(), pDC->GetSafeHdc(), text, page,
+                    {static_cast<LONG>(start), static_cast<LONG>(feed >= 0 ? feed : stop)}};
+  const long printed = m_pReportCtrl->FormatRange(&range, TRUE);
+  if (feed < 0 || printed < feed) return printed;
+  // The next page starts after the form feed and its line end.
+  const int line = m_pReportCtrl->LineFromChar(feed);
+  const long following = m_pReportCtrl->LineIndex(line + 1);
+  return following == feed + 2 ? following : feed + 1;
+}
+
+void CReportView::OnEndPrinting(CDC*, CPrintInfo*) {
+  if (m_pReportCtrl) m_pReportCtrl->FormatRange(nullptr);
+  m_aPageStarts.clear();
+}
