@@ -12,10 +12,10 @@ function(vorn_add_library name)
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_INCLUDE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
   # Every symbol a library uses is found among the libraries it links: a computing library
-  # cannot lean on a window library that happens to be loaded beside it. Clang leaves the
-  # sanitizers' and the fuzzer's runtime to the executables, so its instrumented trees (the
-  # fuzz tree) cannot check this.
-  if(NOT (CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND (VORN_FUZZ OR NOT VORN_SANITIZE STREQUAL "")))
+  # cannot lean on a window library that happens to be loaded beside it. Clang links its
+  # sanitizer and coverage runtimes into programs only, so in a clang sanitizer tree (the fuzz
+  # targets') libraries leave those symbols open: the gcc trees keep the check.
+  if(NOT (CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND VORN_SANITIZE))
     target_link_options(${name} PRIVATE "LINKER:--no-undefined")
   endif()
   vorn_mark_target(${name} ${ARG_WINDOWS})

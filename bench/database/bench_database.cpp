@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "bench_support.h"
 #include "dataobjects/curve_obj.h"
 #include "engine/schema.h"
 #include "engine/userdef_curve_records.h"
@@ -47,16 +48,11 @@ void WriteCurves(CDatabase& db) {
 
 void ReadCurves(benchmark::State& state, Backend backend) {
   std::unique_ptr<CScratchDatabase> scratch;
-  try {
-    scratch = std::make_unique<CScratchDatabase>(backend);
-    CreateSchema(scratch->Db(), DatabaseRole::DataPool);
-    WriteCurves(scratch->Db());
-  } catch (const std::exception& e) {
-    state.SkipWithError(e.what());
-    return;
-  } catch (CException* e) {
-    state.SkipWithError(e->GetErrorMessage().GetString());
-    e->Delete();
+  if (!SetUpDatabases(state, [&] {
+        scratch = std::make_unique<CScratchDatabase>(backend);
+        CreateSchema(scratch->Db(), DatabaseRole::DataPool);
+        WriteCurves(scratch->Db());
+      })) {
     return;
   }
   for (auto _ : state) {

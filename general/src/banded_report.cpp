@@ -76,6 +76,10 @@ void CBandedReport::Set(const CString& field, int value) {
   if (m_pending) SetFieldInteger(m_pending->Text().str(), field.str(), value);
 }
 
+void CBandedReport::SetNumberText(const CString& field, const CString& number) {
+  if (m_pending) general::SetFieldNumberText(m_pending->Text().str(), field.str(), number.str());
+}
+
 void CBandedReport::EndSection() {
   WriteOpenSection();
   if (!m_innermost) return;

@@ -174,13 +174,16 @@ void SetFieldNumber(std::string& text, std::string_view field, double value, int
   });
 }
 
+void SetFieldNumberText(std::string& text, std::string_view field, std::string_view value) {
+  ForEachMarker(text, field, [value](std::string& t, const FieldMarker& m) {
+    if (m.form == FieldForm::kFree) return ReplaceMarker(t, m, value);
+    return FitOrTildes(t, m, value, m.form == FieldForm::kLeft);
+  });
+}
+
 void SetFieldInteger(std::string& text, std::string_view field, int value) {
   if (text.find(field) == std::string::npos) return;  // spares the digits
-  const std::string digits = IntegerText(value);
-  ForEachMarker(text, field, [&digits](std::string& t, const FieldMarker& m) {
-    if (m.form == FieldForm::kFree) return ReplaceMarker(t, m, digits);
-    return FitOrTildes(t, m, digits, m.form == FieldForm::kLeft);
-  });
+  SetFieldNumberText(text, field, IntegerText(value));
 }
 
 }  // namespace general

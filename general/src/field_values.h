@@ -10,5 +10,9 @@ namespace general {
 void SetFieldText(std::string& text, std::string_view field, std::string_view value);
 void SetFieldNumber(std::string& text, std::string_view field, double value, int decimals);
 void SetFieldInteger(std::string& text, std::string_view field, int value);
+// A number already written out: justified like a text where it fits, tildes over the marker's
+// width where it does not (a number is never cut to its first digits); a free field takes it
+// as it is.
+void SetFieldNumberText(std::string& text, std::string_view field, std::string_view value);
 
 }  // namespace general

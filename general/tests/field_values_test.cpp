@@ -154,4 +154,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, FieldIntegerValue,
                                          IntegerCase{"|**N|\n", 1234567, "|1234567|\n"},
                                          IntegerCase{"|**N|\n", INT_MIN, "|-2147483648|\n"}));
 
+struct NumberTextCase {
+  const char* text;
+  const char* value;
+  const char* result;
+};
+
+class FieldNumberText : public testing::TestWithParam<NumberTextCase> {};
+
+// A written-out number is justified where it fits and never cut to its first digits.
+TEST_P(FieldNumberText, ShowsTheWholeNumberOrTildes) {
+  std::string text = GetParam().text;
+  general::SetFieldNumberText(text, "V", GetParam().value);
+  EXPECT_EQ(text, GetParam().result) << GetParam().text << " " << GetParam().value;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FieldNumberText,
+                         testing::Values(NumberTextCase{"|######V|\n", "0.050", "|  0.050|\n"},
+                                         NumberTextCase{"|######V|\n", "1234567", "|1234567|\n"},
+                                         NumberTextCase{"|######V|\n", "12345678", "|~~~~~~~|\n"},
+                                         NumberTextCase{"|##########V|\n", "123456789012.000", "|~~~~~~~~~~~|\n"},
+                                         NumberTextCase{"|V######|\n", "-1.5", "|-1.5   |\n"},
+                                         NumberTextCase{"|V***|\n", "2.5", "| 2.5|\n"},
+                                         NumberTextCase{"|**V|\n", "1.000e+010", "|1.000e+010|\n"},
+                                         NumberTextCase{"|###V|\n", "??", "|  ??|\n"}));
+
 }  // namespace

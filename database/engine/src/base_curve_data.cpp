@@ -170,13 +170,14 @@ int CBaseCurveData::ReadCurvesByName(CCurveNameArray& names, CCurveObjectArray& 
   return 0;
 }
 
-void CBaseCurveData::WriteCurve(CCurveObj* curve, IStatusBox* status) {
+BOOL CBaseCurveData::WriteCurve(CCurveObj* curve, IStatusBox* status) {
   const CString completionKey = curve->GetCompletionKey();
   const CString zoneCode = curve->GetZoneCode();
   const bool interval = curve->GetKeyType() == 1;
   const int n = curve->GetNumPoints();
-  CDateTime previous(0.0);
-  bool added = false;
+  m_nSkippedPoints = 0;
+  // Null: before the first point no date is taken.
+  CDateTime previous;
   auto setValue = [&](double y) {
     if (y == DBL_MIN) {
       SetYNull();
@@ -191,13 +192,28 @@ void CBaseCurveData::WriteCurve(CCurveObj* curve, IStatusBox* status) {
     SetXDate(date);
     setValue(y);
     Update();
-    added = true;
+  };
+  auto clearRow = [&] {
+    Edit();
+    SetYNull();
+    Update();
+    MoveNext();
   };
   for (int i = 0; i < n;) {
     double x = 0, y = 0;
     curve->GetCurveData(i, &x, &y);
     CDateTime date(x);
-    if (date == previous) break;
+    if (!previous.IsNull() && !(date > previous)) {
+      // Rows hold one value a date, in date order: this point has no row of its own.
+      ++m_nSkippedPoints;
+      if (status) {
+        status->UpdateStatusLine(FormatString("Skipped point %ld of ", static_cast<long>(i + 1)) + curve->GetName() +
+                                     ": its date does not follow the one before",
+                                 2);
+      }
+      ++i;
+      continue;
+    }
     if (status && i % 10 == 0) {
       status->UpdateStatusLine(FormatString("Updated %ld Points for ", static_cast<long>(i + 1)) + curve->GetName(), 2);
     }
@@ -218,16 +234,14 @@ void CBaseCurveData::WriteCurve(CCurveObj* curve, IStatusBox* status) {
       ++i;
     } else if (date > rowDate && !rowDate.IsNull()) {
       // The row's date has no point: its value goes, and the same point meets the next row.
-      Edit();
-      SetYNull();
-      Update();
-      MoveNext();
+      clearRow();
     } else if (rowDate.IsNull() && n == 1) {
       Edit();
       SetXDate(date);
       setValue(y);
       Update();
       previous = date;
+      MoveNext();
       ++i;
     } else {
       addRow(date, y);
@@ -236,11 +250,9 @@ void CBaseCurveData::WriteCurve(CCurveObj* curve, IStatusBox* status) {
       ++i;
     }
   }
-  if (!added && n > 1) {
-    for (; !IsEOF(); MoveNext()) {
-      Edit();
-      SetYNull();
-      Update();
-    }
+  // Rows after the curve's end belong to the old curve.
+  if (n > 0) {
+    while (!IsEOF()) clearRow();
   }
+  return TRUE;
 }

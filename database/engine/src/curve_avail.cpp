@@ -78,6 +78,11 @@ int CCurveAvail::GetCurveNamesByIndexType(CCurveNameArray& names, int keyType, i
   return 0;
 }
 
+int CCurveAvail::GetCurveNames(CCurveNameArray& names) {
+  AppendRows(names, 2, [] { return true; });
+  return 0;
+}
+
 int CCurveAvail::DeleteCurveName(const CString& name, int keyType, int indexType, char type) {
   if (IsOpen()) Close();
   Open(snapshot, nullptr, none);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/messages.h"
+#include "core/profile.h"
 #include "core/resources.h"
 #include "odbc/db_exception.h"
 
@@ -47,4 +48,15 @@ double* ExpandDoubleVector(double* values, int* count, int extra) {
   delete[] values;
   *count += extra;
   return grown;
+}
+
+void GetUserIDFromZEBINI(CString& user, int databaseNum) {
+  user.Empty();
+  CString entry;
+  GetPrivateProfileString("ODBC32 Info", FormatString("DB%dConnect", databaseNum), "", entry, GetFamilyIniPath());
+  const int at = entry.Find("UID=");
+  if (at <= 0) return;
+  const int from = at + 4;
+  const int end = entry.Find(';', from);
+  user = end < 0 ? entry.Mid(from) : entry.Mid(from, end - from);
 }

@@ -159,14 +159,14 @@ BOOL CLoneCurveRec::ReadDateTextCurve(CDBKeyID* id, CCurveName* name, CDateTextO
   return count > 0;
 }
 
-BOOL CLoneCurveRec::ReadCurves(CDBKeyIDArray& ids, CCurveName* name, CCurveObjectArray* curves, int* databaseNum,
+int CLoneCurveRec::ReadCurves(CDBKeyIDArray& ids, CCurveName* name, CCurveObjectArray* curves, int* databaseNum,
                                int* processed, int* index, int, IStatusBox* status) {
   BOOL result = FALSE;
   CString format;
   const int total = ids.GetSize();
   if (status) LoadDllString(format, 62);
   int shown = -1;
-  for (int rounds = 1; *index < ids.GetSize() && ids[*index]->GetDatabaseNum() == *databaseNum; ++rounds) {
+  while (*index < ids.GetSize() && ids[*index]->GetDatabaseNum() == *databaseNum) {
     CDBKeyID* id = ids[*index];
     char xType = 'J', yType = 'N';
     CString xIncrement, yIncrement;
@@ -206,7 +206,7 @@ BOOL CLoneCurveRec::ReadCurves(CDBKeyIDArray& ids, CCurveName* name, CCurveObjec
         status->UpdateStatusLine(line, 2);
         shown = *processed;
       }
-      if (rounds % 100 == 0 && status->IsCanceled(TRUE)) result = FALSE;
+      if (status->IsCanceled(TRUE)) return kReadCancelled;
     }
   }
   return result;

@@ -1,5 +1,6 @@
 #include "engine/periodic_table_info.h"
 
+#include "controls/stringex.h"
 #include "engine/config_records.h"
 #include "engine/sql_names.h"
 
@@ -44,4 +45,54 @@ int CPeriodicTableInfoArray::FindDataColumnKey(const CString& name, int keyType)
     if (info->GetDataColumnName() == name && (keyType == 2 || info->GetPeriodicTableKey() == keyType)) return i;
   }
   return -1;
+}
+
+CString CPeriodicTableInfoArray::GetPeriodicTableName(const CString& name, int keyType, int databaseNum) const {
+  const int found = FindDataColumnKey(name, keyType);
+  if (found < 0) return CString();
+  const CPeriodicTableInfo* info = GetAt(found);
+  return databaseNum == 0 ? info->GetDataPoolPeriodicTableName() : info->GetPermanentPeriodicTableName();
+}
+
+CString CPeriodicTableInfoArray::GetDateKeyColumnName(const CString& name, int keyType, int databaseNum) const {
+  const int found = FindDataColumnKey(name, keyType);
+  if (found < 0) return CString();
+  const CPeriodicTableInfo* info = GetAt(found);
+  return databaseNum == 0 ? info->GetDataPoolDateKeyColumnName() : info->GetPermanentDateKeyColumnName();
+}
+
+char CPeriodicTableInfoArray::GetPeriodicDataType(const CString& name, int keyType) const {
+  const int found = FindDataColumnKey(name, keyType);
+  return found < 0 ? '?' : GetAt(found)->GetPeriodicDataType();
+}
+
+CString CPeriodicTableInfoArray::GetCurveDescription(const CString& name, int keyType) const {
+  const int found = FindDataColumnKey(name, keyType);
+  return found < 0 ? CString("User Defined") : GetAt(found)->GetCurveDescription();
+}
+
+CString CPeriodicTableInfoArray::GetCalculationDefinition(const CString& name, int keyType) const {
+  const int found = FindDataColumnKey(name, keyType);
+  return found < 0 ? CString() : GetAt(found)->GetCalculationDefinition();
+}
+
+BOOL CPeriodicTableInfoArray::HasCurve(const CString& name, int keyType) const {
+  for (int i = 0; i < GetSize(); ++i) {
+    if (GetAt(i)->GetDataColumnName() == name && GetAt(i)->GetPeriodicTableKey() == keyType) return TRUE;
+  }
+  return FALSE;
+}
+
+int CPeriodicTableInfoArray::GetCalculationOperation(const CString& definition, int& position) {
+  static const char* const kCodes[kNoCalculation] = {
+      "ADD2", "ADD3", "CUM",   "MCUM",  "CUM4",  "AVR1",  "AVR2", "AVR3", "DIVC", "DIV1", "DIV2", "DIV3", "GOR1",
+      "GOR2", "TGOR1", "TGOR2", "GLR1", "GLR2",  "GLR3",  "TGLR1", "TGLR2", "TGLR3", "YLD1", "YLD2", "DGR3", "DGR2"};
+  CString code;
+  position = CStringEx::csParseIt(&definition, &code, ",", position, TRUE);
+  code.MakeUpper();
+  if (code.IsEmpty()) return kNoCalculation;
+  for (int i = 0; i < kNoCalculation; ++i) {
+    if (code == kCodes[i]) return i;
+  }
+  return kNoCalculation;
 }

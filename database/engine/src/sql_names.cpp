@@ -47,3 +47,62 @@ void RequireSQLNameList(const CString& names, const char* what) {
     start = comma + 1;
   }
 }
+
+namespace {
+
+bool IsNameStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+bool IsNameChar(char c) { return IsNameStart(c) || (c >= '0' && c <= '9'); }
+
+bool Holds(const CStringArray& names, const CString& name) {
+  for (int i = 0; i < names.GetSize(); ++i) {
+    if (names[i].CompareNoCase(name) == 0) return true;
+  }
+  return false;
+}
+
+bool IsConditionWord(const CString& word) {
+  for (const char* w : {"AND", "OR", "NOT", "IN", "IS", "NULL", "LIKE", "BETWEEN"}) {
+    if (word.CompareNoCase(w) == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+BOOL IsBoundCondition(const CString& condition, const CStringArray& columns, const CStringArray& tables,
+                      int* markers) {
+  int count = 0;
+  const char* c = condition.GetString();
+  const char* end = c + condition.GetLength();
+  while (c < end) {
+    if (*c == ' ' || *c == '\t' || *c == '\n' || *c == '\r') {
+      ++c;
+    } else if (*c == '?' || *c == '(' || *c == ')' || *c == ',' || *c == '=') {
+      count += *c == '?';
+      ++c;
+    } else if (*c == '<' || *c == '>' || *c == '!') {
+      const char first = *c++;
+      if (c < end && (*c == '=' || (first == '<' && *c == '>'))) {
+        ++c;
+      } else if (first == '!') {
+        return FALSE;
+      }
+    } else if (IsNameStart(*c)) {
+      const char* begin = c;
+      while (c < end && IsNameChar(*c)) ++c;
+      CString word(begin, static_cast<int>(c - begin));
+      if (c < end && *c == '.') {
+        if (!Holds(tables, word)) return FALSE;
+        const char* column = ++c;
+        while (c < end && IsNameChar(*c)) ++c;
+        if (!Holds(columns, CString(column, static_cast<int>(c - column)))) return FALSE;
+      } else if (!IsConditionWord(word) && !Holds(columns, word)) {
+        return FALSE;
+      }
+    } else {
+      return FALSE;
+    }
+  }
+  if (markers) *markers = count;
+  return TRUE;
+}

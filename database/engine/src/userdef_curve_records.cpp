@@ -100,7 +100,7 @@ void CUserDefCrvDataRec::AddRowPoints(CURVEPOINT** list, int* count, char xType)
   }
 }
 
-void CUserDefCrvDataRec::WriteCurve(CCurveObj* curve, IStatusBox* status) {
+BOOL CUserDefCrvDataRec::WriteCurve(CCurveObj* curve, IStatusBox* status) {
   try {
     if (!IsEOF()) Delete();
     AddNew();
@@ -132,7 +132,9 @@ void CUserDefCrvDataRec::WriteCurve(CCurveObj* curve, IStatusBox* status) {
     CancelUpdate();
     ReportDBException(e, "CUSRDFCD", __LINE__);
     e->Delete();
+    return FALSE;
   }
+  return TRUE;
 }
 
 void CUserDefCrvDataRec::DeleteCurves(IStatusBox* status) {
@@ -197,7 +199,7 @@ int CUserDefCrvDataRec::ReadCurves(CDBKeyIDArray& ids, CCurveObjectArray& curves
       CString line;
       line.Format(format, processed ? *processed : 0, total ? *total : 0);
       status->UpdateStatusLine(line, 2);
-      if (status->IsCanceled(TRUE)) break;
+      if (status->IsCanceled(TRUE)) return kReadCancelled;
     }
   }
   return result;

@@ -173,13 +173,19 @@ TEST_P(LoneCurveTest, WritingMergesPointsIntoTheDatedRows) {
   ASSERT_EQ(box.lines.size(), 1u);
   EXPECT_EQ(box.lines[0].second, "Updated 1 Points for OIL");
 
-  // Points that repeat a date end the write there.
+  // A point that repeats a date is skipped, and shown; the points after it are written.
   auto again = Open("monthly_production", "prod_date", "OIL", 'P', "W2", CRecordset::none);
   CCurveObj repeated;
   repeated.SetCurvePtr(3, new CURVEPOINT[3]{{1, kFeb2000, 1}, {1, kFeb2000, 2}, {1, kMar2000, 3}});
+  repeated.SetName("OIL");
   repeated.SetCompletionKey("W2");
-  again->WriteCurve(&repeated, nullptr);
-  EXPECT_EQ(QueryPermanent("SELECT OIL FROM monthly_production WHERE completion_key = 'W2'"), (Rows{{"1"}}));
+  CRecordingStatusBox skipped;
+  EXPECT_TRUE(again->WriteCurve(&repeated, &skipped));
+  EXPECT_EQ(again->m_nSkippedPoints, 1);
+  EXPECT_EQ(QueryPermanent("SELECT OIL FROM monthly_production WHERE completion_key = 'W2' ORDER BY prod_date"),
+            (Rows{{"1"}, {"3"}}));
+  ASSERT_EQ(skipped.lines.size(), 2u);
+  EXPECT_EQ(skipped.lines[1].second, "Skipped point 2 of OIL: its date does not follow the one before");
 
   // Deleting keeps the rows and takes their values.
   auto remove = Open("monthly_production", "prod_date", "OIL", 'P', "W1", CRecordset::none);

@@ -14,6 +14,12 @@
 using Rows = std::vector<std::vector<std::string>>;
 
 Rows Uniform(Rows rows);
+
+// Hostile values: quotes, statement and comment text, markers, wildcards, a 10,000-character
+// text, bytes that are not UTF-8 and a NUL.
+const std::vector<CString>& HostileValues();
+// Text the database layer sends (valid UTF-8 without NUL).
+bool Sendable(const CString& value);
 using vorn::odbc::testing::Backend;
 
 class EngineTest : public ::testing::TestWithParam<Backend> {
@@ -37,6 +43,10 @@ class EngineTest : public ::testing::TestWithParam<Backend> {
   // Runs statements separated by semicolons.
   void RunOnDataPool(const std::string& script) { Made(dataPool_, DatabaseRole::DataPool).RunScript(script); }
   void RunOnPermanent(const std::string& script) { Made(permanent_, DatabaseRole::Permanent).RunScript(script); }
+
+  // Another connection to the test's Data Pool or permanent database.
+  void OpenDataPoolAgain(CDatabase& db) { Made(dataPool_, DatabaseRole::DataPool).OpenAnother(db); }
+  void OpenPermanentAgain(CDatabase& db) { Made(permanent_, DatabaseRole::Permanent).OpenAnother(db); }
 
   // Messages shown during the test.
   CRecordingMessageSink messages_;

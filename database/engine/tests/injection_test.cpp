@@ -22,23 +22,6 @@
 
 namespace {
 
-const CString kHostile[] = {
-    "O'Brien",
-    "'; DROP TABLE well_info; --",
-    "x' OR '1'='1",
-    "-- comment",
-    "/* not a comment */",
-    "\"quoted\"",
-    "?",
-    "%_*",
-    "back\\slash",
-    CString('A', 10000),
-    CString("\xFF\xFE not UTF-8"),
-    CString("a\0b", 3),
-};
-
-bool Sendable(const CString& value) { return vorn::odbc::IsValidText(value.str()); }
-
 CStringArray One(const CString& value) {
   CStringArray array;
   array.Add(value);
@@ -282,7 +265,7 @@ const std::pair<const char*, ReadCase> kReads[] = {
 TEST_P(InjectionTest, HostileValuesFindNothingAndChangeNothing) {
   const std::vector<Rows> before = Picture();
   for (const auto& [name, read] : kReads) {
-    for (const CString& value : kHostile) {
+    for (const CString& value : HostileValues()) {
       const std::string shown = value.Left(40).str();
       if (Sendable(value)) {
         try {
@@ -300,7 +283,7 @@ TEST_P(InjectionTest, HostileValuesFindNothingAndChangeNothing) {
 }
 
 TEST_P(InjectionTest, HostileValuesAreStoredAsTheyAreOrRefusedWhole) {
-  for (const CString& value : kHostile) {
+  for (const CString& value : HostileValues()) {
     const std::string shown = value.Left(40).str();
     const bool fits = Sendable(value) && value.GetLength() <= 255;
     const std::vector<Rows> before = Picture();

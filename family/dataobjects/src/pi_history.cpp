@@ -6,6 +6,7 @@
 IMPLEMENT_DYNCREATE(CPIData, CObject)
 IMPLEMENT_DYNAMIC(CPIDataArray, CGeneralObArray)
 IMPLEMENT_DYNCREATE(CPIHistory, CObject)
+IMPLEMENT_DYNAMIC(CPIWellArray, CGeneralObArray)
 
 CPIData::CPIData() : m_Date(0), m_dValues{vorn::kNoValue, vorn::kNoValue, vorn::kNoValue, vorn::kNoValue, vorn::kNoValue} {}
 

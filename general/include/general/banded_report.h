@@ -72,6 +72,9 @@ class CBandedReport {
   void Set(const CString& field, const CString& text);
   void Set(const CString& field, double value, int decimals);
   void Set(const CString& field, int value);
+  // A number the caller wrote out itself (its decimals, fixed or scientific): justified where
+  // it fits, tildes over the field's width where it does not, never cut.
+  void SetNumberText(const CString& field, const CString& number);
   // Writes the waiting band and closes the innermost open band.
   void EndSection();
   // Writes the waiting band, starts a new page and repeats the open bands on it.

@@ -4,6 +4,8 @@
 // superposition over the pressure history (kinds 1 to 30: the measured points the analysis of
 // that kind uses) or over the calculated pressures of a prediction run (kind 0). We = U x the
 // influx sum. Constants that need an input given as no value have no value.
+#include <vector>
+
 class CVornCase;
 
 namespace vorn::model {
@@ -59,5 +61,7 @@ double GetAnalysisAquiferU(const CVornCase& vornCase, const IAnalysisAquiferValu
 double CalcWaterInflux(CVornCase& vornCase, int kind, int n);
 // The pressure step of point i in the superposition.
 double GetInfluxPressureDrop(CVornCase& vornCase, int kind, int i);
+// The pressure steps of every point, in one pass (a table of them needs no pass per point).
+std::vector<double> GetInfluxPressureDrops(CVornCase& vornCase, int kind);
 
 }  // namespace vorn::model

@@ -75,6 +75,30 @@ class CInfluxPoints {
     return (EarlierPressure(previous) - Pressure(next)) / 2.0;
   }
 
+  // The drop of every point, as Drop gives it, in one pass.
+  std::vector<double> Drops() const {
+    std::vector<double> drops(static_cast<std::size_t>(Count()), 0.0);
+    const double first = FirstDrop();
+    std::size_t next = 0;  // the first point that takes part after i
+    for (int i = 0; i < Count(); ++i) {
+      double& drop = drops[static_cast<std::size_t>(i)];
+      if (m_bPot) {
+        drop = m_dPi - Pressure(i);
+        continue;
+      }
+      while (next < m_Taking.size() && m_Taking[next] <= i) ++next;
+      if (i == 0 || next == m_Taking.size()) {
+        drop = first;
+        continue;
+      }
+      // The last point that takes part before i.
+      std::size_t before = next;
+      while (before > 0 && m_Taking[before - 1] >= i) --before;
+      drop = (EarlierPressure(before > 0 ? m_Taking[before - 1] : -1) - Pressure(m_Taking[next])) / 2.0;
+    }
+    return drops;
+  }
+
   // The drops of the points that take part, in the order of Taking(), in one pass.
   std::vector<double> TakingDrops() const {
     std::vector<double> drops(m_Taking.size(), 0.0);
@@ -260,6 +284,8 @@ double FetkovichInflux(CVornCase& vornCase, const CInfluxPoints& points, int n, 
 double GetInfluxPressureDrop(CVornCase& vornCase, int kind, int i) {
   return CInfluxPoints(vornCase, kind).Drop(i);
 }
+
+std::vector<double> GetInfluxPressureDrops(CVornCase& vornCase, int kind) { return CInfluxPoints(vornCase, kind).Drops(); }
 
 double CalcWaterInflux(CVornCase& vornCase, int kind, int n) {
   const CInfluxPoints points(vornCase, kind);

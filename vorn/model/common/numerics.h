@@ -16,8 +16,10 @@ using vorn::Quotient;
 // Entered data that the user left empty.
 inline constexpr double kNotEntered = -1.0;
 
-// a + b, without a value when either has none.
+// a + b, a - b and a x b, without a value when either has none.
 inline double SumOfValues(double a, double b) { return HasValue(a) && HasValue(b) ? a + b : kNoValue; }
+inline double DifferenceOfValues(double a, double b) { return HasValue(a) && HasValue(b) ? a - b : kNoValue; }
+inline double ProductOfValues(double a, double b) { return HasValue(a) && HasValue(b) ? a * b : kNoValue; }
 
 // n / d, without a value when either has none or d counts as zero.
 inline double QuotientOfValues(double n, double d) { return HasValue(n) && HasValue(d) ? Quotient(n, d) : kNoValue; }

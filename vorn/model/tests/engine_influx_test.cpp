@@ -195,6 +195,25 @@ TEST_F(EngineSuperpositionTest, PressureStepsAndPointsThatDropOut) {
   EXPECT_EQ(GetInfluxPressureDrop(case_, kKind, 3), 250.0);
 }
 
+TEST_F(EngineSuperpositionTest, TheStepsOfAllPointsInOnePassAreEachPointsStep) {
+  auto expectSame = [this](const char* what) {
+    const std::vector<double> all = GetInfluxPressureDrops(case_, kKind);
+    ASSERT_EQ(all.size(), 4u) << what;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(all[static_cast<std::size_t>(i)], GetInfluxPressureDrop(case_, kKind, i)) << what << " " << i;
+  };
+  expectSame("all selected");
+  Deselect(2);
+  expectSame("a middle point out");
+  Deselect(0);
+  expectSame("the first out too");
+  Deselect(3);
+  expectSame("only one left");
+  Deselect(1);
+  expectSame("none left");
+  case_.GetAquiferData().SetFlowModel(CAquiferData::kPot);
+  expectSame("pot");
+}
+
 TEST_F(EngineSuperpositionTest, PotInfluxIsTheDropToThePoint) {
   case_.GetAquiferData().SetFlowModel(CAquiferData::kPot);
   Deselect(1);

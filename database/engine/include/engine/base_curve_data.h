@@ -15,6 +15,8 @@ class IStatusBox;
 
 // Point lists hold a whole number of blocks of this many points.
 constexpr int kPointListBlock = 2000;
+// What the readers of curves over identifiers give when the user cancelled.
+constexpr int kReadCancelled = -3;
 
 class CBaseCurveData : public CODBCRecordSet {
   DECLARE_DYNAMIC(CBaseCurveData)
@@ -30,8 +32,12 @@ class CBaseCurveData : public CODBCRecordSet {
   virtual void GetRowPoint(const CString& curveName, int* curveIndex, double* x, double* y, CString* text);
   virtual void SetCurveNameParam(CString) {}
   virtual CString GetCurveName() { return CString(); }
-  // Merges the curve into the rows by date (the record set open on the identifier's rows).
-  virtual void WriteCurve(CCurveObj* curve, IStatusBox* status);
+  // Merges the curve into the rows by date (the record set open on the identifier's rows,
+  // ordered by date): a row of a point's date takes its value, a point without row adds one,
+  // and a row without point, before or after the curve's end, loses its value. A point whose
+  // date does not follow the one before is skipped (counted, and shown on the status box).
+  // TRUE when written; database failures are thrown on.
+  virtual BOOL WriteCurve(CCurveObj* curve, IStatusBox* status);
   virtual CDateTime* GetXDate();
   virtual void SetYValue(double) {}
   virtual void SetYNull() {}
@@ -59,4 +65,6 @@ class CBaseCurveData : public CODBCRecordSet {
 
   char m_cCurveType = '?';
   CDateTime m_Date;
+  // The points the last write skipped.
+  int m_nSkippedPoints = 0;
 };

@@ -25,6 +25,8 @@ class CCurveAvail : public CODBCRecordSet {
   int GetNumericCurveNames(CCurveNameArray& names, int keyType);
   int GetTextCurveNames(CCurveNameArray& names, int keyType);
   int GetCurveNamesByIndexType(CCurveNameArray& names, int keyType, int indexType);
+  // Every row from the current one on.
+  int GetCurveNames(CCurveNameArray& names);
   // Opens the record set itself and deletes the first row that matches: 0, or -2 when none did.
   int DeleteCurveName(const CString& name, int keyType, int indexType, char type);
 

@@ -12,3 +12,6 @@ void ReportDBException(CException* e, const char* sourceUnit, UINT line);
 // A new array of count + extra doubles: the old values, then zeros. Deletes the old array and
 // adds extra to the count.
 double* ExpandDoubleVector(double* values, int* count, int extra);
+// The user of a database's connect entry ("DB<n>Connect" of the family INI file's section
+// "ODBC32 Info"): the value after "UID=" up to the next ";", empty when the entry has none.
+void GetUserIDFromZEBINI(CString& user, int databaseNum);

@@ -28,8 +28,9 @@ class CLoneCurveRec : public CBaseCurveData {
                  const CString& yIncrement);
   BOOL ReadDateTextCurve(CDBKeyID* id, CCurveName* name, CDateTextObj* object, char xType, const CString& xIncrement);
   // One curve per identifier of the database being read, from the identifier at *index on;
-  // each identifier read is removed from the array.
-  BOOL ReadCurves(CDBKeyIDArray& ids, CCurveName* name, CCurveObjectArray* curves, int* databaseNum, int* processed,
+  // each identifier read is removed from the array. TRUE when a curve was added; -3 when the
+  // user cancelled (the identifiers not read stay in the array).
+  int ReadCurves(CDBKeyIDArray& ids, CCurveName* name, CCurveObjectArray* curves, int* databaseNum, int* processed,
                   int* index, int unused, IStatusBox* status);
 
   CDateTime m_XDate;

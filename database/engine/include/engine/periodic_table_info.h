@@ -44,4 +44,25 @@ class CPeriodicTableInfoArray : public CGeneralObArray {
   int FindDataColumn(const CString& name) const;
   // The first of that data column and key kind (2 takes either), or -1.
   int FindDataColumnKey(const CString& name, int keyType) const;
+
+  // Of the first description of the name and key kind (2 takes either): the table or date column
+  // of the Data Pool (database 0) or of a permanent database (1 and up), empty when none; the
+  // type letter, '?' when none; the description, "User Defined" when none; the calculation.
+  CString GetPeriodicTableName(const CString& name, int keyType, int databaseNum) const;
+  CString GetDateKeyColumnName(const CString& name, int keyType, int databaseNum) const;
+  char GetPeriodicDataType(const CString& name, int keyType) const;
+  CString GetCurveDescription(const CString& name, int keyType) const;
+  CString GetCalculationDefinition(const CString& name, int keyType) const;
+  // A description of the name with exactly this key kind (2 is not widened here).
+  BOOL HasCurve(const CString& name, int keyType) const;
+
+  // The operations of calculated curves, numbered as the definitions name them.
+  enum Calculation {
+    kAdd2, kAdd3, kCum, kMCum, kCum4, kAvr1, kAvr2, kAvr3, kDivC, kDiv1, kDiv2, kDiv3, kGor1, kGor2, kTGor1,
+    kTGor2, kGlr1, kGlr2, kGlr3, kTGlr1, kTGlr2, kTGlr3, kYld1, kYld2, kDgr3, kDgr2, kNoCalculation
+  };
+  // The operation of the definition's first comma-separated token from `position` on (leading
+  // commas skipped, compared in upper case); `position` moves past the token. kNoCalculation
+  // for an empty token or any other text.
+  static int GetCalculationOperation(const CString& definition, int& position);
 };

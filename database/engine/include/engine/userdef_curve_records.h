@@ -15,8 +15,9 @@ class CUserDefCrvDataRec : public CBaseCurveData {
 
   void SetCurveNameParam(CString name) override { m_strCurveNameParam = name; }
   CString GetCurveName() override { return m_strCurveName; }
-  // Replaces the current row (if any) by the curve; failures are reported, not thrown.
-  void WriteCurve(CCurveObj* curve, IStatusBox* status) override;
+  // Replaces the current row (if any) by the curve; failures are reported, not thrown, and
+  // give FALSE.
+  BOOL WriteCurve(CCurveObj* curve, IStatusBox* status) override;
   // The filter column must be an SQL name.
   void SetFilterColumn(CString column, CString value) override;
   void SetUpdateInfo(CString source, CDateTime date) override;
@@ -25,7 +26,8 @@ class CUserDefCrvDataRec : public CBaseCurveData {
 
   // Fills the curve from the current row; failures are reported, not thrown.
   void ReadCurve(CDBKeyID* id, CCurveObj* curve, char* xType, char* yType);
-  // One curve per identifier that has a row with points, requerying for each identifier.
+  // One curve per identifier that has a row with points, requerying for each identifier: TRUE
+  // when a row was read, -3 when the user cancelled (the reading stops).
   int ReadCurves(CDBKeyIDArray& ids, CCurveObjectArray& curves, int* processed, int* total, IStatusBox* status);
 
   // The points of the current row: at most num_points, and only whole points of the data.

@@ -60,3 +60,11 @@ class CPIHistory : public CObject {
   CString m_csIdentifier;
   CPIDataArray* m_pData = nullptr;
 };
+
+// An owning array of well histories, one per identifier.
+class CPIWellArray : public CGeneralObArray {
+  DECLARE_DYNAMIC(CPIWellArray)
+ public:
+  CPIHistory* GetAt(int index) const { return static_cast<CPIHistory*>(CObArray::GetAt(index)); }
+  int Add(CPIHistory* history) { return CObArray::Add(history); }
+};

@@ -51,6 +51,7 @@ class CDatabase : public CObject {
   BOOL BeginTrans();
   BOOL CommitTrans();
   BOOL Rollback();
+  BOOL IsInTransaction() const { return m_bInTransaction; }
 
   // The connection handle, for the record sets of this layer.
   void* GetConnectionHandle() const { return m_hdbc; }

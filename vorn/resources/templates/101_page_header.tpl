@@ -1,0 +1,6 @@
+:PageHeader
+  
+  Date####                                                          Vorn ###Ver
+  Time####                                                          Page: **Page
+
+:

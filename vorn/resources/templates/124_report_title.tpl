@@ -1,0 +1,6 @@
+:Title
+                                **CaseName                                    **Engineer
+                                **ReportName
+                                **ResData
+
+:
