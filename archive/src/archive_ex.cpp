@@ -244,7 +244,7 @@ int CArchiveEx::ResolveKey(const CArchiveKey& key, std::string_view& text, CStri
       text = key.pointer_->str();
       return TRUE;
     case CArchiveKey::Kind::text:
-      text = key.text_;
+      text = std::string_view(key.text_, key.textLength_);
       return TRUE;
     case CArchiveKey::Kind::resource:
       if (!LoadResourceString(key.id_, storage)) return HandleError(nullptr);

@@ -83,8 +83,7 @@ void RunPrediction(benchmark::State& state, int flowModel, int geometry = CAquif
   for (auto _ : state) steps = workload.Run();
   if (steps != wanted) state.SkipWithError(("the run stopped at step " + std::to_string(steps)).c_str());
   state.counters["steps"] = steps;
-  state.counters["us_per_step"] =
-      benchmark::Counter(1e-6 * steps, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["steps_per_second"] = benchmark::Counter(steps, benchmark::Counter::kIsIterationInvariantRate);
 }
 
 void BM_PredictionUnsteadyRadialAquifer(benchmark::State& state) {

@@ -11,6 +11,7 @@
 // not damage the old file, so callers save through a CAtomicFile (core/file.h): the new
 // version replaces the old one only when the whole archive has reached the disk.
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -31,8 +32,9 @@ class CArchiveKey {
  public:
   CArchiveKey(std::nullptr_t) {}
   CArchiveKey(CString* key) : kind_(key ? Kind::pointer : Kind::none), pointer_(key) {}
-  CArchiveKey(const CString& key) : kind_(Kind::text), text_(key.str()) {}
-  CArchiveKey(const char* key) : kind_(key ? Kind::text : Kind::none), text_(key ? key : "") {}
+  CArchiveKey(const CString& key) : kind_(Kind::text), text_(key.str().data()), textLength_(key.str().size()) {}
+  CArchiveKey(const char* key)
+      : kind_(key ? Kind::text : Kind::none), text_(key ? key : ""), textLength_(key ? std::strlen(key) : 0) {}
   CArchiveKey(UINT keyId) : kind_(Kind::resource), id_(keyId) {}
 
   bool IsNull() const { return kind_ == Kind::none; }
@@ -44,7 +46,10 @@ class CArchiveKey {
   // A key lives for the one call it is passed to, so it refers to the caller's text.
   Kind kind_ = Kind::none;
   CString* pointer_ = nullptr;
-  std::string_view text_;
+  // The text as pointer and length: a key is made just before the call that reads it, and
+  // its parts read one by one come straight from the stores that made them.
+  const char* text_ = "";
+  std::size_t textLength_ = 0;
   UINT id_ = 0;
 };
 
