@@ -9,6 +9,8 @@ function(vorn_add_library name)
     set(ARG_INCLUDE_DIR include)
   endif()
   add_library(${name} SHARED ${ARG_SOURCES})
+  # The program installs every library.
+  set_property(GLOBAL APPEND PROPERTY VORN_LIBRARIES ${name})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_INCLUDE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
   # Every symbol a library uses is found among the libraries it links: a computing library
@@ -77,11 +79,12 @@ function(vorn_add_benchmark name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
 
-# vorn_add_resources(TARGET MODULE name [STRINGS file] [MANIFEST file])
+# vorn_add_resources(TARGET MODULE name [STRINGS file] [MANIFEST file...])
 # Compiles the module's string table and custom resources into TARGET; the ids are in the
-# generated header "<name>_resources.h".
+# generated header "<name>_resources.h". Several manifests of one module (each naming its files
+# relative to its own folder) are joined into one.
 function(vorn_add_resources target)
-  cmake_parse_arguments(ARG "" "MODULE;STRINGS;MANIFEST" "" ${ARGN})
+  cmake_parse_arguments(ARG "" "MODULE;STRINGS" "MANIFEST" ${ARGN})
   # One folder per target: two targets of one folder may compile resources of their own.
   set(out ${CMAKE_CURRENT_BINARY_DIR}/generated/${target})
   set(header ${out}/${ARG_MODULE}_resources.h)
@@ -95,14 +98,37 @@ function(vorn_add_resources target)
   else()
     list(APPEND args "-")
   endif()
-  if(ARG_MANIFEST)
-    get_filename_component(manifest ${ARG_MANIFEST} ABSOLUTE)
+  file(MAKE_DIRECTORY ${out})
+  set(manifests "")
+  foreach(one IN LISTS ARG_MANIFEST)
+    get_filename_component(manifest ${one} ABSOLUTE)
     get_filename_component(manifest_dir ${manifest} DIRECTORY)
     file(GLOB_RECURSE resource_files CONFIGURE_DEPENDS ${manifest_dir}/*)
-    list(APPEND args ${manifest})
+    list(APPEND manifests ${manifest})
     list(APPEND inputs ${resource_files})
+  endforeach()
+  list(LENGTH manifests count)
+  if(count EQUAL 1)
+    list(APPEND args ${manifests})
+  elseif(count GREATER 1)
+    # The joined manifest names every file by its whole path.
+    set(joined ${out}/${ARG_MODULE}_manifest.txt)
+    set(lines "")
+    foreach(manifest IN LISTS manifests)
+      get_filename_component(manifest_dir ${manifest} DIRECTORY)
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${manifest})
+      file(STRINGS ${manifest} entries)
+      foreach(entry IN LISTS entries)
+        if(entry MATCHES "^[ \t]*(#|$)")
+          continue()
+        endif()
+        string(REGEX REPLACE "^([ \t]*[^ \t]+[ \t]+[0-9]+[ \t]+[0-9]+[ \t]+)(.+)$" "\\1${manifest_dir}/\\2" entry "${entry}")
+        string(APPEND lines "${entry}\n")
+      endforeach()
+    endforeach()
+    file(WRITE ${joined} "${lines}")
+    list(APPEND args ${joined})
   endif()
-  file(MAKE_DIRECTORY ${out})
   add_custom_command(OUTPUT ${header} ${source}
     COMMAND vorn_rcgen ${args}
     DEPENDS vorn_rcgen ${inputs}
@@ -111,13 +137,14 @@ function(vorn_add_resources target)
   target_include_directories(${target} PUBLIC ${out})
 endfunction()
 
-# vorn_add_program_part(NAME SOURCES... LIBS ...)
+# vorn_add_program_part(NAME [WINDOWS] SOURCES... LIBS ...)
 # A part of the program (vorn/<part>): an object library whose headers are included as
-# "<part>/file.h" relative to vorn/; the program and the part's tests link its objects.
+# "<part>/file.h" relative to vorn/; the program and the part's tests link its objects. A part
+# that holds windows says WINDOWS.
 function(vorn_add_program_part name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "WINDOWS" "" "SOURCES;LIBS" ${ARGN})
   add_library(${name} OBJECT ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/vorn)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
-  vorn_mark_target(${name})
+  vorn_mark_target(${name} ${ARG_WINDOWS})
 endfunction()

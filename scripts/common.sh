@@ -53,9 +53,11 @@ stop_test_databases() {
 }
 
 # A PostgreSQL server of the tests' own: a new cluster in a temporary folder, trusting
-# connections on loopback only (no password anywhere), on a free port. Other test runs on the
-# same machine start their own. Exports VORN_TEST_POSTGRES, the connect string the database
-# tests use; stop_test_postgres stops the server and removes the folder.
+# connections on loopback only, on a free port. Other test runs on the same machine start their
+# own. The one exception to trust: members of the role "vorn_password_login" must give their
+# password, so the login tests can be refused; they make such roles with passwords of their
+# own, held in memory only. Exports VORN_TEST_POSTGRES, the connect string the database tests
+# use; stop_test_postgres stops the server and removes the folder.
 PG_TEST_DIR=""
 start_test_postgres() {
   local bin port try
@@ -75,11 +77,19 @@ start_test_postgres() {
     echo "warning: initdb failed (see $PG_TEST_DIR/initdb.log); the PostgreSQL tests will fail" >&2
     return 0
   fi
+  cat >"$PG_TEST_DIR/data/pg_hba.conf" <<'HBA'
+local all all                                trust
+host  all +vorn_password_login 127.0.0.1/32  scram-sha-256
+host  all all                  127.0.0.1/32  trust
+HBA
   # A port taken by someone else makes the start fail: try another.
   for try in $(seq 1 20); do
     port=$((20000 + RANDOM % 40000))
     if "${run[@]}" "$bin/pg_ctl" -D "$PG_TEST_DIR/data" -l "$PG_TEST_DIR/server.log" -w -t 60 \
         -o "-p $port -k $PG_TEST_DIR -c listen_addresses=127.0.0.1 -c fsync=off" start >/dev/null 2>&1; then
+      "${run[@]}" psql -h "$PG_TEST_DIR" -p "$port" -U postgres -d postgres -q \
+        -c "CREATE ROLE vorn_password_login NOLOGIN" >/dev/null 2>&1 ||
+        echo "warning: the role for the login tests could not be made" >&2
       export VORN_TEST_POSTGRES="DRIVER={PostgreSQL Unicode};Server=127.0.0.1;Port=$port;Database=postgres;UID=postgres;CommLog=0;Debug=0;"
       echo "PostgreSQL test server on 127.0.0.1:$port"
       return 0

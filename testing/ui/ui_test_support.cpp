@@ -13,6 +13,8 @@
 #include "ui/app.h"
 #include "ui/file_dialog.h"
 
+#include <wx/filedlg.h>
+
 namespace vorn::ui::test {
 
 class ModalDriver::Ticker : public wxTimer {
@@ -91,6 +93,19 @@ void Pump(int ms) {
     wxMilliSleep(10);
   }
   AfxPumpMessages();
+}
+
+void ChooseFile(ModalDriver& driver, const CString& path, std::function<void(wxDialog&)> check) {
+  driver.Then([path, check](wxDialog& window) {
+    if (check) check(window);
+    if (auto* files = dynamic_cast<wxFileDialog*>(&window)) files->SetPath(wxString::FromUTF8(path.GetString()));
+  });
+  driver.Settle(10);
+  driver.Then([](wxDialog& window) {
+    wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+    ok.SetEventObject(&window);
+    window.GetEventHandler()->ProcessEvent(ok);
+  });
 }
 
 CString SaveScreenshot(wxWindow* window, const char* name) {

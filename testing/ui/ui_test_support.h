@@ -9,6 +9,7 @@
 #include <wx/timer.h>
 
 #include "core/cstring.h"
+#include "ui/cmdtarget.h"
 
 namespace vorn::ui::test {
 
@@ -43,10 +44,25 @@ class ModalDriver {
   std::unique_ptr<Ticker> ticker_;
 };
 
+// An update item that remembers what its handler asked for (-1: nothing).
+class CRecordingCmdUI : public CCmdUI {
+ public:
+  void Enable(BOOL bOn) override {
+    enabled = bOn;
+    m_bEnableChanged = TRUE;
+  }
+  void SetCheck(int nCheck) override { checked = nCheck; }
+  int enabled = -1;
+  int checked = -1;
+};
+
 // The topmost modal dialog on screen, or nullptr.
 wxDialog* ModalDialog();
 // Handles pending events for about `ms` milliseconds.
 void Pump(int ms = 50);
+// Steps that answer the file dialog open at the time: the check sees it, then the path is chosen
+// and the dialog's OK pressed.
+void ChooseFile(ModalDriver& driver, const CString& path, std::function<void(wxDialog&)> check = nullptr);
 // Saves a picture of the window as it is on screen; returns the path, empty on failure.
 CString SaveScreenshot(wxWindow* window, const char* name);
 

@@ -72,7 +72,10 @@ BOOL FitCurveLine(const CCurveObj* curve, double& slope, double& intercept, doub
 
 void SetCurveTitles(CCurveObj* curve, int titleId, int xTitleId, int yTitleId) {
   if (curve == nullptr) return;
-  curve->SetName(CStringEx::LoadStringS(static_cast<UINT>(titleId)));
+  // The legend shows the title as the plot has it: "%1" filled.
+  CString name = CStringEx::LoadStringS(static_cast<UINT>(titleId));
+  name.Replace("%1", "Plot");
+  curve->SetName(name);
   curve->SetXTitle(CStringEx::LoadStringS(static_cast<UINT>(xTitleId)));
   curve->SetYTitle(CStringEx::LoadStringS(static_cast<UINT>(yTitleId)));
 }

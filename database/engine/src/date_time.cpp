@@ -15,13 +15,18 @@ auto Parts(const DBTIMESTAMP& t) {
 }  // namespace
 
 CDateTime& CDateTime::operator=(double dayNumber) {
-  const double day = dayNumber <= kDayCountOrigin ? dayNumber + kDayCountOrigin : dayNumber;
+  const double day = dayNumber < kDayCountOrigin ? dayNumber + kDayCountOrigin : dayNumber;
   int year = 0, month = 0, dayOfMonth = 0;
   if (!CDate::DateValue(day, year, month, dayOfMonth)) {
     SetNull();
     return *this;
   }
   SetDateTime(static_cast<short>(year), static_cast<USHORT>(month), static_cast<USHORT>(dayOfMonth), 0, 0, 0, 0);
+  return *this;
+}
+
+CDateTime& CDateTime::operator=(const MDY_TIME& date) {
+  SetDateTime(date.year, date.month, date.day, 0, 0, 0, 0);
   return *this;
 }
 
@@ -45,6 +50,7 @@ double CDateTime::GetDayNumber() const { return IsNull() ? 0 : MDYToJulian(m_ts.
 
 BOOL CDateTime::IsNull() const {
   constexpr USHORT n = AFX_RFX_TIMESTAMP_PSEUDO_NULL;
+  if (m_ts.year == 0 && m_ts.month == 0 && m_ts.day == 0) return TRUE;
   return m_ts.year == n && m_ts.month == n && m_ts.day == n && m_ts.hour == n && m_ts.minute == n &&
          m_ts.second == n;
 }

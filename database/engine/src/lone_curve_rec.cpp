@@ -130,7 +130,11 @@ BOOL CLoneCurveRec::ReadDateTextCurve(CDBKeyID* id, CCurveName* name, CDateTextO
   int count = 0;
   CStringArray texts;
   auto add = [&](double date, const CString& text) {
-    if (count == room) dates = ExpandDoubleVector(dates, &room, 50);
+    if (count == room) {
+      double* grown = ExpandDoubleVector(dates, &room, 50);
+      if (!grown) AfxThrowMemoryException();
+      dates = grown;
+    }
     dates[count++] = date;
     texts.Add(text);
   };

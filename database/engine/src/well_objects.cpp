@@ -32,6 +32,21 @@ CWellLocation::CWellLocation(const CString& completionKey, const CString& zoneCo
       m_strWellType("??"),
       m_strWellStatus("??") {}
 
+int CWellLocationArray::operator[](const CString& completionKey) const {
+  int lo = 0, hi = GetSize();
+  while (lo < hi) {
+    const int mid = lo + (hi - lo) / 2;
+    const int c = GetAt(mid)->GetCompletionKey().Compare(completionKey);
+    if (c == 0) return mid;
+    if (c < 0) {
+      lo = mid + 1;
+    } else {
+      hi = mid;
+    }
+  }
+  return -1;
+}
+
 CWellStatus::CWellStatus(const CWellStatusRec& row) : CWellCode(row.m_strCode, row.m_strName) {}
 
 CWellType::CWellType(const CWellTypeRec& row) : CWellCode(row.m_strCode, row.m_strName) {}

@@ -1,6 +1,7 @@
 #include "engine/xref_table_info.h"
 
 #include "engine/config_records.h"
+#include "engine/owned_array.h"
 #include "engine/sql_names.h"
 #include "odbc/db_exception.h"
 
@@ -39,4 +40,16 @@ int CXRefTableInfoArray::FindXRefInfo(const CString& name, int mode) const {
     if (mode == 1 && info->HasTable() && info->GetColumnName() == name) return i;
   }
   return -1;
+}
+
+int CXRefTableInfoArray::FindXRefNameType(int type) const {
+  for (int i = 0; i < GetSize(); ++i) {
+    if (GetAt(i)->GetXRefNameFlag() == type) return i;
+  }
+  return -1;
+}
+
+CXRefTableInfoArray& CXRefTableInfoArray::operator=(const CXRefTableInfoArray& other) {
+  CopyOwnedArray(*this, other);
+  return *this;
 }

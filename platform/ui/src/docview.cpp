@@ -5,6 +5,7 @@
 #include <wx/panel.h>
 
 #include "ui/app.h"
+#include "ui/doctemplate.h"
 #include "ui/menu.h"
 #include "ui/toolbar.h"
 #include "ui/windc.h"
@@ -17,9 +18,13 @@ IMPLEMENT_DYNAMIC(CFrameWnd, CWnd)
 
 BEGIN_MESSAGE_MAP(CView, CWnd)
   ON_WM_PAINT()
+  ON_WM_CREATE()
+  ON_WM_SETFOCUS()
+  ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
+  ON_WM_CREATE()
   ON_WM_INITMENUPOPUP()
   ON_WM_CLOSE()
   ON_WM_SIZE()
@@ -77,10 +82,6 @@ CDocument::~CDocument() {
 
 std::vector<CDocument*> AfxGetOpenDocuments() { return OpenDocuments(); }
 
-void CDocument::SetPathName(LPCTSTR lpszPathName, BOOL) { m_strPathName = lpszPathName ? lpszPathName : ""; }
-
-BOOL CDocument::OnSaveDocument(LPCTSTR) { return FALSE; }
-
 void CDocument::AddView(CView* pView) {
   if (!pView || std::find(m_views.begin(), m_views.end(), pView) != m_views.end()) return;
   m_views.push_back(pView);
@@ -88,8 +89,11 @@ void CDocument::AddView(CView* pView) {
 }
 
 void CDocument::RemoveView(CView* pView) {
+  const auto before = m_views.size();
   m_views.erase(std::remove(m_views.begin(), m_views.end(), pView), m_views.end());
   if (pView && pView->m_pDocument == this) pView->m_pDocument = nullptr;
+  // A template's document goes with its last view.
+  if (before != m_views.size() && m_views.empty() && m_bAutoDelete && m_pDocTemplate) OnCloseDocument();
 }
 
 void CDocument::UpdateAllViews(CView* pSender, LPARAM lHint, CObject* pHint) {
@@ -111,21 +115,65 @@ BOOL CView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHan
 
 void CView::OnUpdate(CView*, LPARAM, CObject*) { Invalidate(TRUE); }
 
+void CView::OnActivateView(BOOL bActivate, CView* pActivateView, CView*) {
+  if (bActivate && pActivateView == this && GetSafeHwnd() && CWnd::GetFocus() != this) SetFocus();
+}
+
+CFrameWnd* CView::GetParentFrame() const {
+  for (CWnd* parent = GetParent(); parent; parent = parent->GetParent()) {
+    if (auto* frame = dynamic_cast<CFrameWnd*>(parent)) return frame;
+  }
+  return nullptr;
+}
+
 void CView::OnPaint() {
   CPaintDC dc(this);
   OnDraw(&dc);
 }
 
+int CView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+  if (CWnd::OnCreate(lpCreateStruct) == -1) return -1;
+  if (auto* context = static_cast<CCreateContext*>(lpCreateStruct->lpCreateParams)) {
+    m_bMadeByFrame = true;
+    context->m_pLastView = this;
+    if (context->m_pCurrentDoc) context->m_pCurrentDoc->AddView(this);
+  }
+  return 0;
+}
+
+void CView::OnSetFocus(CWnd* pOldWnd) {
+  CWnd::OnSetFocus(pOldWnd);
+  CFrameWnd* frame = GetParentFrame();
+  if (frame && frame->GetActiveView() != this) frame->SetActiveView(this);
+}
+
+void CView::OnDestroy() {
+  if (CFrameWnd* frame = GetParentFrame(); frame && frame->GetActiveView() == this) frame->SetActiveView(nullptr, FALSE);
+  CWnd::OnDestroy();
+}
+
+void CView::PostNcDestroy() {
+  if (m_bMadeByFrame) delete this;
+}
+
 // ---- CFrameWnd
 
 BOOL CFrameWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
-                       CWnd* pParentWnd, LPCTSTR, DWORD dwExStyle, void*) {
+                       CWnd* pParentWnd, LPCTSTR, DWORD dwExStyle, void* pContext) {
   if (!(dwStyle & WS_CHILD))
-    return CreateEx(dwExStyle, lpszClassName ? lpszClassName : "VornFrame", lpszWindowName, dwStyle, rect, pParentWnd, 0);
+    return CreateEx(dwExStyle, lpszClassName ? lpszClassName : "VornFrame", lpszWindowName, dwStyle, rect, pParentWnd,
+                    0, pContext);
   if (!pParentWnd || !pParentWnd->GetSafeHwnd()) return FALSE;
   RegisterChildFrameClass();
   return CreateEx(dwExStyle, lpszClassName ? lpszClassName : kChildFrameClass, lpszWindowName, dwStyle, rect,
-                  pParentWnd, 0);
+                  pParentWnd, 0, pContext);
+}
+
+int CFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+  auto* context = static_cast<CCreateContext*>(lpCreateStruct->lpCreateParams);
+  if (context) context->m_bFrameCreated = true;
+  if (CWnd::OnCreate(lpCreateStruct) == -1) return -1;
+  return OnCreateClient(lpCreateStruct, context) ? 0 : -1;
 }
 
 CRect CFrameWnd::GetPaneRect() const {
@@ -157,7 +205,14 @@ void CFrameWnd::OnSize(UINT nType, int cx, int cy) {
   RecalcLayout();
 }
 
-void CFrameWnd::SetActiveView(CView* pViewNew, BOOL) { m_pViewActive = pViewNew; }
+void CFrameWnd::SetActiveView(CView* pViewNew, BOOL bNotify) {
+  CView* old = m_pViewActive;
+  if (old == pViewNew) return;
+  m_pViewActive = pViewNew;
+  if (!bNotify) return;
+  if (old) old->OnActivateView(FALSE, pViewNew, old);
+  if (pViewNew && m_pViewActive == pViewNew) pViewNew->OnActivateView(TRUE, pViewNew, old);
+}
 
 CDocument* CFrameWnd::GetActiveDocument() const { return m_pViewActive ? m_pViewActive->GetDocument() : nullptr; }
 
@@ -172,6 +227,36 @@ void CFrameWnd::OnInitMenuPopup(CMenu* pPopupMenu, UINT, BOOL bSysMenu) {
   if (!bSysMenu) AfxUpdateMenuCommands(pPopupMenu, this, m_bAutoMenuEnable);
 }
 
-void CFrameWnd::OnClose() { DestroyWindow(); }
+void CFrameWnd::OnClose() {
+  // The last frame of a document closes the document, after it agreed.
+  CDocument* doc = GetActiveDocument();
+  if (!doc) {
+    for (CView* view : GetViews()) {
+      if ((doc = view->GetDocument())) break;
+    }
+  }
+  if (doc && !doc->CanCloseFrame(this)) return;
+  CWinApp* app = AfxGetApp();
+  if (app && app->m_pMainWnd == this) {
+    // The main window takes every document with it.
+    if (!app->SaveAllModified()) return;
+    app->CloseAllDocuments(FALSE);
+    if (GetSafeHwnd()) DestroyWindow();
+    return;
+  }
+  if (doc && doc->m_pDocTemplate && doc->m_bAutoDelete) {
+    bool otherFrame = false;
+    for (CView* view : doc->Views()) otherFrame = otherFrame || view->GetParentFrame() != this;
+    if (!otherFrame) {
+      doc->OnCloseDocument();
+      return;
+    }
+  }
+  DestroyWindow();
+}
 
-void CFrameWnd::PostNcDestroy() { delete this; }
+void CFrameWnd::PostNcDestroy() {
+  // The application forgets its main window when that goes.
+  if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this) app->m_pMainWnd = nullptr;
+  delete this;
+}

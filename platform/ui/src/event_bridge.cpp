@@ -59,6 +59,10 @@ UINT MouseFlags(const wxMouseState& state) {
 
 void OnPaintEvent(wxWindow* window, wxPaintEvent& event) {
   CWnd* wnd = Permanent(window);
+  if (WindowRecord* own = FindRecord(window); own && own->toolkitPaints) {
+    event.Skip();
+    return;
+  }
   const bool paints = wnd && HasMessageHandler(*wnd, WM_PAINT);
   const bool erases = wnd && HasMessageHandler(*wnd, WM_ERASEBKGND);
   if (!paints && !erases) {

@@ -262,6 +262,12 @@ BOOL CMenu::ModifyMenu(UINT nPosition, UINT nFlags, UINT_PTR nIDNewItem, LPCTSTR
     return TRUE;
   }
   if (!ref.item) return FALSE;
+  // The same pop-up again keeps it and takes the new text.
+  if ((nFlags & MF_POPUP) && ref.item->GetSubMenu() &&
+      HandleOf(ref.item->GetSubMenu()) == reinterpret_cast<HMENU>(nIDNewItem)) {
+    ref.item->SetItemLabel(vorn::ui::ToWx(lpszNewItem ? lpszNewItem : ""));
+    return TRUE;
+  }
   const int id = vorn::ui::WinToWxId(static_cast<int>(nIDNewItem));
   if (!(nFlags & (MF_POPUP | MF_SEPARATOR)) && id == ref.item->GetId()) {
     ref.item->SetItemLabel(vorn::ui::ToWx(lpszNewItem ? lpszNewItem : ""));

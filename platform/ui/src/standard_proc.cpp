@@ -153,6 +153,10 @@ LRESULT StandardProc(WindowRecord* record, UINT message, WPARAM wParam, LPARAM l
       return 0;
     case WM_CLOSE:
       return CloseWindow(record);
+    case WM_SYSCOMMAND:
+      // The window's close command is its close message; the toolkit does the rest itself.
+      if ((wParam & 0xFFF0) == SC_CLOSE) return ::SendMessage(record->Handle(), WM_CLOSE, 0, 0);
+      return 0;
     case WM_ERASEBKGND:
       EraseBackground(record, wParam);
       return 1;

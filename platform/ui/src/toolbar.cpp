@@ -5,6 +5,7 @@
 #include <wx/toolbar.h>
 
 #include "ids.h"
+#include "mdi_windows.h"
 #include "ui/docview.h"
 #include "window_record.h"
 #include "xrc_templates.h"
@@ -47,12 +48,16 @@ BOOL CToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
 BOOL CToolBar::CreateEx(CWnd* pParentWnd, DWORD, DWORD dwStyle, CRect, UINT nID) {
   wxWindow* parent = pParentWnd ? pParentWnd->GetWxWindow() : nullptr;
   if (m_hWnd || !parent) return FALSE;
+  // A frame with a row of bars keeps its bars there, side by side.
+  auto* host = dynamic_cast<vorn::ui::BarHost*>(parent);
+  if (host) parent = host->BarParent();
   auto* bar = new wxToolBar(parent, vorn::ui::WinToWxId(static_cast<int>(nID)), wxDefaultPosition, wxDefaultSize,
                             wxTB_FLAT | wxTB_HORIZONTAL);
   // The bar asks its frame for button updates when idle.
   bar->SetExtraStyle(bar->GetExtraStyle() | wxWS_EX_PROCESS_UI_UPDATES);
   if (auto* frame = dynamic_cast<wxFrame*>(parent)) frame->SetToolBar(bar);
   if (!(dwStyle & WS_VISIBLE)) bar->Hide();
+  if (host) host->AddBar(bar);
   AttachCreated(vorn::ui::RecordOf(bar)->Handle());
   return TRUE;
 }
@@ -97,6 +102,7 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource) {
   }
   loaded->Destroy();
   bar->Realize();
+  if (auto* host = dynamic_cast<vorn::ui::BarHost*>(wxGetTopLevelParent(bar))) host->LayoutBars();
   return TRUE;
 }
 

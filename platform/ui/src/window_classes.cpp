@@ -95,6 +95,10 @@ wxWindow* CreateStatic(wxWindow* parent, int id, const wxString& text, DWORD sty
 
 wxWindow* CreatePlainWindow(wxWindow* parent, int id, const wxString& text, DWORD style, wxPoint at, wxSize size) {
   if (!(style & WS_CHILD)) {
+    // A popup without a caption is a bare window on top of its owner (a splash picture).
+    if ((style & WS_POPUP) && (style & WS_CAPTION) != WS_CAPTION) {
+      return new wxFrame(parent, id, text, at, size, wxBORDER_NONE | wxFRAME_NO_TASKBAR | wxSTAY_ON_TOP);
+    }
     long flags = wxDEFAULT_FRAME_STYLE;
     if (!(style & WS_THICKFRAME)) flags &= ~wxRESIZE_BORDER;
     return new wxFrame(parent, id, text, at, size, flags);

@@ -75,6 +75,8 @@ struct WindowRecord {
   int progressStep = 10;
   void* picture = nullptr;  // a static's icon or bitmap handle (STM_SETICON, STM_SETIMAGE)
   bool destroyNotified = false;
+  // A window the toolkit draws (a tree): its object's paint handler never takes it over.
+  bool toolkitPaints = false;
   bool askingColours = false;
   bool coloured = false;   // the toolkit window has colours the parent gave
   // While a paint message is handled: where CPaintDC draws.

@@ -15,6 +15,8 @@ bool LoadDialogTemplate(UINT id, wxDialog* dialog, wxWindow* parent, CString& er
 wxWindow* LoadPageTemplate(UINT id, wxWindow* parent, CString& caption, CString& error);
 // Forgets the loaded documents (before the toolkit shuts down).
 void ReleaseTemplates();
+// Closes the help viewers (helpbook.cpp), before the toolkit ends.
+void ReleaseHelpBooks();
 wxMenuBar* LoadMenuBarTemplate(UINT id, CString& error);
 wxMenu* LoadMenuTemplate(UINT id, CString& error);
 wxToolBar* LoadToolBarTemplate(UINT id, wxWindow* parent, CString& error);

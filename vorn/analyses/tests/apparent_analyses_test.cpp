@@ -71,7 +71,11 @@ TEST_F(ApparentAnalysesTest, EachKindHasItsClassAndTitles) {
     EXPECT_FALSE(analysis.SaveResults());
     CCurveObj curve;
     analysis.CalculateCurve(&curve, nullptr);
-    EXPECT_EQ(Text(curve.GetName()), c.title);
+    // The legend shows the title with its "%1" filled, as the plot title has it.
+    std::string name = c.title;
+    if (const auto at = name.find("%1"); at != std::string::npos) name.replace(at, 2, "Plot");
+    EXPECT_EQ(Text(curve.GetName()), name);
+    EXPECT_EQ(Text(curve.GetName()).find("%1"), std::string::npos);
     EXPECT_EQ(Text(curve.GetXTitle()), c.xTitle);
     EXPECT_EQ(Text(curve.GetYTitle()), c.yTitle);
   }

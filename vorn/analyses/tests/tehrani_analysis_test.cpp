@@ -207,7 +207,10 @@ TEST_P(TehraniLineCurve, PlotsTheKindsPointsWithTheirEntriesAndFitsTheSelectedOn
     deselected += point.flag == 0 ? 1 : 0;
   }
   EXPECT_EQ(deselected, row.plotsDeselected ? 1 : 0);
-  EXPECT_EQ(CString(curve.GetName()), CStringEx::LoadStringS(row.plotTitleId));
+  // The legend's name is the title with its "%1" filled, as the plot title has it.
+  CString name = CStringEx::LoadStringS(row.plotTitleId);
+  name.Replace("%1", "Plot");
+  EXPECT_EQ(CString(curve.GetName()), name);
   ExpectClose(70.0, analysis.GetSlope(), "in place");
   EXPECT_EQ(analysis.GetIntercept(), 0.0);
 }

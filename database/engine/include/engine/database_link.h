@@ -12,13 +12,16 @@
 #include "engine/permanent_db.h"
 #include "engine/well_objects.h"
 #include "engine/xref_table_info.h"
+#include "engine/zeb_info_table.h"
 
 class CDatapool;
 class CODBCRecordSet;
 
-// The names and switches of an installation, as its configuration table gives them. Names are
-// those of the permanent databases; the Data Pool's own tables have fixed names.
+// The names and switches of an installation, as its configuration table gives them; each as a
+// link has it before any configuration is loaded. Names are those of the permanent databases;
+// the Data Pool's own tables have fixed names.
 struct CInstallationConfig {
+  CString installationName;
   CString annotationTable;
   CString completionUserDefTable;
   CString intervalUserDefTable;
@@ -29,10 +32,14 @@ struct CInstallationConfig {
   CString wellLocationTable;
   CString intervalInfoTable;
   CString filterColumn;
+  CString filterColumnDesc;
   BOOL intervalTables = FALSE;
-  BOOL userDefTables = FALSE;
+  BOOL userDefTables = TRUE;
   BOOL piXRefTables = FALSE;
-  BOOL localNamesInWellInfo = FALSE;
+  BOOL localNamesInWellInfo = TRUE;
+  BOOL annotationTables = FALSE;
+  BOOL annotationTablesUpdatable = TRUE;
+  BOOL updateDates = TRUE;
 };
 
 class CDatabaseLink {
@@ -52,8 +59,36 @@ class CDatabaseLink {
   int GetNumberOfPermanentDB() const { return m_PermanentDBs.GetSize(); }
   // Null when not connected or the number is outside 1 to the number of permanent databases.
   CPermanentDb* GetPermanentDB(int number) const;
-  // The Data Pool is open.
+  // A Connect succeeded and no Disconnect followed: the Data Pool is open. (A failed Connect
+  // leaves every database closed.)
   BOOL IsConnected() const;
+  // The database of the number: 0 the Data Pool, n the permanent database n; null for none.
+  CZebDb* GetDatabase(int number) const;
+
+  // Connecting (the link's own operations). Connect opens the Data Pool of the connect string
+  // (null: the family INI file's "DB0Connect", else the data source "ZEB32 DataPool"), checks
+  // it, loads its configuration, opens the permanent databases of the family INI file, asking
+  // for the password of a refused login, and loads the descriptions and identifiers: 0 when all
+  // is open and loaded; -26 no Data Pool configured ("NONE" or empty); -20 the Data Pool cannot
+  // be opened or is not one; -1 its configuration cannot be used; -40 a permanent database
+  // cannot be opened; -62 its login stays refused; -102 it is not one of this system's
+  // databases; -10 after another reported exception.
+  int Connect(const CString* dataPoolConnect);
+  // Closes every database; they stay allocated until the next Connect.
+  void Disconnect();
+  // Offers to reconnect after a lost connection: TRUE when the user agreed and it succeeded.
+  BOOL TryReconnectingMsg();
+  // Whether each permanent database is of the Data Pool's installation: 0; -64 one is of
+  // another; -40 one has no installation row; -1 after an exception (no message then).
+  int CheckForDBInstallationType();
+  // Whether the data source (a name, or a connect string) is a Data Pool of this system: 0, or
+  // -20 after saying why. The link's own connection is not touched.
+  int CheckForValidDataPoolDSN(const char* dataSource);
+  // Appends every configuration row of the Data Pool, the ids to one array, the values to the
+  // other.
+  void GetZEBInfoTableInformation(CStringArray& ids, CStringArray& values) const;
+  const CString& GetGroupFileName() const { return m_strGroupFileName; }
+  const CString& GetGroupFileDescription() const { return m_strGroupFileDescription; }
 
   // Configuration.
   CInstallationConfig& GetConfig() { return m_Config; }
@@ -80,6 +115,11 @@ class CDatabaseLink {
   BOOL ArePIXRefTablesPresent() const { return m_Config.piXRefTables; }
   BOOL AreLocalNamesInWellInfoPresent() const { return m_Config.localNamesInWellInfo; }
   const CString& GetFilterColumnName() const { return m_Config.filterColumn; }
+  const CString& GetFilterColumnDesc() const { return m_Config.filterColumnDesc; }
+  const CString& GetInstallationName() const { return m_Config.installationName; }
+  BOOL AreAnnotationTablesPresent() const { return m_Config.annotationTables; }
+  BOOL AreAnnotationTablesUpdatable() const { return m_Config.annotationTablesUpdatable; }
+  BOOL AreUpdateDatesPresent() const { return m_Config.updateDates; }
 
   // The active filter codes.
   void SetFilterCodeList(const CStringArray& codes);
@@ -115,8 +155,25 @@ class CDatabaseLink {
   int GetWellStatusList(CWellStatusArray& list);
   int GetWellTypeList(CWellTypeArray& list);
 
+ protected:
+  // Reads the Data Pool's configuration table and takes the configuration from it: 0; -1, with
+  // the configuration of a link that has none, when it cannot be read or used.
+  int LoadZEBInfoTable();
+  // The active filter codes: those of the filters connected to the Data Pool.
+  void LoadConnectedFilterCodes();
+  // Closes the Data Pool, then the permanent databases.
+  void CloseAll();
+  // Closes and deletes every database and empties what was loaded with them.
+  void Clean();
+
  private:
+  // Opens permanent database n of the family INI file and checks it: 0 or Connect's result.
+  int ConnectPermanentDB(int number);
+
   CInstallationConfig m_Config;
+  CZEBInfoTable m_ZEBInfoTable;
+  CString m_strGroupFileName;
+  CString m_strGroupFileDescription;
   CPeriodicTableInfoArray m_PeriodicInfos;
   CStringArray m_PIXRefColumns;
   CXRefTableInfoArray m_XRefInfos;

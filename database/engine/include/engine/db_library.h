@@ -10,7 +10,8 @@ void LoadDllString(CString& text, UINT id);
 // where it was caught. The exception stays the caller's.
 void ReportDBException(CException* e, const char* sourceUnit, UINT line);
 // A new array of count + extra doubles: the old values, then zeros. Deletes the old array and
-// adds extra to the count.
+// adds extra to the count. Null for a null array, and when the memory is not there (the old
+// array and the count then stay).
 double* ExpandDoubleVector(double* values, int* count, int extra);
 // The user of a database's connect entry ("DB<n>Connect" of the family INI file's section
 // "ODBC32 Info"): the value after "UID=" up to the next ";", empty when the entry has none.

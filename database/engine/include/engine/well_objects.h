@@ -18,6 +18,10 @@ class CWellLocation : public CObject {
   CWellLocation(const CWellLocationRec& row, const CString& zoneCode, const CString& identifier, int localNames);
   // A well without a location: codes "??", every position 0.
   CWellLocation(const CString& completionKey, const CString& zoneCode, const CString& identifier);
+  // An unknown well of no completion.
+  CWellLocation() : CWellLocation(CString(), "N/A", "Unknown") {}
+  CWellLocation(const CWellLocation&) = default;
+  CWellLocation& operator=(const CWellLocation&) = default;
 
   const CString& GetCompletionKey() const { return m_strCompletionKey; }
   const CString& GetZoneCode() const { return m_strZoneCode; }
@@ -25,6 +29,14 @@ class CWellLocation : public CObject {
   const CString& GetWellTypeCode() const { return m_strWellType; }
   const CString& GetWellStatusCode() const { return m_strWellStatus; }
   double GetPosition(Position which) const { return m_dPositions[which]; }
+  double GetSurfLat() const { return m_dPositions[SurfLat]; }
+  double GetSurfLong() const { return m_dPositions[SurfLong]; }
+  double GetBhLat() const { return m_dPositions[BhLat]; }
+  double GetBhLong() const { return m_dPositions[BhLong]; }
+  double GetSurfX() const { return m_dPositions[SurfX]; }
+  double GetSurfY() const { return m_dPositions[SurfY]; }
+  double GetBhX() const { return m_dPositions[BhX]; }
+  double GetBhY() const { return m_dPositions[BhY]; }
 
  private:
   CString m_strCompletionKey;
@@ -39,7 +51,11 @@ class CWellLocationArray : public CGeneralObArray {
   DECLARE_DYNAMIC(CWellLocationArray)
  public:
   CWellLocation* GetAt(int index) const { return static_cast<CWellLocation*>(CObArray::GetAt(index)); }
+  CWellLocation* operator[](int index) const { return GetAt(index); }
   int Add(CWellLocation* location) { return CObArray::Add(location); }
+  // The position of the location of that completion key in an array sorted by completion key
+  // (byte by byte, as the readers sort), or -1. Case counts.
+  int operator[](const CString& completionKey) const;
 };
 
 // A code and its name.

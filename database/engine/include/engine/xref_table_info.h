@@ -39,9 +39,15 @@ class CXRefTableInfo : public CObject {
 class CXRefTableInfoArray : public CGeneralObArray {
   DECLARE_DYNAMIC(CXRefTableInfoArray)
  public:
+  using Element = CXRefTableInfo;
+  CXRefTableInfoArray() = default;
+  // Deletes this array's entries, then copies the other's.
+  CXRefTableInfoArray& operator=(const CXRefTableInfoArray& other);
   CXRefTableInfo* GetAt(int index) const { return static_cast<CXRefTableInfo*>(CObArray::GetAt(index)); }
   int Add(CXRefTableInfo* info) { return CObArray::Add(info); }
   // Mode 2: the first whose description is the name; mode 1: the first that has a table and
   // whose well-information column is the name; -1 when none.
   int FindXRefInfo(const CString& name, int mode) const;
+  // The first of that cross-reference name kind, or -1.
+  int FindXRefNameType(int type) const;
 };

@@ -73,6 +73,11 @@ CScratchDatabase::~CScratchDatabase() {
   }
 }
 
+std::string CScratchDatabase::ConnectString() const {
+  if (backend_ == Backend::SQLite) return connect_;
+  return connect_ + "ConnSettings={SET search_path TO " + schema_ + "};";
+}
+
 void CScratchDatabase::OpenAnother(CDatabase& other) const {
   Guard("opening a second connection", [&] {
     other.OpenEx(connect_.c_str(), CDatabase::noOdbcDialog);

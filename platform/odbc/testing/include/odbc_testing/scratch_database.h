@@ -30,6 +30,9 @@ class CScratchDatabase {
   CDatabase& Db() { return *db_; }
   // Opens another connection to the same database.
   void OpenAnother(CDatabase& other) const;
+  // A connect string that reaches the same database on its own (PostgreSQL: the test's schema
+  // made the search path when connecting), for code that opens its connections itself.
+  std::string ConnectString() const;
   // The type names of the dialect.
   const char* BinaryType() const;
   const char* TextKeyType() const;

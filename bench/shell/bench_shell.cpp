@@ -1,0 +1,106 @@
+// The program's speed as a user meets it: from start-up with a project on the command line to
+// the main frame's first idle pass (goal: under 0.5 s), and opening the large project of
+// bench_model (20 cases, about 32 MB) in the running program until its outline is filled on the
+// idle pass after it (goal: under 1 s). Runs under a display (xvfb-run scripts/bench).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "core/messages.h"
+#include "core/profile.h"
+#include "large_project.h"
+#include "shell/vorn_app.h"
+#include "ui/app.h"
+
+namespace {
+
+using vorn::bench::Clock;
+using vorn::bench::SecondsSince;
+using vorn::bench::Workload;
+
+// The program's application object, which notes its first idle pass.
+class CTimedApp : public CVornApp {
+ public:
+  BOOL OnIdle(LONG lCount) override {
+    if (!m_bIdled) {
+      m_bIdled = true;
+      m_idleAt = Clock::now();
+    }
+    return CVornApp::OnIdle(lCount);
+  }
+  bool m_bIdled = false;
+  Clock::time_point m_idleAt;
+};
+
+bool Toolkit() {
+  static const bool started = [] {
+    const std::filesystem::path settings = std::filesystem::temp_directory_path() / "vorn-bench-shell";
+    std::filesystem::create_directories(settings);
+    setenv("ZEB_HOME", settings.c_str(), 1);
+    return AfxInitUi() != FALSE;
+  }();
+  return started;
+}
+
+// Starts the program with the arguments; the caller ends it with Stop.
+std::unique_ptr<CTimedApp> Start(std::vector<CString> arguments) {
+  auto app = std::make_unique<CTimedApp>();
+  app->m_arguments = std::move(arguments);
+  if (!app->InitInstance()) std::abort();
+  return app;
+}
+
+void WaitForIdle(CTimedApp& app) {
+  while (!app.m_bIdled) AfxPumpMessages();
+}
+
+void Stop(std::unique_ptr<CTimedApp> app) {
+  if (CVornDoc* project = app->GetProjectDoc()) project->SetModifiedFlag(FALSE);
+  if (CWnd* main = app->m_pMainWnd) main->SendMessage(WM_CLOSE);
+  AfxPumpMessages();
+  app->ExitInstance();
+  app.reset();
+  AfxPumpMessages();
+}
+
+void BM_StartToFirstIdle(benchmark::State& state) {
+  if (!Toolkit()) {
+    state.SkipWithError("no display: run under xvfb-run");
+    return;
+  }
+  const CString project = CString(VORN_EXAMPLES) + "/gas_with_aquifer.vrn";
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    std::unique_ptr<CTimedApp> app = Start({"-nologo", project});
+    WaitForIdle(*app);
+    state.SetIterationTime(std::chrono::duration<double>(app->m_idleAt - start).count());
+    Stop(std::move(app));
+  }
+}
+BENCHMARK(BM_StartToFirstIdle)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+void BM_OpenLargeProject(benchmark::State& state) {
+  if (!Toolkit()) {
+    state.SkipWithError("no display: run under xvfb-run");
+    return;
+  }
+  const Workload& workload = Workload::Get();
+  for (auto _ : state) {
+    std::unique_ptr<CTimedApp> app = Start({"-nologo", CString(VORN_EXAMPLES) + "/dry_gas_volumetric.vrn"});
+    WaitForIdle(*app);
+    app->m_bIdled = false;
+    const Clock::time_point start = Clock::now();
+    if (!app->OpenDocumentFile(workload.Project().c_str())) std::abort();
+    WaitForIdle(*app);
+    // The outline is filled on the pass after the first.
+    AfxPumpMessages();
+    state.SetIterationTime(SecondsSince(start));
+    Stop(std::move(app));
+  }
+  state.counters["MB"] = static_cast<double>(workload.Bytes()) / 1e6;
+}
+BENCHMARK(BM_OpenLargeProject)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+}  // namespace

@@ -1,0 +1,128 @@
+// Connect strings: the parts of an entry, the stored password form, masking and quoting.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/profile.h"
+#include "engine/db_library.h"
+#include "link/connect_string.h"
+#include "link_test_support.h"
+
+namespace {
+
+TEST(ConnectStrings, StripUserAndPassword) {
+  struct Case {
+    const char* in;
+    const char* out;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"Pool;UID=bob;PWD=x1;", "Pool;"},
+           {"Pool;UID=bob;", "Pool;"},
+           {"Pool;PWD=x1;UID=bob", "Pool;"},
+           {"Pool;", "Pool;"},
+           {"Pool", "Pool"},
+           {"DRIVER={PostgreSQL Unicode};Server=h;UID=bob;PWD={a;b}}c};Port=5", "DRIVER={PostgreSQL Unicode};Server=h;Port=5;"},
+           {"DRIVER=SQLite3;Database=/tmp/x.sqlite;", "DRIVER=SQLite3;Database=/tmp/x.sqlite;"},
+       }) {
+    CString s(c.in);
+    StripUserAndPassword(s);
+    EXPECT_EQ(s, c.out) << c.in;
+  }
+}
+
+TEST(ConnectStrings, DecodingTheStoredPasswordQuotesIt) {
+  CString stored;
+  ASSERT_TRUE(EncodeString("s3cret!", stored));
+  struct Case {
+    CString in;
+    CString out;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"Pool;UID=bob;PWD=" + stored + ";", "Pool;UID=bob;PWD={s3cret!};"},
+           {"Pool;UID=bob;PWD=" + stored, "Pool;UID=bob;PWD={s3cret!};"},
+           {"Pool;UID=bob;PWD=;", "Pool;UID=bob;PWD=;"},
+           {"Pool;UID=bob;", "Pool;UID=bob;"},
+       }) {
+    CString s = c.in;
+    DecodeConnectPassword(s);
+    EXPECT_EQ(s, c.out) << c.in.GetString();
+  }
+}
+
+TEST(ConnectStrings, DSNGoesOnlyInFrontOfADataSourceName) {
+  struct Case {
+    const char* in;
+    const char* out;
+  };
+  for (const Case& c : std::vector<Case>{{"ZEB32 DataPool;", "DSN=ZEB32 DataPool;"},
+                                         {"Pool;UID=bob;", "DSN=Pool;UID=bob;"},
+                                         {"DSN=Pool;", "DSN=Pool;"},
+                                         {"DRIVER=SQLite3;Database=/x;", "DRIVER=SQLite3;Database=/x;"},
+                                         {"driver={PostgreSQL Unicode};Server=h;", "driver={PostgreSQL Unicode};Server=h;"}}) {
+    CString s(c.in);
+    PrefixDSN(s);
+    EXPECT_EQ(s, c.out);
+  }
+}
+
+TEST(ConnectStrings, ValuesThatWouldAddKeywordsAreQuoted) {
+  CString s("DSN=Pool;");
+  AppendLogin(s, "bob", "x;DRIVER=evil;}");
+  EXPECT_EQ(s, "DSN=Pool;UID=bob;PWD={x;DRIVER=evil;}}};");
+  const std::vector<CConnectPart> parts = ParseConnectString(s);
+  ASSERT_EQ(parts.size(), 3u);
+  EXPECT_EQ(parts[2].keyword, "PWD");
+  EXPECT_EQ(parts[2].value, "x;DRIVER=evil;}");
+  CString odd("DSN=Pool");
+  AppendLogin(odd, "a;b", "");
+  EXPECT_EQ(odd, "DSN=Pool;UID={a;b};") << "no password part without a password";
+  EXPECT_EQ(GetConnectValue(odd, "uid"), "a;b");
+}
+
+TEST(ConnectStrings, PasswordsAreMaskedForTheEyes) {
+  EXPECT_EQ(MaskConnectPassword("DSN=Pool;UID=bob;PWD={a;b}}c};Port=5;"), "DSN=Pool;UID=bob;PWD=****;Port=5;");
+  EXPECT_EQ(MaskConnectPassword("DSN=Pool;UID=bob;"), "DSN=Pool;UID=bob;");
+  EXPECT_EQ(MaskPassword("failed for a;b}c here", "a;b}c"), "failed for **** here");
+  EXPECT_EQ(MaskPassword("text", ""), "text");
+}
+
+TEST(StoredPasswords, RoundTripPrintableAndOneLonger) {
+  for (const char* password : {"", "a", "s3cret!", "ZZZZZZZZZZ", "~|`_^]\\[@?><:9/.-,+*)(&%$#!", "123456789012345678901234567890"}) {
+    CString stored, back;
+    ASSERT_TRUE(EncodeString(password, stored)) << password;
+    EXPECT_EQ(stored.GetLength(), CString(password).GetLength() + 1);
+    EXPECT_EQ(stored.FindOneOf(" ;={}\"'"), -1) << stored.GetString();
+    if (CString(password).GetLength() > 2) {
+      EXPECT_EQ(stored.Find(password), -1) << "the stored form does not show the password";
+    }
+    DeEncodeString(stored, back);
+    EXPECT_EQ(back, password);
+  }
+  CString stored;
+  EXPECT_FALSE(EncodeString("1234567890123456789012345678901", stored)) << "more than 30 characters";
+  EXPECT_FALSE(EncodeString("with blank", stored));
+  EXPECT_FALSE(EncodeString("semi;colon", stored));
+  EXPECT_TRUE(stored.IsEmpty());
+}
+
+TEST(UserIDs, TheUserOfAnINIEntry) {
+  ScopedSettingsFolder settings;
+  const CString ini = GetFamilyIniPath();
+  WritePrivateProfileString("ODBC32 Info", "DB1Connect", "Perm;UID=bob;PWD=xyz;", ini);
+  WritePrivateProfileString("ODBC32 Info", "DB2Connect", "Perm2;", ini);
+  WritePrivateProfileString("ODBC32 Info", "DB3Connect", "DRIVER={PostgreSQL Unicode};UID=alice", ini);
+  CString user("stale");
+  GetUserIDFromZEBINI(user, 1);
+  EXPECT_EQ(user, "bob");
+  GetUserIDFromZEBINI(user, 2);
+  EXPECT_EQ(user, "");
+  GetUserIDFromZEBINI(user, 3);
+  EXPECT_EQ(user, "alice");
+  GetUserIDFromZEBINI(user, 9);
+  EXPECT_EQ(user, "");
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#include "model/dataentry/reservoir_page_model.h"
+
+#include "model/case/vorn_case.h"
+#include "model/case/vorn_doc.h"
+#include "model/dataentry/missing_value.h"
+#include "model/engine/engine.h"
+#include "model/pvt/pvt_data.h"
+#include "rockdata/reservoir_data.h"
+
+namespace vorn::model {
+
+namespace {
+
+constexpr double kPerMMpsi = 1000000.0;
+
+double ShownPerMMpsi(double v) { return IsMissing(v) ? vorn::kNoValue : v * kPerMMpsi; }
+// What the rock data keep for a value left blank.
+double Stored(double v) { return IsMissing(v) ? CReservoirData::kNotEntered : v; }
+
+}  // namespace
+
+CSaturationLayout SaturationLayout(int reservoirType, int gasCap) {
+  if (reservoirType != CVornDoc::kBlackOil) return {false, false, true};
+  if (!gasCap) return {true, false, false};
+  return {};
+}
+
+CInitialConditions InitialConditionsOf(const CReservoirData& data) {
+  const double pi = data.GetInitialPressure();
+  return {IsMissingOrZero(pi) ? vorn::kNoValue : pi, ShownValue(data.GetSwo()), ShownValue(data.GetSog()), ShownValue(data.GetSwg())};
+}
+
+CPageCommit CheckInitialPressure(double pi) {
+  if (IsMissingOrZero(pi)) return CPageCommit::Refused("Must enter a valid initial pressure.", kInitialPressureEdit);
+  return CPageCommit::Done();
+}
+
+CPageCommit CommitInitialConditions(CVornCase& vornCase, const CInitialConditions& values) {
+  if (CPageCommit check = CheckInitialPressure(values.pi); !check.committed) return check;
+  CReservoirData& data = vornCase.GetReservoirData();
+  data.SetInitialPressure(values.pi);
+  data.SetSwo(Stored(values.swo));
+  data.SetSog(Stored(values.sog));
+  data.SetSwg(Stored(values.swg));
+  if (CPressure* first = vornCase.GetPressureArray().GetAt(0); first && first->GetPressure() != values.pi) {
+    first->SetPressure(values.pi);
+  }
+  vornCase.GetPredictionData().GetStepTable().RemoveAll();
+  BuildStepTable(vornCase);
+  NoteCaseEdited(vornCase);
+  return CPageCommit::Done();
+}
+
+CCompressibilities CompressibilitiesOf(const CReservoirData& data) {
+  return {data.GetCfType(), data.GetCfCorrelation(), ShownPerMMpsi(data.GetConstantCf()), data.GetCwType(),
+          ShownPerMMpsi(data.GetCw())};
+}
+
+CPageCommit CommitCompressibilities(CVornCase& vornCase, const CCompressibilities& values) {
+  if (!vorn::HasValue(values.cf)) return CPageCommit::Refused("Invalid Cf value.", kCfEdit);
+  if (!vorn::HasValue(values.cw)) return CPageCommit::Refused("Invalid Cw value.", kCwEdit);
+  CReservoirData& data = vornCase.GetReservoirData();
+  data.SetCfType(values.cfType);
+  data.SetCfCorrelation(values.cfCorrelation);
+  data.SetConstantCf(values.cf / kPerMMpsi);
+  data.SetCwType(values.cwType);
+  data.SetCw(values.cw / kPerMMpsi);
+  NoteCaseEdited(vornCase);
+  return CPageCommit::Done();
+}
+
+double CorrelatedCf(double porosity, int correlation) {
+  if (IsMissingOrZero(porosity)) return vorn::kNoValue;
+  const double cf = CalcFormationCompressibility(porosity, correlation);
+  return vorn::HasValue(cf) ? cf * kPerMMpsi : vorn::kNoValue;
+}
+
+double CorrelatedCw(const CPVTData& pvt, double pi) {
+  if (IsMissing(pvt.GetNaCl()) || IsMissingOrZero(pvt.GetTempF())) return vorn::kNoValue;
+  double cw = vorn::kNoValue;
+  CPVTObj::Cw_DodsonStanding(pvt.GetNaCl(), pvt.GetTempF(), pi, pvt.GetRSWCalc(), cw);
+  return vorn::HasValue(cw) ? cw * kPerMMpsi : vorn::kNoValue;
+}
+
+}  // namespace vorn::model

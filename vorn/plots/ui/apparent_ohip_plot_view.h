@@ -1,0 +1,39 @@
+#pragma once
+// CApparentOHIPPlotView: the plot of a material-balance analysis with the line fitted through
+// the selected points and the results box; the left pane of the analysis window.
+// CSensitivityPlotView: that window's right pane, the analysis' sensitivity plot.
+#include "plots/ui/plot_view.h"
+
+class CApparentOHIPPlotView : public CPlotView {
+  DECLARE_DYNCREATE(CApparentOHIPPlotView)
+
+ public:
+  CApparentOHIPPlotView() = default;
+
+  Kind GetViewKind() const override { return Kind::apparentOHIPPlot; }
+  void LoadPlot() override;
+  vorn::plots::EViewCategory GetCategory() const override { return vorn::plots::EViewCategory::kAnalysis; }
+  double GetSlope() const { return m_dSlope; }
+  double GetIntercept() const { return m_dIntercept; }
+
+ protected:
+  void OnDraw(CDC* pDC) override;
+  // The fitted line over the curve's Y axis, or nothing when the fit gave none.
+  void DrawFittedLine(CDC* pDC, const CCurveObj& curve);
+  // Both panes while the analysis' sensitivity run is on, else the plot alone.
+  void FollowSensitivity(bool active);
+
+  double m_dError = 0.0;
+  double m_dSlope = 0.0;
+  double m_dIntercept = 0.0;
+  int m_bFirstLoad = 1;
+};
+
+class CSensitivityPlotView : public CPlotView {
+  DECLARE_DYNCREATE(CSensitivityPlotView)
+
+ public:
+  CSensitivityPlotView() = default;
+  Kind GetViewKind() const override { return Kind::sensitivityPlot; }
+  void LoadPlot() override;
+};

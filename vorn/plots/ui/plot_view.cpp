@@ -1,0 +1,332 @@
+#include "plots/ui/plot_view.h"
+
+#include <cstring>
+
+#include "core/messages.h"
+#include "dataobjects/curve_obj.h"
+#include "gdi/dc.h"
+#include "model/case/vorn_case.h"
+#include "model/case/vorn_doc.h"
+#include "model/commands/analysis_options.h"
+#include "model/commands/analysis_results.h"
+#include "model/commands/case_analysis_commands.h"
+#include "model/plotdata/plot_data.h"
+#include "plots/curve_style.h"
+#include "plots/plot_geometry.h"
+#include "plots/plot_loading.h"
+#include "plots/review_plots.h"
+#include "plots/ui/plot_shell.h"
+#include "ui/app.h"
+#include "ui/mdi.h"
+#include "ui/statusbar.h"
+#include "ui/windc.h"
+
+namespace vorn::plots {
+
+namespace {
+IPlotShell* g_pPlotShell = nullptr;
+}  // namespace
+
+void SetPlotShell(IPlotShell* shell) { g_pPlotShell = shell; }
+IPlotShell* GetPlotShell() { return g_pPlotShell; }
+
+}  // namespace vorn::plots
+
+using vorn::plots::GetPlotShell;
+
+namespace {
+
+constexpr int kAxisFontPoints = 12;
+constexpr int kTitleFontPoints = 14;
+constexpr int kNormalWeight = 400;
+constexpr int kScreenDpi = 96;
+// The value panes of the plot indicators: X, Y and second Y.
+constexpr int kXPane = 2;
+constexpr int kYPane = 4;
+constexpr int kY2Pane = 6;
+constexpr DPOINT kLegendPlace{0.814696, 0.2};
+constexpr DPOINT kResultsPlace{0.814696, 0.6};
+
+constexpr UINT ID_SHOW_REPORT = 32884;
+constexpr UINT ID_LOG = 32903;
+constexpr UINT ID_SAVE_RESULTS = 32870;
+constexpr UINT ID_ANALYSIS_OPTIONS = 32869;
+constexpr UINT ID_CLOSE = 57654;
+
+LOGFONT ArialFont(int points, int weight = kNormalWeight) {
+  LOGFONT font{};
+  // The graph keeps font heights as positive pixel heights at the screen's resolution.
+  font.lfHeight = (points * kScreenDpi + 36) / 72;
+  font.lfWeight = weight;
+  std::strncpy(font.lfFaceName, "Arial", sizeof(font.lfFaceName) - 1);
+  return font;
+}
+
+void ShowTitleLine(CGraphObject& graph, int line) {
+  _TEXT text = graph.GetGraphTitleAttributes(line);
+  text.Show = TRUE;
+  graph.SetGraphTitleAttributes(line, text);
+}
+
+CStatusBar* MainStatusBar() {
+  CWnd* main = AfxGetMainWnd();
+  return main ? dynamic_cast<CStatusBar*>(main->GetDescendantWindow(AFX_IDW_STATUS_BAR)) : nullptr;
+}
+
+}  // namespace
+
+// ---- CGraphViewEx
+
+IMPLEMENT_DYNAMIC(CGraphViewEx, CPrintView)
+
+BEGIN_MESSAGE_MAP(CGraphViewEx, CPrintView)
+  ON_WM_CREATE()
+  ON_WM_DESTROY()
+  ON_WM_SIZE()
+  ON_WM_MOUSEMOVE()
+  ON_WM_LBUTTONDBLCLK()
+END_MESSAGE_MAP()
+
+CGraphViewEx::CGraphViewEx() = default;
+
+CGraphViewEx::~CGraphViewEx() {
+  if (CVornDoc* project = GetProjectDoc()) project->RemoveView(this);
+}
+
+int CGraphViewEx::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+  if (CPrintView::OnCreate(lpCreateStruct) == -1) return -1;
+  if (CVornDoc* project = GetProjectDoc()) project->AddView(this);
+  return 0;
+}
+
+void CGraphViewEx::OnDestroy() {
+  if (CVornDoc* project = GetProjectDoc()) project->RemoveView(this);
+  CPrintView::OnDestroy();
+}
+
+void CGraphViewEx::DestroyFrame() {
+  if (CFrameWnd* frame = GetParentFrame()) frame->DestroyWindow();
+}
+void CGraphViewEx::PostCloseToView() { PostMessage(WM_CLOSE); }
+void CGraphViewEx::PostCloseToFrame() {
+  if (CFrameWnd* frame = GetParentFrame()) frame->PostMessage(WM_CLOSE);
+}
+
+void CGraphViewEx::OnInitialUpdate() {
+  CPrintView::OnInitialUpdate();
+  const LOGFONT axisFont = ArialFont(kAxisFontPoints);
+  const LOGFONT titleFont = ArialFont(kTitleFontPoints);
+  for (int a : {kAxisX, kAxisY, kAxisY2}) {
+    m_Graph.SetShowAxisMajorTickGrid(a, FALSE);
+    m_Graph.SetAxisTextFont(a, &axisFont);
+    m_Graph.SetAxisTitleFont(a, &axisFont);
+    m_Graph.SetAxisType(a, AXIS_LINEAR);
+  }
+  for (int line = 0; line < kTitleLines; ++line) m_Graph.SetTitleFont(line, &titleFont);
+  *m_Graph.GetLgndFont() = axisFont;
+  m_Graph.SetResultsFont(&axisFont);
+  m_Graph.FullWndCreateGraph(this);
+  m_Graph.UpdateGraphWindow(this);
+  AfterLayout();
+}
+
+void CGraphViewEx::OnSize(UINT nType, int cx, int cy) {
+  CPrintView::OnSize(nType, cx, cy);
+  if (cx > 0 && cy > 0) m_Graph.FullWndGraphOnSize(this, cx, cy);
+}
+
+void CGraphViewEx::SetViewRect(CDC* pDC, CRect& rect) {
+  m_Graph.ScaleObjectRect(rect, pDC);
+  m_bPrintRect = true;
+}
+
+void CGraphViewEx::OnDraw(CDC* pDC) {
+  if (!pDC->IsPrinting() && m_bPrintRect) {
+    // Back on the screen after a printed page: the window's own rectangle again.
+    m_bPrintRect = false;
+    CRect client;
+    GetClientRect(&client);
+    m_Graph.ScaleObjectRect(client, pDC);
+  } else {
+    m_Graph.CalcGeometry(pDC);
+  }
+  m_Graph.DefaultGraphOnPaint(pDC);
+}
+
+void CGraphViewEx::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) {
+  const int active = bActivate && pActivateView == this;
+  if (active != m_bActive) {
+    m_bActive = active;
+    if (active) {
+      if (auto* shell = GetPlotShell()) shell->InstallPlotIndicators();
+      if (m_pCase) {
+        if (CVornDoc* project = GetProjectDoc()) project->SetCurrentCase(m_pCase);
+      }
+    }
+  }
+  CPrintView::OnActivateView(bActivate, pActivateView, pDeactiveView);
+}
+
+void CGraphViewEx::OnProjectUpdate(const CProjectUpdate& update) {
+  if (update.hint == kHintCaseModified && update.object == m_pCase && m_pCase) m_bReloadNeeded = 1;
+}
+
+void CGraphViewEx::GetReadout(CPoint point, CString& x, CString& y, CString& y2) {
+  DPOINT value{};
+  m_Graph.LPtoGP(kAxisY, &point, &value);
+  x = vorn::plots::FormatReadout(value.x, m_Graph.GetAxisType(kAxisX));
+  y = vorn::plots::FormatReadout(value.y, m_Graph.GetAxisType(kAxisY));
+  if (m_bAlternateY) {
+    m_Graph.LPtoGP(kAxisY2, &point, &value);
+    y2 = vorn::plots::FormatReadout(value.y, m_Graph.GetAxisType(kAxisY2));
+  } else {
+    y2 = vorn::plots::kNoReadout;
+  }
+}
+
+void CGraphViewEx::WriteReadout(CPoint point) {
+  CStatusBar* bar = MainStatusBar();
+  if (!bar) return;
+  CString x, y, y2;
+  GetReadout(point, x, y, y2);
+  bar->SetPaneText(kXPane, x);
+  bar->SetPaneText(kYPane, y);
+  bar->SetPaneText(kY2Pane, y2);
+}
+
+void CGraphViewEx::OnMouseMove(UINT nFlags, CPoint point) {
+  if (m_bActive && m_Graph.GetHitRegion(point) == REGION_PLOT) WriteReadout(point);
+  CPrintView::OnMouseMove(nFlags, point);
+}
+
+void CGraphViewEx::OnLButtonDblClk(UINT nFlags, CPoint point) {
+  const GRAPHREGION region = m_Graph.GetHitRegion(point);
+  const int curve = region == REGION_LEGEND ? -1 : m_Graph.ChkCurves(point);
+  if (region == REGION_LEGEND) {
+    if (m_Graph.LegendDlg(this) == IDOK) Invalidate(TRUE);
+  } else if (region == REGION_RESULTS && m_Graph.IsResultsVisible()) {
+    if (m_Graph.ResultsDlg(this) == IDOK) Invalidate(TRUE);
+  } else if (curve >= 0) {
+    EditCurveProperties(curve, 0);
+  } else if (m_Graph.ProcessDefaultHitRegion(point, nullptr)) {
+    m_Graph.UpdateGraphWindow(this);
+    AfterLayout();
+    if (CVornDoc* project = GetProjectDoc()) project->SetModifiedFlag(TRUE);
+  }
+  CPrintView::OnLButtonDblClk(nFlags, point);
+}
+
+void CGraphViewEx::EditCurveProperties(int curve, int /*firstPage*/) {
+  if (curve < 0 || curve >= m_Graph.m_Curves.GetSize()) return;
+  CCurveObj* object = m_Graph.m_Curves.GetAt(curve);
+  if (object->GetReadOnly()) return;
+  {
+    // The dialog edits the points too: the curve is held read-only while it is open.
+    vorn::plots::CReadOnlyHold hold(object);
+    if (object->DisplayCurveDialog(0, this) != IDOK) return;
+  }
+  // The style applied also becomes the default of new curves.
+  vorn::plots::StoreCurveDefaults(vorn::plots::StyleOf(*object));
+  m_Graph.UpdateGraphWindow(this);
+  if (CVornDoc* project = GetProjectDoc()) project->SetModifiedFlag(TRUE);
+}
+
+BOOL CGraphViewEx::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+  if (!pHandlerInfo && nID == ID_CLOSE && nCode == CN_COMMAND) {
+    DestroyFrame();
+    return TRUE;
+  }
+  if (CPrintView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+  if (pHandlerInfo || !m_pCase) return FALSE;
+  auto* shell = GetPlotShell();
+  return shell ? shell->RunCaseCommand(*m_pCase, nID, nCode, pExtra) : FALSE;
+}
+
+// ---- CPlotView
+
+IMPLEMENT_DYNCREATE(CPlotView, CGraphViewEx)
+
+BEGIN_MESSAGE_MAP(CPlotView, CGraphViewEx)
+  ON_COMMAND(ID_SHOW_REPORT, OnShowReport)
+  ON_COMMAND(ID_LOG, OnLog)
+  ON_COMMAND(ID_SAVE_RESULTS, OnSaveResults)
+  ON_UPDATE_COMMAND_UI(ID_SAVE_RESULTS, OnUpdateSaveResults)
+  ON_COMMAND(ID_ANALYSIS_OPTIONS, OnAnalysisOptions)
+  ON_UPDATE_COMMAND_UI(ID_ANALYSIS_OPTIONS, OnUpdateAnalysisOptions)
+END_MESSAGE_MAP()
+
+void CPlotView::OnInitialUpdate() {
+  CGraphViewEx::OnInitialUpdate();
+  m_Graph.SetLegendPercent(kLegendPlace);
+  m_Graph.SetResultPercent(kResultsPlace);
+}
+
+void CPlotView::SetWindowId(int id, int parameter) {
+  m_nPlotKind = id;
+  m_nReportId = parameter;
+}
+
+void CPlotView::OnProjectUpdate(const CProjectUpdate& update) {
+  CGraphViewEx::OnProjectUpdate(update);
+  if (update.hint != kHintCasePlots) return;
+  auto* vornCase = dynamic_cast<CVornCase*>(update.object);
+  if (!m_pCase) m_pCase = vornCase;
+  if (vornCase && vornCase == m_pCase && m_bReloadNeeded) LoadPlot();
+  if (CFrameWnd* frame = GetParentFrame()) frame->OnUpdateFrameTitle(TRUE);
+}
+
+void CPlotView::ShowTitleLines(int count) {
+  for (int line = 0; line < count; ++line) ShowTitleLine(m_Graph, line);
+}
+
+void CPlotView::ShowPlotData(CPlotData& data) {
+  vorn::plots::MovePlotIntoGraph(m_Graph, data);
+  if (m_Graph.m_Curves.GetSize() > 1) m_Graph.SetLegendShow(TRUE);
+  vorn::plots::ApplyAxisSettings(m_Graph, data);
+  m_bAlternateY = 0;
+  for (int i = 0; i < m_Graph.m_Curves.GetSize(); ++i) {
+    if (m_Graph.m_Curves.GetAt(i)->GetYAxis() == kAxisY2) m_bAlternateY = 1;
+  }
+  m_Graph.ReScaleLimits();
+  if (GetSafeHwnd()) m_Graph.UpdateGraphWindow(this);
+}
+
+void CPlotView::LoadPlot() {
+  if (!m_pCase) return;
+  CPlotData data(&m_Graph);
+  vorn::plots::FillPlotData(*m_pCase, m_nPlotKind, &data);
+  m_Graph.SetGraphTitle(0, m_pCase->GetName());
+  m_Graph.SetGraphTitle(1, data.GetTitle());
+  ShowTitleLines(2);
+  ShowPlotData(data);
+}
+
+void CPlotView::OnShowReport() {
+  if (!m_pCase) return;
+  if (auto* shell = GetPlotShell()) shell->ShowReport(*m_pCase, m_nReportId);
+}
+
+void CPlotView::OnLog() {
+  if (auto* shell = GetPlotShell()) shell->OpenProjectLog();
+}
+
+void CPlotView::OnUpdateSaveResults(CCmdUI* pCmdUI) {
+  pCmdUI->Enable(m_pCase && vorn::plots::SaveResultsApplies(GetCategory(), m_nPlotKind,
+                                                            m_pCase->GetAquiferData().IsActive()));
+}
+
+void CPlotView::OnSaveResults() {
+  if (m_pCase && vorn::plots::SaveResultsApplies(GetCategory(), m_nPlotKind, m_pCase->GetAquiferData().IsActive())) {
+    vorn::model::SaveResults(*m_pCase, m_nPlotKind);
+  }
+}
+
+void CPlotView::OnUpdateAnalysisOptions(CCmdUI* pCmdUI) {
+  pCmdUI->Enable(m_pCase && GetCategory() != vorn::plots::EViewCategory::kReview &&
+                 vorn::model::HasAnalysisOptions(m_nPlotKind));
+}
+
+void CPlotView::OnAnalysisOptions() {
+  if (!m_pCase || GetCategory() == vorn::plots::EViewCategory::kReview) return;
+  if (vorn::model::HasAnalysisOptions(m_nPlotKind)) vorn::model::EditAnalysisOptions(*m_pCase, m_nPlotKind);
+}

@@ -1,0 +1,111 @@
+#pragma once
+// CGraphViewEx and CPlotView: the views under every plot window of a case. CGraphViewEx is a
+// print view showing a graph: its case, the cursor readout, double-click editing and the case
+// commands; CPlotView adds the plot kind and report id and loads the review plots.
+#include <memory>
+
+#include "graph/graph_object.h"
+#include "model/case/case_window.h"
+#include "model/case/project_views.h"
+#include "plots/plot_dispatch.h"
+#include "printview/print_view.h"
+
+class CPlotData;
+class CVornCase;
+
+class CGraphViewEx : public CPrintView, public IProjectView, public vorn::model::ICaseWindow {
+  DECLARE_DYNAMIC(CGraphViewEx)
+
+ public:
+  CGraphViewEx();
+  ~CGraphViewEx() override;
+
+  CGraphObject& GetGraph() { return m_Graph; }
+  CVornCase* GetCase() const { return m_pCase; }
+  void SetCase(CVornCase* vornCase) { m_pCase = vornCase; }
+  int GetReloadNeeded() const { return m_bReloadNeeded; }
+  // The readout's three panes for a point of the window: X, Y and second-Y texts.
+  void GetReadout(CPoint point, CString& x, CString& y, CString& y2);
+
+  // Opens the curve property sheet for curve i (-1: a new default curve) at a page.
+  virtual void EditCurveProperties(int curve, int firstPage);
+
+  // IProjectView
+  Kind GetViewKind() const override { return Kind::plot; }
+  void OnProjectUpdate(const CProjectUpdate& update) override;
+  void DestroyFrame() override;
+  void PostCloseToView() override;
+  void PostCloseToFrame() override;
+
+  // ICaseWindow
+  CVornCase* GetWindowCase() const override { return m_pCase; }
+
+  // Printing hands the view a rectangle of the printer's page.
+  void SetViewRect(CDC* pDC, CRect& rect) override;
+
+ protected:
+  BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+  void OnInitialUpdate() override;
+  void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
+  void OnUpdate(CView*, LPARAM, CObject*) override {}
+  void OnDraw(CDC* pDC) override;
+  // After the initial layout and after a title or axis dialog.
+  virtual void AfterLayout() {}
+
+  int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  void OnDestroy();
+  void OnSize(UINT nType, int cx, int cy);
+  void OnMouseMove(UINT nFlags, CPoint point);
+  void OnLButtonDblClk(UINT nFlags, CPoint point);
+  DECLARE_MESSAGE_MAP()
+
+ protected:
+  CGraphObject m_Graph;
+  int m_bActive = 0;
+  int m_bAlternateY = 0;
+  int m_bReloadNeeded = 1;
+  CVornCase* m_pCase = nullptr;
+
+ private:
+  void WriteReadout(CPoint point);
+  bool m_bPrintRect = false;
+};
+
+class CPlotView : public CGraphViewEx {
+  DECLARE_DYNCREATE(CPlotView)
+
+ public:
+  CPlotView() = default;
+
+  int GetPlotKind() const { return m_nPlotKind; }
+  int GetReportId() const { return m_nReportId; }
+
+  int GetAnalysisKind() const override { return m_nPlotKind; }
+  int GetWindowId() const override { return m_nPlotKind; }
+  void SetWindowId(int id, int parameter) override;
+  void OnProjectUpdate(const CProjectUpdate& update) override;
+
+  // Rebuilds the plot from the case.
+  virtual void LoadPlot();
+  // Review plots share their numbers with analysis kinds: the category tells them apart.
+  virtual vorn::plots::EViewCategory GetCategory() const { return vorn::plots::EViewCategory::kReview; }
+
+ protected:
+  void OnInitialUpdate() override;
+  void OnShowReport();
+  void OnLog();
+  void OnSaveResults();
+  void OnUpdateSaveResults(CCmdUI* pCmdUI);
+  void OnAnalysisOptions();
+  void OnUpdateAnalysisOptions(CCmdUI* pCmdUI);
+  DECLARE_MESSAGE_MAP()
+
+ protected:
+  // Title lines 0 to count - 1 are shown.
+  void ShowTitleLines(int count);
+  // Moves the plot data into the graph, sets the axes and repaints.
+  void ShowPlotData(CPlotData& data);
+
+  int m_nPlotKind = 0;
+  int m_nReportId = 0;
+};

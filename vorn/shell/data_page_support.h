@@ -1,0 +1,22 @@
+#pragma once
+// What the data pages share: typed double edits shown blank for a missing value and read
+// back as the no-value marker when blank, a refused commit shown with its focus, and the
+// sheets' titles.
+#include "controls/typed_edit.h"
+#include "model/dataentry/page_commit.h"
+#include "ui/propsheet.h"
+
+class CVornCase;
+
+namespace vorn::shell {
+
+void ShowValue(CDoubleEdit& edit, double value, int decimals = -1);
+// The typed value; the no-value marker for a blank edit.
+double ReadValue(CDoubleEdit& edit);
+// Shows the refusal's message (when it has one) and moves the focus; FALSE for the caller to
+// return.
+BOOL ShowRefusal(CPropertyPage& page, const vorn::model::CPageCommit& result);
+// "<sheet> - <case>".
+CString DataSheetTitle(unsigned sheetNameId, const CVornCase& vornCase);
+
+}  // namespace vorn::shell

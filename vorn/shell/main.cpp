@@ -1,0 +1,10 @@
+// The program: its application object and the window layer's main loop.
+#include "shell/vorn_app.h"
+
+namespace {
+
+CVornApp theApp;
+
+}  // namespace
+
+int main(int argc, char** argv) { return AfxWinMain(argc, argv); }

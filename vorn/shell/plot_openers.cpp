@@ -1,0 +1,119 @@
+// The case's plots in the running program: a plot id (from the outline, a menu or a view) is
+// checked against the case's data and opened through the main frame, and the views are told
+// to load (hint 11; the analysis windows also 14). The plot views reach the program back
+// through IPlotShell.
+#include "model/case/vorn_case.h"
+#include "model/case/vorn_doc.h"
+#include "model/checks/completeness_checks.h"
+#include "plots/plot_dispatch.h"
+#include "plots/review_plots.h"
+#include "plots/ui/plot_shell.h"
+#include "shell/case_commands.h"
+#include "shell/main_frame.h"
+#include "shell/outline_commands.h"
+#include "shell/shell_ids.h"
+#include "shell/vorn_app.h"
+#include "shell/window_registry.h"
+
+using namespace vorn::shell;
+using vorn::plots::CPlotEntry;
+using vorn::plots::EPlotFamily;
+using vorn::plots::EPlotWindow;
+
+namespace {
+
+CMainFrame* MainFrame() {
+  CVornApp* app = GetVornApp();
+  return app ? app->GetMainFrame() : nullptr;
+}
+
+BOOL CheckPlotData(CVornCase& vornCase, const CPlotEntry& entry) {
+  if (entry.window == EPlotWindow::kReview) return vorn::plots::CheckReviewPlotData(vornCase, entry.kind, TRUE);
+  // The prediction plots check their data when their window loads.
+  if (entry.family == EPlotFamily::kNone) return TRUE;
+  if (entry.family == EPlotFamily::kGas) return vorn::model::CheckOGIPAnalysisData(vornCase, TRUE);
+  return vorn::model::CheckOOIPAnalysisData(vornCase, entry.family == EPlotFamily::kOilWithM ? 1 : 0, TRUE);
+}
+
+BOOL OpenEntry(CMainFrame& frame, CVornCase& vornCase, const CPlotEntry& entry, UINT title) {
+  switch (entry.window) {
+    case EPlotWindow::kReview: return frame.OpenPlot(&vornCase, entry.kind, entry.reportId, title);
+    case EPlotWindow::kApparentOHIP: return frame.OpenApparentOHIPPlot(&vornCase, entry.kind, entry.reportId, title);
+    case EPlotWindow::kPoverZ: return frame.OpenPoverZPlot(&vornCase, entry.kind, entry.reportId, title);
+    case EPlotWindow::kAnalysisResults: return frame.OpenAnalysisResults(&vornCase, entry.kind, entry.reportId, title);
+    case EPlotWindow::kPrediction: return frame.OpenPredictionPlot(&vornCase, entry.kind, entry.reportId, title);
+  }
+  return FALSE;
+}
+
+// FALSE only for an id that is no plot; a failed check has shown its message.
+BOOL ShowPlot(CVornCase& vornCase, int plotId) {
+  const auto entry = vorn::plots::FindPlotEntry(plotId);
+  if (!entry) return FALSE;
+  if (!CheckPlotData(vornCase, *entry)) return TRUE;
+  CMainFrame* frame = MainFrame();
+  CVornDoc* project = GetProjectDoc();
+  if (!frame || !project) return TRUE;
+  if (!OpenEntry(*frame, vornCase, *entry, vorn::plots::EntryTitle(*entry, project->GetReservoirType()))) return TRUE;
+  project->UpdateAllViews(kHintCasePlots, &vornCase);
+  if (entry->window == EPlotWindow::kApparentOHIP || entry->window == EPlotWindow::kAnalysisResults) {
+    project->UpdateAllViews(kHintAnalysisWindows, &vornCase);
+  }
+  return TRUE;
+}
+
+class CShellPlotShell : public vorn::plots::IPlotShell {
+ public:
+  void InstallPlotIndicators() override {
+    if (CMainFrame* frame = MainFrame()) frame->SetPlotIndicators();
+  }
+  BOOL RunCaseCommand(CVornCase& vornCase, UINT id, int code, void* extra) override {
+    if (id >= ID_DYNAMIC_FIRST && id <= ID_DYNAMIC_LAST) {
+      if (code == CN_UPDATE_COMMAND_UI) {
+        static_cast<CCmdUI*>(extra)->Enable(TRUE);
+        return TRUE;
+      }
+      return code == CN_COMMAND ? RunDynamicCommand(vornCase, id) : FALSE;
+    }
+    if (MenuCaseCommandFor(id).command == ECaseCommand::kNone) return FALSE;
+    if (code == CN_COMMAND) RunMenuCaseCommand(&vornCase, id);
+    if (code == CN_UPDATE_COMMAND_UI) {
+      const CVornDoc* project = GetProjectDoc();
+      BOOL enable = TRUE;
+      if (id == ID_SHOW_BORS_PLOT) enable = project && BoRsPlotApplies(project->GetReservoirType());
+      if (id == ID_SHOW_CF_PLOT) enable = CfPlotApplies(&vornCase);
+      static_cast<CCmdUI*>(extra)->Enable(enable);
+    }
+    return code == CN_COMMAND || code == CN_UPDATE_COMMAND_UI;
+  }
+  void ShowReport(CVornCase& vornCase, int reportId) override {
+    RunCaseCommand(vornCase, {ECaseCommand::kShowReport, reportId});
+  }
+  void OpenProjectLog() override {
+    if (CMainFrame* frame = MainFrame()) frame->OpenProjectLog();
+  }
+
+ private:
+  static int RunCaseCommand(CVornCase& vornCase, const COutlineCommand& command) {
+    return vorn::shell::RunCaseCommand(vornCase, command);
+  }
+};
+
+void RegisterPlot(EWindowKind kind, int plotId) {
+  RegisterWindowOpener(kind, [plotId](const CWindowRequest& r) { return r.vornCase ? ShowPlot(*r.vornCase, plotId) : FALSE; });
+}
+
+const bool registered = [] {
+  static CShellPlotShell shell;
+  vorn::plots::SetPlotShell(&shell);
+  RegisterWindowOpener(EWindowKind::kPlot, [](const CWindowRequest& r) {
+    return r.vornCase ? ShowPlot(*r.vornCase, r.argument) : FALSE;
+  });
+  RegisterPlot(EWindowKind::kCfVsPressurePlot, vorn::plots::kCfPlot);
+  RegisterPlot(EWindowKind::kBoRsPlot, vorn::plots::kBoRsPlot);
+  RegisterPlot(EWindowKind::kBgZPlot, vorn::plots::kBgZPlot);
+  RegisterPlot(EWindowKind::kBwPlot, vorn::plots::kBwPlot);
+  return true;
+}();
+
+}  // namespace

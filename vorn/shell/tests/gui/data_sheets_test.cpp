@@ -1,0 +1,329 @@
+// The case's data sheets in the running program: each opens from its outline item and its
+// menu command over the case of the item, a value typed and committed reaches the saved file,
+// and a refused value keeps the sheet open with its message and changes nothing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "model/case/vorn_case.h"
+#include "program_fixture.h"
+#include "rockdata/reservoir_data.h"
+#include "shell/shell_ids.h"
+#include "ui/controls.h"
+#include "ui/propsheet.h"
+
+namespace vorn::shell::test {
+namespace {
+
+using vorn::ui::test::ModalDriver;
+using vorn::ui::test::Pump;
+using vorn::ui::test::SaveScreenshot;
+
+CPropertySheet* SheetOf(wxDialog& dialog) { return dynamic_cast<CPropertySheet*>(CWnd::FromWxWindow(&dialog)); }
+
+CWnd* Control(wxDialog& dialog, int id) {
+  CWnd* sheet = CWnd::FromWxWindow(&dialog);
+  return sheet ? sheet->GetDescendantWindow(id) : nullptr;
+}
+
+void Press(wxDialog& dialog, int id) {
+  CWnd::FromWxWindow(&dialog)->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED), 0);
+}
+
+class DataSheetsTest : public ProgramTest {
+ protected:
+  void OpenExample(const char* name) {
+    ASSERT_TRUE(Start({Example(name)}));
+    ASSERT_NE(Project(), nullptr);
+  }
+
+  CTreeCtrl& Tree() const { return FindView<CVornTreeView>()->GetTreeCtrl(); }
+
+  // The outline item of the text, searched from the item down.
+  HTREEITEM FindItem(HTREEITEM item, const CString& text) const {
+    for (; item; item = Tree().GetNextSiblingItem(item)) {
+      if (Tree().GetItemText(item) == text) return item;
+      if (HTREEITEM found = FindItem(Tree().GetChildItem(item), text)) return found;
+    }
+    return 0;
+  }
+
+  // Runs the case's outline item of the id as a double click does.
+  bool RunItem(CVornCase& vornCase, WORD itemId) {
+    const CBranchArray& branches = vornCase.GetBranchArray();
+    for (int i = 0; i < branches.GetSize(); ++i) {
+      if (LOWORD(branches.GetAt(i)->GetItemData()) == itemId) {
+        HTREEITEM item = 0;
+        // The outline fills on idle passes; its headings may be closed.
+        FindView<CVornTreeView>()->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_EXPAND_ALL), 0), 0);
+        for (int tick = 0; tick < 100 && !item; ++tick) {
+          item = FindItem(Tree().GetRootItem(), branches.GetAt(i)->GetText());
+          if (!item) Pump(10);
+        }
+        Tree().SelectItem(item);
+        return FindView<CVornTreeView>()->RunSelectedItem();
+      }
+    }
+    ADD_FAILURE() << "no outline item " << itemId;
+    return false;
+  }
+
+  // The project as saved: its file's text.
+  std::string SavedText() {
+    const std::filesystem::path path = settings_ / "saved.vrn";
+    EXPECT_TRUE(Project()->OnSaveDocument(path.c_str()));
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string lines = text.str();
+    std::erase(lines, '\r');
+    return lines;
+  }
+};
+
+TEST_F(DataSheetsTest, EachSheetOpensFromItsOutlineItemAndItsMenuCommand) {
+  OpenExample("black_oil_gas_cap.vrn");
+  CVornCase& vornCase = *Project()->GetCase(0);
+  const CString caseName = vornCase.GetName();
+  struct Row {
+    WORD itemId;
+    UINT menuId;
+    CString title;
+    const char* screenshot;
+  };
+  const Row rows[] = {
+      {0, ID_EDIT_CASE, "Case Properties", "case_properties"},
+      {3, ID_EDIT_FLUIDS_IN_PLACE, "Initial Hydrocarbons In Place - " + caseName, "fluids_in_place"},
+      {4, ID_EDIT_RESERVOIR, "Reservoir Properties - " + caseName, "reservoir_properties"},
+  };
+  for (const Row& row : rows) {
+    for (const bool fromMenu : {false, true}) {
+      // The case's root item runs nothing: its properties come from the menu.
+      if (fromMenu ? !row.menuId : !row.itemId) continue;
+      CString title;
+      ModalDriver sheet;
+      sheet.Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
+        if (!SheetOf(dialog)) return false;
+        title = dialog.GetTitle().utf8_str().data();
+        if (fromMenu) SaveScreenshot(&dialog, row.screenshot);
+        Press(dialog, IDCANCEL);
+        return true;
+      }));
+      sheet.Start();
+      if (fromMenu) {
+        Command(row.menuId);
+      } else {
+        EXPECT_TRUE(RunItem(vornCase, row.itemId));
+      }
+      Pump(50);
+      EXPECT_TRUE(sheet.Finished()) << row.title << " from the menu " << fromMenu;
+      EXPECT_EQ(title, row.title) << fromMenu;
+    }
+  }
+  EXPECT_FALSE(Project()->IsModified());
+}
+
+TEST_F(DataSheetsTest, ValuesTypedAndCommittedReachTheSavedProject) {
+  OpenExample("black_oil_gas_cap.vrn");
+  CVornCase& vornCase = *Project()->GetCase(0);
+  ModalDriver reservoir;
+  reservoir.Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
+    if (!Control(dialog, 1004)) return false;
+    Control(dialog, 1004)->SetWindowText("3456.5");
+    Control(dialog, 1005)->SetWindowText("0.27");
+    // The second page: Cf typed in 1/MMpsi.
+    SheetOf(dialog)->SetActivePage(1);
+    return true;
+  })).Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
+    if (!Control(dialog, 1013)) return false;
+    Control(dialog, 1013)->SetWindowText("4.5");
+    SaveScreenshot(&dialog, "reservoir_compressibilities");
+    Press(dialog, IDOK);
+    return true;
+  }));
+  reservoir.Start();
+  EXPECT_TRUE(RunItem(vornCase, 4));
+  Pump(50);
+  ASSERT_TRUE(reservoir.Finished());
+
+  ModalDriver fluids;
+  fluids.Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
+    if (!Control(dialog, 1032)) return false;
+    Control(dialog, 1032)->SetWindowText("88.25");
+    Control(dialog, 1033)->SetWindowText("0.3");
+    Press(dialog, IDOK);
+    return true;
+  }));
+  fluids.Start();
+  Command(ID_EDIT_FLUIDS_IN_PLACE);
+  ASSERT_TRUE(fluids.Finished());
+
+  ModalDriver properties;
+  properties.Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
+    if (!Control(dialog, 1039)) return false;
+    Control(dialog, 1039)->SetWindowText("Typed Name");
+    Control(dialog, 1040)->SetWindowText("First line\nSecond line");
+    Press(dialog, IDOK);
+    return true;
+  }));
+  properties.Start();
+  Command(ID_EDIT_CASE);
+  ASSERT_TRUE(properties.Finished());
+  EXPECT_TRUE(Project()->IsModified());
+
+  // The file holds what was typed (the case model's tests read such files back).
+  const std::string text = SavedText();
+  for (const char* line : {"\nPi=3456.5\n", "\nSwo=0.27\n", "\nCf=0.0000045\n", "\nInitial OOIP=88.25\n",
+                           "\nM Ratio=0.3\n", "\nName=Typed Name\n", "\nDescription=Second line\n"}) {
+    EXPECT_NE(text.find(line), std::string::npos) << line;
+  }
+}
+
+TEST_F(DataSheetsTest, ARefusedValueKeepsTheSheetOpenWithItsMessageAndChangesNothing) {
+  OpenExample("black_oil_gas_cap.vrn");
+  CVornCase& vornCase = *Project()->GetCase(0);
+  const double piBefore = vornCase.GetReservoirData().GetInitialPressure();
+  const double mBefore = vornCase.GetMRatio();
+  const double swoBefore = vornCase.GetReservoirData().GetSwo();
+  bool openAfterRefusal = false;
+  ModalDriver reservoir;
+  reservoir.Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
+    if (!Control(dialog, 1004)) return false;
+    Control(dialog, 1004)->SetWindowText("");
+    Control(dialog, 1005)->SetWindowText("0.3");
+    Press(dialog, IDOK);
+    return true;
+  })).Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
+    openAfterRefusal = dialog.IsShown();
+    SaveScreenshot(&dialog, "reservoir_refused");
+    Press(dialog, IDCANCEL);
+    return true;
+  }));
+  reservoir.Start();
+  EXPECT_TRUE(RunItem(vornCase, 4));
+  Pump(50);
+  ASSERT_TRUE(reservoir.Finished());
+  EXPECT_TRUE(openAfterRefusal);
+  EXPECT_EQ(messages_.LastText(), "Must enter a valid initial pressure.");
+
+  ModalDriver fluids;
+  fluids.Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
+    if (!Control(dialog, 1033)) return false;
+    Control(dialog, 1033)->SetWindowText("");
+    Control(dialog, 1032)->SetWindowText("5");
+    Press(dialog, IDOK);
+    return true;
+  })).Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
+    Press(dialog, IDCANCEL);
+    return true;
+  }));
+  fluids.Start();
+  Command(ID_EDIT_FLUIDS_IN_PLACE);
+  ASSERT_TRUE(fluids.Finished());
+  EXPECT_EQ(messages_.LastText(), "mRatio is invalid. Please enter another value.");
+
+  EXPECT_EQ(vornCase.GetReservoirData().GetInitialPressure(), piBefore);
+  EXPECT_EQ(vornCase.GetReservoirData().GetSwo(), swoBefore);
+  EXPECT_EQ(vornCase.GetMRatio(), mBefore);
+  EXPECT_FALSE(Project()->IsModified());
+}
+
+TEST_F(DataSheetsTest, TheAquiferSheetOpensFromItsItemAndMenuAndCommitsOnlyValidData) {
+  OpenExample("gas_with_aquifer.vrn");
+  CVornCase& vornCase = *Project()->GetCase(0);
+  for (const bool fromMenu : {false, true}) {
+    CString title;
+    int pages = 0;
+    ModalDriver sheet;
+    sheet.Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
+      if (!SheetOf(dialog)) return false;
+      title = dialog.GetTitle().utf8_str().data();
+      pages = SheetOf(dialog)->GetPageCount();
+      Press(dialog, IDCANCEL);
+      return true;
+    }));
+    sheet.Start();
+    if (fromMenu) {
+      Command(ID_EDIT_AQUIFER);
+    } else {
+      EXPECT_TRUE(RunItem(vornCase, 5));
+      Pump(50);
+    }
+    EXPECT_TRUE(sheet.Finished()) << fromMenu;
+    EXPECT_EQ(title, "Aquifer Properties - " + CString(vornCase.GetName()));
+    EXPECT_EQ(pages, 2);
+  }
+
+  // An emptied porosity is refused with the whole list; the sheet stays and the case keeps its data.
+  const double porosityBefore = vornCase.GetAquiferData().GetPorosity();
+  bool openAfterRefusal = false;
+  ModalDriver refused;
+  refused.Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
+    if (!SheetOf(dialog)) return false;
+    SheetOf(dialog)->SetActivePage(1);
+    return true;
+  })).Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
+    CWnd* porosity = nullptr;
+    for (int id = 1229; id <= 1234 && !porosity; ++id) {
+      CString label;
+      if (CWnd* l = Control(dialog, 1500 + id - 1229)) l->GetWindowText(label);
+      if (label == "Porosity") porosity = Control(dialog, id);
+    }
+    if (!porosity) return false;
+    porosity->SetWindowText("");
+    SaveScreenshot(&dialog, "aquifer_data");
+    Press(dialog, IDOK);
+    return true;
+  })).Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
+    openAfterRefusal = dialog.IsShown();
+    Press(dialog, IDCANCEL);
+    return true;
+  }));
+  refused.Start();
+  Command(ID_EDIT_AQUIFER);
+  ASSERT_TRUE(refused.Finished());
+  EXPECT_TRUE(openAfterRefusal);
+  EXPECT_NE(messages_.LastText().Find("The following information must be updated on the Data tab:"), -1);
+  EXPECT_NE(messages_.LastText().Find("\n\tPorosity must be between 0 and 1"), -1);
+  EXPECT_EQ(vornCase.GetAquiferData().GetPorosity(), porosityBefore);
+  EXPECT_FALSE(Project()->IsModified());
+
+  // A typed porosity reaches the saved file.
+  ModalDriver typed;
+  typed.Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
+    if (!SheetOf(dialog)) return false;
+    SheetOf(dialog)->SetActivePage(1);
+    return true;
+  })).Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
+    for (int id = 1229; id <= 1234; ++id) {
+      CString label;
+      if (CWnd* l = Control(dialog, 1500 + id - 1229)) l->GetWindowText(label);
+      if (label == "Porosity") Control(dialog, id)->SetWindowText("0.23");
+    }
+    Press(dialog, IDOK);
+    return true;
+  }));
+  typed.Start();
+  Command(ID_EDIT_AQUIFER);
+  ASSERT_TRUE(typed.Finished());
+  EXPECT_EQ(vornCase.GetAquiferData().GetPorosity(), 0.23);
+  EXPECT_NE(SavedText().find("\nPorosity=0.23\n"), std::string::npos);
+}
+
+TEST_F(DataSheetsTest, TheAquiferSheetNeedsPiCfAndCwFirst) {
+  OpenExample("gas_with_aquifer.vrn");
+  CVornCase& vornCase = *Project()->GetCase(0);
+  vornCase.GetReservoirData().SetCw(-1.0);
+  Command(ID_EDIT_AQUIFER);
+  EXPECT_EQ(messages_.LastText(), "Cw must be entered in the Reservoir Data dialog before proceeding.");
+  vornCase.GetReservoirData().SetInitialPressure(0.0);
+  Command(ID_EDIT_AQUIFER);
+  EXPECT_EQ(messages_.LastText(),
+            "Invalid initial pressure. Must enter a valid initial pressure\r\nin the Reservoir Data dialog on the initial "
+            "conditions tab.");
+}
+
+}  // namespace
+}  // namespace vorn::shell::test
