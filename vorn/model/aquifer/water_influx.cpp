@@ -427,6 +427,16 @@ bool CalcRunInflux(CVornCase& vornCase, int n, const double (&trial)[2], double 
         each(0.0);
         break;
       }
+      // The last step's WD values serve for the same function only.
+      if (run.wdGeometry != aquifer.GetGeometry() || run.wdRD != constants.rD || run.wdZD != constants.zD ||
+          run.wdBoundary != aquifer.GetBoundaryCondition()) {
+        run.lastTD.clear();
+        run.lastWD.clear();
+        run.wdGeometry = aquifer.GetGeometry();
+        run.wdRD = constants.rD;
+        run.wdZD = constants.zD;
+        run.wdBoundary = aquifer.GetBoundaryCondition();
+      }
       {
         bool summed = false;
         const double result = WithUnsteadyWD(aquifer, constants, [&](const auto& wd) {

@@ -97,9 +97,14 @@ struct CRunInflux {
   std::vector<double> days;
   std::vector<double> pressures;
   std::vector<int> taking;  // the solved points that take part
-  // At the last step: the dimensionless time and WD of each point of `taking`.
+  // At the last step: the dimensionless time and WD of each point of `taking`, for the WD
+  // function of the geometry and constants given.
   std::vector<double> lastTD;
   std::vector<double> lastWD;
+  int wdGeometry = -1;
+  double wdRD = 0.0;
+  double wdZD = 0.0;
+  int wdBoundary = 0;
   // The pair sum of the first `pairsTaken` points of `taking` (the latest of them: `pairFrom`),
   // for the constants it was made with.
   std::size_t pairsTaken = 0;
