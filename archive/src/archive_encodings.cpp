@@ -50,13 +50,13 @@ CString JoinedLongs(std::initializer_list<long> values) {
 
 }  // namespace
 
-int CArchiveEx::Write(CDate& date, CArchiveKey key) {
+int CArchiveEx::Write(CDate& date, const CArchiveKey& key) {
   CString text;
   date.FmtMMsDDsYYYY(text, '/');
   return WriteLine(text.str(), key);
 }
 
-int CArchiveEx::Read(CDate& date, CArchiveKey key) {
+int CArchiveEx::Read(CDate& date, const CArchiveKey& key) {
   return ReadParsed(key, [&](const CString& text) {
     CDate working(0);
     working = date;
@@ -66,23 +66,23 @@ int CArchiveEx::Read(CDate& date, CArchiveKey key) {
   });
 }
 
-int CArchiveEx::WriteDate(double julian, CArchiveKey key) {
+int CArchiveEx::WriteDate(double julian, const CArchiveKey& key) {
   CDate date(julian);
   return Write(date, key);
 }
 
-int CArchiveEx::ReadDate(double& julian, CArchiveKey key) {
+int CArchiveEx::ReadDate(double& julian, const CArchiveKey& key) {
   CDate working(0);
   if (!Read(working, key)) return HandleError(nullptr);
   julian = working.JulianValue();
   return TRUE;
 }
 
-int CArchiveEx::WriteColor(COLORREF colour, CArchiveKey key) {
+int CArchiveEx::WriteColor(COLORREF colour, const CArchiveKey& key) {
   return WriteLine(JoinedLongs({GetRValue(colour), GetGValue(colour), GetBValue(colour)}).str(), key);
 }
 
-int CArchiveEx::ReadColor(COLORREF& colour, CArchiveKey key) {
+int CArchiveEx::ReadColor(COLORREF& colour, const CArchiveKey& key) {
   return ReadParsed(key, [&](const CString& text) {
     // Digits and spaces only: no signs, commas or tabs.
     if (text.str().find_first_not_of("0123456789 ") != std::string::npos) return false;
@@ -93,38 +93,41 @@ int CArchiveEx::ReadColor(COLORREF& colour, CArchiveKey key) {
   });
 }
 
-int CArchiveEx::Write(RECT& rect, CArchiveKey key) {
+int CArchiveEx::Write(RECT& rect, const CArchiveKey& key) {
   return WriteLine(JoinedLongs({rect.left, rect.top, rect.right, rect.bottom}).str(), key);
 }
 
-int CArchiveEx::Read(RECT& rect, CArchiveKey key) {
+int CArchiveEx::Read(RECT& rect, const CArchiveKey& key) {
   return ReadParsed(key, [&](const CString& text) {
     return ParseLongsInto(text, {&rect.left, &rect.top, &rect.right, &rect.bottom});
   });
 }
 
-int CArchiveEx::Write(CSize& size, CArchiveKey key) { return WriteLine(JoinedLongs({size.cx, size.cy}).str(), key); }
+int CArchiveEx::Write(CSize& size, const CArchiveKey& key) { return WriteLine(JoinedLongs({size.cx, size.cy}).str(), key); }
 
-int CArchiveEx::Read(CSize& size, CArchiveKey key) {
+int CArchiveEx::Read(CSize& size, const CArchiveKey& key) {
   return ReadParsed(key, [&](const CString& text) { return ParseLongsInto(text, {&size.cx, &size.cy}); });
 }
 
-int CArchiveEx::Write(POINT& point, CArchiveKey key) { return WriteLine(JoinedLongs({point.x, point.y}).str(), key); }
+int CArchiveEx::Write(POINT& point, const CArchiveKey& key) { return WriteLine(JoinedLongs({point.x, point.y}).str(), key); }
 
-int CArchiveEx::Read(POINT& point, CArchiveKey key) {
+int CArchiveEx::Read(POINT& point, const CArchiveKey& key) {
   return ReadParsed(key, [&](const CString& text) { return ParseLongsInto(text, {&point.x, &point.y}); });
 }
 
 // Both coordinates with all their digits; readers of old files, which held whole numbers,
 // parse fractions all the same.
-int CArchiveEx::Write(DPOINT& point, CArchiveKey key) {
+int CArchiveEx::Write(DPOINT& point, const CArchiveKey& key) {
   return WriteLine((vorn::archive::DoubleText(point.x) + " " + vorn::archive::DoubleText(point.y)).str(), key);
 }
 
-int CArchiveEx::Read(DPOINT& point, CArchiveKey key) {
+int CArchiveEx::Read(DPOINT& point, const CArchiveKey& key) {
   return ReadParsed(key, [&](const CString& text) {
     double parts[2] = {0, 0};
-    if (!ParseParts(text, 2, parts, vorn::archive::ParseDouble)) return false;
+    const auto parseDouble = [](const CString& part, double& value) {
+      return vorn::archive::ParseDouble(part.str(), value);
+    };
+    if (!ParseParts(text, 2, parts, parseDouble)) return false;
     point = DPOINT{parts[0], parts[1]};
     return true;
   });

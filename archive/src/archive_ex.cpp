@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr int kBufferSize = 4096;
+// A project of tens of megabytes is read and written in a few thousand system calls.
+constexpr int kBufferSize = 1 << 16;
 
 UINT DirectionOf(const CArchive* archive) {
   if (!archive) AfxThrowInvalidArgException();
@@ -63,23 +64,22 @@ CArchiveEx::~CArchiveEx() = default;
 
 void CArchiveEx::SetArchive(CArchive& archive) { messageFile_ = archive.GetFile(); }
 
-bool CArchiveEx::NextLine(CString& line) {
-  if (!CArchive::ReadString(line)) {
+bool CArchiveEx::NextLine(std::string_view& line) {
+  if (!CArchive::ReadStringView(line)) {
     lastLine_ = LineKind::end;
     return false;
   }
-  std::string& text = line.str();
   if (firstLineStartsFile_) {
     firstLineStartsFile_ = false;
     // Files saved by common editors may open with a mark of their encoding.
-    if (text.starts_with(kUtf8Mark)) text.erase(0, kUtf8Mark.size());
-    if (text.starts_with(kUtf16LittleEndianMark) || text.starts_with(kUtf16BigEndianMark)) {
+    if (line.starts_with(kUtf8Mark)) line.remove_prefix(kUtf8Mark.size());
+    if (line.starts_with(kUtf16LittleEndianMark) || line.starts_with(kUtf16BigEndianMark)) {
       lastLine_ = LineKind::notText;
       return false;
     }
   }
   // A NUL byte is no character of a text: the file is damaged or not a text file at all.
-  if (std::memchr(text.data(), '\0', text.size())) {
+  if (std::memchr(line.data(), '\0', line.size())) {
     lastLine_ = LineKind::notText;
     return false;
   }
@@ -87,10 +87,17 @@ bool CArchiveEx::NextLine(CString& line) {
   return true;
 }
 
-int CArchiveEx::ReadString(CString& line) {
-  if (!NextLine(line)) return FALSE;
+bool CArchiveEx::NextEntry(std::string_view& line) {
+  if (!NextLine(line)) return false;
   if (!watches_.empty()) CountEntriesBeyond(line);
-  return TRUE;
+  return true;
+}
+
+int CArchiveEx::ReadString(CString& line) {
+  std::string_view view;
+  const bool read = NextEntry(view);
+  line.str().assign(view);
+  return read ? TRUE : FALSE;
 }
 
 int CArchiveEx::WriteString(const CString& text) {
@@ -117,9 +124,9 @@ int CArchiveEx::WriteSectionHeader(UINT nameId) {
 
 int CArchiveEx::GoToSection(const CString& name) {
   const CString target = "[" + name + "]";
-  CString line;
+  std::string_view line;
   while (NextLine(line)) {
-    if (vorn::archive::EqualNoCase(line.str(), target.str())) {
+    if (vorn::archive::EqualNoCase(line, target.str())) {
       EndEntryWatches();
       return TRUE;
     }
@@ -182,8 +189,7 @@ void CArchiveEx::ExpectNoMoreEntries(const CString& section, const CString& entr
   watches_.push_back({section, entryStart, 0});
 }
 
-void CArchiveEx::CountEntriesBeyond(const CString& line) {
-  const std::string_view text = line.str();
+void CArchiveEx::CountEntriesBeyond(std::string_view text) {
   const bool sectionLine = text.starts_with('[');
   for (auto watch = watches_.begin(); watch != watches_.end();) {
     const std::string_view start = watch->entryStart.str();
@@ -238,7 +244,7 @@ int CArchiveEx::ResolveKey(const CArchiveKey& key, std::string_view& text, CStri
       text = key.pointer_->str();
       return TRUE;
     case CArchiveKey::Kind::text:
-      text = key.text_;
+      text = std::string_view(key.text_, key.textLength_);
       return TRUE;
     case CArchiveKey::Kind::resource:
       if (!LoadResourceString(key.id_, storage)) return HandleError(nullptr);

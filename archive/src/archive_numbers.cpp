@@ -27,6 +27,6 @@ bool ParseULong(const CString& text, UINT& value) {
   return true;
 }
 
-bool ParseDouble(const CString& text, double& value) { return CDouble::ParseExact(text, value, nullptr) != FALSE; }
+bool ParseDouble(std::string_view text, double& value) { return CDouble::ParseExactView(text, value, nullptr) != FALSE; }
 
 }  // namespace vorn::archive

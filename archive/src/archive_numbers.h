@@ -1,6 +1,8 @@
 #pragma once
 // The number texts of the archive, all made and read by the value types of the controls
 // library: integers in plain decimal, doubles with every digit they need in fixed notation.
+#include <string_view>
+
 #include "core/cstring.h"
 #include "core/wintypes.h"
 
@@ -17,6 +19,6 @@ CString SixDecimalsText(double value);
 bool ParseByte(const CString& text, BYTE& value);
 bool ParseLong(const CString& text, long& value);
 bool ParseULong(const CString& text, UINT& value);
-bool ParseDouble(const CString& text, double& value);
+bool ParseDouble(std::string_view text, double& value);
 
 }  // namespace vorn::archive

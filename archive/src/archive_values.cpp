@@ -26,26 +26,26 @@ int CArchiveEx::WriteLine(std::string_view value, const CArchiveKey& key) {
   return WriteString(line_);
 }
 
-int CArchiveEx::ReadLine(CString& value, const CArchiveKey& key) {
+int CArchiveEx::ReadValue(std::string_view& value, std::string_view& fileKey, const CArchiveKey& key) {
   std::string_view keyText;
   CString storage;
   bool isNull = false;
   if (!ResolveKey(key, keyText, storage, isNull)) return FALSE;
-  if (!ReadString(line_)) return HandleError(isNull ? nullptr : std::string(keyText).c_str());
-  const std::string_view line = line_.str();
+  std::string_view line;
+  if (!NextEntry(line)) return HandleError(isNull ? nullptr : std::string(keyText).c_str());
+  fileKey = {};
   if (isNull) {
-    value.str().assign(line);
+    value = line;
     return TRUE;
   }
-  std::string_view fileKey;
   if (keyText.empty()) {
     // Any key: the line splits at its first "=" (none: an empty key and the whole line).
     const std::size_t equals = line.find('=');
     if (equals == std::string_view::npos) {
-      value.str().assign(line);
+      value = line;
     } else {
       fileKey = line.substr(0, equals);
-      value.str().assign(line.substr(equals + 1));
+      value = line.substr(equals + 1);
     }
   } else {
     const std::size_t length = keyText.size();
@@ -54,17 +54,28 @@ int CArchiveEx::ReadLine(CString& value, const CArchiveKey& key) {
       return HandleError(std::string(keyText).c_str());
     }
     fileKey = line.substr(0, length);
-    value.str().assign(line.substr(length + 1));
+    value = line.substr(length + 1);
   }
-  if (key.kind_ == CArchiveKey::Kind::pointer) key.pointer_->str().assign(fileKey);
   return TRUE;
 }
 
-int CArchiveEx::Write(const CString& value, CArchiveKey key) { return WriteLine(value.str(), key); }
-int CArchiveEx::Write(BYTE value, CArchiveKey key) { return WriteLine(vorn::archive::ByteText(value).str(), key); }
-int CArchiveEx::Write(int value, CArchiveKey key) { return WriteLine(vorn::archive::LongText(value).str(), key); }
-int CArchiveEx::Write(UINT value, CArchiveKey key) { return WriteLine(vorn::archive::ULongText(value).str(), key); }
-int CArchiveEx::Write(long value, CArchiveKey key) {
+void CArchiveEx::TakeFileKey(std::string_view fileKey, const CArchiveKey& key) {
+  if (key.kind_ == CArchiveKey::Kind::pointer) key.pointer_->str().assign(fileKey);
+}
+
+int CArchiveEx::ReadLine(CString& value, const CArchiveKey& key) {
+  std::string_view text, fileKey;
+  if (!ReadValue(text, fileKey, key)) return FALSE;
+  value.str().assign(text);
+  TakeFileKey(fileKey, key);
+  return TRUE;
+}
+
+int CArchiveEx::Write(const CString& value, const CArchiveKey& key) { return WriteLine(value.str(), key); }
+int CArchiveEx::Write(BYTE value, const CArchiveKey& key) { return WriteLine(vorn::archive::ByteText(value).str(), key); }
+int CArchiveEx::Write(int value, const CArchiveKey& key) { return WriteLine(vorn::archive::LongText(value).str(), key); }
+int CArchiveEx::Write(UINT value, const CArchiveKey& key) { return WriteLine(vorn::archive::ULongText(value).str(), key); }
+int CArchiveEx::Write(long value, const CArchiveKey& key) {
   // A long is 64 bits here but 32 bits in the file: a value that does not fit would come back
   // as another number, or not at all.
   if (value < std::numeric_limits<LONG>::min() || value > std::numeric_limits<LONG>::max()) {
@@ -72,15 +83,15 @@ int CArchiveEx::Write(long value, CArchiveKey key) {
   }
   return WriteLine(vorn::archive::LongText(value).str(), key);
 }
-int CArchiveEx::Write(double value, CArchiveKey key) { return WriteLine(vorn::archive::DoubleText(value).str(), key); }
+int CArchiveEx::Write(double value, const CArchiveKey& key) { return WriteLine(vorn::archive::DoubleText(value).str(), key); }
 
-int CArchiveEx::Read(CString& value, CArchiveKey key) { return ReadLine(value, key); }
+int CArchiveEx::Read(CString& value, const CArchiveKey& key) { return ReadLine(value, key); }
 
-int CArchiveEx::Read(BYTE& value, CArchiveKey key) {
+int CArchiveEx::Read(BYTE& value, const CArchiveKey& key) {
   return ReadParsed(key, [&](const CString& text) { return vorn::archive::ParseByte(text, value); });
 }
 
-int CArchiveEx::Read(int& value, CArchiveKey key) {
+int CArchiveEx::Read(int& value, const CArchiveKey& key) {
   return ReadParsed(key, [&](const CString& text) {
     long parsed = 0;
     if (!vorn::archive::ParseLong(text, parsed)) return false;
@@ -89,14 +100,14 @@ int CArchiveEx::Read(int& value, CArchiveKey key) {
   });
 }
 
-int CArchiveEx::Read(UINT& value, CArchiveKey key) {
+int CArchiveEx::Read(UINT& value, const CArchiveKey& key) {
   return ReadParsed(key, [&](const CString& text) { return vorn::archive::ParseULong(text, value); });
 }
 
-int CArchiveEx::Read(long& value, CArchiveKey key) {
+int CArchiveEx::Read(long& value, const CArchiveKey& key) {
   return ReadParsed(key, [&](const CString& text) { return vorn::archive::ParseLong(text, value); });
 }
 
-int CArchiveEx::Read(double& value, CArchiveKey key) {
-  return ReadParsed(key, [&](const CString& text) { return vorn::archive::ParseDouble(text, value); });
+int CArchiveEx::Read(double& value, const CArchiveKey& key) {
+  return ReadParsed(key, [&](std::string_view text) { return vorn::archive::ParseDouble(text, value); });
 }

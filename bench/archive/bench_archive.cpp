@@ -1,6 +1,6 @@
 // Saving and loading a 50 MB archive of keyed doubles, against a plain stream copy of the same
-// lines. Each run times both, so the counter "times_plain" is the archive's cost over the
-// stream's on the same machine and file (the goal is at most 3).
+// lines. Each iteration times both by the clock, so the counter "times_plain" is the archive's
+// cost over the stream's on the same machine and file (the goal is at most 2 each way).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -81,19 +81,21 @@ class Workload {
   std::uintmax_t bytes_ = 0;
 };
 
+// Times the archive by the clock (its CPU time beside it) and, untimed, the stream copy after
+// it in each iteration; reports their ratio.
 template <class Archive, class Stream>
 void Compare(benchmark::State& state, Archive archive, Stream stream) {
   double archiveSeconds = 0;
   double streamSeconds = 0;
   for (auto _ : state) {
-    Clock::time_point start = Clock::now();
+    const Clock::time_point start = Clock::now();
     archive();
-    const double elapsed = SecondsSince(start);
-    archiveSeconds += elapsed;
-    state.SetIterationTime(elapsed);
-    start = Clock::now();
+    archiveSeconds += SecondsSince(start);
+    state.PauseTiming();
+    const Clock::time_point streamStart = Clock::now();
     stream();
-    streamSeconds += SecondsSince(start);
+    streamSeconds += SecondsSince(streamStart);
+    state.ResumeTiming();
   }
   const auto bytes = static_cast<double>(Workload::Get().Bytes());
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
@@ -107,12 +109,12 @@ void BM_ArchiveWriteDoubles(benchmark::State& state) {
   Compare(state, [&] { work.WriteArchive(target); }, [&] { work.StreamWrite(target); });
   std::filesystem::remove(target);
 }
-BENCHMARK(BM_ArchiveWriteDoubles)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ArchiveWriteDoubles)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 void BM_ArchiveReadDoubles(benchmark::State& state) {
   const Workload& work = Workload::Get();
   Compare(state, [&] { work.ReadArchive(); }, [&] { work.StreamRead(); });
 }
-BENCHMARK(BM_ArchiveReadDoubles)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ArchiveReadDoubles)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace

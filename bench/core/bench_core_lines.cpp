@@ -43,7 +43,7 @@ void BM_ArchiveReadString(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kFileBytes));
 }
-BENCHMARK(BM_ArchiveReadString)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArchiveReadString)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_StdioFileReadString(benchmark::State& state) {
   const std::string path = LargeFile::Get().Path();
@@ -54,6 +54,6 @@ void BM_StdioFileReadString(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kFileBytes));
 }
-BENCHMARK(BM_StdioFileReadString)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StdioFileReadString)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -74,7 +74,7 @@ void ReadCurves(benchmark::State& state, Backend backend) {
 void BM_Read100CurvesOf10000PointsSQLite(benchmark::State& state) { ReadCurves(state, Backend::SQLite); }
 void BM_Read100CurvesOf10000PointsPostgreSQL(benchmark::State& state) { ReadCurves(state, Backend::PostgreSQL); }
 
-BENCHMARK(BM_Read100CurvesOf10000PointsSQLite)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Read100CurvesOf10000PointsPostgreSQL)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Read100CurvesOf10000PointsSQLite)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Read100CurvesOf10000PointsPostgreSQL)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

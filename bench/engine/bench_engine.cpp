@@ -1,6 +1,8 @@
-// Prediction runs of 600 monthly steps of a dry gas with an aquifer: an unsteady radial one,
-// whose influx superposes every earlier step at every step, and the two Fetkovich ones. The
-// goal is under 100 ms a run, so that sensitivity runs stay interactive.
+// Prediction runs of a dry gas with an aquifer of each model: 600 monthly steps, and 600 to
+// 4,800 daily steps for the growth with the number of steps. The unsteady models superpose
+// every earlier step once per step; the Fetkovich, Schilthuis and pot models go on from the
+// step before. Goals: 4,800 steps under 30 ms with Fetkovich, under 150 ms with the unsteady
+// radial aquifer.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -12,12 +14,10 @@
 
 namespace {
 
-constexpr int kSteps = 600;
-
-// A dry gas of 400 Bscf at 5000 psia with two wells and a bounded radial aquifer.
+// A dry gas of 400 Bscf at 5000 psia with two wells and a bounded aquifer, radial or linear.
 class Workload {
  public:
-  explicit Workload(int flowModel) {
+  Workload(int flowModel, int geometry, int steps, double increment) {
     m_Doc.SetReservoirType(CVornDoc::kDryGas);
     m_Doc.SetTimeType(CVornDoc::kElapsedDays);
     SetProjectDoc(&m_Doc);
@@ -36,7 +36,7 @@ class Workload {
     m_Case.SetInitialOGIP(400.0);
     CAquiferData& aquifer = m_Case.GetAquiferData();
     aquifer.SetActive(1);
-    aquifer.SetGeometry(CAquiferData::kRadial);
+    aquifer.SetGeometry(geometry);
     aquifer.SetFlowModel(flowModel);
     aquifer.SetPorosity(0.2);
     aquifer.SetAquiferThickness(80.0);
@@ -44,6 +44,11 @@ class Workload {
     aquifer.SetOuterRadius(30000.0);
     aquifer.SetBrinePermeability(80.0);
     aquifer.SetBrineViscosity(0.4);
+    aquifer.SetWidth(20000.0);
+    aquifer.SetAquiferLength(30000.0);
+    aquifer.SetReservoirLength(3000.0);
+    aquifer.SetFlowAngle(360.0);
+    aquifer.SetBoundaryCondition(1);
     CWellData& wells = m_Case.GetWellData();
     wells.SetRESP(5000.0);
     wells.SetFBHP(800.0);
@@ -55,8 +60,8 @@ class Workload {
     CPredictionData& prediction = m_Case.GetPredictionData();
     prediction.SetPredictions(1);
     prediction.SetStartDate(0.0);
-    prediction.SetEndDate((kSteps - 1) * 30.0);
-    prediction.SetIncrement(30.0);
+    prediction.SetEndDate((steps - 1) * increment);
+    prediction.SetIncrement(increment);
   }
   ~Workload() { SetProjectDoc(nullptr); }
 
@@ -70,16 +75,22 @@ class Workload {
   CVornCase m_Case;
 };
 
-void RunPrediction(benchmark::State& state, int flowModel) {
-  Workload workload(flowModel);
+// Arguments: the number of steps and the days between them.
+void RunPrediction(benchmark::State& state, int flowModel, int geometry = CAquiferData::kRadial) {
+  const int wanted = static_cast<int>(state.range(0));
+  Workload workload(flowModel, geometry, wanted, static_cast<double>(state.range(1)));
   int steps = 0;
   for (auto _ : state) steps = workload.Run();
-  if (steps != kSteps) state.SkipWithError(("the run stopped at step " + std::to_string(steps)).c_str());
+  if (steps != wanted) state.SkipWithError(("the run stopped at step " + std::to_string(steps)).c_str());
   state.counters["steps"] = steps;
+  state.counters["steps_per_second"] = benchmark::Counter(steps, benchmark::Counter::kIsIterationInvariantRate);
 }
 
 void BM_PredictionUnsteadyRadialAquifer(benchmark::State& state) {
   RunPrediction(state, CAquiferData::kUnsteadyState);
+}
+void BM_PredictionUnsteadyLinearAquifer(benchmark::State& state) {
+  RunPrediction(state, CAquiferData::kUnsteadyState, CAquiferData::kLinear);
 }
 void BM_PredictionFetkovichSteadyState(benchmark::State& state) {
   RunPrediction(state, CAquiferData::kFetkovichSteadyState);
@@ -87,10 +98,24 @@ void BM_PredictionFetkovichSteadyState(benchmark::State& state) {
 void BM_PredictionFetkovichPseudoSteadyState(benchmark::State& state) {
   RunPrediction(state, CAquiferData::kFetkovichPseudoSteadyState);
 }
+void BM_PredictionSchilthuisSteadyState(benchmark::State& state) {
+  RunPrediction(state, CAquiferData::kSchilthuisSteadyState);
+}
+void BM_PredictionPotAquifer(benchmark::State& state) { RunPrediction(state, CAquiferData::kPot); }
 
-BENCHMARK(BM_PredictionUnsteadyRadialAquifer)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PredictionFetkovichSteadyState)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PredictionFetkovichPseudoSteadyState)->Unit(benchmark::kMillisecond);
+// 600 monthly steps, then 600 to 4,800 daily ones.
+void Steps(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"steps", "days"})->Args({600, 30});
+  for (int steps = 600; steps <= 4800; steps *= 2) b->Args({steps, 1});
+  b->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_PredictionUnsteadyRadialAquifer)->Apply(Steps);
+BENCHMARK(BM_PredictionUnsteadyLinearAquifer)->Apply(Steps);
+BENCHMARK(BM_PredictionFetkovichSteadyState)->Apply(Steps);
+BENCHMARK(BM_PredictionFetkovichPseudoSteadyState)->Apply(Steps);
+BENCHMARK(BM_PredictionSchilthuisSteadyState)->Apply(Steps);
+BENCHMARK(BM_PredictionPotAquifer)->Apply(Steps);
 
 }  // namespace
 

@@ -1,8 +1,9 @@
 // Speed of the fluid-property library: the Z factor by each method over a million reduced
-// conditions (the goal is at least 5 million Dranchuk-Abou-Kassem evaluations per second on
-// one core), and a full property evaluation of a fluid description at 100,000 pressures.
+// conditions one at a time, Dranchuk-Abou-Kassem over the same conditions a temperature's
+// pressures at a time, and a full property evaluation of a fluid description at 100,000 pressures.
 #include <benchmark/benchmark.h>
 
+#include <span>
 #include <vector>
 
 #include "fluidprops/pvt_correlations.h"
@@ -57,6 +58,28 @@ BENCHMARK(BM_ZFactorMillionPoints)
     ->ArgName("method")
     ->DenseRange(ZFAC_HALL_YARBOROUGH, ZFAC_DRANCHUK_ABOU_KASSEM)
     ->Unit(benchmark::kMillisecond);
+
+// Dranchuk-Abou-Kassem over the same grid, each temperature's thousand pressures in one call
+// (the goal is at most 50 ns a value on one core).
+void BM_ZFactorAtPressures(benchmark::State& state) {
+  const Conditions& grid = Grid();
+  const std::size_t n = grid.T.size();
+  constexpr std::size_t kPerTemperature = 1000;
+  std::vector<double> z(n);
+  for (auto _ : state) {
+    for (std::size_t first = 0; first < n; first += kPerTemperature) {
+      CPVTCorrelations::Zfactors(ZFAC_DRANCHUK_ABOU_KASSEM, grid.T[first],
+                                 std::span(grid.P).subspan(first, kPerTemperature), kTpc, kPpc,
+                                 std::span(z).subspan(first, kPerTemperature));
+    }
+    benchmark::DoNotOptimize(z.data());
+    benchmark::ClobberMemory();
+  }
+  state.counters["evaluations_per_second"] = PerSecond(double(n));
+  state.counters["ns_per_value"] = benchmark::Counter(double(n), benchmark::Counter::kIsIterationInvariantRate |
+                                                                     benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ZFactorAtPressures)->Unit(benchmark::kMillisecond);
 
 // A black oil with water and free gas, all by correlations.
 CPVTObj BlackOil() {

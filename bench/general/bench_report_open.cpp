@@ -41,6 +41,6 @@ void BM_OpenAndPaginate(benchmark::State& state) {
   state.counters["lines_per_second"] =
       benchmark::Counter(static_cast<double>(kLines) * state.iterations(), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_OpenAndPaginate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenAndPaginate)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

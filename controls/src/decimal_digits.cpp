@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace kaldor {
 
@@ -82,6 +83,117 @@ char* WriteExponent(char* p, int exponent) {
   return p;
 }
 
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int kMaxExactPower = 22;
+
+// Scaled magnitudes below this keep their places within the 17 digits, and a double holds
+// them with a fraction to spare.
+constexpr double kMaxDirectScaled = 1e15;
+// The product that scales a magnitude and the 17 digits each stand within 2e-16 of the exact
+// value, relatively; a fraction this far from a half rounds alike from all three.
+constexpr double kHalfMargin = 1e-15;
+
+// The printed places of a magnitude scaled by a power of ten, rounded as a whole number,
+// when they can be read from the scaled double itself: it is below kMaxDirectScaled and its
+// fraction is clear of a half, so the exact value and its 17 digits round to the same places.
+// False when only the digits can tell.
+bool DirectPlaces(double scaled, std::uint64_t& places) {
+  if (!(scaled < kMaxDirectScaled)) return false;
+  const auto whole = static_cast<std::uint64_t>(scaled);
+  const double fraction = scaled - static_cast<double>(whole);  // exact below 2^52
+  if (std::fabs(fraction - 0.5) <= scaled * kHalfMargin) return false;
+  places = whole + (fraction > 0.5 ? 1 : 0);
+  return true;
+}
+
+// The magnitude times 10^power when the power of ten is exact; false otherwise.
+bool ScaleByPowerOfTen(double magnitude, int power, double& scaled) {
+  if (power > kMaxExactPower || power < -kMaxExactPower) return false;
+  scaled = power >= 0 ? magnitude * kPowersOfTen[power] : magnitude / kPowersOfTen[-power];
+  return true;
+}
+
+// Writes `places` as digits with `decimals` of them after a point: at least one digit before it.
+char* WritePlaces(char* p, std::uint64_t places, int decimals) {
+  static constexpr auto kPairs = [] {
+    struct Pairs {
+      char text[200];
+    } pairs{};
+    for (int i = 0; i < 100; ++i) {
+      pairs.text[2 * i] = static_cast<char>('0' + i / 10);
+      pairs.text[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+  }();
+  char digits[24];  // filled from the end
+  char* const end = digits + sizeof digits;
+  char* first = end;
+  while (places >= 100) {
+    first -= 2;
+    std::memcpy(first, kPairs.text + 2 * (places % 100), 2);
+    places /= 100;
+  }
+  if (places >= 10) {
+    first -= 2;
+    std::memcpy(first, kPairs.text + 2 * places, 2);
+  } else {
+    *--first = static_cast<char>('0' + places);
+  }
+  while (end - first < decimals + 1) *--first = '0';
+  const std::size_t whole = static_cast<std::size_t>(end - first - decimals);
+  std::memcpy(p, first, whole);
+  p += whole;
+  if (decimals > 0) {
+    *p++ = '.';
+    std::memcpy(p, first + whole, static_cast<std::size_t>(decimals));
+    p += decimals;
+  }
+  return p;
+}
+
+// The fixed text straight from the scaled magnitude (the texts of a report's numbers, mostly).
+bool WriteFixedDirect(double value, int decimals, char* out, std::size_t& length) {
+  double scaled = 0;
+  std::uint64_t places = 0;
+  if (decimals < 0 || !ScaleByPowerOfTen(std::fabs(value), decimals, scaled) || !DirectPlaces(scaled, places)) return false;
+  char* p = out;
+  if (std::signbit(value)) *p++ = '-';
+  p = WritePlaces(p, places, decimals);
+  *p = '\0';
+  length = static_cast<std::size_t>(p - out);
+  return true;
+}
+
+// The scientific text straight from the magnitude scaled to decimals + 1 digits before the point.
+bool WriteScientificDirect(double value, int decimals, char* out, std::size_t& length) {
+  const double magnitude = std::fabs(value);
+  if (!(magnitude > 0.0) || decimals < 0 || decimals > 14) return false;
+  // floor(log10(2) e) for the binary exponent e of a normal magnitude (78913 / 2^18 is log10(2)
+  // near enough for every exponent a double has) is the decimal exponent or one below it.
+  const int binaryExponent = static_cast<int>(std::bit_cast<std::uint64_t>(magnitude) >> 52) - 1023;
+  int exponent = (binaryExponent * 78913) >> 18;
+  double scaled = 0;
+  if (!ScaleByPowerOfTen(magnitude, decimals - exponent, scaled)) return false;
+  if (scaled >= kPowersOfTen[decimals + 1]) {
+    ++exponent;
+    if (!ScaleByPowerOfTen(magnitude, decimals - exponent, scaled)) return false;
+  }
+  std::uint64_t places = 0;
+  if (scaled < kPowersOfTen[decimals] || !DirectPlaces(scaled, places)) return false;
+  if (places == static_cast<std::uint64_t>(kPowersOfTen[decimals + 1])) {  // 9.995 -> 1.00e+1
+    places /= 10;
+    ++exponent;
+  }
+  char* p = out;
+  if (std::signbit(value)) *p++ = '-';
+  p = WritePlaces(p, places, decimals);
+  p = WriteExponent(p, exponent);
+  *p = '\0';
+  length = static_cast<std::size_t>(p - out);
+  return true;
+}
+
 }  // namespace
 
 SignificantDigits DigitsOf(double magnitude) {
@@ -103,6 +215,8 @@ SignificantDigits DigitsOf(double magnitude) {
 }
 
 std::size_t WriteFixed(double value, int decimals, char* out) {
+  std::size_t length = 0;
+  if (WriteFixedDirect(value, decimals, out, length)) return length;
   const SignificantDigits g = DigitsOf(std::fabs(value));
   // A leading zero digit takes the carry of a round-up (9.99 -> 10.0).
   unsigned char d[kSignificantDigits + 1];
@@ -137,6 +251,8 @@ std::size_t WriteFixed(double value, int decimals, char* out) {
 }
 
 std::size_t WriteScientific(double value, int decimals, char* out) {
+  std::size_t length = 0;
+  if (WriteScientificDirect(value, decimals, out, length)) return length;
   SignificantDigits g = DigitsOf(std::fabs(value));
   const int kept = decimals + 1;
   if (kept < kSignificantDigits && g.d[kept] >= 5 && IncrementAt(g.d, kept - 1)) {

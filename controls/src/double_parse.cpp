@@ -151,9 +151,12 @@ BOOL CDouble::ValidateAndGet(const CString& text, double& value, CString* messag
 }
 
 BOOL CDouble::ParseExact(const CString& text, double& value, CString* message) {
+  return ParseExactView(text.str(), value, message);
+}
+
+BOOL CDouble::ParseExactView(std::string_view s, double& value, CString* message) {
   // Saved numbers are plain fixed texts: take them straight when the whole text is one,
   // and leave every other form (markers, commas, blanks, faults) to the full reader.
-  const std::string& s = text.str();
   if (!s.empty() && (IsDigit(s.front()) || s.front() == '-' || s.front() == '.') &&
       (IsDigit(s.back()) || s.back() == '.')) {
     double parsed = 0.0;
@@ -164,7 +167,7 @@ BOOL CDouble::ParseExact(const CString& text, double& value, CString* message) {
       return TRUE;
     }
   }
-  return ValidateAndGet(text, value, message, -1, 0, 0);
+  return ValidateAndGet(CString(s), value, message, -1, 0, 0);
 }
 
 CDouble::CDouble(const CString& text) { ValidateAndGet(text, m_value, nullptr, m_decimals, m_round, 0); }

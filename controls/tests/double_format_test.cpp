@@ -6,6 +6,8 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <string>
@@ -255,6 +257,50 @@ TEST(DoubleFormatTest, MatchesAnIndependentReadingOfTheRulesOnRandomValues) {
     const std::string expected = ReferenceFixed(value, decimals);
     if (expected.size() > 255) continue;
     ASSERT_EQ(CDouble::Format(value, decimals, 1, 0), expected.c_str()) << std::hexfloat << value << " " << decimals;
+  }
+}
+
+// The same reading in scientific notation: 17 significant digits, then decimals + 1 of them.
+std::string ReferenceScientific(double value, int decimals) {
+  int pointAt = 0;
+  std::string digits = ExactDigits(std::fabs(value), pointAt);
+  std::size_t first = digits.find_first_not_of('0');
+  int exponent = pointAt - 1 - static_cast<int>(first);
+  digits.erase(0, first);
+  if (RoundHalfUp(digits, 17)) ++exponent;
+  if (RoundHalfUp(digits, decimals + 1)) ++exponent;
+  std::string text = (value < 0 ? "-" : "") + digits.substr(0, 1);
+  if (decimals > 0) text += "." + digits.substr(1, decimals);
+  char exponentText[16];
+  std::snprintf(exponentText, sizeof exponentText, "e%c%03d", exponent < 0 ? '-' : '+', std::abs(exponent));
+  return text + exponentText;
+}
+
+TEST(DoubleFormatTest, ValuesNearAHalfOfTheLastPlaceRoundByTheirSeventeenDigits) {
+  // Halves of the last place printed and the doubles a few steps either side of them, where
+  // the exact value and its 17 digits may round apart; powers of ten and the doubles beside
+  // them, where the exponent changes. Both notations, from whole numbers to 1e15.
+  std::mt19937_64 random(46);
+  for (int i = 0; i < 5000; ++i) {
+    const int decimals = static_cast<int>(random() % 13);
+    const int digits = 1 + static_cast<int>(random() % 15);
+    const double whole = std::floor(std::ldexp(static_cast<double>(random() >> 11), -53) * std::pow(10.0, digits));
+    const double half = (i % 2 == 0 ? (whole + 0.5) / std::pow(10.0, decimals) : std::pow(10.0, digits - 8));
+    double value = half;
+    for (int step = 0; step < 3; ++step) value = std::nextafter(value, 0.0);
+    for (int step = 0; step < 7; ++step, value = std::nextafter(value, 1e300)) {
+      for (const double signedValue : {value, -value}) {
+        const std::string fixed = ReferenceFixed(signedValue, decimals);
+        if (fixed.size() <= 255) {
+          ASSERT_EQ(CDouble::Format(signedValue, decimals, 1, 0), fixed.c_str())
+              << std::hexfloat << signedValue << " " << decimals;
+        }
+        if (signedValue != 0) {
+          ASSERT_EQ(CDouble::Format(signedValue, decimals, 1, 1), ReferenceScientific(signedValue, decimals).c_str())
+              << std::hexfloat << signedValue << " " << decimals;
+        }
+      }
+    }
   }
 }
 

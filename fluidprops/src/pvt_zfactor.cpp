@@ -3,26 +3,21 @@
 #include <algorithm>
 #include <cmath>
 
-#include "dak_terms.h"
+#include "dak_zfactor.h"
 #include "fluidprops/pvt_correlations.h"
 #include "fluidprops/pvt_math.h"
 #include "fluidprops/units.h"
+#include "zfactor_iteration.h"
 
 using quarlo::GuardedExp;
 using quarlo::GuardedPow;
 using quarlo::IsZeroDivisor;
+using quarlo::kMaxEvaluations;
+using quarlo::kMaxRootEvaluations;
+using quarlo::kTolerance;
 using quarlo::RankineOf;
 
 namespace {
-
-// Residual evaluations Dranchuk-Purvis-Robinson may take.
-constexpr int kMaxEvaluations = 25;
-// Hall-Yarborough and Dranchuk-Abou-Kassem run on until they converge. Near the critical
-// temperature (Tpr 1.02 to 1.08) their Newton iterations take up to 42 evaluations, and at
-// most 54 (Hall-Yarborough) and 93 (Dranchuk-Abou-Kassem) from Tpr 1.0 to 4 and Ppr up to 30:
-// only an iteration that keeps circling a root reaches this bound.
-constexpr int kMaxRootEvaluations = 200;
-constexpr double kTolerance = 0.0001;
 
 struct GopalRow {
   double A, B, C, D;
@@ -149,31 +144,6 @@ int DranchukPurvisRobinson(double Tpr, double Ppr, double& z) {
   return 1;
 }
 
-// Dranchuk, P.M. and Abou-Kassem, J.H.: "Calculation of Z factors for natural gases using
-// equations of state", JCPT (July-Sept. 1975).
-int DranchukAbouKassem(double Tpr, double Ppr, double& z) {
-  const quarlo::DakTerms k(Tpr);
-  const double Tpr3 = GuardedPow(Tpr, 3);
-  double current = 1.0;
-  for (int step = 0; step < kMaxRootEvaluations; ++step) {
-    const double r = 0.27 * Ppr / (current * Tpr);
-    const double r2 = GuardedPow(r, 2), r5 = GuardedPow(r, 5);
-    const double a = 0.721 * r2;
-    const double e = GuardedExp(-a);
-    const double F = current - (1.0 + k.R1 * r + k.R2 * r2 - k.R3 * r5 + 0.6134 * k.t3 * r2 * (1.0 + a) * e);
-    const double dF = 1.0 + (k.R1 * r + 2.0 * k.R2 * r2 - 5.0 * k.R3 * r5) / current +
-                      (1.2268 * r2 / (Tpr3 * current)) * (1.0 + a - GuardedPow(a, 2)) * e;
-    const double next = current - F / dF;
-    if (std::fabs(next - current) <= kTolerance) {
-      z = next;
-      return 0;
-    }
-    current = next;
-  }
-  z = 1.0;
-  return 1;
-}
-
 }  // namespace
 
 int CPVTCorrelations::Zfactor(ZFAC_COR method, double T, double P, double Tpc, double Ppc, double& z) {
@@ -191,10 +161,22 @@ int CPVTCorrelations::Zfactor(ZFAC_COR method, double T, double P, double Tpc, d
       z = Gopal(Tpr, Ppr);
       return 0;
     case ZFAC_DRANCHUK_ABOU_KASSEM:
-      return DranchukAbouKassem(Tpr, Ppr, z);
+      return quarlo::DakZfactor(Tpr, Ppr, z);
     default:
       return 5;
   }
+}
+
+int CPVTCorrelations::Zfactors(ZFAC_COR method, double T, std::span<const double> P, double Tpc, double Ppc,
+                               std::span<double> z) {
+  if (Tpc <= 0.0) return 1;
+  if (method == ZFAC_DRANCHUK_ABOU_KASSEM) return quarlo::DakZfactors(RankineOf(T) / Tpc, P, Ppc, z);
+  int status = 0;
+  for (std::size_t i = 0; i < std::min(P.size(), z.size()); ++i) {
+    const int each = Zfactor(method, T, P[i], Tpc, Ppc, z[i]);
+    if (status == 0) status = each;
+  }
+  return status;
 }
 
 int CPVTCorrelations::Zfactor(ZFAC_COR method, double T, double P, double SG, GAS_TYPE type, double H2S, double CO2,

@@ -1,6 +1,7 @@
 #include "general/banded_report.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -10,6 +11,15 @@
 
 using general::SetFieldInteger;
 using general::SetFieldText;
+
+struct CBandedReport::CachedBand {
+  const char* resource;
+  UINT templateId;
+  CString name;
+  CString body;
+  std::vector<general::FieldMarker> markers;  // in `body`
+  std::uint64_t generation;                   // the resource lookup order it was last found in
+};
 
 namespace {
 
@@ -30,7 +40,11 @@ CBandedReport::CBandedReport(std::ostream& out, const CString& title, const CStr
 
 CBandedReport::CBandedReport(std::ostream& out, const CString& title, const CString& version, int rowsPerPage,
                              const CReportTimestamp& stamp)
-    : m_rowsPerPage(rowsPerPage), m_title(title), m_version(version), m_out(out) {
+    : m_rowsPerPage(rowsPerPage),
+      m_title(title),
+      m_version(version),
+      m_out(out),
+      m_pendingFields(std::make_unique<general::FieldIndex>()) {
   CopyStamp(m_date, stamp.date);
   CopyStamp(m_time, stamp.time);
 }
@@ -42,7 +56,8 @@ CBandedReport::CBandedReport(const CBandedReport& other)
       m_rowsPerPage(other.m_rowsPerPage),
       m_title(other.m_title),
       m_version(other.m_version),
-      m_out(other.m_out) {
+      m_out(other.m_out),
+      m_pendingFields(std::make_unique<general::FieldIndex>()) {
   std::memcpy(m_date, other.m_date, sizeof(m_date));
   std::memcpy(m_time, other.m_time, sizeof(m_time));
 }
@@ -54,30 +69,35 @@ CBandedReport::~CBandedReport() {
 
 void CBandedReport::BeginSection(UINT templateId, const CString& name) {
   WriteOpenSection();
-  const CString& body = LoadBand(templateId, name.str());
+  const CachedBand& band = LoadBand(templateId, name.str());
   if (m_spare) {
-    m_spare->Reopen(std::move(m_innermost), body);
+    m_spare->Reopen(std::move(m_innermost), band.body);
     m_innermost = std::move(m_spare);
   } else {
-    m_innermost = std::make_unique<CTemplateSection>(std::move(m_innermost), body);
+    m_innermost = std::make_unique<CTemplateSection>(std::move(m_innermost), band.body);
   }
   m_pending = m_innermost.get();
+  m_pendingFields->Reset(&band.markers);
 }
 
 void CBandedReport::Set(const CString& field, const CString& text) {
-  if (m_pending) SetFieldText(m_pending->Text().str(), field.str(), text.str());
+  if (m_pending) SetFieldText(m_pending->Text().str(), field.str(), text.str(), m_pendingFields.get());
 }
 
 void CBandedReport::Set(const CString& field, double value, int decimals) {
-  if (m_pending) general::SetFieldNumber(m_pending->Text().str(), field.str(), value, decimals);
+  if (m_pending) {
+    general::SetFieldNumber(m_pending->Text().str(), field.str(), value, decimals, m_pendingFields.get());
+  }
 }
 
 void CBandedReport::Set(const CString& field, int value) {
-  if (m_pending) SetFieldInteger(m_pending->Text().str(), field.str(), value);
+  if (m_pending) SetFieldInteger(m_pending->Text().str(), field.str(), value, m_pendingFields.get());
 }
 
 void CBandedReport::SetNumberText(const CString& field, const CString& number) {
-  if (m_pending) general::SetFieldNumberText(m_pending->Text().str(), field.str(), number.str());
+  if (m_pending) {
+    general::SetFieldNumberText(m_pending->Text().str(), field.str(), number.str(), m_pendingFields.get());
+  }
 }
 
 void CBandedReport::EndSection() {
@@ -96,15 +116,27 @@ void CBandedReport::BeginPage() {
   Repeat(*m_innermost, "");
 }
 
-const CString& CBandedReport::LoadBand(UINT templateId, std::string_view name) {
-  static const CString kNone;
+const CBandedReport::CachedBand& CBandedReport::LoadBand(UINT templateId, std::string_view name) {
+  static const CachedBand kNone{};
+  // A band found since the lookup order last changed needs no lookup (a table asks for its
+  // detail band on every row).
+  const std::uint64_t generation = ResourceLookupGeneration();
+  for (const std::unique_ptr<CachedBand>& band : m_bands) {
+    if (band->generation == generation && band->templateId == templateId && band->name.str() == name) return *band;
+  }
   std::string_view data;
   if (!LoadCustomResource(kReportTemplateType, templateId, data)) return kNone;
-  for (const CachedBand& band : m_bands) {
-    if (band.resource == data.data() && band.templateId == templateId && band.name.str() == name) return band.body;
+  for (const std::unique_ptr<CachedBand>& band : m_bands) {
+    if (band->resource == data.data() && band->templateId == templateId && band->name.str() == name) {
+      band->generation = generation;
+      return *band;
+    }
   }
-  m_bands.push_back({data.data(), templateId, CString(name), CString(general::FindTemplateBand(data, name))});
-  return m_bands.back().body;
+  auto band = std::make_unique<CachedBand>(CachedBand{
+      data.data(), templateId, CString(name), CString(general::FindTemplateBand(data, name)), {}, generation});
+  band->markers = general::AllFieldMarkers(band->body.str());
+  m_bands.push_back(std::move(band));
+  return *m_bands.back();
 }
 
 bool CBandedReport::PageIsFull() const {
@@ -150,7 +182,7 @@ void CBandedReport::WriteOpenSection() {
   m_pending = nullptr;
   std::string filled;
   std::string_view text = section.Text().str();
-  if (section.Text().Find(kContinuationField) >= 0) {
+  if (general::MayHoldField(text, kContinuationField, m_pendingFields.get())) {
     filled = text;
     SetFieldText(filled, kContinuationField, "");
     text = filled;
@@ -176,7 +208,7 @@ void CBandedReport::StartNewPage() {
   ++m_pageNumber;
   m_rowsLeft = std::max(0, m_rowsPerPage);
   if (!m_displayHeader) return;
-  std::string header = LoadBand(kPageHeaderTemplateId, kPageHeaderBand).str();
+  std::string header = LoadBand(kPageHeaderTemplateId, kPageHeaderBand).body.str();
   SetFieldText(header, "Date", m_date);
   SetFieldText(header, "Time", m_time);
   SetFieldText(header, "Title", m_title.str());

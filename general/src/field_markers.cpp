@@ -1,6 +1,8 @@
 #include "field_markers.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace general {
 namespace {
@@ -138,6 +140,47 @@ bool FindFieldMarker(std::string_view text, std::string_view name, std::size_t f
     if (marker.name == name) return true;
     from = marker.end;  // the character that ended a marker starts the next scan
   }
+}
+
+std::vector<FieldMarker> AllFieldMarkers(std::string_view text) {
+  std::vector<FieldMarker> markers;
+  FieldMarker marker;
+  for (std::size_t from = 0; NextFieldMarker(text, from, marker); from = marker.end) markers.push_back(marker);
+  return markers;
+}
+
+namespace {
+
+// Whether any of the eight bytes of `word` is `byte` (the classic test for a zero byte).
+constexpr std::uint64_t HasByte(std::uint64_t word, unsigned char byte) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+  const std::uint64_t x = word ^ (kOnes * byte);
+  return (x - kOnes) & ~x & (kOnes << 7);
+}
+
+// Whether the text holds a star or a hash, eight characters at a time.
+bool HasStarOrHash(std::string_view text) {
+  std::size_t i = 0;
+  std::uint64_t found = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data() + i, 8);
+    found |= HasByte(word, '*') | HasByte(word, '#');
+  }
+  bool rest = false;
+  for (; i < text.size(); ++i) rest |= text[i] == '*' || text[i] == '#';
+  return found != 0 || rest;
+}
+
+}  // namespace
+
+bool LeavesScanOutside(std::string_view region) {
+  if (HasStarOrHash(region)) return false;
+  // A word runs to the end when the last character before the trailing digits is a letter; digits
+  // entered from outside keep the scan outside.
+  std::size_t end = region.size();
+  while (end > 0 && Classify(region[end - 1]) == CharClass::kDigit) --end;
+  return end == 0 || Classify(region[end - 1]) != CharClass::kLetter;
 }
 
 }  // namespace general

@@ -2,6 +2,7 @@
 // Finds the field markers in a band's text.
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
 namespace general {
 
@@ -27,5 +28,13 @@ bool NextFieldMarker(std::string_view text, std::size_t from, FieldMarker& marke
 
 // The first marker at or after `from` whose name is `name`.
 bool FindFieldMarker(std::string_view text, std::string_view name, std::size_t from, FieldMarker& marker);
+
+// Every marker of the text, as a scan from its start finds them.
+std::vector<FieldMarker> AllFieldMarkers(std::string_view text);
+
+// True when a scan that enters `region` outside every marker finds none in it and leaves it
+// outside every marker: no '#' or '*', and no word running up to its end. Such a region put
+// in a marker's place leaves the scan of the rest of the text as it was.
+bool LeavesScanOutside(std::string_view region);
 
 }  // namespace general

@@ -9,12 +9,37 @@
 namespace general {
 namespace {
 
+// Fills the markers of `field` the index holds, in order, while each fill keeps the rest of the
+// scan as it was; returns where a scan must go on, or npos when the index served to the end.
+template <class Fill>
+std::size_t FillIndexed(std::string& text, std::string_view field, Fill& fill, FieldIndex& index) {
+  for (std::size_t i = 0; i < index.Size(); ++i) {
+    const FieldMarker* open = index.Open(i);
+    if (!open || open->name != field) continue;
+    const FieldMarker marker = *open;
+    const std::size_t size = text.size();
+    const std::size_t next = fill(text, marker);
+    if (next == marker.end && text.size() == size &&
+        LeavesScanOutside(std::string_view(text).substr(marker.start, marker.Width()))) {
+      index.Fill(i);
+      continue;
+    }
+    index.StopUse();
+    return next;
+  }
+  return std::string::npos;
+}
+
 // Calls fill(text, marker) for each marker of `field`; fill edits the text and returns where
 // the search goes on.
 template <class Fill>
-void ForEachMarker(std::string& text, std::string_view field, Fill fill) {
-  FieldMarker marker;
+void ForEachMarker(std::string& text, std::string_view field, Fill fill, FieldIndex* index) {
   std::size_t from = 0;
+  if (index && index->InUse()) {
+    from = FillIndexed(text, field, fill, *index);
+    if (from == std::string::npos) return;
+  }
+  FieldMarker marker;
   while (FindFieldMarker(text, field, from, marker)) from = fill(text, marker);
 }
 
@@ -150,7 +175,7 @@ class NumberForms {
 
 }  // namespace
 
-void SetFieldText(std::string& text, std::string_view field, std::string_view value) {
+void SetFieldText(std::string& text, std::string_view field, std::string_view value, FieldIndex* index) {
   ForEachMarker(text, field, [value](std::string& t, const FieldMarker& m) {
     switch (m.form) {
       case FieldForm::kLeft:
@@ -163,27 +188,38 @@ void SetFieldText(std::string& text, std::string_view field, std::string_view va
         break;
     }
     return FillBlock(t, m, value);
-  });
+  }, index);
 }
 
-void SetFieldNumber(std::string& text, std::string_view field, double value, int decimals) {
+void SetFieldNumber(std::string& text, std::string_view field, double value, int decimals, FieldIndex* index) {
   NumberForms forms(value, decimals);
-  ForEachMarker(text, field, [&forms](std::string& t, const FieldMarker& m) {
-    if (m.form == FieldForm::kFree) return ReplaceMarker(t, m, forms.First());
-    return forms.Fit(t, m, m.form == FieldForm::kLeft);
-  });
+  ForEachMarker(
+      text, field,
+      [&forms](std::string& t, const FieldMarker& m) {
+        if (m.form == FieldForm::kFree) return ReplaceMarker(t, m, forms.First());
+        return forms.Fit(t, m, m.form == FieldForm::kLeft);
+      },
+      index);
 }
 
-void SetFieldNumberText(std::string& text, std::string_view field, std::string_view value) {
-  ForEachMarker(text, field, [value](std::string& t, const FieldMarker& m) {
-    if (m.form == FieldForm::kFree) return ReplaceMarker(t, m, value);
-    return FitOrTildes(t, m, value, m.form == FieldForm::kLeft);
-  });
+bool MayHoldField(std::string_view text, std::string_view field, const FieldIndex* index) {
+  if (index && index->InUse()) return index->HasOpen(field);
+  return text.find(field) != std::string_view::npos;
 }
 
-void SetFieldInteger(std::string& text, std::string_view field, int value) {
-  if (text.find(field) == std::string::npos) return;  // spares the digits
-  SetFieldNumberText(text, field, IntegerText(value));
+void SetFieldNumberText(std::string& text, std::string_view field, std::string_view value, FieldIndex* index) {
+  ForEachMarker(
+      text, field,
+      [value](std::string& t, const FieldMarker& m) {
+        if (m.form == FieldForm::kFree) return ReplaceMarker(t, m, value);
+        return FitOrTildes(t, m, value, m.form == FieldForm::kLeft);
+      },
+      index);
+}
+
+void SetFieldInteger(std::string& text, std::string_view field, int value, FieldIndex* index) {
+  if (!MayHoldField(text, field, index)) return;  // spares the digits
+  SetFieldNumberText(text, field, IntegerText(value), index);
 }
 
 }  // namespace general

@@ -1,7 +1,8 @@
 #include "number_texts.h"
 
+#include <charconv>
+
 #include "controls/double.h"
-#include "controls/integers.h"
 
 namespace general {
 namespace {
@@ -17,8 +18,12 @@ std::string FixedNumberText(double value, int decimals) { return Text(value, dec
 
 std::string ScientificNumberText(double value, int decimals) { return Text(value, decimals, TRUE); }
 
-// The same text as CDouble::Format with no decimals gives a whole number, at a fraction of the
-// cost: page numbers and row counts are set on every row of a table.
-std::string IntegerText(int value) { return CLong::Format(static_cast<LONG>(value)).str(); }
+// The same text as CDouble::Format with no decimals gives a whole number (and CLong::Format),
+// at a fraction of the cost: page numbers and row counts are set on every row of a table.
+std::string IntegerText(int value) {
+  char text[16];
+  const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+  return std::string(text, end);
+}
 
 }  // namespace general

@@ -169,6 +169,27 @@ TEST_F(BandedReportTest, MissingTemplatesAndBandsWriteNothing) {
   EXPECT_EQ(out.str(), Header(1) + kOuterFirst + RowLine(2));
 }
 
+TEST_F(BandedReportTest, EachBandComesFromTheLookupOrderOfTheMomentItOpens) {
+  // A module of its own with another "Row" in the same template id: while it is current its
+  // band is taken, and the tests' band again once it is not, though both were read before.
+  static const char kOther[] = ":Row\r\nOther ##N\r\n:\r\n";
+  static const CCustomResource kResources[] = {{kReportTemplateType, IDR_TEST_BANDS, kOther, sizeof kOther - 1}};
+  static const CResourceModule kModule{"other_rows", nullptr, 0, kResources, 1};
+  CResourceModuleRegistrar registration(&kModule);
+  CBandedReport report = MakeReport(0);
+  Row(report, 1);
+  {
+    CResourceModuleScope other(&kModule);
+    Row(report, 2);
+  }
+  Row(report, 3);
+  {
+    CResourceModuleScope other(&kModule);
+    Row(report, 4);
+  }
+  EXPECT_EQ(out.str(), Header(1) + RowLine(1) + "Other   2\n" + RowLine(3) + "Other   4\n");
+}
+
 TEST_F(BandedReportTest, OnlyTheWaitingBandTakesValues) {
   CBandedReport report = MakeReport(9);
   BeginOuter(report);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -77,6 +78,32 @@ TEST(FieldMarkerLookup, TakesTheFirstMarkerOfThatNameFromTheStart) {
   EXPECT_FALSE(general::FindFieldMarker(text, "A", m.end, m));
   EXPECT_FALSE(general::FindFieldMarker(text, "AB", 0, m));
   EXPECT_FALSE(general::FindFieldMarker(text, "a", 0, m));
+}
+
+TEST(FieldMarkerScan, ARegionLeavesTheScanOutsideWithoutStarHashOrAWordAtItsEnd) {
+  const struct {
+    const char* region;
+    bool outside;
+  } cases[] = {{"", true},          {"  12.50", true},      {"1.235e+008", true}, {"~~~~~~", true},
+               {"-0.25   ", true},  {"ab  ", true},         {"ab", false},        {"x12", false},
+               {"12x", false},      {"a_", false},          {"12 ab 34", true},   {"ab##", false},
+               {"**x", false},      {"12345678#", false},   {"1234567*9", false}, {"12345678 x", false},
+               {"abcdefgh ", true}, {"ABCDEFGHIJK...", true}};
+  for (const auto& c : cases) EXPECT_EQ(general::LeavesScanOutside(c.region), c.outside) << '"' << c.region << '"';
+}
+
+TEST(FieldMarkerScan, AllMarkersAreThoseOfASuccessiveScan) {
+  const std::string text = "A##B## x##y **Free  ##Right Block**\n";
+  std::vector<FieldMarker> scanned;
+  FieldMarker m;
+  for (std::size_t from = 0; general::NextFieldMarker(text, from, m); from = m.end) scanned.push_back(m);
+  const std::vector<FieldMarker> all = general::AllFieldMarkers(text);
+  ASSERT_EQ(all.size(), scanned.size());
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    EXPECT_EQ(all[i].start, scanned[i].start);
+    EXPECT_EQ(all[i].end, scanned[i].end);
+    EXPECT_EQ(all[i].name, scanned[i].name);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <climits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -178,5 +179,106 @@ INSTANTIATE_TEST_SUITE_P(Cases, FieldNumberText,
                                          NumberTextCase{"|V***|\n", "2.5", "| 2.5|\n"},
                                          NumberTextCase{"|**V|\n", "1.000e+010", "|1.000e+010|\n"},
                                          NumberTextCase{"|###V|\n", "??", "|  ??|\n"}));
+
+// Fills through the index of the template's markers give the text the scan gives, also where a
+// value changes what the scan finds: a word or a marker made with the text beside it, a free or
+// block field that moves the rest.
+struct Fill {
+  enum Kind { kText, kNumber, kInteger, kNumberText } kind;
+  const char* field;
+  const char* text;
+  double number;
+  int decimals;
+};
+
+struct IndexedCase {
+  const char* what;
+  const char* text;
+  std::vector<Fill> fills;
+  bool indexServesToTheEnd;
+};
+
+class IndexedFills : public testing::TestWithParam<IndexedCase> {};
+
+void Apply(std::string& text, const Fill& f, general::FieldIndex* index) {
+  switch (f.kind) {
+    case Fill::kText:
+      general::SetFieldText(text, f.field, f.text, index);
+      break;
+    case Fill::kNumber:
+      general::SetFieldNumber(text, f.field, f.number, f.decimals, index);
+      break;
+    case Fill::kInteger:
+      general::SetFieldInteger(text, f.field, static_cast<int>(f.number), index);
+      break;
+    case Fill::kNumberText:
+      general::SetFieldNumberText(text, f.field, f.text, index);
+      break;
+  }
+}
+
+TEST_P(IndexedFills, GiveTheTextTheScanGives) {
+  const IndexedCase& c = GetParam();
+  const std::vector<general::FieldMarker> markers = general::AllFieldMarkers(c.text);
+  general::FieldIndex index;
+  index.Reset(&markers);
+  std::string indexed = c.text, scanned = c.text;
+  for (const Fill& f : c.fills) {
+    Apply(indexed, f, &index);
+    Apply(scanned, f, nullptr);
+    ASSERT_EQ(indexed, scanned) << c.what << " after " << f.field;
+    // While in use, the index knows exactly which markers are left (the writer skips the
+    // continuation field by it).
+    if (index.InUse()) {
+      bool scannedHasB = false;
+      for (const general::FieldMarker& m : general::AllFieldMarkers(scanned)) scannedHasB |= m.name == "B";
+      EXPECT_EQ(general::MayHoldField(indexed, "B", &index), scannedHasB) << c.what << " after " << f.field;
+    }
+  }
+  EXPECT_EQ(index.InUse(), c.indexServesToTheEnd) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IndexedFills,
+    testing::Values(
+        IndexedCase{"a row of numbers",
+                    "  ####Step  Date######  ##Pressure  ##########Gp  ##########Wp  B##\n",
+                    {{Fill::kInteger, "Step", "", 12, 0},
+                     {Fill::kText, "Date", "07/04/2026", 0, 0},
+                     {Fill::kNumber, "Pressure", "", 3999.88, 2},
+                     {Fill::kNumber, "Gp", "", 14814.81, 3},
+                     {Fill::kNumberText, "Wp", "1.000e+010", 0, 0},
+                     {Fill::kText, "B", "ok", 0, 0}},
+                    true},
+        IndexedCase{"a word run into the next marker hides it",
+                    "A##B## B##\n",
+                    {{Fill::kText, "A", "xyz", 0, 0}, {Fill::kText, "B", "1", 0, 0}},
+                    false},
+        IndexedCase{"digits run into the next marker leave it",
+                    "A##B## B##\n",
+                    {{Fill::kText, "A", "123", 0, 0}, {Fill::kText, "B", "1", 0, 0}},
+                    true},
+        IndexedCase{"a value that makes a marker of the same field",
+                    "A#### B##\n",
+                    {{Fill::kText, "A", "B##", 0, 0}, {Fill::kText, "B", "zz", 0, 0}},
+                    false},
+        IndexedCase{"a free field moves the rest",
+                    "**A B## B##\n",
+                    {{Fill::kText, "A", "a longer text", 0, 0}, {Fill::kText, "B", "1", 0, 0}},
+                    false},
+        IndexedCase{"a block field wraps over lines",
+                    "A***** B##\n",
+                    {{Fill::kText, "A", "one two three", 0, 0}, {Fill::kText, "B", "1", 0, 0}},
+                    false},
+        IndexedCase{"a cut text and tildes",
+                    "Remark##### ###N B##\n",
+                    {{Fill::kText, "Remark", "ABCDEFGHIJKL", 0, 0},
+                     {Fill::kInteger, "N", "", 123456, 0},
+                     {Fill::kText, "B", "1", 0, 0}},
+                    true},
+        IndexedCase{"a field filled twice and one never there",
+                    "B## x B## y\n",
+                    {{Fill::kText, "B", "1", 0, 0}, {Fill::kText, "B", "2", 0, 0}, {Fill::kText, "C", "3", 0, 0}},
+                    true}));
 
 }  // namespace

@@ -11,6 +11,7 @@
 // not damage the old file, so callers save through a CAtomicFile (core/file.h): the new
 // version replaces the old one only when the whole archive has reached the disk.
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -31,8 +32,9 @@ class CArchiveKey {
  public:
   CArchiveKey(std::nullptr_t) {}
   CArchiveKey(CString* key) : kind_(key ? Kind::pointer : Kind::none), pointer_(key) {}
-  CArchiveKey(const CString& key) : kind_(Kind::text), text_(key.str()) {}
-  CArchiveKey(const char* key) : kind_(key ? Kind::text : Kind::none), text_(key ? key : "") {}
+  CArchiveKey(const CString& key) : kind_(Kind::text), text_(key.str().data()), textLength_(key.str().size()) {}
+  CArchiveKey(const char* key)
+      : kind_(key ? Kind::text : Kind::none), text_(key ? key : ""), textLength_(key ? std::strlen(key) : 0) {}
   CArchiveKey(UINT keyId) : kind_(Kind::resource), id_(keyId) {}
 
   bool IsNull() const { return kind_ == Kind::none; }
@@ -44,7 +46,10 @@ class CArchiveKey {
   // A key lives for the one call it is passed to, so it refers to the caller's text.
   Kind kind_ = Kind::none;
   CString* pointer_ = nullptr;
-  std::string_view text_;
+  // The text as pointer and length: a key is made just before the call that reads it, and
+  // its parts read one by one come straight from the stores that made them.
+  const char* text_ = "";
+  std::size_t textLength_ = 0;
   UINT id_ = 0;
 };
 
@@ -54,7 +59,7 @@ class CArchiveEx : public CArchive {
   static constexpr double kArchiveVersion = 1.03;
 
   // Reads or writes the file of the caller's archive, in its direction, through an archive of
-  // its own with a 4096-byte buffer. The caller's archive only lends its file.
+  // its own with a 64 KiB buffer. The caller's archive only lends its file.
   CArchiveEx(CArchive* archive, const CString& applicationName, double applicationVersion, BOOL reportErrors);
   // Flushes what was written: destroy the archive before the caller closes its file.
   virtual ~CArchiveEx();
@@ -108,44 +113,44 @@ class CArchiveEx : public CArchive {
 
   // Keyed values of the plain types. Text written under a key has CR and LF replaced by a
   // space, so that it stays one line; unkeyed text is written as given.
-  int Write(const CString& value, CArchiveKey key);
-  int Write(BYTE value, CArchiveKey key);
-  int Write(int value, CArchiveKey key);
-  int Write(UINT value, CArchiveKey key);
-  int Write(long value, CArchiveKey key);
+  int Write(const CString& value, const CArchiveKey& key);
+  int Write(BYTE value, const CArchiveKey& key);
+  int Write(int value, const CArchiveKey& key);
+  int Write(UINT value, const CArchiveKey& key);
+  int Write(long value, const CArchiveKey& key);
   // Enough digits to read back the same double, in fixed notation; "??", "+INF" and "-INF"
   // for no data and the two infinities.
-  int Write(double value, CArchiveKey key);
-  int Read(CString& value, CArchiveKey key);
-  int Read(BYTE& value, CArchiveKey key);
-  int Read(int& value, CArchiveKey key);
-  int Read(UINT& value, CArchiveKey key);
-  int Read(long& value, CArchiveKey key);
-  int Read(double& value, CArchiveKey key);
+  int Write(double value, const CArchiveKey& key);
+  int Read(CString& value, const CArchiveKey& key);
+  int Read(BYTE& value, const CArchiveKey& key);
+  int Read(int& value, const CArchiveKey& key);
+  int Read(UINT& value, const CArchiveKey& key);
+  int Read(long& value, const CArchiveKey& key);
+  int Read(double& value, const CArchiveKey& key);
 
   // On this platform COLORREF and DWORD are UINT, and unsigned long is a 64-bit count: a
   // colour has its own name so it can never be taken for a plain number, and a count of
   // size_t has to be cast to int on purpose.
-  int Write(unsigned long value, CArchiveKey key) = delete;
-  int Read(unsigned long& value, CArchiveKey key) = delete;
+  int Write(unsigned long value, const CArchiveKey& key) = delete;
+  int Read(unsigned long& value, const CArchiveKey& key) = delete;
 
   // Dates as "mm/dd/yyyy"; a Julian value is stored as the text of its calendar day.
-  int Write(CDate& date, CArchiveKey key);
-  int Read(CDate& date, CArchiveKey key);
-  int WriteDate(double julian, CArchiveKey key);
-  int ReadDate(double& julian, CArchiveKey key);
+  int Write(CDate& date, const CArchiveKey& key);
+  int Read(CDate& date, const CArchiveKey& key);
+  int WriteDate(double julian, const CArchiveKey& key);
+  int ReadDate(double& julian, const CArchiveKey& key);
   // A colour as red, green and blue, "255 128 0"; the fourth byte is not stored.
-  int WriteColor(COLORREF colour, CArchiveKey key);
-  int ReadColor(COLORREF& colour, CArchiveKey key);
+  int WriteColor(COLORREF colour, const CArchiveKey& key);
+  int ReadColor(COLORREF& colour, const CArchiveKey& key);
   // Rectangles "left top right bottom", sizes "cx cy", points "x y", double points "x y".
-  int Write(RECT& rect, CArchiveKey key);
-  int Read(RECT& rect, CArchiveKey key);
-  int Write(CSize& size, CArchiveKey key);
-  int Read(CSize& size, CArchiveKey key);
-  int Write(POINT& point, CArchiveKey key);
-  int Read(POINT& point, CArchiveKey key);
-  int Write(DPOINT& point, CArchiveKey key);
-  int Read(DPOINT& point, CArchiveKey key);
+  int Write(RECT& rect, const CArchiveKey& key);
+  int Read(RECT& rect, const CArchiveKey& key);
+  int Write(CSize& size, const CArchiveKey& key);
+  int Read(CSize& size, const CArchiveKey& key);
+  int Write(POINT& point, const CArchiveKey& key);
+  int Read(POINT& point, const CArchiveKey& key);
+  int Write(DPOINT& point, const CArchiveKey& key);
+  int Read(DPOINT& point, const CArchiveKey& key);
 
   // An upper bound of the lines left to read: the bytes left, as each line takes at least one;
   // -1 when the file cannot tell. Counts read from a file larger than this are damage.
@@ -171,16 +176,25 @@ class CArchiveEx : public CArchive {
   // HandleError naming the key.
   int HandleKeyError(const CArchiveKey& key);
   int WriteLine(std::string_view value, const CArchiveKey& key);
+  // The value text of the next line under the key and the key as the file spells it, viewed
+  // in the buffer until the next read.
+  int ReadValue(std::string_view& value, std::string_view& fileKey, const CArchiveKey& key);
+  // A key given by pointer takes the file's spelling.
+  static void TakeFileKey(std::string_view fileKey, const CArchiveKey& key);
   int ReadLine(CString& value, const CArchiveKey& key);
-  // Reads the value text and parses it; a failed parse reports the key.
+  // Reads the value text and parses it (as a view when the parser takes one); a failed parse
+  // reports the key.
   template <class Parse>
   int ReadParsed(const CArchiveKey& key, Parse parse);
 
   // What the last line read was.
   enum class LineKind { text, end, notText };
-  // The next line, with no count of entries beyond a list.
-  bool NextLine(CString& line);
-  void CountEntriesBeyond(const CString& line);
+  // The next line, viewed in the buffer until the next read, with no count of entries beyond
+  // a list; false at the end and for a line that is no text (then viewing it).
+  bool NextLine(std::string_view& line);
+  // The next line with the count of entries beyond a list.
+  bool NextEntry(std::string_view& line);
+  void CountEntriesBeyond(std::string_view line);
   void EndEntryWatches();
 
   struct EntryWatch {

@@ -2,6 +2,8 @@
 // CDouble: the system's double parser and number formatter. Three values have fixed texts:
 // no data (DBL_MIN) is "??", DBL_MAX is "+INF" and -DBL_MAX is "-INF"; a blank text reads as
 // no data.
+#include <string_view>
+
 #include "core/cstring.h"
 #include "core/wintypes.h"
 
@@ -55,6 +57,8 @@ class CDouble {
   // Reads what FormatExact (or any earlier writer of saved numbers) wrote: a fixed number
   // without exponent or a marker text; FALSE with a message otherwise.
   static BOOL ParseExact(const CString& text, double& value, CString* message = nullptr);
+  // The same for a text viewed where it lies (a line in a read buffer).
+  static BOOL ParseExactView(std::string_view text, double& value, CString* message = nullptr);
 
   // The value rounded to `decimals` places, a half away from zero (-7.5 gives -8). The
   // marker values are returned as they are.

@@ -10,6 +10,8 @@
 // methods, which return 1 on success.
 //
 // The enumerations are stored in files as integers; negative choices name a user table.
+#include <span>
+
 #include "core/cstring.h"
 #include "fluidprops/units.h"
 
@@ -104,6 +106,11 @@ struct CPVTCorrelations {
   // iterative method does not converge in 25 residual evaluations (z = 1); 5 for an unknown
   // method. At zero pressure the equations of state give the ideal gas, z = 1.
   static int Zfactor(ZFAC_COR method, double T, double P, double Tpc, double Ppc, double& z);
+  // Z at each pressure P[i] into z[i], at one temperature: what Zfactor gives at each (to an ulp
+  // or so for Dranchuk-Abou-Kassem, which solves eight pressures side by side). 1 when Tpc <= 0
+  // (z untouched), otherwise the first non-zero status of a pressure.
+  static int Zfactors(ZFAC_COR method, double T, std::span<const double> P, double Tpc, double Ppc,
+                      std::span<double> z);
   // TCPC, then the Z factor; the first non-zero status.
   static int Zfactor(ZFAC_COR method, double T, double P, double SG, GAS_TYPE type, double H2S, double CO2, double N2,
                      double& z);

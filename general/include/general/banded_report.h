@@ -18,6 +18,10 @@
 
 #include "core/cstring.h"
 
+namespace general {
+class FieldIndex;
+}
+
 inline constexpr UINT kReportTemplateType = 256;
 inline constexpr UINT kPageHeaderTemplateId = 101;
 
@@ -90,16 +94,11 @@ class CBandedReport {
   void StartNewPage();
 
  private:
-  struct CachedBand {
-    const char* resource;
-    UINT templateId;
-    CString name;
-    CString body;
-  };
+  struct CachedBand;  // a band's body and where its fields stand in it
 
-  // The body of band `name` of template `templateId` in the current lookup order; empty
-  // when there is none.
-  const CString& LoadBand(UINT templateId, std::string_view name);
+  // Band `name` of template `templateId` in the current lookup order; an empty one when there
+  // is none.
+  const CachedBand& LoadBand(UINT templateId, std::string_view name);
   bool PageIsFull() const;
   // Writes up to `maxLines` lines of `text` from `pos` and counts them; returns where it stopped.
   std::size_t WriteLines(std::string_view text, std::size_t pos, std::size_t maxLines);
@@ -122,5 +121,7 @@ class CBandedReport {
   CTemplateSection* m_pending = nullptr;
   std::unique_ptr<CTemplateSection> m_spare;  // the band closed last, kept for the next one
   std::ostream& m_out;
-  std::vector<CachedBand> m_bands;
+  std::vector<std::unique_ptr<CachedBand>> m_bands;
+  // The fields of the waiting band where its template has them, while the fills allow.
+  std::unique_ptr<general::FieldIndex> m_pendingFields;
 };

@@ -39,8 +39,15 @@ CFile& CArchive::File(bool forLoading) {
 }
 
 bool CArchive::ReadString(CString& line) {
+  std::string_view view;
+  const bool read = ReadStringView(view);
+  line.str().assign(view);
+  return read;
+}
+
+bool CArchive::ReadStringView(std::string_view& line) {
   File(true);
-  if (!readAhead_.ReadLine(line.str())) return false;
+  if (!readAhead_.ReadLineView(line)) return false;
   ++lineNumber_;
   return true;
 }

@@ -15,6 +15,9 @@ IMPLEMENT_DYNAMIC(CAtomicFile, CFile)
 
 namespace {
 
+// How much a new version may hold in memory before its writing out begins.
+constexpr std::size_t kWriteBehindBytes = 1u << 20;
+
 // Through a symbolic link the file it points at is replaced, and the link stays.
 std::string ResolvedTarget(const char* fileName) {
   struct stat info {};
@@ -118,6 +121,7 @@ bool CAtomicFile::Open(const char* fileName, UINT, CFileException* error) {
   targetPath_ = target;
   failedCause_ = CFileException::none;
   failedOsError_ = 0;
+  unsentBytes_ = 0;
   return true;
 }
 
@@ -136,6 +140,13 @@ void CAtomicFile::Remembering(Operation operation) {
 
 void CAtomicFile::Write(const void* buffer, UINT count) {
   Remembering([&] { CFile::Write(buffer, count); });
+  // Large files go to the disk while they are written, so that the commit's fsync waits only
+  // for the last of them.
+  unsentBytes_ += count;
+  if (unsentBytes_ >= kWriteBehindBytes) {
+    ::sync_file_range(m_hFile, 0, 0, SYNC_FILE_RANGE_WRITE);
+    unsentBytes_ = 0;
+  }
 }
 
 void CAtomicFile::Flush() {

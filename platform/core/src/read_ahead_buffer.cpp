@@ -13,26 +13,44 @@ bool CReadAheadBuffer::Refill() {
 }
 
 bool CReadAheadBuffer::ReadLine(std::string& line) {
-  line.clear();
-  bool readAny = false;
-  for (;;) {
-    if (pos_ == end_ && !Refill()) return readAny;
-    readAny = true;
-    const char* start = block_.data() + pos_;
-    const std::size_t available = end_ - pos_;
-    const void* lineFeed = std::memchr(start, '\n', available);
+  std::string_view view;
+  const bool read = ReadLineView(view);
+  line.assign(view);
+  return read;
+}
+
+bool CReadAheadBuffer::ReadLineView(std::string_view& line) {
+  line = {};
+  if (pos_ == end_ && !Refill()) return false;
+  const char* start = block_.data() + pos_;
+  const std::size_t available = end_ - pos_;
+  if (const void* lineFeed = std::memchr(start, '\n', available)) {
+    std::size_t length = static_cast<std::size_t>(static_cast<const char*>(lineFeed) - start);
+    pos_ += length + 1;
+    if (length > 0 && start[length - 1] == '\r') --length;
+    line = std::string_view(start, length);
+    return true;
+  }
+  // The line goes on in the next block, or is the last one and has no line end.
+  spill_.assign(start, available);
+  pos_ = end_;
+  while (Refill()) {
+    const char* next = block_.data();
+    const void* lineFeed = std::memchr(next, '\n', end_);
     if (!lineFeed) {
-      line.append(start, available);
+      spill_.append(next, end_);
       pos_ = end_;
       continue;
     }
-    const std::size_t length = static_cast<std::size_t>(static_cast<const char*>(lineFeed) - start);
-    line.append(start, length);
-    pos_ += length + 1;
+    const std::size_t length = static_cast<std::size_t>(static_cast<const char*>(lineFeed) - next);
+    spill_.append(next, length);
+    pos_ = length + 1;
     // The CR may have come at the end of the previous block, so look at the line itself.
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return true;
+    if (!spill_.empty() && spill_.back() == '\r') spill_.pop_back();
+    break;
   }
+  line = spill_;
+  return true;
 }
 
 UINT CReadAheadBuffer::ReadLineInto(char* buffer, UINT maxChars) {

@@ -1,6 +1,7 @@
 #include "core/resources.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <mutex>
 #include <vector>
@@ -11,6 +12,7 @@ struct Modules {
   std::mutex lock;
   std::vector<const CResourceModule*> loaded;  // in load order
   HINSTANCE current = nullptr;
+  std::atomic<std::uint64_t> generation{0};  // raised under the lock by every change
 };
 
 Modules& TheModules() {
@@ -50,6 +52,7 @@ CResourceModuleRegistrar::CResourceModuleRegistrar(const CResourceModule* module
   Modules& m = TheModules();
   std::lock_guard guard(m.lock);
   m.loaded.push_back(module);
+  ++m.generation;
 }
 
 CResourceModuleRegistrar::~CResourceModuleRegistrar() {
@@ -57,6 +60,7 @@ CResourceModuleRegistrar::~CResourceModuleRegistrar() {
   std::lock_guard guard(m.lock);
   m.loaded.erase(std::remove(m.loaded.begin(), m.loaded.end(), module_), m.loaded.end());
   if (m.current == module_) m.current = nullptr;
+  ++m.generation;
 }
 
 HINSTANCE FindResourceModule(const char* name) {
@@ -78,6 +82,7 @@ void AfxSetResourceHandle(HINSTANCE module) {
   Modules& m = TheModules();
   std::lock_guard guard(m.lock);
   m.current = module;
+  ++m.generation;
 }
 
 HINSTANCE AfxFindStringModule(UINT id) {
@@ -101,5 +106,7 @@ bool LoadCustomResource(UINT type, UINT id, std::string_view& data) {
   data = std::string_view(r->data, r->size);
   return true;
 }
+
+std::uint64_t ResourceLookupGeneration() { return TheModules().generation.load(std::memory_order_acquire); }
 
 bool CString::LoadString(UINT id) { return LoadResourceString(id, *this); }

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <ctime>
@@ -357,6 +358,29 @@ TEST_F(AtomicWrite, UnfinishedOrAbortedWriteLeavesTheOldFile) {
   file.Abort();
   file.Close();  // nothing left to commit
   ExpectOldFileAlone();
+}
+
+TEST_F(AtomicWrite, ALargeVersionWrittenInPiecesIsWholeOrNotThereAtAll) {
+  // Several MiB go to the disk while they are written; the target still changes only on Close.
+  std::string bytes;
+  for (int i = 0; bytes.size() < (5u << 20); ++i) bytes += "Line " + std::to_string(i) + "\r\n";
+  {
+    CAtomicFile file;
+    ASSERT_TRUE(file.Open(Target().c_str(), CFile::modeCreate | CFile::modeWrite));
+    for (std::size_t done = 0; done < bytes.size(); done += 65536) {
+      file.Write(bytes.data() + done, static_cast<UINT>(std::min<std::size_t>(65536, bytes.size() - done)));
+    }
+    EXPECT_EQ(folder.Read("case.ini"), kOld);
+  }  // never closed
+  ExpectOldFileAlone();
+  CAtomicFile file;
+  ASSERT_TRUE(file.Open(Target().c_str(), CFile::modeCreate | CFile::modeWrite));
+  for (std::size_t done = 0; done < bytes.size(); done += 65536) {
+    file.Write(bytes.data() + done, static_cast<UINT>(std::min<std::size_t>(65536, bytes.size() - done)));
+  }
+  file.Close();
+  EXPECT_EQ(folder.Read("case.ini"), bytes);
+  EXPECT_EQ(folder.Names(), (std::set<std::string>{"case.ini"}));
 }
 
 TEST_F(AtomicWrite, FailedWriteLeavesTheOldFileAndRefusesToCommit) {

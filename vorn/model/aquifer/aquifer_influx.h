@@ -63,5 +63,11 @@ double CalcWaterInflux(CVornCase& vornCase, int kind, int n);
 double GetInfluxPressureDrop(CVornCase& vornCase, int kind, int i);
 // The pressure steps of every point, in one pass (a table of them needs no pass per point).
 std::vector<double> GetInfluxPressureDrops(CVornCase& vornCase, int kind);
+// During a prediction run: the influx sums of step n (kind 0) at two trial pressures of the
+// step, as CalcWaterInflux gives them with the step at each, the same terms added in the same
+// order. The run keeps its solved points, the WD values of the last step (the next step's time
+// differences are mostly the same ones) and the steady-state or Fetkovich sum through its last
+// step, so a step costs one pass over the earlier steps (unsteady) or none. False outside a run.
+bool CalcRunInflux(CVornCase& vornCase, int n, const double (&trial)[2], double (&sums)[2]);
 
 }  // namespace vorn::model

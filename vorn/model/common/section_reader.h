@@ -32,7 +32,7 @@ class CSectionReader {
   CSectionReader& Section(const CString& name);
   CSectionReader& Section(UINT nameId);
   template <class T>
-  CSectionReader& Value(T& value, CArchiveKey key) {
+  CSectionReader& Value(T& value, const CArchiveKey& key) {
     if (ok_) ok_ = archive_.Read(value, key) != FALSE;
     return *this;
   }

@@ -76,6 +76,7 @@ struct CInfluxLine {
   double time = 0.0;
   double intercept = 0.0;
   double slope = 0.0;
+  double u = 0.0;  // the aquifer constant of the step's We
 };
 
 // The dimensionless influx of a run by its dimensionless time: the superposition asks for the
@@ -88,11 +89,38 @@ struct CInfluxMemo {
   std::unordered_map<double, double> values;
 };
 
+// What a prediction's influx keeps from step to step: the points solved so far, the WD value
+// of each point that takes part at the last step's time (the next step's time differences are
+// mostly the same ones, one point later), and the steady-state or Fetkovich sum through the
+// last solved point that takes part.
+struct CRunInflux {
+  std::vector<double> days;
+  std::vector<double> pressures;
+  std::vector<int> taking;  // the solved points that take part
+  // At the last step: the dimensionless time and WD of each point of `taking`, for the WD
+  // function of the geometry and constants given.
+  std::vector<double> lastTD;
+  std::vector<double> lastWD;
+  int wdGeometry = -1;
+  double wdRD = 0.0;
+  double wdZD = 0.0;
+  int wdBoundary = 0;
+  // The pair sum of the first `pairsTaken` points of `taking` (the latest of them: `pairFrom`),
+  // for the constants it was made with.
+  std::size_t pairsTaken = 0;
+  int pairFrom = 0;
+  double pairSum = 0.0;
+  bool pairFailed = false;
+  double pairJ = 0.0;
+  double pairWei = 0.0;
+};
+
 struct CCalculationState {
   CCaseConstants constants;
   CCurrentStep step;
   CInfluxLine influxLine;
   CInfluxMemo influxMemo;
+  CRunInflux runInflux;
 };
 
 // The state itself.

@@ -116,13 +116,13 @@ CCurveObj* CPVTData::CreateZCurve() {
                      kLook);
   }
   if (!m_pCase) return nullptr;
-  return MakeCurve(Sweep(SweepPressures(GetPmax()),
-                         [&](double p) {
-                           double z = kNoValue;
-                           Zfactor(ZFacCor, TempF, p, Tc, Pc, z);
-                           return z;
-                         }),
-                   kLook);
+  // The whole sweep at once: the Z factor solves many pressures side by side.
+  const std::vector<double> pressures = SweepPressures(GetPmax());
+  std::vector<double> z(pressures.size(), kNoValue);
+  Zfactors(ZFacCor, TempF, pressures, Tc, Pc, z);
+  Points points;
+  for (std::size_t i = 0; i < pressures.size(); ++i) points.emplace_back(pressures[i], z[i]);
+  return MakeCurve(points, kLook);
 }
 
 CCurveObj* CPVTData::CreateBwCurve() {

@@ -385,5 +385,74 @@ TEST_F(EnginePredictionInfluxTest, ThePredictionsConstantsReplaceTheAquiferDataW
   EXPECT_EQ(prediction.GetAquiferData(), 0);
 }
 
+// A run's influx goes on from its earlier steps: the Fetkovich and Schilthuis sums from the sum
+// through the step before, the unsteady sums with the last step's WD values where the time
+// differences repeat. On a run of 600 monthly steps every step's sum, at its solved pressure
+// and at another trial, is the sum made afresh over the run's calculated pressures.
+struct RunInfluxCase {
+  const char* what;
+  int flowModel;
+  int geometry;
+};
+
+class EngineRunInfluxTest : public EngineTest, public ::testing::WithParamInterface<RunInfluxCase> {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    UseDryGas(3000.0, 1000.0, 3e-6, 4e-6);
+    UseWells(3000.0, 500.0, 0.01, 2);
+    UseRadialAquifer(GetParam().flowModel, {80.0, 3000.0, 30000.0, 80.0, 0.4});
+    CAquiferData& aquifer = case_.GetAquiferData();
+    aquifer.SetGeometry(GetParam().geometry);
+    aquifer.SetWidth(20000.0);
+    aquifer.SetAquiferLength(30000.0);
+    aquifer.SetReservoirLength(3000.0);
+    aquifer.SetFlowAngle(360.0);
+    aquifer.SetBoundaryCondition(kLinearNoFlow);
+    AddProduction(case_, {{0, 0, 0, 0, 0, 0}, {200, 0, 1.5, 0, 0, 0}});
+    Predict(200.0, 200.0 + 599 * 30.0);
+  }
+};
+
+TEST_P(EngineRunInfluxTest, EachStepGoesOnFromTheStepsBeforeAsTheSumOverTheRunGives) {
+  ASSERT_EQ(RunPrediction(case_), 1);
+  const int steps = Steps().GetSize();
+  ASSERT_EQ(steps, 601);
+  EXPECT_TRUE(Shown().empty());
+  for (int n = 1; n < steps; ++n) {
+    const double summed = CalcWaterInflux(case_, 0, n);
+    ASSERT_NEAR(Step(n).influxSum, summed, 1e-9 * std::fabs(summed)) << GetParam().what << " step " << n;
+  }
+  EXPECT_GT(Step(steps - 1).influxSum, 0.0);
+
+  // The run's own sums, step after step, against the summed form at the same pressures.
+  const CEngineRun run;
+  ASSERT_TRUE(run.Acquired());
+  LoadStepConstants(case_);
+  CStepTable& table = Steps();
+  const CPressureArray& pressures = table.GetCalculatedPressures();
+  for (int n = 1; n < steps; ++n) {
+    const double days = pressures.GetAt(n)->GetDate();
+    const double solved = pressures.GetAt(n)->GetPressure();
+    const double trial[2] = {solved, 0.5 * solved};
+    double sums[2] = {0.0, 0.0};
+    ASSERT_TRUE(CalcRunInflux(case_, n, trial, sums));
+    for (int t = 1; t >= 0; --t) {
+      table.SetCalculatedPressure(n, days, trial[t]);
+      const double summed = CalcWaterInflux(case_, 0, n);
+      ASSERT_NEAR(sums[t], summed, 1e-12 * std::fabs(summed)) << GetParam().what << " step " << n << " trial " << t;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Models, EngineRunInfluxTest,
+    ::testing::Values(RunInfluxCase{"Fetkovich steady state", CAquiferData::kFetkovichSteadyState, CAquiferData::kRadial},
+                      RunInfluxCase{"Fetkovich pseudo steady state", CAquiferData::kFetkovichPseudoSteadyState,
+                                    CAquiferData::kRadial},
+                      RunInfluxCase{"Schilthuis", CAquiferData::kSchilthuisSteadyState, CAquiferData::kRadial},
+                      RunInfluxCase{"unsteady radial", CAquiferData::kUnsteadyState, CAquiferData::kRadial},
+                      RunInfluxCase{"unsteady linear", CAquiferData::kUnsteadyState, CAquiferData::kLinear}));
+
 }  // namespace
 }  // namespace vorn::model::testing

@@ -2,6 +2,7 @@
 // A buffered, one-direction stream of text lines and raw bytes over a CFile: the base that the
 // sectioned text archive builds on. It is not the platform's binary object archive.
 // Reading from a storing archive, or writing to a loading one, throws a CArchiveException*.
+#include <string_view>
 #include <vector>
 
 #include "core/cstring.h"
@@ -38,6 +39,9 @@ class CArchive {
 
   // The next line without its LF or CR LF; false at the end of the file.
   bool ReadString(CString& line);
+  // The same line viewed in the archive's buffer, valid until the next read: a reader that
+  // takes lines apart need not copy them.
+  bool ReadStringView(std::string_view& line);
   // Writes the text unchanged, with no line end added.
   void WriteString(const char* text);
   // Lines read or written so far: one per successful ReadString, one per WriteString.

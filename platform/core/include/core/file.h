@@ -115,6 +115,9 @@ class CReadAheadBuffer {
   // The next line without its LF or CR LF. A CR not followed by LF belongs to the line, and a
   // last line without a line end is a line. False at the end, when nothing is left.
   bool ReadLine(std::string& line);
+  // The same line viewed where it lies, in the block or (when it runs over a block's end) in
+  // a buffer of its own: valid until the next read.
+  bool ReadLineView(std::string_view& line);
   // Up to maxChars - 1 bytes of the next line, ending with its LF (a CR LF is given as LF),
   // NUL-terminated; returns the number of bytes, 0 at the end.
   UINT ReadLineInto(char* buffer, UINT maxChars);
@@ -130,6 +133,7 @@ class CReadAheadBuffer {
   std::vector<char> block_;
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
+  std::string spill_;  // a line that runs over the end of a block
 };
 
 class CStdioFile : public CFile {
@@ -193,6 +197,7 @@ class CAtomicFile : public CFile {
   std::string targetPath_;
   int failedCause_ = CFileException::none;
   LONG failedOsError_ = 0;
+  std::size_t unsentBytes_ = 0;  // written since the disk was last asked to take them
 };
 
 // A file in memory, for bytes that need not reach the disk: a save written again to compare it

@@ -3,6 +3,7 @@
 // templates and the like). A lookup asks the current resource module first, then every
 // registered module, the one loaded last first.
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "core/cstring.h"
@@ -60,6 +61,9 @@ HINSTANCE AfxFindResourceHandle(UINT id, UINT type);
 bool LoadResourceString(UINT id, CString& text);
 // The bytes of custom resource type/id in lookup order; false when no module has it.
 bool LoadCustomResource(UINT type, UINT id, std::string_view& data);
+// Counts the changes of the lookup order (a module registered or gone, the current module
+// set): what a lookup found holds while the count stays the same.
+std::uint64_t ResourceLookupGeneration();
 
 // Makes a module current for the lifetime of the object and restores the previous one after
 // (a library's dialogs and templates are its own resources).
