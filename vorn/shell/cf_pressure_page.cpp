@@ -63,6 +63,7 @@ CString Title(unsigned titleId, const CString& unit) {
 
 BEGIN_MESSAGE_MAP(CCfvsPressureGrid, CZebGrid)
   ON_COMMAND(ID_ZEBGRID_DELETEROW, OnDeleteInitialKept)
+  ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 void CCfvsPressureGrid::CalculateRow(int row) {
@@ -74,6 +75,13 @@ void CCfvsPressureGrid::CalculateRow(int row) {
     const bool entered = vorn::HasValue(calculated.pressure);
     cumCf->SetContents(row, entered ? CumCfText(calculated.cumCf) : CString());
   }
+}
+
+void CCfvsPressureGrid::OnSize(UINT type, int cx, int cy) {
+  CZebGrid::OnSize(type, cx, cy);
+  if (cx <= 0 || GetColCount() == 0) return;
+  AdjustColSize(20);
+  ResizeRowHeightsToFit(CGXRange(0, 1, 0, GetColCount()));
 }
 
 BOOL CCfvsPressureGrid::OnEndEditing(ROWCOL row, ROWCOL column) {
@@ -147,8 +155,7 @@ BOOL CCfvsPressurePage::OnInitDialog() {
   m_bLoading = false;
   FillRows();
   OnOverburden();
-  m_grid.ResizeRowHeightsToFit(CGXRange(0, 1, 0, kCumCfColumn));
-  m_grid.AdjustColSize(20);
+  // The columns are sized when the grid has its size (OnSize).
   SetModified(FALSE);
   return TRUE;
 }

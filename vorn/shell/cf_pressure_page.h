@@ -26,6 +26,8 @@ class CCfvsPressureGrid : public CZebGrid {
   BOOL InsertRows(ROWCOL row, ROWCOL count, UINT flags = GX_INVALIDATE) override;
   // The initial state stays when it is among the rows selected for deletion.
   void OnDeleteInitialKept();
+  // The columns share the width the grid is given; the titles take their two lines.
+  void OnSize(UINT type, int cx, int cy);
 
  protected:
   DECLARE_MESSAGE_MAP()
