@@ -208,11 +208,7 @@ void CCfvsPressurePage::FillRows() {
 void CCfvsPressurePage::OnOverburden() {
   if (m_bLoading) return;
   const double pob = OverburdenPressure(ReadValue(m_tvdssEdit), ReadValue(m_gradientEdit));
-  if (vorn::HasValue(pob)) {
-    m_pobStatic = pob;
-  } else {
-    m_pobStatic.SetWindowText("");
-  }
+  ShowValue(m_pobStatic, pob);
   // Only the initial state follows; the other rows are recalculated as they are edited.
   SetCell(m_grid, 1, kNetObColumn, vorn::HasValue(pob) ? pob - m_dPi : vorn::kNoValue);
   SetCell(m_grid, 1, kPorFracColumn, 1.0);

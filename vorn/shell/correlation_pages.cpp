@@ -22,14 +22,6 @@ constexpr int kCwStatic = 1269;
 constexpr int kGasSaturatedCheck = 1037;
 constexpr int kViscosityEdit = 1263;
 
-void ShowStatic(CDoubleStatic& value, double v) {
-  if (vorn::HasValue(v)) {
-    value = v;
-  } else {
-    value.SetWindowText("");
-  }
-}
-
 }  // namespace
 
 // ---- Cf from porosity.
@@ -61,7 +53,7 @@ BOOL CCfCorrelationPage::OnInitDialog() {
 void CCfCorrelationPage::OnPorosity() {
   const double porosity = ReadValue(m_porosityEdit);
   m_dCf = porosity > 1.0 ? vorn::kNoValue : CorrelatedCf(porosity, m_nCorrelation);
-  ShowStatic(m_cfStatic, m_dCf);
+  ShowValue(m_cfStatic, m_dCf);
   SetModified(TRUE);
 }
 
@@ -120,7 +112,7 @@ void CCwDodsonStanding::OnChanged() {
   if (m_bLoading) return;
   m_nGasSaturated = IsDlgButtonChecked(kGasSaturatedCheck) ? 1 : 0;
   m_dCw = CorrelatedCw(ReadValue(m_salinityEdit), ReadValue(m_temperatureEdit), m_dPi, m_nGasSaturated);
-  ShowStatic(m_cwStatic, m_dCw);
+  ShowValue(m_cwStatic, m_dCw);
   SetModified(TRUE);
 }
 

@@ -67,6 +67,8 @@ TEST_F(CorrelationSheetsTest, TheCfTableCalculatesItsRowsAndReachesTheSavedFile)
   CString firstRow[3];
   CString pob;
   CString calculated[2][2];
+  BOOL pasted = FALSE;
+  CString pastedRow[2];
   OnCompressibilities([&](wxDialog& outer) {
     Choose(outer, kCfType, 1);
     buttonText = TextOf(outer, kCfButton);
@@ -87,6 +89,12 @@ TEST_F(CorrelationSheetsTest, TheCfTableCalculatesItsRowsAndReachesTheSavedFile)
       for (int r = 0; r < 2; ++r) {
         for (int c = 0; c < 2; ++c) calculated[r][c] = grid->GetValueRowCol(static_cast<ROWCOL>(r + 2), static_cast<ROWCOL>(c + 3));
       }
+      // A pasted row is calculated too.
+      grid->GetClipboard().SetText("6300\t0.99\r\n");
+      grid->SetCurrentCell(4, 1);
+      pasted = grid->Paste();
+      pastedRow[0] = grid->GetValueRowCol(4, 3);
+      pastedRow[1] = grid->GetValueRowCol(4, 4);
       SaveScreenshot(&dialog, "cf_table");
       Press(dialog, IDOK);
       return true;
@@ -106,14 +114,17 @@ TEST_F(CorrelationSheetsTest, TheCfTableCalculatesItsRowsAndReachesTheSavedFile)
   EXPECT_EQ(calculated[0][1], "4");
   EXPECT_EQ(calculated[1][0], "2200.");
   EXPECT_EQ(calculated[1][1], "5");
+  EXPECT_TRUE(pasted);
+  EXPECT_EQ(pastedRow[0], "1700.");
+  EXPECT_EQ(pastedRow[1].Left(6), "6.6666");
 
   const CReservoirData& data = vornCase.GetReservoirData();
   EXPECT_EQ(data.GetCfType(), CReservoirData::kCfVariable);
-  ASSERT_EQ(data.GetCfTableSize(), 3);
+  ASSERT_EQ(data.GetCfTableSize(), 4);
   EXPECT_EQ(data.GetCfTableRow(0)->GetNetOverburden(), 4800.0);
   EXPECT_EQ(data.GetCfTableRow(2)->GetPorosity(), 0.995);
   const std::string text = SavedText();
-  for (const char* line : {"\nCf Type=1\n", "\nCf Table Size=3\n"}) EXPECT_NE(text.find(line), std::string::npos) << line;
+  for (const char* line : {"\nCf Type=1\n", "\nCf Table Size=4\n"}) EXPECT_NE(text.find(line), std::string::npos) << line;
   EXPECT_NE(text.find("\nNet Overburden=5800"), std::string::npos);
 }
 
