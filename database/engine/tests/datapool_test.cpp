@@ -1,6 +1,7 @@
 // The Data Pool's own operations on a Data Pool and two permanent databases: the identifier
 // keys, the refresh from the permanent databases, the writes of curves, single values and
 // annotations, and the deletes of curves with the key rows of identifiers left without one.
+#include <functional>
 #include <memory>
 
 #include "dataobjects/annotation.h"
@@ -105,6 +106,39 @@ TEST_P(DatapoolTest, ARefreshCopiesThePermanentIdentifiersAndCurvesOfTheFilterCo
   const auto before = DumpDataPool(std::vector<std::string>{"perm_dbkeys", "avail_curve_list"});
   ASSERT_EQ(Refresh(), 0);
   EXPECT_EQ(DumpDataPool(std::vector<std::string>{"perm_dbkeys", "avail_curve_list"}), before);
+}
+
+// A status box that runs an action when it is given one line.
+class CTriggerStatusBox : public CRecordingStatusBox {
+ public:
+  CTriggerStatusBox(CString trigger, std::function<void()> action)
+      : trigger_(std::move(trigger)), action_(std::move(action)) {}
+  void UpdateStatusLine(const CString& text, int line) override {
+    CRecordingStatusBox::UpdateStatusLine(text, line);
+    if (!fired && text == trigger_) {
+      fired = true;
+      action_();
+    }
+  }
+  bool fired = false;
+
+ private:
+  CString trigger_;
+  std::function<void()> action_;
+};
+
+TEST_P(DatapoolTest, ARefreshWhoseSecondDatabaseLosesATableKeepsTheLastCopy) {
+  ASSERT_EQ(Refresh(), 0);
+  const std::vector<std::string> tables{"perm_dbkeys", "avail_curve_list"};
+  const auto before = DumpDataPool(tables);
+  // What a whole refresh would change.
+  RunOnPermanent("INSERT INTO well_info VALUES ('P4', 'NORTH', 'Pine 4', NULL, 'PR', 'OIL', NULL)");
+  // Shown when the first database's completions are counted, before the second is read.
+  CTriggerStatusBox box("Processed 0 records out of 3...", [this] { second_->RunScript("DROP TABLE interval_info"); });
+  EXPECT_EQ(Refresh(&box), CZebDb::kCaughtException);
+  EXPECT_TRUE(box.fired);
+  EXPECT_EQ(DumpDataPool(tables), before);
+  EXPECT_FALSE(messages_.Messages().empty());
 }
 
 TEST_P(DatapoolTest, ARefreshWithoutFilterCodesChangesNothing) {
@@ -245,6 +279,40 @@ TEST_P(DatapoolTest, ASystemCurveOfAPermanentIdentifierIsRefusedAndRegistersNoth
   EXPECT_EQ(QueryDataPool("SELECT completion_key, curve_name FROM completion_userdef_curves"),
             (Rows{{"P1", "MYCURVE"}}));
   EXPECT_EQ(Keys(), before[0]);
+}
+
+TEST_P(DatapoolTest, ACurveWriteThatFailsRegistersNoIdentifier) {
+  RunOnDataPool("DROP TABLE interval_userdef_curves");
+  const CDBKeyID n6("N6", "N/A", "New 6", 0, 0);
+  const CDBKeyID n7("N7", "Z1", "New 7 Z1", 1, 0);
+  bool thrown = false;
+  try {
+    Write({UserCurve("MYCURVE", n6), UserCurve("ZONECURVE", n7)});
+  } catch (CDBException* e) {
+    e->Delete();
+    thrown = true;
+  }
+  EXPECT_TRUE(thrown);
+  EXPECT_EQ(QueryDataPool("SELECT count(*) FROM datapool_dbkeys WHERE completion_key IN ('N6', 'N7')"),
+            (Rows{{"0"}}));
+  EXPECT_EQ(QueryDataPool("SELECT count(*) FROM completion_userdef_curves"), (Rows{{"0"}}));
+}
+
+TEST_P(DatapoolTest, ADeleteThatFailsHalfWayDeletesNothing) {
+  const CDBKeyID d2 = Completion("D2", 0);
+  ASSERT_EQ(Write({MonthlyCurve("OIL", d2, {{Day(2000, 1, 1), 30}})}), 0);
+  const auto before = DumpDataPool(std::vector<std::string>{"dp_monthly_production", "avail_curve_list", "datapool_dbkeys"});
+  // The values go first; clearing the flag then fails.
+  RunOnDataPool("DROP TABLE completion_pidata_xref");
+  CDBKeyID id(d2);
+  CString name = "OIL";
+  EXPECT_EQ(Pool().DeleteCurveDataInDP(id, name, nullptr), -1);
+  EXPECT_EQ(messages_.LastText().Left(41), "Error DELETING Curves from the Data Pool.");
+  EXPECT_EQ(DumpDataPool(std::vector<std::string>{"dp_monthly_production", "avail_curve_list", "datapool_dbkeys"}),
+            before);
+  EXPECT_EQ(Pool().DeleteAllCurvesInDP(name, 0, nullptr), -1);
+  EXPECT_EQ(DumpDataPool(std::vector<std::string>{"dp_monthly_production", "avail_curve_list", "datapool_dbkeys"}),
+            before);
 }
 
 TEST_P(DatapoolTest, ASingleValueWrittenTwiceIsOneRow) {
