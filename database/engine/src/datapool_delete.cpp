@@ -1,6 +1,8 @@
 // Deleting Data Pool curves, for one identifier or for all, with what the Data Pool keeps about
 // them: the cross-reference flags, the available-curve list and the key rows of identifiers
 // left without a curve. Each delete is one transaction: a failure deletes nothing.
+#include <cstring>
+
 #include "core/messages.h"
 #include "engine/curve_avail.h"
 #include "engine/database_link.h"
@@ -15,22 +17,8 @@
 
 namespace {
 
-bool IsPeriodicLetter(char type) {
-  switch (type) {
-    case 'D':
-    case 'I':
-    case 'J':
-    case 'P':
-    case 'Q':
-    case 'T':
-    case 'W':
-    case 'X':
-    case 'Z':
-      return true;
-    default:
-      return false;
-  }
-}
+// The letters of the curves that are one column of a periodic table.
+bool IsPeriodicLetter(char type) { return type != 0 && std::strchr("DIJPQTWXZ", type) != nullptr; }
 
 // The type letter of the curve in the available-curve list for the key kind, the Data Pool's
 // own entry first; FALSE when the list does not have it.

@@ -60,11 +60,24 @@ class CRefreshProgress {
   IStatusBox* status_;
 };
 
-// The rows of a table of a permanent database that the filter codes select, for the progress.
-long CountRows(CPermanentDb& db, const CString& table, const CString& filterColumn, const CStringArray& codes) {
-  CCountRec count(&db, "");
-  const CString column = "completion_key";
-  return count.CountInList(&table, &column, filterColumn, codes);
+// Walks the rows of a scan of a permanent database's table, showing the progress against the
+// rows the filter codes select there (counted only for a status box).
+template <class Rec, class Take>
+void ScanRows(Rec& rec, CPermanentDb& db, const CString& table, const CString& filterColumn, const CStringArray& codes,
+              const CRefreshProgress& progress, Take take) {
+  long total = 0;
+  if (progress.Shown()) {
+    CCountRec count(&db, "");
+    const CString column = "completion_key";
+    total = count.CountInList(&table, &column, filterColumn, codes);
+    progress.Processed(0, total);
+  }
+  rec.m_strSort = table + ".completion_key ASC";
+  rec.Open(CRecordset::forwardOnly, nullptr, CRecordset::readOnly);
+  for (long done = 0; !rec.IsEOF(); rec.MoveNext()) {
+    take();
+    if (++done % 10 == 0) progress.Processed(done, total);
+  }
 }
 
 }  // namespace
@@ -164,11 +177,6 @@ int CDatapool::RefreshDBKeyID(CPermDbArray* databases, CString* filterColumn, CS
       CPermanentDb* db = databases->GetAt(i);
       if (!db || !db->IsOpen()) continue;
       const int number = i + 1;
-      long total = 0;
-      if (progress.Shown()) {
-        total = CountRows(*db, w, f, filterCodes);
-        progress.Processed(0, total);
-      }
       {
         CCompletionKeyIdentifierRec rec(db, "");
         rec.SetTableName(w);
@@ -178,31 +186,20 @@ int CDatapool::RefreshDBKeyID(CPermDbArray* databases, CString* filterColumn, CS
         rec.m_strFrom = fromList;
         rec.m_strExtraCondition = joins;
         rec.PrepareColumns(m_pDatabaseLink->AreLocalNamesInWellInfoPresent() ? 1 : 0);
-        rec.m_strSort = w + ".completion_key ASC";
-        rec.Open(CRecordset::forwardOnly, nullptr, CRecordset::readOnly);
-        for (long done = 0; !rec.IsEOF(); rec.MoveNext()) {
+        ScanRows(rec, *db, w, f, filterCodes, progress, [&] {
           CString text;
           rec.BuildIdentifierText(text, kinds, locals, &useLocal, statuses, types);
           completions.push_back({number, rec.m_strWellKey, text});
-          if (++done % 10 == 0) progress.Processed(done, total);
-        }
+        });
       }
       if (!zones) continue;
       const CString& table = m_pDatabaseLink->GetIntervalInfoTableName();
-      if (progress.Shown()) {
-        total = CountRows(*db, table, f, filterCodes);
-        progress.Processed(0, total);
-      }
       CIntervalInfoRec rec(db, "");
       rec.SetTableName(table);
       rec.m_strColumnName = f;
       rec.m_Values.Copy(filterCodes);
-      rec.m_strSort = table + ".completion_key ASC";
-      rec.Open(CRecordset::forwardOnly, nullptr, CRecordset::readOnly);
-      for (long done = 0; !rec.IsEOF(); rec.MoveNext()) {
-        intervals.push_back({number, rec.m_strIntervalKey, rec.m_strIntervalZone});
-        if (++done % 10 == 0) progress.Processed(done, total);
-      }
+      ScanRows(rec, *db, table, f, filterCodes, progress,
+               [&] { intervals.push_back({number, rec.m_strIntervalKey, rec.m_strIntervalZone}); });
     }
     statuses.Clean();
     types.Clean();

@@ -1,54 +1,17 @@
 // A refresh of the Data Pool whose connection is lost while the new identifier rows are being
 // stored: on SQLite the connection is closed, on PostgreSQL the server (one of this test's own)
 // is stopped. The refresh reports a failure and the Data Pool keeps the copy of the last one.
-#include <functional>
-#include <memory>
-
 #include "engine/schema.h"
-#include "engine_fixture.h"
-#include "odbc_testing/dedicated_postgres.h"
-#include "odbc_testing/raw_query.h"
+#include "fault_fixture.h"
 
 namespace {
 
-using vorn::odbc::testing::CDedicatedPostgres;
 using vorn::odbc::testing::CScratchDatabase;
 
-class CCutAtLineStatusBox : public CRecordingStatusBox {
- public:
-  CCutAtLineStatusBox(CString trigger, std::function<void()> cut) : trigger_(std::move(trigger)), cut_(std::move(cut)) {}
-  void UpdateStatusLine(const CString& text, int line) override {
-    CRecordingStatusBox::UpdateStatusLine(text, line);
-    if (!fired && text == trigger_) {
-      fired = true;
-      cut_();
-    }
-  }
-  bool fired = false;
-
- private:
-  CString trigger_;
-  std::function<void()> cut_;
-};
-
-class DatapoolFaultTest : public ::testing::TestWithParam<Backend> {
+class DatapoolRefreshFaultTest : public DataPoolFaultTest {
  protected:
   void SetUp() override {
-    sink_ = std::make_unique<CScopedMessageSink>(&messages_);
-    auto* pool = new CDatapool;
-    if (GetParam() == Backend::SQLite) {
-      scratch_ = std::make_unique<CScratchDatabase>(Backend::SQLite);
-      CreateSchema(scratch_->Db(), DatabaseRole::DataPool);
-      scratch_->OpenAnother(*pool);
-    } else {
-      server_ = std::make_unique<CDedicatedPostgres>();
-      CDatabase setup;
-      setup.OpenEx(server_->ConnectString().c_str(), CDatabase::noOdbcDialog);
-      CreateSchema(setup, DatabaseRole::DataPool);
-      setup.Close();
-      pool->OpenEx(server_->ConnectString().c_str(), CDatabase::noOdbcDialog);
-    }
-    link_.SetDatapool(pool);
+    DataPoolFaultTest::SetUp();
     permanent_ = std::make_unique<CScratchDatabase>(GetParam());
     CreateSchema(permanent_->Db(), DatabaseRole::Permanent);
     permanent_->RunScript(
@@ -65,40 +28,20 @@ class DatapoolFaultTest : public ::testing::TestWithParam<Backend> {
   }
   void TearDown() override {
     dbs_.RemoveAll();
-    link_.DeleteDatabases();
+    DataPoolFaultTest::TearDown();
   }
 
-  CDatapool& Pool() { return *link_.GetDatapool(); }
   int Refresh(IStatusBox* status) {
     CString column = "field_code";
     return Pool().RefreshDBKeyID(&dbs_, &column, codes_, status);
   }
-  void Cut() {
-    if (server_) {
-      server_->Stop();
-    } else {
-      Pool().Close();
-    }
-  }
-  Rows Query(const std::string& sql) {
-    if (server_) {
-      server_->Start();
-      return Uniform(vorn::odbc::testing::RawQuery(server_->ConnectString(), "", sql));
-    }
-    return Uniform(scratch_->Query(sql));
-  }
 
-  CRecordingMessageSink messages_;
-  std::unique_ptr<CScopedMessageSink> sink_;
-  std::unique_ptr<CScratchDatabase> scratch_;
-  std::unique_ptr<CDedicatedPostgres> server_;
   std::unique_ptr<CScratchDatabase> permanent_;
-  CDatabaseLink link_;
   CPermDbArray dbs_;  // the link's, not owned here
   CStringArray codes_;
 };
 
-TEST_P(DatapoolFaultTest, ARefreshThatLosesTheDataPoolHalfWayKeepsTheLastCopy) {
+TEST_P(DatapoolRefreshFaultTest, ARefreshThatLosesTheDataPoolHalfWayKeepsTheLastCopy) {
   ASSERT_EQ(Refresh(nullptr), 0);
   const std::string keys = "SELECT database_num, completion_key, zone_code, db_identifier FROM perm_dbkeys ORDER BY 2, 3";
   const std::string curves = "SELECT curve_name, dbndx_type FROM avail_curve_list ORDER BY 1, 2";
@@ -107,7 +50,7 @@ TEST_P(DatapoolFaultTest, ARefreshThatLosesTheDataPoolHalfWayKeepsTheLastCopy) {
   ASSERT_EQ(keysBefore.size(), 2u);
   permanent_->RunScript("INSERT INTO well_info VALUES ('P2', 'NORTH', 'Pine 2', NULL, 'SI', 'GAS', NULL)");
   // By then the completion rows are stored, uncommitted.
-  CCutAtLineStatusBox box("Adding Interval Records to the Data Pool...", [this] { Cut(); });
+  CTriggerStatusBox box("Adding Interval Records to the Data Pool...", [this] { Cut(); });
   int result = 0;
   try {
     result = Refresh(&box);
@@ -121,7 +64,7 @@ TEST_P(DatapoolFaultTest, ARefreshThatLosesTheDataPoolHalfWayKeepsTheLastCopy) {
   EXPECT_EQ(Query(curves), curvesBefore);
 }
 
-INSTANTIATE_TEST_SUITE_P(Databases, DatapoolFaultTest, ::testing::ValuesIn(vorn::odbc::testing::AllBackends()),
+INSTANTIATE_TEST_SUITE_P(Databases, DatapoolRefreshFaultTest, ::testing::ValuesIn(vorn::odbc::testing::AllBackends()),
                          [](const auto& info) { return std::string(vorn::odbc::testing::BackendName(info.param)); });
 
 }  // namespace

@@ -1,7 +1,6 @@
 // The Data Pool's own operations on a Data Pool and two permanent databases: the identifier
 // keys, the refresh from the permanent databases, the writes of curves, single values and
 // annotations, and the deletes of curves with the key rows of identifiers left without one.
-#include <functional>
 #include <memory>
 
 #include "dataobjects/annotation.h"
@@ -107,25 +106,6 @@ TEST_P(DatapoolTest, ARefreshCopiesThePermanentIdentifiersAndCurvesOfTheFilterCo
   ASSERT_EQ(Refresh(), 0);
   EXPECT_EQ(DumpDataPool(std::vector<std::string>{"perm_dbkeys", "avail_curve_list"}), before);
 }
-
-// A status box that runs an action when it is given one line.
-class CTriggerStatusBox : public CRecordingStatusBox {
- public:
-  CTriggerStatusBox(CString trigger, std::function<void()> action)
-      : trigger_(std::move(trigger)), action_(std::move(action)) {}
-  void UpdateStatusLine(const CString& text, int line) override {
-    CRecordingStatusBox::UpdateStatusLine(text, line);
-    if (!fired && text == trigger_) {
-      fired = true;
-      action_();
-    }
-  }
-  bool fired = false;
-
- private:
-  CString trigger_;
-  std::function<void()> action_;
-};
 
 TEST_P(DatapoolTest, ARefreshWhoseSecondDatabaseLosesATableKeepsTheLastCopy) {
   ASSERT_EQ(Refresh(), 0);
