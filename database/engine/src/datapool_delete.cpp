@@ -175,19 +175,23 @@ void CDatapool::RebuildAvailableCurveList() {
   if (intervals) GetAllDataPoolCurveNames(found, 1);
   m_pDatabaseLink->GetCalculatedCurveNamesSelected(found, 0);
   if (intervals) m_pDatabaseLink->GetCalculatedCurveNamesSelected(found, 1);
+  if (ReplaceAvailableCurveList(found) != 0) {
+    AfxThrowDBException(AFX_SQL_ERROR, "HY000", "The list of available curves could not be rebuilt.");
+  }
+}
+
+int CDatapool::ReplaceAvailableCurveList(const CCurveNameArray& names) {
   // One row per name, key kind and index type: the table's key.
   CCurveNameArray list;
-  for (int i = 0; i < found.GetSize(); ++i) {
-    const CCurveName& n = *found[i];
+  for (int i = 0; i < names.GetSize(); ++i) {
+    const CCurveName& n = *names[i];
     list.AddNewDistinctCurve(n.GetName(), n.GetType(), n.GetDBKeyType(), n.GetDescription(), n.GetDBNdxType());
   }
   ExecuteSQL("DELETE FROM avail_curve_list");
   CCurveAvail writer(this, "");
   writer.m_strFilter = "1 = 0";
   writer.Open(CRecordset::snapshot, nullptr, CRecordset::none);
-  if (writer.WriteCurveNames(list) != 0) {
-    AfxThrowDBException(AFX_SQL_ERROR, "HY000", "The list of available curves could not be rebuilt.");
-  }
+  return writer.WriteCurveNames(list);
 }
 
 BOOL CDatapool::DeleteKeyIfNoCurveLeft(const CDBKeyID& identifier) {

@@ -9,7 +9,6 @@
 
 #include "core/messages.h"
 #include "engine/count_records.h"
-#include "engine/curve_avail.h"
 #include "engine/database_link.h"
 #include "engine/datapool.h"
 #include "engine/db_library.h"
@@ -77,6 +76,58 @@ void ScanRows(Rec& rec, CPermanentDb& db, const CString& table, const CString& f
   for (long done = 0; !rec.IsEOF(); rec.MoveNext()) {
     take();
     if (++done % 10 == 0) progress.Processed(done, total);
+  }
+}
+
+// Stores the remembered identifiers in perm_dbkeys, inside the caller's transaction: the
+// completions, then the intervals with their completion's text.
+void StoreIdentifiers(CDatapool& pool, const std::vector<RememberedCompletion>& completions,
+                      const std::vector<RememberedInterval>& intervals, BOOL zones, const CRefreshProgress& progress) {
+  progress.Show("Adding Completion Records to the Data Pool...", 1);
+  CDBKeyIDRec rec(&pool, "");
+  rec.m_nZoneFlag = zones ? 1 : 0;
+  rec.SetFieldCount(zones ? 5 : 4);
+  rec.m_strFilter = "1 = 0";
+  rec.Open(CRecordset::snapshot, nullptr, CRecordset::appendOnly);
+  long failed = 0;
+  auto store = [&](int number, const CString& key, const CString& zone, const CString& text, int type, long at,
+                   long of) {
+    rec.AddNew();
+    rec.m_nDatabaseNum = number;
+    rec.m_strCompletionKey = key;
+    rec.m_strZoneCode = zone;
+    rec.m_strIdentifier = text;
+    rec.m_nKeyType = type;
+    if (!rec.Update()) {
+      ++failed;
+    } else if (at % 10 == 0) {
+      progress.Processed(at, of);
+    }
+  };
+  const long completionCount = static_cast<long>(completions.size());
+  for (long i = 0; i < completionCount; ++i) {
+    const RememberedCompletion& c = completions[static_cast<std::size_t>(i)];
+    store(c.databaseNum, c.completionKey, "N/A", c.identifier, 0, i + 1, completionCount);
+  }
+  if (!intervals.empty()) {
+    progress.Show("Adding Interval Records to the Data Pool...", 1);
+    const long intervalCount = static_cast<long>(intervals.size());
+    // The text of an interval's completion, of whichever database first has its key.
+    std::map<std::string, CString> textOfKey;
+    for (const RememberedCompletion& c : completions) textOfKey.emplace(c.completionKey.str(), c.identifier);
+    for (long i = 0; i < intervalCount; ++i) {
+      const RememberedInterval& z = intervals[static_cast<std::size_t>(i)];
+      const auto known = textOfKey.find(z.completionKey.str());
+      const CString text = known != textOfKey.end() ? known->second : CString(">> UNKNOW COMPLETION_KEY <<");
+      store(z.databaseNum, z.completionKey, z.zoneCode, text + " :: " + z.zoneCode, 1, i + 1, intervalCount);
+    }
+  }
+  rec.Close();
+  if (failed > 0) {
+    CString text;
+    LoadDllString(text, 9);
+    text.AppendFormat("%ld", failed);
+    AfxMessageBox(text, MB_OK);
   }
 }
 
@@ -205,18 +256,13 @@ int CDatapool::RefreshDBKeyID(CPermDbArray* databases, CString* filterColumn, CS
     types.Clean();
     progress.ShowString(36, 2);
     // The Data Pool's own curves, each permanent database's of the filter codes, the calculated.
-    CCurveNameArray found;
-    GetAvailableCurveNames(found, filterCodes);
+    GetAvailableCurveNames(curves, filterCodes);
     for (int i = 0; i < count; ++i) {
       CPermanentDb* db = databases->GetAt(i);
-      if (db && db->IsOpen()) db->GetAvailableCurveNames(found, filterCodes);
+      if (db && db->IsOpen()) db->GetAvailableCurveNames(curves, filterCodes);
     }
-    m_pDatabaseLink->GetCalculatedCurveNamesSelected(found, 0);
-    if (zones) m_pDatabaseLink->GetCalculatedCurveNamesSelected(found, 1);
-    for (int i = 0; i < found.GetSize(); ++i) {
-      const CCurveName& n = *found[i];
-      curves.AddNewDistinctCurve(n.GetName(), n.GetType(), n.GetDBKeyType(), n.GetDescription(), n.GetDBNdxType());
-    }
+    m_pDatabaseLink->GetCalculatedCurveNamesSelected(curves, 0);
+    if (zones) m_pDatabaseLink->GetCalculatedCurveNamesSelected(curves, 1);
 
     CWriteTransaction transaction(*this);
     progress.ShowString(37, 2);
@@ -227,60 +273,10 @@ int CDatapool::RefreshDBKeyID(CPermDbArray* databases, CString* filterColumn, CS
       AfxMessageBox("Could Not Delete the DataPool Table:perm_dbkeys - RefreshDBKeyID()", MB_OK);
       return -21;
     }
-    progress.Show("Adding Completion Records to the Data Pool...", 1);
-    CDBKeyIDRec rec(this, "");
-    rec.m_nZoneFlag = zones ? 1 : 0;
-    rec.SetFieldCount(zones ? 5 : 4);
-    rec.m_strFilter = "1 = 0";
-    rec.Open(CRecordset::snapshot, nullptr, CRecordset::appendOnly);
-    long failed = 0;
-    auto store = [&](int number, const CString& key, const CString& zone, const CString& text, int type, long at,
-                     long of) {
-      rec.AddNew();
-      rec.m_nDatabaseNum = number;
-      rec.m_strCompletionKey = key;
-      rec.m_strZoneCode = zone;
-      rec.m_strIdentifier = text;
-      rec.m_nKeyType = type;
-      if (!rec.Update()) {
-        ++failed;
-      } else if (at % 10 == 0) {
-        progress.Processed(at, of);
-      }
-    };
-    const long completionCount = static_cast<long>(completions.size());
-    for (long i = 0; i < completionCount; ++i) {
-      const RememberedCompletion& c = completions[static_cast<std::size_t>(i)];
-      store(c.databaseNum, c.completionKey, "N/A", c.identifier, 0, i + 1, completionCount);
-    }
-    if (!intervals.empty()) {
-      progress.Show("Adding Interval Records to the Data Pool...", 1);
-      const long intervalCount = static_cast<long>(intervals.size());
-      // The text of an interval's completion, of whichever database first has its key.
-      std::map<std::string, CString> textOfKey;
-      for (const RememberedCompletion& c : completions) textOfKey.emplace(c.completionKey.str(), c.identifier);
-      for (long i = 0; i < intervalCount; ++i) {
-        const RememberedInterval& z = intervals[static_cast<std::size_t>(i)];
-        const auto known = textOfKey.find(z.completionKey.str());
-        const CString text = known != textOfKey.end() ? known->second : CString(">> UNKNOW COMPLETION_KEY <<");
-        store(z.databaseNum, z.completionKey, z.zoneCode, text + " :: " + z.zoneCode, 1, i + 1, intervalCount);
-      }
-    }
-    rec.Close();
-    if (failed > 0) {
-      CString text;
-      LoadDllString(text, 9);
-      text.AppendFormat("%ld", failed);
-      AfxMessageBox(text, MB_OK);
-    }
-    ExecuteSQL("DELETE FROM avail_curve_list");
-    CCurveAvail list(this, "");
-    list.m_strFilter = "1 = 0";
-    list.Open(CRecordset::snapshot, nullptr, CRecordset::none);
-    const int result = list.WriteCurveNames(curves);
+    StoreIdentifiers(*this, completions, intervals, zones, progress);
+    const int result = ReplaceAvailableCurveList(curves);
     // A list that is not whole is not kept, and neither are the keys that go with it.
     if (result != 0) return result;
-    list.Close();
     transaction.Commit();
     return result;
   } catch (CException* e) {

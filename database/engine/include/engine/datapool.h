@@ -88,6 +88,9 @@ class CDatapool : public CZebDb {
   // Replaces avail_curve_list by the permanent databases' entries it holds, the Data Pool's own
   // curves and the calculated curves, inside the caller's transaction.
   void RebuildAvailableCurveList();
+  // Replaces avail_curve_list by the names, each name, key kind and index type once, inside the
+  // caller's transaction: 0, or -2 when rows could not be written (reported).
+  int ReplaceAvailableCurveList(const CCurveNameArray& names);
   // Deletes the key row of a Data Pool identifier that has no curve left: TRUE when it went.
   BOOL DeleteKeyIfNoCurveLeft(const CDBKeyID& identifier);
 };
