@@ -148,8 +148,9 @@ int CDatapool::LoadIdentifierConstructionInfo(CString& selectList, CString& from
     const int found = xrefs.FindXRefInfo(*name, 2);
     if (found < 0) continue;
     const CXRefTableInfo& x = *xrefs.GetAt(found);
+    // Local names come from a part's table: a plain column reads no local-name column.
     parts.push_back({x.GetColumnName(), x.GetTableName(), x.GetIdentColumn(), x.GetLocalNameColumn(),
-                     x.HasTable() ? 1 : 0, x.HasLocalName() ? 1 : 0, x.GetFilterCodeFlag()});
+                     x.HasTable() ? 1 : 0, x.HasTable() && x.HasLocalName() ? 1 : 0, x.GetFilterCodeFlag()});
   }
   if (useLocalNames) *useLocalNames = rule.m_nUseLocalNames ? 1 : 0;
   const CString& w = m_pDatabaseLink->GetWellInfoTableName();

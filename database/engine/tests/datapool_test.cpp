@@ -173,6 +173,17 @@ TEST_P(DatapoolTest, TheIdentifierConstructionNamesItsTablesOnce) {
             (Rows{{"Quail 1"}}));
 }
 
+TEST_P(DatapoolTest, APlainColumnWithALocalNameColumnIsReadAlone) {
+  RunOnDataPool(
+      "INSERT INTO well_identifier_info VALUES ('Status Code', 'well_status_code', NULL, NULL, 'local_well_type_code', "
+      "0, 0);"
+      "UPDATE zeb_info SET info_value = 'Status Code|Completion Key;1' WHERE info_id = 'identifier_construction'");
+  link_.LoadDescriptions();
+  ASSERT_EQ(Refresh(), 0);
+  EXPECT_EQ(QueryDataPool("SELECT completion_key, db_identifier FROM perm_dbkeys WHERE dbkey_type = 0 ORDER BY 1"),
+            (Rows{{"P1", "PR|P1"}, {"P2", "SI|P2"}, {"Q1", "PR|Q1"}}));
+}
+
 TEST_P(DatapoolTest, IdentifiersComePermanentFirstThenTheDataPoolsOwn) {
   CDBKeyIDArray ids;
   ASSERT_EQ(Pool().GetAllDBKeyIDs(ids), 0);
