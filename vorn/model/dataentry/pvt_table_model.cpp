@@ -78,7 +78,10 @@ std::vector<EColumnSort> PVTGridSorts(EPVTGrid grid, EColumnSort pressureOrder, 
     }
     case EPVTGrid::kOil:
     case EPVTGrid::kFlashDiff: {
-      const EColumnSort values = calcBo ? kSortDescendingNoDuplicates : kSortNone;
+      // Bo and Rs fall with the pressure, whichever way the table is typed.
+      const EColumnSort values = !calcBo ? kSortNone
+                                 : pressureOrder == kSortAscendingNoDuplicates ? kSortAscendingNoDuplicates
+                                                                               : kSortDescendingNoDuplicates;
       return {pressureOrder, values, values};
     }
     case EPVTGrid::kWater: return {pressureOrder, kSortNone};

@@ -44,7 +44,7 @@ std::vector<CPVTColumnSpec> PVTGridColumns(EPVTGrid grid, bool retrogradeGas);
 // duplicates when above, the plain no-duplicates order when equal (or with one row).
 EColumnSort PressureOrder(const std::vector<CPVTTableRow>& rows);
 // The sort order of each column when storing: the pressures' order, the gas Bg opposite to it,
-// oil Bo and Rs strictly falling when Calc Bo is set.
+// oil Bo and Rs strictly falling with the pressure when Calc Bo is set.
 std::vector<EColumnSort> PVTGridSorts(EPVTGrid grid, EColumnSort pressureOrder, int calcBo);
 
 // ---- The gas grid's calculated column (no value when an input is missing or not positive).

@@ -213,6 +213,8 @@ TEST_F(PVTPagesTest, TheColumnsSortsFollowThePressureOrder) {
   EXPECT_EQ(PVTGridSorts(EPVTGrid::kOil, kSortAscendingNoDuplicates, 0), (S{kSortAscendingNoDuplicates, kSortNone, kSortNone}));
   EXPECT_EQ(PVTGridSorts(EPVTGrid::kOil, kSortDescendingNoDuplicates, 1),
             (S{kSortDescendingNoDuplicates, kSortDescendingNoDuplicates, kSortDescendingNoDuplicates}));
+  EXPECT_EQ(PVTGridSorts(EPVTGrid::kFlashDiff, kSortAscendingNoDuplicates, 1),
+            (S{kSortAscendingNoDuplicates, kSortAscendingNoDuplicates, kSortAscendingNoDuplicates}));
   EXPECT_EQ(PVTGridSorts(EPVTGrid::kWater, kSortNoDuplicates, 1), (S{kSortNoDuplicates, kSortNone}));
   const auto retrograde = PVTGridColumns(EPVTGrid::kGas, true);
   EXPECT_STREQ(retrograde[1].title, "2-Phase Bg\n(RB/Mscf)");
