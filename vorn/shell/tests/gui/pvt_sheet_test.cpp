@@ -11,6 +11,8 @@
 #include "model/case/vorn_case.h"
 #include "model/history/pressure.h"
 #include "program_fixture.h"
+#include "shell/pvt_data_pages.h"
+#include "shell/pvt_fluid_pages.h"
 #include "shell/pvt_grids.h"
 #include "shell/shell_ids.h"
 #include "ui/propsheet.h"
@@ -174,6 +176,98 @@ TEST_F(PVTSheetTest, ARefusedTableKeepsTheSheetOpenWithItsMessageAndTheProjectAs
   EXPECT_EQ(messages_.LastText(), "Pb of 3200 needs to be entered in the Oil Table.");
   EXPECT_FALSE(Project()->IsModified());
   EXPECT_EQ(SavedText("after.vrn"), before);
+}
+
+TEST_F(PVTSheetTest, EveryChoiceBringsItsPageAndEachPageCommitsWhatWasTyped) {
+  OpenExample("black_oil_gas_cap.vrn");
+  CVornCase& vornCase = *Project()->GetCase(0);
+  // A choice made on the options page as the user makes it: the selection and its notification.
+  auto choose = [](wxDialog& dialog, int id, int index) {
+    auto* combo = static_cast<CComboBox*>(Control(dialog, id));
+    combo->SetCurSel(index);
+    combo->GetParent()->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), CBN_SELCHANGE),
+                                    reinterpret_cast<LPARAM>(combo->GetSafeHwnd()));
+  };
+  auto page = [](wxDialog& dialog, int index) { return SheetOf(dialog)->GetPage(index); };
+  std::vector<CString> captions;
+  ModalDriver driver;
+  driver.Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
+    if (!SheetOf(dialog)) return false;
+    choose(dialog, 1015, 0);  // flash and differential data
+    choose(dialog, 1181, 2);  // Tpc and Ppc from a composition
+    choose(dialog, 1001, 0);  // Bw against pressure
+    captions = PageCaptions(*SheetOf(dialog));
+    EXPECT_NE(dynamic_cast<CTpcPpcCompositionPage*>(page(dialog, 1)), nullptr);
+    EXPECT_NE(dynamic_cast<CBoFlashDiffCorrelationPage*>(page(dialog, 2)), nullptr);
+    EXPECT_NE(dynamic_cast<CPVTWaterDataPage*>(page(dialog, 3)), nullptr);
+    SheetOf(dialog)->SetActivePage(1);
+    return true;
+  })).Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
+    if (!Control(dialog, 1149)) return false;
+    const std::pair<int, const char*> typed[] = {{1141, "1"}, {1142, "0"}, {1143, "2"}, {1149, "90"}, {1150, "5"}, {1151, "2"}};
+    for (const auto& [id, text] : typed) Control(dialog, id)->SetWindowText(text);
+    SaveScreenshot(&dialog, "pvt_gas_composition");
+    SheetOf(dialog)->SetActivePage(2);
+    return true;
+  })).Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
+    if (!Control(dialog, 1124)) return false;
+    Control(dialog, 1124)->SetWindowText("1.45");
+    Control(dialog, 1125)->SetWindowText("0.75");
+    auto* grid = dynamic_cast<CPVTTableGrid*>(Control(dialog, 1128));
+    if (!grid) return false;
+    const CString rows[][3] = {{"3200", "1.42", "0.73"}, {"2400", "1.33", "0.51"}, {"1600", "1.26", "0.36"}};
+    grid->SetRowCount(3);
+    for (int r = 0; r < 3; ++r)
+      for (int c = 0; c < 3; ++c) grid->GetColAttrib(c + 1)->SetContents(r + 1, rows[r][c]);
+    return true;
+  })).Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
+    SaveScreenshot(&dialog, "pvt_oil_flash_diff");
+    SheetOf(dialog)->SetActivePage(3);
+    return true;
+  })).Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
+    auto* grid = dynamic_cast<CPVTWaterGrid*>(Control(dialog, 1022));
+    if (!grid) return false;
+    grid->SetRowCount(2);
+    const CString rows[][2] = {{"3200", "1.02"}, {"1000", "1.03"}};
+    for (int r = 0; r < 2; ++r)
+      for (int c = 0; c < 2; ++c) grid->GetColAttrib(c + 1)->SetContents(r + 1, rows[r][c]);
+    SheetOf(dialog)->SetActivePage(0);
+    return true;
+  })).Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
+    // Back on the options page: the oil correlations bring their page, Standing without the
+    // separator; the specified Tpc and Ppc page and the water correlation page follow.
+    choose(dialog, 1015, 3);
+    choose(dialog, 1181, 0);
+    choose(dialog, 1001, 1);
+    EXPECT_NE(dynamic_cast<CTpcPpcSpecifyPage*>(page(dialog, 1)), nullptr);
+    auto* oil = dynamic_cast<CStandingVasquezBeggsPage*>(page(dialog, 2));
+    EXPECT_NE(oil, nullptr);
+    EXPECT_EQ(oil ? oil->m_bSeparator : -1, 0);
+    EXPECT_NE(dynamic_cast<CPVTWaterNumberePage*>(page(dialog, 3)), nullptr);
+    // And back to the tables, which the working copy kept.
+    choose(dialog, 1015, 0);
+    choose(dialog, 1181, 2);
+    choose(dialog, 1001, 0);
+    Press(dialog, IDOK);
+    return true;
+  }));
+  driver.Start();
+  Command(ID_EDIT_PVT);
+  Pump(50);
+  ASSERT_TRUE(driver.Finished());
+  EXPECT_TRUE(messages_.Messages().empty()) << messages_.LastText().GetString();
+  EXPECT_EQ(captions, (std::vector<CString>{"Options", "Gas", "Oil", "Water"}));
+  const CPVTData& pvt = vornCase.GetPVTData();
+  EXPECT_EQ(pvt.GetOilFVFCor(), OILFVF_FLASH_DIFF_TABLE);
+  EXPECT_EQ(pvt.GetGasType(), GAS_COMPOSITION);
+  EXPECT_EQ(pvt.GetWtrFVFCor(), -1);
+  EXPECT_DOUBLE_EQ(pvt.GetC1(), 0.9);
+  EXPECT_GT(pvt.GetTc(), 300.0);
+  EXPECT_EQ(pvt.GetFlashBob(), 1.45);
+  EXPECT_EQ(pvt.GetDiffBob(), 1.42);
+  ASSERT_NE(pvt.GetBwCalcTable(), nullptr);
+  EXPECT_EQ(pvt.GetBwCalcTable()->GetRowCount(), 2);
+  EXPECT_TRUE(Project()->IsModified());
 }
 
 }  // namespace
