@@ -169,6 +169,8 @@ CPropertyPage* CPVTOptionsPage::PageOf(const CPVTPageChoice& choice) {
 void CPVTOptionsPage::RebuildPages() {
   const int type = ReservoirType();
   const std::vector<CPVTPageChoice> choices = PVTPageSet(type, m_nOilIndex, m_nBgZIndex, m_nTpcPpcIndex, m_nBwIndex);
+  // Tpc and Ppc matter only to the Z-factor correlation.
+  Enable(kTpcPpcCombo, choices.front().page != EPVTPage::kGasTable);
   // The initial-conditions combo offers the GOR only with a correlation.
   if (CComboBox* combo = InitialConditionsCombo()) {
     if (OilFVFCorOfIndex(m_nOilIndex) < 0) {

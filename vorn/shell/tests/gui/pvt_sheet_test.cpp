@@ -44,6 +44,12 @@ class PVTSheetTest : public ProgramTest {
   static void Press(wxDialog& dialog, int id) {
     CWnd::FromWxWindow(&dialog)->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED), 0);
   }
+  // Types rows of cell texts into a grid from row 1.
+  static void TypeRows(CZebGrid& grid, const std::vector<std::vector<CString>>& rows) {
+    grid.SetRowCount(ROWCOL(rows.size()));
+    for (size_t r = 0; r < rows.size(); ++r)
+      for (size_t c = 0; c < rows[r].size(); ++c) grid.GetColAttrib(int(c) + 1)->SetContents(int(r) + 1, rows[r][c]);
+  }
   static std::vector<CString> PageCaptions(CPropertySheet& sheet) {
     std::vector<CString> captions;
     for (int i = 0; i < sheet.GetPageCount(); ++i) captions.push_back(sheet.GetPage(i)->GetCaption());
@@ -79,9 +85,7 @@ class PVTSheetTest : public ProgramTest {
       if (!grid) return false;
       EXPECT_EQ(SheetOf(dialog)->GetActiveIndex(), 2);
       EXPECT_EQ(static_cast<wxNotebook*>(SheetOf(dialog)->GetTabControl()->GetWxWindow())->GetSelection(), 2);
-      grid->SetRowCount(ROWCOL(rows.size()));
-      for (size_t r = 0; r < rows.size(); ++r)
-        for (size_t c = 0; c < rows[r].size(); ++c) grid->GetColAttrib(int(c) + 1)->SetContents(int(r) + 1, rows[r][c]);
+      TypeRows(*grid, rows);
       SaveScreenshot(&dialog, "pvt_oil_table");
       Press(dialog, IDOK);
       return true;
@@ -215,10 +219,7 @@ TEST_F(PVTSheetTest, EveryChoiceBringsItsPageAndEachPageCommitsWhatWasTyped) {
     Control(dialog, 1125)->SetWindowText("0.75");
     auto* grid = dynamic_cast<CPVTTableGrid*>(Control(dialog, 1128));
     if (!grid) return false;
-    const CString rows[][3] = {{"3200", "1.42", "0.73"}, {"2400", "1.33", "0.51"}, {"1600", "1.26", "0.36"}};
-    grid->SetRowCount(3);
-    for (int r = 0; r < 3; ++r)
-      for (int c = 0; c < 3; ++c) grid->GetColAttrib(c + 1)->SetContents(r + 1, rows[r][c]);
+    TypeRows(*grid, {{"3200", "1.42", "0.73"}, {"2400", "1.33", "0.51"}, {"1600", "1.26", "0.36"}});
     return true;
   })).Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
     SaveScreenshot(&dialog, "pvt_oil_flash_diff");
@@ -227,10 +228,7 @@ TEST_F(PVTSheetTest, EveryChoiceBringsItsPageAndEachPageCommitsWhatWasTyped) {
   })).Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
     auto* grid = dynamic_cast<CPVTWaterGrid*>(Control(dialog, 1022));
     if (!grid) return false;
-    grid->SetRowCount(2);
-    const CString rows[][2] = {{"3200", "1.02"}, {"1000", "1.03"}};
-    for (int r = 0; r < 2; ++r)
-      for (int c = 0; c < 2; ++c) grid->GetColAttrib(c + 1)->SetContents(r + 1, rows[r][c]);
+    TypeRows(*grid, {{"3200", "1.02"}, {"1000", "1.03"}});
     SheetOf(dialog)->SetActivePage(0);
     return true;
   })).Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
