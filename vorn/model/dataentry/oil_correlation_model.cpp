@@ -17,11 +17,12 @@ COilCorrelationEntry OilCorrelationOf(const CPVTData& pvt) {
 }
 
 void StoreOilCorrelation(CPVTData& work, const COilCorrelationEntry& entry, bool separator) {
-  work.SetSGg(entry.gasGravity);
-  work.SetAPI(entry.oilAPI);
+  // A blank edit keeps what the fluid had: the correlations need every input.
+  if (vorn::HasValue(entry.gasGravity)) work.SetSGg(entry.gasGravity);
+  if (vorn::HasValue(entry.oilAPI)) work.SetAPI(entry.oilAPI);
   if (separator) {
-    work.SetSepTemp(entry.separatorTemperature);
-    work.SetSepPres(entry.separatorPsig + kAtmosphere);
+    if (vorn::HasValue(entry.separatorTemperature)) work.SetSepTemp(entry.separatorTemperature);
+    if (vorn::HasValue(entry.separatorPsig)) work.SetSepPres(entry.separatorPsig + kAtmosphere);
   }
   if (work.GetSpecOilCond() == 0) {
     const double gor = SolutionGORAt(work, work.GetOilFVFCor(), work.GetPb());

@@ -18,8 +18,8 @@ struct COilCorrelationEntry {
   double separatorTemperature = 0.0;
 };
 COilCorrelationEntry OilCorrelationOf(const CPVTData& pvt);
-// The gravities, the separator only with its fields shown; a given bubble point gives the
-// initial producing GOR of the new gravities.
+// The gravities, the separator only with its fields shown (a blank edit keeps the value); a
+// given bubble point gives the initial producing GOR of the new gravities.
 void StoreOilCorrelation(CPVTData& work, const COilCorrelationEntry& entry, bool separator);
 
 // Bof, then Rsf: an empty Bof takes the focus without a message, an empty Rsf says so.

@@ -154,7 +154,8 @@ CPageCommit StoreOptions(CPVTData& work, int reservoirType, const CPVTOptionsEnt
     work.SetCondensateGravity(IsMissing(entry.condensateAPI) ? -1.0 : entry.condensateAPI);
   }
   work.SetTempF(IsMissing(entry.temperature) ? -1.0 : entry.temperature);
-  work.SetStdPressure(entry.standardPressure);
+  // A blank standard pressure keeps the one the fluid had.
+  if (!IsMissing(entry.standardPressure)) work.SetStdPressure(entry.standardPressure);
   if (vorn::HasValue(entry.coPerMMpsi)) work.SetSpecifiedCo(entry.coPerMMpsi / kPerMMpsi);
   work.SetCalcBo(entry.calcBo);
   if (reservoirType == CVornDoc::kBlackOil) {

@@ -303,6 +303,10 @@ TEST_F(PVTPagesTest, TheStandingChoiceLeavesTheSeparatorAsItWas) {
   EXPECT_EQ(work.GetSepPres(), 14.7);
   EXPECT_EQ(work.GetSepTemp(), 70.0);
   EXPECT_EQ(OilCorrelationOf(work).separatorPsig, 0.0);
+  // A blank gravity keeps the one the fluid had.
+  StoreOilCorrelation(work, {vorn::kNoValue, 0.7, 0.0, 70.0}, true);
+  EXPECT_EQ(work.GetAPI(), 30.0);
+  EXPECT_EQ(work.GetSGg(), 0.7);
 }
 
 }  // namespace
