@@ -14,6 +14,7 @@
 
 #include "analyses/reports/vorn_report.h"
 #include "case_fixture.h"
+#include "example_variants.h"
 #include "engine_fixture.h"
 #include "general/banded_report.h"
 #include "general/report_file.h"
@@ -87,36 +88,10 @@ class ReportTest : public vorn::model::testing::ModelTest {
     vorn::model::testing::UseOilWellTables(wells, 400.0, 3600.0);
   }
 
-  // Condensate with every gas: 40 Mscf/STB of a 55 °API condensate; elapsed days.
-  void MakeWetGas(CVornCase& vornCase) {
-    doc_.SetReservoirType(CVornDoc::kWetGas);
-    doc_.SetTimeType(CVornDoc::kElapsedDays);
-    CPVTData& pvt = vornCase.GetPVTData();
-    pvt.SetGOR(40.0);
-    pvt.SetCondensateGravity(55.0);
-    CProductionArray& production = vornCase.GetProductionArray();
-    for (int i = 0; i < production.GetSize(); ++i) {
-      CProduction& record = *production.GetAt(i);
-      record.SetNp(record.GetGp() * 1000.0 / 40.0 / 1000.0);
-    }
-  }
-
-  // No gas cap: one production record per pressure entry at the solution GOR of Pi, with
-  // Np Bt = N (Eo + Efwo).
+  void MakeWetGas(CVornCase& vornCase) { vorn::model::testing::MakeWetGas(doc_, vornCase); }
   void RemoveGasCap(CVornCase& vornCase) {
-    doc_.SetGasCap(0);
     vornCase.SetMRatio(0.0);
-    CPVTData& pvt = vornCase.GetPVTData();
-    const double pi = vornCase.GetReservoirData().GetInitialPressure();
-    const double rsi = pvt.GetRs(pi);
-    vornCase.GetProductionArray().Clean();
-    for (int i = 0; i < vornCase.GetPressureArray().GetCount(); ++i) {
-      const CPressure& entry = *vornCase.GetPressureArray().GetAt(i);
-      const double p = entry.GetPressure();
-      const double bt = pvt.GetBo(p) + (rsi - pvt.GetRs(p)) * pvt.GetBg(p);
-      const double np = vorn::model::testing::kGasCapOilOOIP * (entry.GetEo(vornCase) + entry.GetEfwo(vornCase)) / bt;
-      vorn::model::testing::AddProduction(vornCase, {{entry.GetDate(), np, np * rsi, 0.0, 0.0, 0.0}});
-    }
+    vorn::model::testing::RemoveGasCap(doc_, vornCase);
   }
 
   // The report as the window's writer writes it ('\n' line ends).

@@ -104,7 +104,7 @@ TEST_F(ReportSectionsTest, AStepWithoutAValuePrintsQuestionMarks) {
 
 TEST_F(ReportSectionsTest, APressureReportWithNothingToShowHasOnlyItsTitle) {
   CVornCase& c = Open(P::kDryGas, 0);
-  c.GetPressureArray().RemoveAll();
+  c.GetPressureArray().Clean();
   c.GetPredictionData().SetHistory(0);
   c.GetPredictionData().SetPredictions(0);
   const std::string text = Predict(c, 133);
