@@ -220,9 +220,12 @@ TEST_F(ReportSectionsTest, APVTTableWithoutItsCurvesPrintsItsHeaderAlone) {
   pvt.DeleteCalcData(CALC_OIL_FORM_VOL);
   CPVTReport withoutBo(&c);
   const std::string bare = Generate(withoutBo, 1000);
-  const std::string header = LinesFrom(bare, "      Pressure              Bo", 3);
-  EXPECT_NE(header.find("----------"), std::string::npos) << bare;
-  EXPECT_EQ(header.find("\n\n"), std::string::npos);
+  // From the oil table's titles to the next page's header: no row, no number.
+  const std::size_t titles = bare.find("      Pressure              Bo");
+  ASSERT_NE(titles, std::string::npos) << bare;
+  const std::string table = bare.substr(titles, bare.find(kReportStamp.date.GetString(), titles) - titles);
+  EXPECT_NE(table.find("----------"), std::string::npos);
+  EXPECT_EQ(table.find_first_of("0123456789"), std::string::npos) << table;
 }
 
 }  // namespace
