@@ -1,6 +1,7 @@
 #include "shell/pressure_history_page.h"
 
 #include <cfloat>
+#include <cmath>
 
 #include "controls/double.h"
 #include "controls/stringex.h"
@@ -16,6 +17,9 @@ namespace {
 
 constexpr unsigned kPressureTitle = 2019;
 constexpr double kMaximumPressure = 30000.0;
+// Just above the smallest positive double: that value itself marks a column without a minimum,
+// and a pressure of 0 must be refused.
+const double kMinimumPressure = std::nextafter(DBL_MIN, 1.0);
 
 }  // namespace
 
@@ -32,7 +36,7 @@ void CPressureGrid::Load(const std::vector<CPressurePoint>& points, int timeType
   vorn::shell::AddTimeColumn(*this, timeType);
   auto* pressure = new CZGDblColAttrib(this, -1);
   pressure->SetDecimalPlaces(-1);
-  pressure->SetMinMaxValues(DBL_MIN, kMaximumPressure);
+  pressure->SetMinMaxValues(kMinimumPressure, kMaximumPressure);
   pressure->SetAllowNoData(FALSE);
   AddColumn(pressure, CStringEx::LoadStringS(kPressureTitle));
   SetRowCount(points.size() <= 1 ? vorn::shell::kRoomToType : static_cast<ROWCOL>(points.size()));
