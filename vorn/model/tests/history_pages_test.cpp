@@ -200,3 +200,26 @@ TEST_F(HistoryCommitTest, PressuresAreWrittenBackByPositionKeepingEachPositionsF
 
 }  // namespace
 }  // namespace vorn::model::testing
+
+namespace vorn::model::testing {
+namespace {
+
+TEST_F(HistoryCommitTest, CumulativesDuringACalculationAreThoseOfTheCurvesWalk) {
+  CVornCase& vornCase = OpenExample(kDryGasExampleFile);
+  CProductionArray& history = vornCase.GetProductionArray();
+  ASSERT_GE(history.GetCount(), 3);
+  std::vector<double> times;
+  for (int i = 0; i < history.GetCount(); ++i) {
+    const double t = history.GetAt(i)->GetTimeValue();
+    times.insert(times.end(), {t, t + 0.5, t - 0.25});
+  }
+  times.push_back(history.GetAt(history.GetCount() - 1)->GetTimeValue() + 100.0);
+  std::vector<double> walked;
+  for (const double t : times) walked.push_back(history.GetGpAt(t));
+  history.BuildCurveCache();
+  for (size_t i = 0; i < times.size(); ++i) EXPECT_EQ(history.GetGpAt(times[i]), walked[i]) << times[i];
+  history.FreeCurveCache();
+}
+
+}  // namespace
+}  // namespace vorn::model::testing
