@@ -45,7 +45,7 @@ std::optional<double> ParseInteger(const CString& text) {
 Parse ParseTime(const CTimeAxis& axis) {
   return [axis](const CString& text) -> std::optional<double> {
     double julian = 0.0;
-    if (text.Find('/') != -1 || text.Find('-') != -1) {
+    if (text.Find('/') != -1 || text.Find('-', 1) != -1) {
       if (CDate::JulianValue(text, &julian)) return julian - axis.startJulian;
       return std::nullopt;
     }
