@@ -9,6 +9,7 @@
 
 #include "model/case/vorn_case.h"
 #include "program_fixture.h"
+#include "sheet_driving.h"
 #include "rockdata/reservoir_data.h"
 #include "shell/shell_ids.h"
 #include "ui/controls.h"
@@ -20,17 +21,6 @@ namespace {
 using vorn::ui::test::ModalDriver;
 using vorn::ui::test::Pump;
 using vorn::ui::test::SaveScreenshot;
-
-CPropertySheet* SheetOf(wxDialog& dialog) { return dynamic_cast<CPropertySheet*>(CWnd::FromWxWindow(&dialog)); }
-
-CWnd* Control(wxDialog& dialog, int id) {
-  CWnd* sheet = CWnd::FromWxWindow(&dialog);
-  return sheet ? sheet->GetDescendantWindow(id) : nullptr;
-}
-
-void Press(wxDialog& dialog, int id) {
-  CWnd::FromWxWindow(&dialog)->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED), 0);
-}
 
 class DataSheetsTest : public ProgramTest {
  protected:

@@ -8,6 +8,7 @@
 #include "dates/date.h"
 #include "model/case/vorn_case.h"
 #include "program_fixture.h"
+#include "sheet_driving.h"
 #include "shell/pressure_history_page.h"
 #include "shell/production_history_pages.h"
 #include "shell/shell_ids.h"
@@ -20,16 +21,10 @@ using vorn::ui::test::ModalDriver;
 using vorn::ui::test::Pump;
 using vorn::ui::test::SaveScreenshot;
 
-CPropertySheet* SheetOf(wxDialog& dialog) { return dynamic_cast<CPropertySheet*>(CWnd::FromWxWindow(&dialog)); }
-
 template <class Grid>
 Grid* GridOf(wxDialog& dialog, int id) {
   CWnd* sheet = CWnd::FromWxWindow(&dialog);
   return sheet ? dynamic_cast<Grid*>(sheet->GetDescendantWindow(id)) : nullptr;
-}
-
-void Press(wxDialog& dialog, int id) {
-  CWnd::FromWxWindow(&dialog)->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED), 0);
 }
 
 constexpr int kRows = 5000;

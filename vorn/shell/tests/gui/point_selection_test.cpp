@@ -7,6 +7,7 @@
 #include "model/case/vorn_case.h"
 #include "plots/ui/apparent_ohip_plot_view.h"
 #include "program_fixture.h"
+#include "sheet_driving.h"
 #include "shell/point_selection_pages.h"
 #include "ui/propsheet.h"
 
@@ -22,12 +23,7 @@ class PointSelectionTest : public ProgramTest {
   CApparentOHIPPlotView* OpenAnalysisPlot() {
     EXPECT_TRUE(Start({Example("dry_gas_volumetric.vrn")}));
     vornCase_ = Project()->GetCase(0);
-    CReservoirData& rock = vornCase_->GetReservoirData();
-    rock.SetSwo(0.2);
-    rock.SetSog(0.0);
-    rock.SetSwg(0.2);
-    if (rock.GetCw() < 0) rock.SetCw(3e-6);
-    if (rock.GetConstantCf() < 0) rock.SetConstantCf(4e-6);
+    CompleteRockForAnalyses(*vornCase_);
     HTREEITEM item = vornCase_->GetBranchArray().GetAt(28)->GetTreeItem();
     FindView<CVornTreeView>()->GetTreeCtrl().SelectItem(item);
     EXPECT_TRUE(FindView<CVornTreeView>()->RunSelectedItem());

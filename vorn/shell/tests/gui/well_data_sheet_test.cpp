@@ -4,6 +4,7 @@
 
 #include "model/case/vorn_case.h"
 #include "program_fixture.h"
+#include "sheet_driving.h"
 #include "shell/shell_ids.h"
 #include "shell/well_data_pages.h"
 #include "ui/propsheet.h"
@@ -15,16 +16,10 @@ using vorn::ui::test::ModalDriver;
 using vorn::ui::test::Pump;
 using vorn::ui::test::SaveScreenshot;
 
-CPropertySheet* SheetOf(wxDialog& dialog) { return dynamic_cast<CPropertySheet*>(CWnd::FromWxWindow(&dialog)); }
-
 CMulticolumnGrid* GridOf(wxDialog& dialog) {
   CPropertySheet* sheet = SheetOf(dialog);
   auto* page = sheet ? dynamic_cast<CWellGridPage*>(sheet->GetActivePage()) : nullptr;
   return page && page->Grid().GetSafeHwnd() ? &page->Grid() : nullptr;
-}
-
-void Press(wxDialog& dialog, int id) {
-  CWnd::FromWxWindow(&dialog)->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED), 0);
 }
 
 class WellDataSheetTest : public ProgramTest {};
