@@ -79,3 +79,17 @@ void DeleteRowsAfterStart(CZebGrid& grid) {
 }
 
 }  // namespace vorn::shell
+
+BEGIN_MESSAGE_MAP(CHistoryGrid, CZebGrid)
+  ON_COMMAND(ID_ZEBGRID_DELETEROW, OnDeleteRowCommand)
+END_MESSAGE_MAP()
+
+CHistoryGrid::CHistoryGrid() { GetParam()->SetNumberedRows(TRUE, 0); }
+
+BOOL CHistoryGrid::SetStyle(CGXRange& range) {
+  const BOOL result = CZebGrid::SetStyle(range);
+  vorn::shell::StyleStartRow(*this);
+  return result;
+}
+
+void CHistoryGrid::OnDeleteRowCommand() { vorn::shell::DeleteRowsAfterStart(*this); }

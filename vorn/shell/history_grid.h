@@ -3,6 +3,19 @@
 // shown read-only in bold blue, nothing goes in before it and it cannot be deleted.
 #include "controls/zeb_grid.h"
 
+// The production and pressure grids: the start row styled over the columns' styles (a paste
+// restyles the table), rows numbered from 0 so that the start row is 0, and the grid's Delete
+// Row command under the start-row rule.
+class CHistoryGrid : public CZebGrid {
+ public:
+  CHistoryGrid();
+  BOOL SetStyle(CGXRange& range) override;
+
+ protected:
+  void OnDeleteRowCommand();
+  DECLARE_MESSAGE_MAP()
+};
+
 namespace vorn::shell {
 
 // Row 1 read-only, disabled, blue and bold; the rows below editable in the columns' style.

@@ -25,10 +25,6 @@ const double kMinimumPressure = std::nextafter(DBL_MIN, 1.0);
 
 IMPLEMENT_DYNCREATE(CPressureGrid, CZebGrid)
 
-BEGIN_MESSAGE_MAP(CPressureGrid, CZebGrid)
-  ON_COMMAND(ID_ZEBGRID_DELETEROW, OnDeleteRowCommand)
-END_MESSAGE_MAP()
-
 void CPressureGrid::Load(const std::vector<CPressurePoint>& points, int timeType) {
   if (!IsInitialized()) CGXGridCore::Initialize();
   m_nTimeType = timeType;
@@ -52,12 +48,6 @@ void CPressureGrid::Load(const std::vector<CPressurePoint>& points, int timeType
   SetModifiedFlag(FALSE);
 }
 
-BOOL CPressureGrid::SetStyle(CGXRange& range) {
-  const BOOL result = CZebGrid::SetStyle(range);
-  vorn::shell::StyleStartRow(*this);
-  return result;
-}
-
 BOOL CPressureGrid::ReadPoints(std::vector<CPressurePoint>& points) {
   TruncateEmptyRows();
   if (!ValidateGrid()) return FALSE;
@@ -71,8 +61,6 @@ BOOL CPressureGrid::ReadPoints(std::vector<CPressurePoint>& points) {
   }
   return TRUE;
 }
-
-void CPressureGrid::OnDeleteRowCommand() { vorn::shell::DeleteRowsAfterStart(*this); }
 
 IMPLEMENT_DYNAMIC(CPressureHistoryPage, CPropertyPage)
 

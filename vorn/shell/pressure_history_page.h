@@ -4,14 +4,14 @@
 // model/dataentry's.
 #include <vector>
 
-#include "controls/zeb_grid.h"
 #include "model/dataentry/pressure_history_model.h"
+#include "shell/history_grid.h"
 #include "ui/propsheet.h"
 
 class CPressureArray;
 class CVornCase;
 
-class CPressureGrid : public CZebGrid {
+class CPressureGrid : public CHistoryGrid {
   DECLARE_DYNCREATE(CPressureGrid)
 
  public:
@@ -20,13 +20,9 @@ class CPressureGrid : public CZebGrid {
   void Load(const std::vector<vorn::model::CPressurePoint>& points, int timeType);
   // The grid's rows as points; FALSE when a column check failed (its message was shown).
   BOOL ReadPoints(std::vector<vorn::model::CPressurePoint>& points);
-  BOOL SetStyle(CGXRange& range) override;
 
  protected:
-  void OnDeleteRowCommand();
   int m_nTimeType = 0;
-
-  DECLARE_MESSAGE_MAP()
 };
 
 class CPressureHistoryPage : public CPropertyPage {

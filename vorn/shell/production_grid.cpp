@@ -37,10 +37,6 @@ class CGridCells : public IHistoryCells {
 
 IMPLEMENT_DYNCREATE(CProductionGrid, CZebGrid)
 
-BEGIN_MESSAGE_MAP(CProductionGrid, CZebGrid)
-  ON_COMMAND(ID_ZEBGRID_DELETEROW, OnDeleteRowCommand)
-END_MESSAGE_MAP()
-
 const char* CProductionGrid::RegisterClass() {
   RegisterSelfOwnedClass("CProductionGrid", [] { return static_cast<CZebGrid*>(new CProductionGrid); });
   return "CProductionGrid";
@@ -94,12 +90,6 @@ void CProductionGrid::Initialize() {
   SetModifiedFlag(FALSE);
 }
 
-BOOL CProductionGrid::SetStyle(CGXRange& range) {
-  const BOOL result = CZebGrid::SetStyle(range);
-  vorn::shell::StyleStartRow(*this);
-  return result;
-}
-
 void CProductionGrid::FillEmptyCells() {
   CGridCells cells(*this);
   vorn::model::FillEmptyCells(cells);
@@ -124,5 +114,3 @@ BOOL CProductionGrid::SaveToHistory(std::vector<CProductionRow>& rows) {
   }
   return TRUE;
 }
-
-void CProductionGrid::OnDeleteRowCommand() { vorn::shell::DeleteRowsAfterStart(*this); }

@@ -4,12 +4,12 @@
 // history when given it and hands back the checked rows; the page commits them.
 #include <vector>
 
-#include "controls/zeb_grid.h"
 #include "model/dataentry/production_history_model.h"
+#include "shell/history_grid.h"
 
 class CProductionArray;
 
-class CProductionGrid : public CZebGrid {
+class CProductionGrid : public CHistoryGrid {
   DECLARE_DYNCREATE(CProductionGrid)
 
  public:
@@ -28,16 +28,10 @@ class CProductionGrid : public CZebGrid {
   // The grid column of each quantity (0 where the layout has none).
   int ColumnOf(vorn::model::EProductionQuantity quantity) const;
 
-  // The columns' styles, then the start row's over them (a paste restyles the table).
-  BOOL SetStyle(CGXRange& range) override;
 
  protected:
-  void OnDeleteRowCommand();
-
   const CProductionArray* m_pHistory = nullptr;
   int m_nReservoirType = 0;
   int m_nTimeType = 0;
   std::vector<vorn::model::CProductionColumn> m_columns;
-
-  DECLARE_MESSAGE_MAP()
 };

@@ -52,6 +52,9 @@ TEST_F(HistoryGridsTest, AStartOnlyHistoryGivesFiftyRowsWithTheStartRowReadOnlyI
   EXPECT_TRUE(grid_.IsReadOnlyCell(1, 2));
   EXPECT_TRUE(first.GetBold());
   EXPECT_EQ(first.GetTextColor(), RGB(0, 0, 255));
+  // Row headers count from 0, so the start row is 0.
+  EXPECT_EQ(grid_.GetRowHeaderText(1), "0");
+  EXPECT_EQ(grid_.GetRowHeaderText(50), "49");
   EXPECT_FALSE(grid_.IsReadOnlyCell(2, 2));
   EXPECT_FALSE(grid_.ComposeStyle(2, 2).GetBold());
   // Day counts show whole days.
