@@ -5,10 +5,10 @@
 
 #include <filesystem>
 
+#include "data_sheet_fixture.h"
 #include "dates/date.h"
 #include "model/case/vorn_case.h"
 #include "program_fixture.h"
-#include "sheet_driving.h"
 #include "shell/pressure_history_page.h"
 #include "shell/production_history_pages.h"
 #include "shell/shell_ids.h"

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "analysis_rock.h"
 #include "dataobjects/curve_obj.h"
 #include "model/case/branch.h"
 #include "model/case/vorn_case.h"
@@ -12,7 +13,6 @@
 #include "plots/ui/apparent_ohip_plot_view.h"
 #include "plots/ui/plot_view.h"
 #include "program_fixture.h"
-#include "sheet_driving.h"
 #include "shell/shell_ids.h"
 #include "ui/print.h"
 #include "ui/statusbar.h"

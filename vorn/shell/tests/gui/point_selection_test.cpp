@@ -2,12 +2,12 @@
 // deselected on the analysis plot that is open, and too few points keep the page open.
 #include <gtest/gtest.h>
 
+#include "analysis_rock.h"
 #include "analyses/apparent_ohip.h"
 #include "dataobjects/curve_obj.h"
 #include "model/case/vorn_case.h"
 #include "plots/ui/apparent_ohip_plot_view.h"
 #include "program_fixture.h"
-#include "sheet_driving.h"
 #include "shell/point_selection_pages.h"
 #include "ui/propsheet.h"
 

@@ -2,9 +2,9 @@
 // into the FBHP table, the check when the page is left, and the commit at OK.
 #include <gtest/gtest.h>
 
+#include "data_sheet_fixture.h"
 #include "model/case/vorn_case.h"
 #include "program_fixture.h"
-#include "sheet_driving.h"
 #include "shell/shell_ids.h"
 #include "shell/well_data_pages.h"
 #include "ui/propsheet.h"
