@@ -20,6 +20,7 @@
 #include "model/plotdata/plot_data.h"
 #include "model/prediction/sensitivity_data.h"
 #include "plots/prediction_axes.h"
+#include "plots/sensitivity_edit.h"
 #include "plots/sensitivity_values.h"
 
 using namespace vorn::plots;
@@ -182,6 +183,47 @@ TEST_F(SensitivityBuilder, AnInactiveStudyOnlyAttachesTheAnalysis) {
   CSensitivityPlotData& data = Build();
   EXPECT_EQ(data.GetCurveCount(), 0);
   EXPECT_EQ(vorn::analyses::GetPlotAnalysis(data), analysis_);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SensitivityEdit, EveryMarkedFolderNamesItsAnalysis) {
+  const struct {
+    int folder, kind;
+  } cases[] = {{40, 7}, {51, 9}, {88, 20}, {97, 25}, {57, 11}, {117, 29}, {41, 0}};
+  for (const auto& c : cases) EXPECT_EQ(SensitivityKindOfFolder(c.folder), c.kind) << c.folder;
+}
+
+TEST_F(SensitivityBuilder, TheConstantsAreDescribedByTheAquiferModel) {
+  const CString radial = DescribeAquiferConstants(*vornCase_);
+  EXPECT_EQ(radial.Find("a = "), 0) << radial;
+  EXPECT_NE(radial.Find("e-"), -1) << "a in its exponent form: " << radial;
+  EXPECT_NE(radial.Find(",  rD = "), -1) << radial;
+  vornCase_->GetAquiferData().SetFlowModel(CAquiferData::kPot);
+  EXPECT_STREQ(DescribeAquiferConstants(*vornCase_), "");
+  vornCase_->GetAquiferData().SetFlowModel(CAquiferData::kFetkovichPseudoSteadyState);
+  EXPECT_EQ(DescribeAquiferConstants(*vornCase_).Find("J = "), 0);
+}
+
+TEST_F(SensitivityBuilder, ANewFirstParameterStartsAtTheCasesValue) {
+  CSensitivityData edited = analysis_->GetSensitivityData();
+  edited.SetParameter1("a");
+  edited.SetParameter2("rD");
+  edited.SetCurveValue(0, 3.0);
+  edited.SetActiveCurve(2);
+  CommitSensitivityEdit(*analysis_, edited);
+  const CSensitivityData& study = analysis_->GetSensitivityData();
+  EXPECT_STREQ(study.GetParameter1(), "a");
+  EXPECT_EQ(study.GetParameter1Value(), analysis_->GetSensitivityBaseValue());
+  EXPECT_EQ(study.GetA(), analysis_->GetSensitivityBaseValue());
+  EXPECT_EQ(study.GetActiveCurve(), 0) << "a new second parameter starts at curve 0";
+  EXPECT_EQ(study.GetRD(), 3.0);
+  DeactivateSensitivities(*vornCase_);
+  EXPECT_EQ(study.GetActive(), 0);
+  ResetSensitivityDefaults(*vornCase_);
+  EXPECT_STREQ(study.GetParameter1(), "rD");
 }
 
 }  // namespace
