@@ -12,6 +12,7 @@
 #include "model/plotdata/plot_data.h"
 #include "model/prediction/sensitivity_data.h"
 #include "plots/sensitivity_values.h"
+#include "plots/ui/slider_drawing.h"
 #include "plots/ui/apparent_ohip_plot_view.h"
 #include "plots/ui/plot_shell.h"
 #include "ui/app.h"
@@ -27,6 +28,9 @@ constexpr COLORREF kSliderColour = RGB(0, 0, 255);
 constexpr COLORREF kActivePane = RGB(255, 0, 0);
 constexpr COLORREF kInactivePane = RGB(255, 255, 255);
 constexpr int kMarkerShortening = 18;
+constexpr COLORREF kBandBackground = RGB(255, 255, 255);
+// The button's centre above the window's bottom.
+constexpr int kBandMiddle = 9;
 constexpr int kXPane = 2;
 constexpr int kYPane = 4;
 constexpr int kSliderPane = 6;
@@ -101,8 +105,11 @@ void CSensitivityPlotView::LoadPlot() {
     m_Graph.SetGraphTitle(1, m_pData->GetTitle());
     m_Graph.SetLegendShow(TRUE);
     m_Graph.SetTickLabelNotation(kAxisX, NOTATION_SCIENTIFIC);
-    m_pSlider = std::make_unique<CSliderBar>();
-    m_pSlider->SetColours(kSliderColour, m_Graph.GetBkgnColor());
+    m_pSlider = std::make_unique<CSliderObj>();
+    CRect client;
+    if (GetSafeHwnd()) GetClientRect(&client);
+    m_pSlider->Create(client);
+    m_pSlider->SetColors(kSliderColour, m_Graph.GetBkgnColor());
     analysis->ApplySensitivity();
     m_bFirstLoad = 0;
   }
@@ -147,13 +154,15 @@ void CSensitivityPlotView::PlaceGraphAndSlider() {
   GetClientRect(&client);
   if (client.IsRectEmpty()) return;
   CRect graph = client;
-  graph.bottom -= CSliderBar::kBandHeight;
+  graph.bottom -= CSliderObj::kBandSize;
   m_Graph.ScaleObjectRect(graph, this);
   if (!m_pSlider) return;
-  m_pSlider->SetRect(client);
+  m_pSlider->SetSliderRect(client);
+  m_pSlider->SetYPos(client.bottom - kBandMiddle);
   RECT plot{};
   m_Graph.GetPlotRect(&plot);
-  m_pSlider->SetLimits(plot.left, plot.right);
+  m_pSlider->SetButtonLimits(plot.left, plot.right);
+  m_pSlider->SetTrackLimits(plot.left, plot.right);
   m_pSlider->SetLineLimits(plot.top, plot.bottom);
   MoveSliderToCurrentValue();
 }
@@ -163,13 +172,13 @@ void CSensitivityPlotView::MoveSliderToCurrentValue() {
   if (!m_pSlider || !study) return;
   const double v = study->GetParameter1Value();
   if (!vorn::HasValue(v) || !(v > 0.0)) {
-    m_pSlider->SetX(m_pSlider->GetLeftLimit());
+    m_pSlider->SetXPos(m_pSlider->GetButtonMin());
     return;
   }
   const DPOINT value{v, m_Graph.GetAxisMinimum(kAxisY)};
   POINT at{};
   m_Graph.GPtoLP(kAxisY, &value, &at);
-  m_pSlider->SetX(at.x);
+  m_pSlider->SetXPos(at.x);
 }
 
 void CSensitivityPlotView::WriteStatusPane() {
@@ -187,12 +196,12 @@ void CSensitivityPlotView::OnDraw(CDC* pDC) {
   CPlotView::OnDraw(pDC);
   if (pDC->IsPrinting()) return;
   if (m_pSlider) {
-    m_pSlider->DrawBar(pDC, RGB(255, 255, 255));
+    DrawSliderBar(pDC, *m_pSlider, kBandBackground);
     const int saved = pDC->SaveDC();
     RECT plot{};
     m_Graph.GetPlotRect(&plot);
     pDC->IntersectClipRect(&plot);
-    m_pSlider->DrawLine(pDC);
+    DrawSliderLine(pDC, *m_pSlider);
     pDC->RestoreDC(saved);
   }
   CRect client;
@@ -245,8 +254,8 @@ void CSensitivityPlotView::OnMouseMove(UINT nFlags, CPoint point) {
     CPlotView::OnMouseMove(nFlags, point);
     return;
   }
-  const int x = m_pSlider->ClampX(point.x);
-  m_pSlider->SetX(x);
+  const CRect dirty = m_pSlider->MoveTo(point.x);
+  const int x = m_pSlider->GetXPos();
   if (CSensitivityData* study = Study()) study->SetParameter1Value(GraphX(x));
   if (CStatusBar* bar = m_bActive ? StatusBar() : nullptr) {
     CString gx, gy, unused;
@@ -255,7 +264,7 @@ void CSensitivityPlotView::OnMouseMove(UINT nFlags, CPoint point) {
     bar->SetPaneText(kYPane, gy);
   }
   WriteStatusPane();
-  Invalidate(FALSE);
+  InvalidateRect(&dirty, TRUE);
 }
 
 void CSensitivityPlotView::OnLButtonUp(UINT nFlags, CPoint point) {
@@ -272,7 +281,8 @@ void CSensitivityPlotView::ReleaseSliderAt(int x) {
   CApparentOHIP* analysis = GetAnalysis();
   if (!analysis || !m_pSlider) return;
   CSensitivityData& study = analysis->GetSensitivityData();
-  double value = GraphX(m_pSlider->ClampX(x));
+  m_pSlider->SetXPos(x);
+  double value = GraphX(m_pSlider->GetXPos());
   const int active = study.GetActiveCurve();
   if (active >= 0 && active < m_Graph.m_Curves.GetSize()) {
     value = vorn::plots::SnapToCurvePoint(*m_Graph.m_Curves.GetAt(active), value);

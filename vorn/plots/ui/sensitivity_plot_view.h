@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "plots/ui/plot_view.h"
-#include "plots/ui/slider_bar.h"
+#include "dataobjects/slider_obj.h"
 
 class CApparentOHIP;
 class CSensitivityData;
@@ -26,7 +26,7 @@ class CSensitivityPlotView : public CPlotView {
 
   // The analysis whose study the plot shows, or null.
   CApparentOHIP* GetAnalysis() const;
-  const CSliderBar* GetSlider() const { return m_pSlider.get(); }
+  const CSliderObj* GetSlider() const { return m_pSlider.get(); }
   // The slider released at a device x: the value moves onto the active curve's nearest point.
   void ReleaseSliderAt(int x);
   // A curve becomes the active one; FALSE when it already was or is no curve.
@@ -61,5 +61,5 @@ class CSensitivityPlotView : public CPlotView {
   int m_bDragging = 0;
   int m_bFirstLoad = 1;
   std::unique_ptr<CSensitivityPlotData> m_pData;
-  std::unique_ptr<CSliderBar> m_pSlider;
+  std::unique_ptr<CSliderObj> m_pSlider;
 };

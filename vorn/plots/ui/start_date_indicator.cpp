@@ -2,6 +2,7 @@
 
 #include "gdi/dc.h"
 #include "gdi/gdiobject.h"
+#include "plots/ui/slider_drawing.h"
 #include "ui/wnd.h"
 
 namespace {
@@ -10,6 +11,8 @@ constexpr COLORREF kLineColour = RGB(0, 255, 0);
 constexpr COLORREF kSliderColour = RGB(255, 0, 255);
 constexpr COLORREF kSliderTrack = RGB(255, 255, 255);
 constexpr COLORREF kBandBackground = RGB(255, 255, 255);
+// The button's centre above the window's bottom.
+constexpr int kBandMiddle = 9;
 
 }  // namespace
 
@@ -29,29 +32,31 @@ void CPredictionStartDateIndicatorLine::Draw(CDC* dc) {
 
 CPredictionStartDateIndicatorSlider::CPredictionStartDateIndicatorSlider(IPredictionStartDateIndicatorOwner& owner)
     : m_Owner(owner) {
-  m_Slider.SetColours(kSliderColour, kSliderTrack);
   CRect client;
   if (CWnd* wnd = m_Owner.GetIndicatorWindow()) wnd->GetClientRect(&client);
-  m_Slider.SetRect(client);
+  m_Slider.Create(client);
+  m_Slider.SetColors(kSliderColour, kSliderTrack);
 }
 
 void CPredictionStartDateIndicatorSlider::AdjustClientRect(CRect& rect) {
-  m_Slider.SetRect(rect);
-  rect.bottom -= CSliderBar::kBandHeight;
+  m_Slider.SetSliderRect(rect);
+  m_Slider.SetYPos(rect.bottom - kBandMiddle);
+  rect.bottom -= CSliderObj::kBandSize;
 }
 
 void CPredictionStartDateIndicatorSlider::UpdateLimits() {
   const CRect plot = m_Owner.GetIndicatorPlotRect();
-  m_Slider.SetLimits(plot.left, plot.right);
+  m_Slider.SetButtonLimits(plot.left, plot.right);
+  m_Slider.SetTrackLimits(plot.left, plot.right);
   m_Slider.SetLineLimits(plot.top, plot.bottom);
-  m_Slider.SetX(m_Owner.GetStartDateX());
+  m_Slider.SetXPos(m_Owner.GetStartDateX());
 }
 
 void CPredictionStartDateIndicatorSlider::Draw(CDC* dc) {
-  m_Slider.DrawBar(dc, kBandBackground);
+  DrawSliderBar(dc, m_Slider, kBandBackground);
   const int saved = dc->SaveDC();
   m_Owner.ClipToPlotRegion(dc);
-  m_Slider.DrawLine(dc);
+  DrawSliderLine(dc, m_Slider);
   dc->RestoreDC(saved);
 }
 
@@ -62,12 +67,12 @@ bool CPredictionStartDateIndicatorSlider::HitTest(UINT, int x, int y) {
 }
 
 void CPredictionStartDateIndicatorSlider::DragMove(UINT, int x, int) {
-  m_Slider.SetX(x + m_nDragOffset);
-  if (CWnd* wnd = m_Owner.GetIndicatorWindow()) wnd->Invalidate(FALSE);
+  const CRect dirty = m_Slider.MoveTo(x + m_nDragOffset);
+  if (CWnd* wnd = m_Owner.GetIndicatorWindow()) wnd->InvalidateRect(&dirty, TRUE);
 }
 
 void CPredictionStartDateIndicatorSlider::DragEnd(UINT, int x, int) {
-  m_Slider.SetX(x + m_nDragOffset);
+  m_Slider.SetXPos(x + m_nDragOffset);
   m_Owner.SetStartDateFromX(x + m_nDragOffset);
 }
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "core/geometry.h"
-#include "plots/ui/slider_bar.h"
+#include "dataobjects/slider_obj.h"
 
 class CDC;
 class CWnd;
@@ -70,11 +70,11 @@ class CPredictionStartDateIndicatorSlider final : public CPredictionStartDateInd
   bool HitTest(UINT flags, int x, int y) override;
   void DragEnd(UINT flags, int x, int y) override;
   void DragMove(UINT flags, int x, int y) override;
-  const CSliderBar& GetSlider() const { return m_Slider; }
+  const CSliderObj& GetSlider() const { return m_Slider; }
 
  private:
   IPredictionStartDateIndicatorOwner& m_Owner;
-  CSliderBar m_Slider;
+  CSliderObj m_Slider;
   int m_nDragOffset = 0;
 };
 

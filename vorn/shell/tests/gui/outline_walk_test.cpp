@@ -44,6 +44,17 @@ bool ExpectedMessage(const std::string& sample, const std::string& message) {
   static const Expected kExpected[] = {
       // The black-oil sample has no relative-permeability table.
       {"black_oil_gas_cap", "The relative permeability table is incomplete."},
+      // The samples leave their in-place volume to their analyses: the predictions that need
+      // it ask for it.
+      {"dry_gas_volumetric",
+       "OGIP is required for case Base Case. Save analysis results or enter values\n\rin the Initial Hydrocarbons In "
+       "Place dialog."},
+      {"gas_with_aquifer",
+       "OGIP is required for case Pot Aquifer. Save analysis results or enter values\n\rin the Initial Hydrocarbons In "
+       "Place dialog."},
+      {"black_oil_gas_cap",
+       "OOIP is required for case Base Case. Save analysis results or enter values\n\rin the Initial Hydrocarbons In "
+       "Place dialog."},
   };
   for (const Expected& expected : kExpected) {
     if (sample == expected.sample && message == expected.message) return true;

@@ -53,6 +53,19 @@ class PredictionWindowsTest : public ProgramTest {
     }
     return views;
   }
+  // Two years of predictions from the last production record, and the pressure history plot
+  // opened from its item; the record's day.
+  double OpenPressureHistoryWithPredictions() {
+    CPredictionData& prediction = vornCase_->GetPredictionData();
+    prediction.SetHistory(1);
+    prediction.SetPredictions(1);
+    const CProductionArray& history = vornCase_->GetProductionArray();
+    const double lastRecord = history.GetAt(history.GetCount() - 1)->GetTime();
+    prediction.SetStartDate(lastRecord);
+    prediction.SetEndDate(lastRecord + 730.0);
+    RunItem(134);
+    return lastRecord;
+  }
   static void Click(CWnd* view, UINT message, CPoint at) {
     view->SendMessage(message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON, MAKELPARAM(at.x, at.y));
   }
@@ -77,12 +90,7 @@ TEST_F(PredictionWindowsTest, EveryPredictionPlotOfTheGasOpensFromItsItem) {
 
 TEST_F(PredictionWindowsTest, TheStartDateSliderMovesThePredictionsStart) {
   CPredictionData& prediction = vornCase_->GetPredictionData();
-  prediction.SetHistory(1);
-  prediction.SetPredictions(1);
-  const double lastRecord = vornCase_->GetProductionArray().GetAt(vornCase_->GetProductionArray().GetCount() - 1)->GetTime();
-  prediction.SetStartDate(lastRecord);
-  prediction.SetEndDate(lastRecord + 730.0);
-  RunItem(134);
+  const double lastRecord = OpenPressureHistoryWithPredictions();
   ASSERT_EQ(Views<CPredictionPlotView>(133).size(), 1u) << messages_.LastText();
   CPredictionPlotView* view = Views<CPredictionPlotView>(133)[0];
   Pump(200);
@@ -93,8 +101,8 @@ TEST_F(PredictionWindowsTest, TheStartDateSliderMovesThePredictionsStart) {
   view->GetClientRect(&client);
   RECT plot{};
   view->GetGraph().GetPlotRect(&plot);
-  EXPECT_LE(plot.bottom, client.bottom - CSliderBar::kBandHeight) << "the band is the slider's";
-  const CPoint grab(slider->GetSlider().GetX(), client.bottom - 8);
+  EXPECT_LE(plot.bottom, client.bottom - CSliderObj::kBandSize) << "the band is the slider's";
+  const CPoint grab(slider->GetSlider().GetXPos(), client.bottom - 8);
   const int target = (plot.left + plot.right) / 2;
   const POINT at{target, plot.top};
   DPOINT released{};
@@ -115,12 +123,7 @@ TEST_F(PredictionWindowsTest, TheStartDateSliderMovesThePredictionsStart) {
 
 TEST_F(PredictionWindowsTest, WithoutHistoryAMovedStartIsRefusedAndPutBack) {
   CPredictionData& prediction = vornCase_->GetPredictionData();
-  prediction.SetHistory(1);
-  prediction.SetPredictions(1);
-  const double lastRecord = vornCase_->GetProductionArray().GetAt(vornCase_->GetProductionArray().GetCount() - 1)->GetTime();
-  prediction.SetStartDate(lastRecord);
-  prediction.SetEndDate(lastRecord + 730.0);
-  RunItem(134);
+  const double lastRecord = OpenPressureHistoryWithPredictions();
   ASSERT_EQ(Views<CPredictionPlotView>(133).size(), 1u);
   CPredictionPlotView* view = Views<CPredictionPlotView>(133)[0];
   prediction.SetHistory(0);
@@ -156,9 +159,9 @@ TEST_F(PredictionWindowsTest, TheSensitivitySliderRerunsTheAnalysis) {
   const double interceptBefore = left->GetIntercept();
   CRect client;
   view->GetClientRect(&client);
-  const CSliderBar& bar = *view->GetSlider();
-  const CPoint grab(bar.GetX(), client.bottom - 8);
-  const int target = bar.GetLeftLimit() + (bar.GetRightLimit() - bar.GetLeftLimit()) * 3 / 4;
+  const CSliderObj& bar = *view->GetSlider();
+  const CPoint grab(bar.GetXPos(), client.bottom - 8);
+  const int target = bar.GetButtonMin() + (bar.GetButtonMax() - bar.GetButtonMin()) * 3 / 4;
   Click(view, WM_LBUTTONDOWN, grab);
   Click(view, WM_MOUSEMOVE, CPoint(target, grab.y));
   Click(view, WM_LBUTTONUP, CPoint(target, grab.y));
