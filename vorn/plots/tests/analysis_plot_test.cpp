@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analyses/apparent_ohip.h"
+#include "analysis_ready_rock.h"
 #include "archive_fixture.h"
 #include "core/messages.h"
 #include "dataobjects/curve_obj.h"
@@ -97,13 +98,7 @@ class AnalysisPlot : public vorn::archive::testing::ArchiveTest {
     SetProjectDoc(&doc_);
     ASSERT_TRUE(doc_.OnOpenDocument((std::string(VORN_EXAMPLES) + "/dry_gas_volumetric.vrn").c_str()));
     vornCase_ = doc_.GetCase(0);
-    // The sample leaves the oil zone's saturations out, which the analyses' check asks for.
-    CReservoirData& rock = vornCase_->GetReservoirData();
-    rock.SetSwo(0.2);
-    rock.SetSog(0.0);
-    rock.SetSwg(0.2);
-    if (rock.GetCw() < 0) rock.SetCw(3e-6);
-    if (rock.GetConstantCf() < 0) rock.SetConstantCf(4e-6);
+    vorn::model::testing::CompleteRockForAnalyses(vornCase_->GetReservoirData());
   }
   void TearDown() override {
     SetProjectDoc(nullptr);

@@ -7,6 +7,7 @@
 #include "graph/graph_annotation.h"
 #include "plots/curve_points.h"
 #include "plots/curve_sample.h"
+#include "grid/gxparam.h"
 #include "plots/ui/plot_view.h"
 #include "ui/font_dialog.h"
 #include "ui/windc.h"
@@ -233,9 +234,12 @@ BOOL CCurveTextPage::OnApply() {
 
 IMPLEMENT_DYNCREATE(CCurveDataPage, CPropertyPage)
 
-CCurveDataPage::CCurveDataPage() : CPropertyPage(IDD) {}
+// The template's grid control is of the window class the grid kit registers.
+CCurveDataPage::CCurveDataPage() : CPropertyPage(IDD) { CGXGridWnd::RegisterGridWindowClass("GXWND"); }
 
-CCurveDataPage::CCurveDataPage(CCurveObj* curve) : CPropertyPage(IDD), m_pCurve(curve) {}
+CCurveDataPage::CCurveDataPage(CCurveObj* curve) : CPropertyPage(IDD), m_pCurve(curve) {
+  CGXGridWnd::RegisterGridWindowClass("GXWND");
+}
 
 namespace {
 
@@ -250,15 +254,19 @@ std::vector<vorn::plots::CPointTexts> GridTexts(const CGXGridWnd& grid) {
 }  // namespace
 
 BOOL CCurveDataPage::OnInitDialog() {
-  CGXGridWnd::RegisterGridWindowClass("GXWND");
   m_grid.SubclassDlgItem(kPointGrid, this);
   CPropertyPage::OnInitDialog();
   m_shown = vorn::plots::PointTextsOf(*m_pCurve);
   const auto& texts = m_shown;
   m_grid.SetColCount(2);
   m_grid.SetRowCount(static_cast<ROWCOL>(texts.size()));
+  // The titles are read-only cells of the kit.
+  CGXGridParam* param = m_grid.GetParam();
+  const BOOL lock = param->IsLockReadOnly();
+  param->SetLockReadOnly(FALSE);
   m_grid.SetValueRange(CGXRange(0, 1), "X");
   m_grid.SetValueRange(CGXRange(0, 2), "Y");
+  param->SetLockReadOnly(lock);
   for (size_t i = 0; i < texts.size(); ++i) {
     m_grid.SetValueRange(CGXRange(static_cast<ROWCOL>(i + 1), 1), texts[i].x);
     m_grid.SetValueRange(CGXRange(static_cast<ROWCOL>(i + 1), 2), texts[i].y);

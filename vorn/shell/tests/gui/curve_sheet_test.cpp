@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "analysis_ready_rock.h"
 #include "controls/colour_combo.h"
 #include "core/profile.h"
 #include "dataobjects/curve_obj.h"
@@ -13,6 +14,7 @@
 #include "model/dataentry/page_commit.h"
 #include "model/plotdata/default_curve.h"
 #include "plots/ui/apparent_ohip_plot_view.h"
+#include "plots/ui/curve_pages.h"
 #include "plots/ui/plot_view.h"
 #include "program_fixture.h"
 #include "shell/shell_ids.h"
@@ -125,15 +127,61 @@ TEST_F(CurveSheetTest, AColourChosenOnTheSymbolsPageIsKeptAndUsedByTheNextPlot) 
   SaveScreenshot(MainFrame()->GetWxWindow(), "curve_sheet_next_plot");
 }
 
+// The "Data" page of a double-clicked curve: a cell typed and Cancel leave the curve as it was
+// and unlocked; typed again and OK store it.
+TEST_F(CurveSheetTest, TheDataPageStoresOnlyOnOkAndNeverLeavesTheCurveLocked) {
+  OpenExample("dry_gas_volumetric.vrn");
+  RunItem(16);
+  CPlotView* bw = PlotView<CPlotView>(16);
+  ASSERT_NE(bw, nullptr);
+  CCurveObj* curve = bw->GetGraph().m_Curves.GetAt(0);
+  // A point inside the plot, away from its edges and axes.
+  const int middle = curve->GetNumPoints() / 2;
+  CURVEPOINT first{};
+  curve->GetCurvePoint(middle, &first);
+  const DPOINT value{first.x, first.y};
+  POINT at{};
+  bw->GetGraph().GPtoLP(kAxisY, &value, &at);
+  ASSERT_EQ(bw->GetGraph().ChkCurves(CPoint(at)), 0);
+
+  for (const int button : {IDCANCEL, IDOK}) {
+    int readOnlyWhileOpen = -1;
+    ModalDriver sheet;
+    sheet.Settle(5)
+        .Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
+          CPropertySheet* found = SheetOf(dialog);
+          if (!found) return false;
+          readOnlyWhileOpen = curve->GetReadOnly();
+          return found->SetActivePage(found->GetPageCount() - 1) != FALSE;
+        }))
+        .Settle(5)
+        .Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
+          CPropertySheet* found = SheetOf(dialog);
+          auto* data = dynamic_cast<CCurveDataPage*>(found->GetActivePage());
+          if (!data || !data->GetGrid().GetSafeHwnd()) return false;
+          data->GetGrid().SetValueRange(CGXRange(static_cast<ROWCOL>(middle + 1), 2), "1.5");
+          if (button == IDOK) SaveScreenshot(&dialog, "curve_sheet_data");
+          return true;
+        }))
+        .Then([&](wxDialog& dialog) {
+          CWnd::FromWxWindow(&dialog)->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(button), BN_CLICKED), 0);
+        });
+    sheet.Start();
+    bw->SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(at.x, at.y));
+    Pump(50);
+    ASSERT_TRUE(sheet.Finished()) << button;
+    EXPECT_EQ(readOnlyWhileOpen, 1);
+    EXPECT_EQ(curve->GetReadOnly(), 0) << button;
+    CURVEPOINT now{};
+    curve->GetCurvePoint(middle, &now);
+    EXPECT_EQ(now.x, first.x);
+    EXPECT_EQ(now.y, button == IDOK ? 1.5 : first.y) << button;
+  }
+}
+
 TEST_F(CurveSheetTest, ASelectionTooShortForTheLineIsRefusedAndAGoodOneReachesTheCase) {
   OpenExample("dry_gas_volumetric.vrn");
-  // The sample leaves the oil zone's saturations out, which the analyses' check asks for.
-  CReservoirData& rock = vornCase_->GetReservoirData();
-  rock.SetSwo(0.2);
-  rock.SetSog(0.0);
-  rock.SetSwg(0.2);
-  if (rock.GetCw() < 0) rock.SetCw(3e-6);
-  if (rock.GetConstantCf() < 0) rock.SetConstantCf(4e-6);
+  vorn::model::testing::CompleteRockForAnalyses(vornCase_->GetReservoirData());
   RunItem(28);
   auto* view = PlotView<CApparentOHIPPlotView>(2);
   ASSERT_NE(view, nullptr);
