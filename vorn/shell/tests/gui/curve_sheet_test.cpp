@@ -16,6 +16,7 @@
 #include "plots/ui/apparent_ohip_plot_view.h"
 #include "plots/ui/curve_pages.h"
 #include "plots/ui/plot_view.h"
+#include "plot_program_fixture.h"
 #include "program_fixture.h"
 #include "shell/shell_ids.h"
 #include "ui/propsheet.h"
@@ -34,29 +35,8 @@ constexpr COLORREF kBlue = RGB(0, 0, 255);
 
 CPropertySheet* SheetOf(wxDialog& dialog) { return dynamic_cast<CPropertySheet*>(CWnd::FromWxWindow(&dialog)); }
 
-class CurveSheetTest : public ProgramTest {
+class CurveSheetTest : public PlotProgramTest {
  protected:
-  void OpenExample(const char* name) {
-    ASSERT_TRUE(Start({Example(name)}));
-    ASSERT_NE(Project(), nullptr);
-    vornCase_ = Project()->GetCase(0);
-  }
-  CTreeCtrl& Tree() const { return FindView<CVornTreeView>()->GetTreeCtrl(); }
-  void RunItem(int branch) {
-    HTREEITEM item = vornCase_->GetBranchArray().GetAt(branch)->GetTreeItem();
-    ASSERT_NE(item, 0u) << branch;
-    Tree().SelectItem(item);
-    EXPECT_TRUE(FindView<CVornTreeView>()->RunSelectedItem());
-    Pump(200);
-  }
-  template <class View>
-  View* PlotView(int kind) const {
-    for (IProjectView* view : Project()->GetViews()) {
-      auto* plot = dynamic_cast<View*>(view);
-      if (plot && plot->GetPlotKind() == kind) return plot;
-    }
-    return nullptr;
-  }
   // A click on point i of the view's first curve, as the mouse gives it.
   static void ClickPoint(CGraphViewEx& view, int i) {
     CGraphObject& graph = view.GetGraph();
@@ -74,8 +54,11 @@ class CurveSheetTest : public ProgramTest {
       flags.push_back(vornCase_->GetPressureArray().GetAt(i)->IsPointSelected(kind));
     return flags;
   }
-
-  CVornCase* vornCase_ = nullptr;
+  template <class View>
+  View* PlotView(int kind) const {
+    const auto views = PlotViews<View>(kind);
+    return views.empty() ? nullptr : views.front();
+  }
 };
 
 TEST_F(CurveSheetTest, AColourChosenOnTheSymbolsPageIsKeptAndUsedByTheNextPlot) {
