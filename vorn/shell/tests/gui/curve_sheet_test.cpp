@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "analysis_ready_rock.h"
+#include "analysis_rock.h"
 #include "controls/colour_combo.h"
 #include "core/profile.h"
 #include "dataobjects/curve_obj.h"
@@ -164,7 +164,7 @@ TEST_F(CurveSheetTest, TheDataPageStoresOnlyOnOkAndNeverLeavesTheCurveLocked) {
 
 TEST_F(CurveSheetTest, ASelectionTooShortForTheLineIsRefusedAndAGoodOneReachesTheCase) {
   OpenExample("dry_gas_volumetric.vrn");
-  vorn::model::testing::CompleteRockForAnalyses(vornCase_->GetReservoirData());
+  CompleteRockForAnalyses(*vornCase_);
   RunItem(28);
   auto* view = PlotView<CApparentOHIPPlotView>(2);
   ASSERT_NE(view, nullptr);

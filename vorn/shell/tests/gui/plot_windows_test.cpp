@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "analysis_ready_rock.h"
+#include "analysis_rock.h"
 #include "dataobjects/curve_obj.h"
 #include "model/case/branch.h"
 #include "model/case/vorn_case.h"
@@ -108,7 +108,7 @@ TEST_F(PlotWindowsTest, TheReadoutFollowsTheMouseAndThePlotPrints) {
 
 TEST_F(PlotWindowsTest, AnAnalysisPlotOpensWithItsFittedLineFromItsItemAndItsCommand) {
   OpenExample("dry_gas_volumetric.vrn");
-  vorn::model::testing::CompleteRockForAnalyses(vornCase_->GetReservoirData());
+  CompleteRockForAnalyses(*vornCase_);
   RunItem(28);
   EXPECT_TRUE(messages_.Messages().empty()) << messages_.LastText();
   auto analysisViews = [&] {
