@@ -14,6 +14,10 @@ class CApparentOHIPPlotView : public CPlotView {
   vorn::plots::EViewCategory GetCategory() const override { return vorn::plots::EViewCategory::kAnalysis; }
   double GetSlope() const { return m_dSlope; }
   double GetIntercept() const { return m_dIntercept; }
+  BOOL CanSelectPoints() const override;
+  // Stores the selection in the case when the fit has enough points, then reloads this plot
+  // and the window's other pane.
+  void CompleteSelectPoints() override;
 
  protected:
   void OnDraw(CDC* pDC) override;
@@ -26,4 +30,6 @@ class CApparentOHIPPlotView : public CPlotView {
   double m_dSlope = 0.0;
   double m_dIntercept = 0.0;
   int m_bFirstLoad = 1;
+  // The analysis' line goes through the origin: one selected point beyond it is enough.
+  bool m_bThroughOrigin = false;
 };

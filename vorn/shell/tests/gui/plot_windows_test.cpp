@@ -12,6 +12,7 @@
 #include "core/no_value.h"
 #include "plots/ui/apparent_ohip_plot_view.h"
 #include "plots/ui/plot_view.h"
+#include "plot_program_fixture.h"
 #include "program_fixture.h"
 #include "shell/shell_ids.h"
 #include "ui/print.h"
@@ -23,35 +24,7 @@ namespace {
 using vorn::ui::test::Pump;
 using vorn::ui::test::SaveScreenshot;
 
-class PlotWindowsTest : public ProgramTest {
- protected:
-  void OpenExample(const char* name) {
-    ASSERT_TRUE(Start({Example(name)}));
-    ASSERT_NE(Project(), nullptr);
-    vornCase_ = Project()->GetCase(0);
-  }
-  CTreeCtrl& Tree() const { return FindView<CVornTreeView>()->GetTreeCtrl(); }
-
-  // The plot views of the project by kind.
-  std::vector<CPlotView*> PlotViews(int kind) const {
-    std::vector<CPlotView*> views;
-    for (IProjectView* view : Project()->GetViews()) {
-      auto* plot = dynamic_cast<CPlotView*>(view);
-      if (plot && plot->GetPlotKind() == kind) views.push_back(plot);
-    }
-    return views;
-  }
-
-  void RunItem(int branch) {
-    HTREEITEM item = vornCase_->GetBranchArray().GetAt(branch)->GetTreeItem();
-    ASSERT_NE(item, 0u) << branch;
-    Tree().SelectItem(item);
-    EXPECT_TRUE(FindView<CVornTreeView>()->RunSelectedItem());
-    Pump(100);
-  }
-
-  CVornCase* vornCase_ = nullptr;
-};
+using PlotWindowsTest = PlotProgramTest;
 
 TEST_F(PlotWindowsTest, ReviewPlotsOpenFromTheirItemsAndCommandsOncePerKind) {
   OpenExample("black_oil_gas_cap.vrn");
