@@ -82,14 +82,6 @@ CString CDatabaseLink::BuildFilterList(CODBCRecordSet& recordSet) const {
   return recordSet.BuildInClause(m_Config.filterColumn, m_FilterCodes);
 }
 
-int CDatabaseLink::GetFilterCodeForDBKey(const CDBKeyID& id, CString& code) {
-  if (!IsConnected()) return -40;
-  CPermanentDb* db = GetPermanentDB(id.GetDatabaseNum());
-  if (!db) return -1;
-  db->GetFilterCodeForDBKey(id, code);
-  return 0;
-}
-
 char CDatabaseLink::GetCurveType(const CString& name, int keyKind) const {
   return m_PeriodicInfos.FindDataColumnKey(name, keyKind) < 0 ? '*'
                                                                  : m_PeriodicInfos.GetPeriodicDataType(name, keyKind);

@@ -51,6 +51,16 @@ void CDatabaseLink::GetListXRefNameDesc(CStringArray& descriptions) const {
   }
 }
 
+int CDatabaseLink::GetFilterCodeForDBKey(const CDBKeyID& id, CString& code) {
+  if (!IsConnected()) return -40;
+  CPermanentDb* db = GetPermanentDB(id.GetDatabaseNum());
+  if (!db) return -1;
+  return Guarded(kConfig, __LINE__, -10, [&] {
+    db->GetFilterCodeForDBKey(id, code);
+    return 0;
+  });
+}
+
 CString CDatabaseLink::GetFilterXRefDesc() const { return DescriptionOfKind(m_XRefInfos, 2); }
 
 CString CDatabaseLink::GetZoneXRefDesc() const { return DescriptionOfKind(m_XRefInfos, 3); }

@@ -141,7 +141,8 @@ class CDatabaseLink {
   CString BuildFilterList(CODBCRecordSet& recordSet) const;
   // The filter code of an identifier of a permanent database, read from that database: that
   // database's result; -40 when not connected; -1 (code unchanged) for the Data Pool or a number
-  // past the last permanent database.
+  // past the last permanent database; -10 after a reported exception (a key the database layer
+  // refuses).
   int GetFilterCodeForDBKey(const CDBKeyID& id, CString& code);
 
   // The type letter of a configured curve, '*' for a name the configuration does not know.
