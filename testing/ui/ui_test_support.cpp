@@ -1,12 +1,10 @@
 #include "ui_test_support.h"
 
+#include <gtk/gtk.h>
+
 #include <filesystem>
 
 #include <wx/app.h>
-#include <wx/bitmap.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
-#include <wx/image.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 
@@ -114,15 +112,15 @@ CString SaveScreenshot(wxWindow* window, const char* name) {
   std::filesystem::create_directories(folder, ignored);
   const std::filesystem::path path = folder / (std::string(name) + ".png");
   window->Update();
-  const wxRect area = window->GetScreenRect();
-  wxBitmap picture(area.width, area.height);
-  {
-    wxScreenDC screen;
-    wxMemoryDC memory(picture);
-    memory.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
-  }
-  if (!picture.SaveFile(path.string(), wxBITMAP_TYPE_PNG)) return CString();
-  return CString(path.string());
+  // Read from the window's own pixels on the display: a picture through the toolkit's screen
+  // context kept showing the first picture taken in a process.
+  GdkWindow* drawn = gtk_widget_get_window(window->GetHandle());
+  if (!drawn) return CString();
+  GdkPixbuf* picture = gdk_pixbuf_get_from_window(drawn, 0, 0, gdk_window_get_width(drawn), gdk_window_get_height(drawn));
+  if (!picture) return CString();
+  const gboolean saved = gdk_pixbuf_save(picture, path.c_str(), "png", nullptr, nullptr);
+  g_object_unref(picture);
+  return saved ? CString(path.string()) : CString();
 }
 
 }  // namespace vorn::ui::test

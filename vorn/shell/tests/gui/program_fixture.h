@@ -13,6 +13,7 @@
 #include "core/messages.h"
 #include "core/profile.h"
 #include "model/case/vorn_doc.h"
+#include "scratch_folder.h"
 #include "shell/child_frames.h"
 #include "shell/main_frame.h"
 #include "shell/project_document.h"
@@ -26,10 +27,7 @@ namespace vorn::shell::test {
 class ProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    settings_ = std::filesystem::temp_directory_path() / ("vorn_shell_" + name);
-    std::filesystem::remove_all(settings_);
-    std::filesystem::create_directories(settings_);
+    settings_ = FreshScratchFolder("vorn_shell");
     if (const char* old = std::getenv("ZEB_HOME")) savedHome_ = old;
     setenv("ZEB_HOME", settings_.c_str(), 1);
     // The profile of an earlier test's folder is forgotten.
