@@ -234,6 +234,18 @@ TEST_P(WellQueryTest, ConnectionRowsAndTheIdentifierDescriptionRoundTrip) {
   EXPECT_EQ(link_.SetIdentifierDescription(description), 0);
   EXPECT_EQ(DataPool().Query("SELECT info_value FROM zeb_info WHERE info_id = 'identifier_construction'"),
             (Rows{{"Well Name|Type|Status;1"}}));
+  // A write the database refuses is reported, gives a failure and keeps the rows as they were.
+  const Rows before = DataPool().Query("SELECT * FROM connect_info ORDER BY filter_code");
+  rows.GetAt(0)->m_strFilterCode = "NEW";
+  rows.GetAt(1)->m_strFilterName = "\xFF not UTF-8";
+  EXPECT_EQ(link_.SetConnectionInfo(rows), -10);
+  EXPECT_EQ(DataPool().Query("SELECT * FROM connect_info ORDER BY filter_code"), before);
+  description.m_strThirdPart = "\xFF not UTF-8";
+  EXPECT_EQ(link_.SetIdentifierDescription(description), -10);
+  EXPECT_EQ(DataPool().Query("SELECT info_value FROM zeb_info WHERE info_id = 'identifier_construction'"),
+            (Rows{{"Well Name|Type|Status;1"}}));
+  EXPECT_FALSE(Shown().empty()) << "reported";
+
   link_.Disconnect();
   EXPECT_EQ(link_.SetConnectionInfo(rows), -40);
   EXPECT_EQ(link_.GetIdentifierDescription(description), -40);
