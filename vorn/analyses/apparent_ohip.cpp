@@ -17,10 +17,13 @@
 
 CApparentOHIP::CApparentOHIP(CVornCase* vornCase)
     : m_pCase(vornCase), m_pSensitivity(std::make_unique<CSensitivityData>()) {
-  if (m_pCase != nullptr) {
-    const CAquiferData& aquifer = m_pCase->GetAquiferData();
-    vorn::analyses::SetSensitivityDefaults(*m_pCase, *m_pSensitivity, aquifer.GetFlowModel(), aquifer.GetGeometry());
-  }
+  ResetSensitivityDefaults();
+}
+
+void CApparentOHIP::ResetSensitivityDefaults() {
+  if (m_pCase == nullptr) return;
+  const CAquiferData& aquifer = m_pCase->GetAquiferData();
+  vorn::analyses::SetSensitivityDefaults(*m_pCase, *m_pSensitivity, aquifer.GetFlowModel(), aquifer.GetGeometry());
 }
 
 CApparentOHIP::~CApparentOHIP() { ClearSteps(); }

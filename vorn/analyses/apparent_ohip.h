@@ -86,6 +86,9 @@ class CApparentOHIP : public ICaseAnalysis, public IAnalysisResults, public vorn
   // Prepares the slots for a run from the current values.
   void ApplySensitivity();
   void SerializeSensitivity(CArchiveEx& archive) override;
+  void DeactivateSensitivity() override { m_pSensitivity->SetActive(0); }
+  // The defaults of the case's aquifer model as it is now.
+  void ResetSensitivityDefaults() override;
 
   // ---- What the case's other readers take.
   BOOL SaveOwnResults() override { return SaveResults(); }

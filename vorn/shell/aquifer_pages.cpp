@@ -5,9 +5,11 @@
 #include "core/messages.h"
 #include "model/case/vorn_case.h"
 #include "model/dataentry/aquifer_page_model.h"
+#include "model/dataentry/correlation_pages_model.h"
 #include "model/dataentry/missing_value.h"
 #include "model/pvt/pvt_data.h"
 #include "rockdata/reservoir_data.h"
+#include "shell/correlation_pages.h"
 #include "shell/data_page_support.h"
 
 using namespace vorn::model;
@@ -65,6 +67,7 @@ BEGIN_MESSAGE_MAP(CAqfrDataPage, CPropertyPage)
   ON_EN_CHANGE(1241, OnEdited)
   ON_EN_CHANGE(1263, OnEdited)
   ON_CBN_SELCHANGE(1262, OnViscosityMode)
+  ON_BN_CLICKED(1261, OnViscosityCorrelation)
 END_MESSAGE_MAP()
 
 CAqfrDataPage::CAqfrDataPage(CVornCase* pCase) : CPropertyPage(IDD), m_pCase(pCase) {}
@@ -159,19 +162,32 @@ void CAqfrDataPage::OnEdited() {
 }
 
 void CAqfrDataPage::ApplyViscosityMode() {
-  m_viscEdit.SetReadOnly(m_nViscMode == 1);
-  // The correlation's own data are entered with the PVT data.
-  if (CWnd* button = GetDlgItem(kViscCorrelationButton)) button->EnableWindow(FALSE);
-  if (m_nViscMode != 1 || !m_pCase || !m_pWorking) return;
+  const bool correlated = m_nViscMode == 1;
+  m_viscEdit.SetReadOnly(correlated);
+  m_viscEdit.SetDecimalPlaces(4);
+  if (CWnd* button = GetDlgItem(kViscCorrelationButton)) button->EnableWindow(correlated);
+  if (!correlated || !m_pCase || !m_pWorking) return;
   const CPVTData& pvt = m_pCase->GetPVTData();
   if (IsMissingOrZero(pvt.GetTempF()) || IsMissing(pvt.GetNaCl())) {
     AfxMessageBox(kViscosityDataRequired, MB_OK);
+    OnViscosityCorrelation();
     return;
   }
-  double visc = vorn::kNoValue;
-  CPVTObj::Uw_HP(pvt.GetNaCl(), pvt.GetTempF(), m_pCase->GetReservoirData().GetInitialPressure(), visc);
-  // Shown and kept in the working copy; the case takes it on a valid commit.
+  ShowCorrelatedViscosity();
+}
+
+void CAqfrDataPage::ShowCorrelatedViscosity() {
+  if (m_nViscMode != 1 || !m_pCase) return;
+  // Shown, and so kept in the working copy; the case takes it on a valid commit.
+  const double visc = CorrelatedBrineViscosity(*m_pCase);
   if (vorn::HasValue(visc)) ShowValue(m_viscEdit, visc, 4);
+}
+
+void CAqfrDataPage::OnViscosityCorrelation() {
+  if (!m_pCase) return;
+  vorn::shell::RunBrineViscositySheet(*m_pCase, m_nViscMode);
+  ShowCorrelatedViscosity();
+  ShowConstants();
 }
 
 void CAqfrDataPage::OnViscosityMode() {

@@ -31,9 +31,11 @@ class CAqfrDataPage : public CPropertyPage {
   BOOL OnInitDialog() override;
   void OnEdited();
   void OnViscosityMode();
+  void OnViscosityCorrelation();
   DECLARE_MESSAGE_MAP()
 
  private:
+  void ShowCorrelatedViscosity();
   void Layout();
   void ShowConstants();
   void ApplyViscosityMode();

@@ -36,3 +36,15 @@ BOOL CCasePage::OnApply() {
   vorn::model::NoteCaseEdited(*m_pCase);
   return CPropertyPage::OnApply();
 }
+
+BOOL CCasePage::OnSetActive() {
+  // In the wizard the case comes last.
+  if (CPropertySheet* sheet = GetSheet(); sheet && sheet->GetPageCount() > 1) sheet->SetWizardButtons(PSWIZB_FINISH);
+  return CPropertyPage::OnSetActive();
+}
+
+BOOL CCasePage::OnWizardFinish() {
+  if (!m_pCase || !UpdateData(TRUE)) return FALSE;
+  vorn::model::StoreCaseValues(*m_pCase, {m_strName, m_strDescription});
+  return CPropertyPage::OnWizardFinish();
+}

@@ -1,5 +1,6 @@
 #pragma once
-// CCasePage, "Data": the name and description of a case (the Case Properties sheet).
+// CCasePage, "Data": the name and description of a case (the Case Properties sheet, and the
+// last page of the new-project wizard, which it ends).
 #include "ui/propsheet.h"
 
 class CVornCase;
@@ -12,6 +13,8 @@ class CCasePage : public CPropertyPage {
   explicit CCasePage(CVornCase* pCase = nullptr);
 
   BOOL OnApply() override;
+  BOOL OnSetActive() override;
+  BOOL OnWizardFinish() override;
 
   CString m_strDescription;
   CString m_strName;

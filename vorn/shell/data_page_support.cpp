@@ -15,6 +15,14 @@ void ShowValue(CDoubleEdit& edit, double value, int decimals) {
   }
 }
 
+void ShowValue(CDoubleStatic& value, double v) {
+  if (vorn::HasValue(v)) {
+    value = v;
+  } else {
+    value.SetWindowText("");
+  }
+}
+
 double ReadValue(CDoubleEdit& edit) {
   double value = vorn::kNoValue;
   return edit.GetValue(value) ? value : vorn::kNoValue;

@@ -3,6 +3,7 @@
 // back as the no-value marker when blank, a refused commit shown with its focus, and the
 // sheets' titles.
 #include "controls/typed_edit.h"
+#include "controls/typed_static.h"
 #include "model/dataentry/page_commit.h"
 #include "ui/propsheet.h"
 
@@ -11,6 +12,8 @@ class CVornCase;
 namespace vorn::shell {
 
 void ShowValue(CDoubleEdit& edit, double value, int decimals = -1);
+// A calculated value, blank when there is none.
+void ShowValue(CDoubleStatic& value, double v);
 // The typed value; the no-value marker for a blank edit.
 double ReadValue(CDoubleEdit& edit);
 // Shows the refusal's message (when it has one) and moves the focus; FALSE for the caller to

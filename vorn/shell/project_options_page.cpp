@@ -57,6 +57,7 @@ BOOL CProjectOptionsPage::OnInitDialog() {
   }
   ApplyTypeRule();
   ApplyTimeRule();
+  if (CPropertySheet* sheet = GetSheet(); sheet && sheet->IsWizard()) sheet->SetWizardButtons(PSWIZB_NEXT);
   return TRUE;
 }
 

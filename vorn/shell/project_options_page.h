@@ -16,7 +16,7 @@ class CProjectOptionsPage : public CPropertyPage {
 
   BOOL OnApply() override;
   // In the wizard: the page stays (-1) when its values cannot be committed.
-  virtual LRESULT OnWizardNext();
+  LRESULT OnWizardNext() override;
 
   CDateEdit m_dateEdit;
   CString m_strEngineer;

@@ -1,7 +1,9 @@
 #include "shell/project_shell.h"
 
 #include "controls/stringex.h"
+#include "model/case/vorn_case.h"
 #include "model/case/vorn_doc.h"
+#include "shell/case_page.h"
 #include "shell/main_frame.h"
 #include "shell/project_document.h"
 #include "shell/project_options_page.h"
@@ -14,6 +16,8 @@ namespace vorn::shell {
 namespace {
 
 constexpr UINT kAppTitleId = 57344;
+// Every view hears of a renamed case.
+constexpr int kHintCaseRenamed = 4;
 
 CMainFrame* MainFrame() {
   CVornApp* app = GetVornApp();
@@ -30,7 +34,18 @@ BOOL RunOptionsSheet(CVornDoc& doc) {
 
 }  // namespace
 
-BOOL CProjectShell::RunNewProjectWizard(CVornDoc& doc, CVornCase&) { return RunOptionsSheet(doc); }
+BOOL CProjectShell::RunNewProjectWizard(CVornDoc& doc, CVornCase& firstCase) {
+  CProjectOptionsPage options(&doc);
+  CCasePage casePage(&firstCase);
+  CPropertySheet sheet(CStringEx::LoadStringS(kAppTitleId), AfxGetMainWnd());
+  sheet.SetWizardMode();
+  sheet.AddPage(&options);
+  sheet.AddPage(&casePage);
+  if (sheet.DoModal() != ID_WIZFINISH) return FALSE;
+  // The outline shows the case's name as the wizard left it.
+  doc.UpdateAllViews(kHintCaseRenamed, &firstCase);
+  return TRUE;
+}
 
 void CProjectShell::EditProjectOptions(CVornDoc& doc) {
   if (!RunOptionsSheet(doc)) return;

@@ -6,6 +6,7 @@
 #include "model/case/vorn_doc.h"
 #include "model/dataentry/reservoir_page_model.h"
 #include "rockdata/reservoir_data.h"
+#include "shell/correlation_pages.h"
 #include "shell/data_page_support.h"
 
 using namespace vorn::model;
@@ -25,6 +26,7 @@ constexpr unsigned kPiAsOfText = 2052;
 constexpr unsigned kDayZeroText = 2122;
 constexpr unsigned kCfTableText = 2057;
 constexpr unsigned kCorrelationDataText = 2058;
+constexpr unsigned kCorrelationDataRequired = 2462;
 
 void Enable(CWnd& page, int id, bool on) {
   if (CWnd* control = page.GetDlgItem(id)) control->EnableWindow(on);
@@ -103,6 +105,8 @@ BEGIN_MESSAGE_MAP(CReservoirCompressPage, CPropertyPage)
   ON_CBN_SELCHANGE(1030, OnCfRule)
   ON_CBN_SELCHANGE(1031, OnCfRule)
   ON_CBN_SELCHANGE(1028, OnCwRule)
+  ON_BN_CLICKED(1029, OnCfData)
+  ON_BN_CLICKED(1019, OnCwData)
   ON_EN_CHANGE(1013, OnModified)
   ON_EN_CHANGE(1009, OnModified)
 END_MESSAGE_MAP()
@@ -114,6 +118,7 @@ CReservoirCompressPage::CReservoirCompressPage(CVornCase* pCase, CReservoirDataP
     m_nCfCorrelation = data.GetCfCorrelation();
     m_nCfType = data.GetCfType();
     m_nCwType = data.GetCwType();
+    m_bCwEntered = m_nCwType == 0;
   }
 }
 
@@ -148,37 +153,91 @@ BOOL CReservoirCompressPage::OnSetActive() {
   return CPropertyPage::OnSetActive();
 }
 
+void CReservoirCompressPage::ShowCorrelatedCf(bool correlated) {
+  m_cfEdit.SetReadOnly(correlated);
+  Enable(*this, kCfDataButton, correlated);
+}
+
+void CReservoirCompressPage::ShowCorrelatedCw(bool correlated) {
+  m_cwEdit.SetReadOnly(correlated);
+  Enable(*this, kCwDataButton, correlated);
+}
+
 void CReservoirCompressPage::ApplyCfRule() {
   UpdateData(TRUE);
   const bool variable = m_nCfType == CReservoirData::kCfVariable;
-  if (variable) {
-    m_cfEdit.SetReadOnly(TRUE);
-    Enable(*this, kCfDataButton, true);
-  } else if (m_nCfCorrelation > 0 && m_pCase) {
-    const double cf = CorrelatedCf(m_pCase->GetAquiferData().GetPorosity(), m_nCfCorrelation);
-    if (vorn::HasValue(cf)) ShowValue(m_cfEdit, cf, 3);
-    m_cfEdit.SetReadOnly(TRUE);
-    Enable(*this, kCfDataButton, true);
-  } else {
-    m_cfEdit.SetReadOnly(FALSE);
-    Enable(*this, kCfDataButton, false);
-  }
   Enable(*this, kCfCorrelationCombo, !variable);
   SetDlgItemText(kCfDataButton, CStringEx::LoadStringS(variable ? kCfTableText : kCorrelationDataText));
+  if (variable) {
+    ShowCorrelatedCf(true);
+  } else if (m_nCfCorrelation > 0 && m_pCase) {
+    const double cf = CorrelatedCf(m_pCase->GetAquiferData().GetPorosity(), m_nCfCorrelation);
+    if (!vorn::HasValue(cf)) {
+      // The correlation's porosity is asked for first.
+      AfxMessageBox(kCorrelationDataRequired, MB_OK);
+      RunCfData();
+      return;
+    }
+    ShowValue(m_cfEdit, cf, 3);
+    ShowCorrelatedCf(true);
+  } else {
+    ShowCorrelatedCf(false);
+  }
 }
 
 void CReservoirCompressPage::ApplyCwRule() {
   UpdateData(TRUE);
   if (m_nCwType == 1 && m_pCase) {
     const double cw = CorrelatedCw(m_pCase->GetPVTData(), m_dPi);
-    if (vorn::HasValue(cw)) ShowValue(m_cwEdit, cw, 3);
-    m_cwEdit.SetReadOnly(TRUE);
-    Enable(*this, kCwDataButton, true);
+    if (!vorn::HasValue(cw)) {
+      // The brine's salinity and temperature are asked for first.
+      AfxMessageBox(kCorrelationDataRequired, MB_OK);
+      RunCwData();
+      return;
+    }
+    ShowValue(m_cwEdit, cw, 3);
+    ShowCorrelatedCw(true);
   } else {
-    m_cwEdit.SetReadOnly(FALSE);
-    Enable(*this, kCwDataButton, false);
+    ShowCorrelatedCw(false);
   }
 }
+
+void CReservoirCompressPage::RunCfData() {
+  UpdateData(TRUE);
+  if (!m_pCase) return;
+  if (m_nCfType == CReservoirData::kCfVariable) {
+    vorn::shell::RunCfTableSheet(*m_pCase, m_dPi);
+  } else if (m_nCfCorrelation > 0) {
+    double cf = vorn::kNoValue;
+    if (vorn::shell::RunCfCorrelationSheet(*m_pCase, m_nCfCorrelation, cf) == IDOK) {
+      ShowValue(m_cfEdit, cf, 3);
+      ShowCorrelatedCf(true);
+    } else {
+      m_nCfCorrelation = 0;
+      UpdateData(FALSE);
+      ShowCorrelatedCf(false);
+    }
+  }
+  SetModified(TRUE);
+}
+
+void CReservoirCompressPage::RunCwData() {
+  if (!m_pCase) return;
+  double cw = vorn::kNoValue;
+  if (vorn::shell::RunCwCorrelationSheet(*m_pCase, m_dPi, cw) == IDOK) {
+    ShowValue(m_cwEdit, cw, 3);
+    ShowCorrelatedCw(true);
+  } else if (m_bCwEntered) {
+    m_nCwType = 0;
+    UpdateData(FALSE);
+    ShowCorrelatedCw(false);
+  }
+  SetModified(TRUE);
+}
+
+void CReservoirCompressPage::OnCfData() { RunCfData(); }
+
+void CReservoirCompressPage::OnCwData() { RunCwData(); }
 
 void CReservoirCompressPage::OnCfRule() {
   ApplyCfRule();

@@ -55,14 +55,23 @@ class CReservoirCompressPage : public CPropertyPage {
   BOOL OnInitDialog() override;
   void OnCfRule();
   void OnCwRule();
+  void OnCfData();
+  void OnCwData();
   void OnModified();
   DECLARE_MESSAGE_MAP()
 
  private:
   void ApplyCfRule();
   void ApplyCwRule();
+  // The correlation or table sheets behind the two buttons.
+  void RunCfData();
+  void RunCwData();
+  void ShowCorrelatedCf(bool correlated);
+  void ShowCorrelatedCw(bool correlated);
 
   CVornCase* m_pCase;
   CReservoirDataPage* m_pConditions;
   double m_dPi = 0.0;
+  // The Cw was specified when the sheet opened: a cancelled correlation returns to that.
+  bool m_bCwEntered = false;
 };

@@ -7,6 +7,7 @@
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/notebook.h>
+#include <wx/simplebook.h>
 #include <wx/sizer.h>
 
 #include "colours.h"
@@ -36,9 +37,10 @@ CString StringResource(UINT id) {
   return text;
 }
 
-wxNotebook* TabsOf(const CPropertySheet& sheet) {
+// The pages' book: tabs, or in a wizard a book without them.
+wxBookCtrlBase* TabsOf(const CPropertySheet& sheet) {
   CWnd* tabs = sheet.GetTabControl();
-  return tabs ? dynamic_cast<wxNotebook*>(tabs->GetWxWindow()) : nullptr;
+  return tabs ? dynamic_cast<wxBookCtrlBase*>(tabs->GetWxWindow()) : nullptr;
 }
 
 }  // namespace
@@ -70,6 +72,9 @@ void CPropertyPage::OnReset() { OnCancel(); }
 void CPropertyPage::OnOK() {}
 void CPropertyPage::OnCancel() {}
 BOOL CPropertyPage::OnQueryCancel() { return TRUE; }
+LRESULT CPropertyPage::OnWizardBack() { return 0; }
+LRESULT CPropertyPage::OnWizardNext() { return 0; }
+BOOL CPropertyPage::OnWizardFinish() { return TRUE; }
 
 void CPropertyPage::SetModified(BOOL bChanged) {
   m_bModified = bChanged;
@@ -104,8 +109,27 @@ void CPropertySheet::AddPage(CPropertyPage* pPage) {
   if (!pPage || GetPageIndex(pPage) >= 0) return;
   m_pages.push_back(pPage);
   pPage->m_pSheet = this;
-  wxNotebook* tabs = TabsOf(*this);
-  if (tabs) tabs->AddPage(new vorn::ui::VornPageFrame(tabs), vorn::ui::ToWx(pPage->m_strCaption));
+  wxBookCtrlBase* tabs = TabsOf(*this);
+  if (!tabs) return;
+  // A page added to a shown sheet is named and measured from its template, as the first ones
+  // were, and the sheet grows to hold it.
+  auto* frame = new vorn::ui::VornPageFrame(tabs);
+  CString caption, error;
+  if (wxWindow* probe = vorn::ui::LoadPageTemplate(pPage->m_nIDTemplate, frame, caption, error)) {
+    wxSize size = probe->GetBestSize();
+    probe->Destroy();
+    if (tabs->GetPageCount() > 0) size.IncTo(tabs->GetPage(0)->GetMinSize());
+    frame->SetMinSize(size);
+    if (pPage->m_strCaption.IsEmpty()) pPage->m_strCaption = caption;
+  }
+  tabs->AddPage(frame, vorn::ui::ToWx(pPage->m_strCaption));
+  // The toolkit switches only to pages whose window is shown.
+  frame->Show();
+  if (wxWindow* dialog = tabs->GetParent()) {
+    const wxSize now = dialog->GetSize();
+    const wxSize best = dialog->GetBestSize();
+    if (best.x > now.x || best.y > now.y) dialog->SetSize(std::max(now.x, best.x), std::max(now.y, best.y));
+  }
 }
 
 void CPropertySheet::RemovePage(CPropertyPage* pPage) { RemovePage(GetPageIndex(pPage)); }
@@ -113,7 +137,7 @@ void CPropertySheet::RemovePage(CPropertyPage* pPage) { RemovePage(GetPageIndex(
 void CPropertySheet::RemovePage(int nPage) {
   if (nPage < 0 || nPage >= GetPageCount()) return;
   CPropertyPage* page = m_pages[static_cast<size_t>(nPage)];
-  if (wxNotebook* tabs = TabsOf(*this)) {
+  if (wxBookCtrlBase* tabs = TabsOf(*this)) {
     if (page->m_hWnd) page->DestroyWindow();
     tabs->DeletePage(static_cast<size_t>(nPage));
   }
@@ -157,7 +181,9 @@ void CPropertySheet::SetTitle(LPCTSTR lpszText, UINT) {
 wxWindow* CPropertySheet::BuildWindow(wxWindow* owner) {
   auto* dialog = new wxDialog(owner, wxID_ANY, vorn::ui::ToWx(m_strCaption), wxDefaultPosition, wxDefaultSize,
                               wxDEFAULT_DIALOG_STYLE);
-  auto* tabs = new wxNotebook(dialog, vorn::ui::WinToWxId(AFX_IDC_TAB_CONTROL));
+  wxBookCtrlBase* tabs = nullptr;
+  if (IsWizard()) tabs = new wxSimplebook(dialog, vorn::ui::WinToWxId(AFX_IDC_TAB_CONTROL));
+  else tabs = new wxNotebook(dialog, vorn::ui::WinToWxId(AFX_IDC_TAB_CONTROL));
   // Every page is measured from its template, so the sheet has room for the largest.
   wxSize largest(0, 0);
   for (CPropertyPage* page : m_pages) {
@@ -183,9 +209,16 @@ wxWindow* CPropertySheet::BuildWindow(wxWindow* owner) {
     buttons->Add(button, 0, wxLEFT, 6);
     return button;
   };
-  addButton(IDOK, "OK")->SetDefault();
-  addButton(IDCANCEL, "Cancel");
-  if (!(m_psh.dwFlags & PSH_NOAPPLYNOW)) addButton(ID_APPLY_NOW, "&Apply")->Disable();
+  if (IsWizard()) {
+    addButton(ID_WIZBACK, "< &Back")->Disable();
+    addButton(ID_WIZNEXT, "&Next >")->SetDefault();
+    addButton(ID_WIZFINISH, "&Finish")->Hide();
+    addButton(IDCANCEL, "Cancel");
+  } else {
+    addButton(IDOK, "OK")->SetDefault();
+    addButton(IDCANCEL, "Cancel");
+  }
+  if (!(m_psh.dwFlags & (PSH_NOAPPLYNOW | PSH_WIZARD))) addButton(ID_APPLY_NOW, "&Apply")->Disable();
   if (m_psh.dwFlags & PSH_HASHELP) addButton(IDHELP, "Help");
 
   auto* layout = new wxBoxSizer(wxVERTICAL);
@@ -217,7 +250,7 @@ LRESULT CPropertySheet::HandleInitDialog(WPARAM, LPARAM) { return OnInitDialog()
 BOOL CPropertySheet::OnInitDialog() {
   const int start = std::clamp(static_cast<int>(m_psh.nStartPage), 0, std::max(0, GetPageCount() - 1));
   if (GetPageCount() > 0) {
-    if (wxNotebook* tabs = TabsOf(*this)) tabs->ChangeSelection(static_cast<size_t>(start));
+    if (wxBookCtrlBase* tabs = TabsOf(*this)) tabs->ChangeSelection(static_cast<size_t>(start));
     ShowPage(start);
   }
   return TRUE;
@@ -225,7 +258,7 @@ BOOL CPropertySheet::OnInitDialog() {
 
 BOOL CPropertySheet::CreatePageWindow(int nPage) {
   CPropertyPage* page = GetPage(nPage);
-  wxNotebook* tabs = TabsOf(*this);
+  wxBookCtrlBase* tabs = TabsOf(*this);
   if (!page || !tabs) return FALSE;
   wxWindow* frame = tabs->GetPage(static_cast<size_t>(nPage));
   CString caption, error;
@@ -247,13 +280,13 @@ BOOL CPropertySheet::ShowPage(int nPage) {
   if (!page->m_hWnd && !CreatePageWindow(nPage)) return FALSE;
   const int previous = m_nActive;
   m_nActive = nPage;
-  if (wxNotebook* tabs = TabsOf(*this); tabs && tabs->GetSelection() != nPage) {
+  if (wxBookCtrlBase* tabs = TabsOf(*this); tabs && tabs->GetSelection() != nPage) {
     tabs->ChangeSelection(static_cast<size_t>(nPage));
   }
   if (!page->OnSetActive()) {
     // A page that refuses to become active sends the user back.
     m_nActive = previous;
-    if (wxNotebook* tabs = TabsOf(*this); tabs && previous >= 0) tabs->ChangeSelection(static_cast<size_t>(previous));
+    if (wxBookCtrlBase* tabs = TabsOf(*this); tabs && previous >= 0) tabs->ChangeSelection(static_cast<size_t>(previous));
     return FALSE;
   }
   return TRUE;
@@ -295,6 +328,34 @@ void CPropertySheet::StandardCancel() {
 
 BOOL CPropertySheet::StandardApply() { return KillActivePage() && ApplyAllPages(); }
 
+void CPropertySheet::WizardStep(int delta) {
+  CPropertyPage* page = GetActivePage();
+  if (!page) return;
+  if ((delta > 0 ? page->OnWizardNext() : page->OnWizardBack()) == -1) return;
+  SetActivePage(GetActiveIndex() + delta);
+}
+
+void CPropertySheet::WizardFinish() {
+  CPropertyPage* page = GetActivePage();
+  if (page && !page->OnWizardFinish()) return;
+  EndDialog(ID_WIZFINISH);
+}
+
+void CPropertySheet::SetWizardButtons(DWORD dwFlags) {
+  if (!m_hWnd) return;
+  const bool finish = (dwFlags & PSWIZB_FINISH) != 0;
+  if (CWnd* back = GetDlgItem(ID_WIZBACK)) back->EnableWindow((dwFlags & PSWIZB_BACK) != 0);
+  if (CWnd* next = GetDlgItem(ID_WIZNEXT)) {
+    next->ShowWindow(finish ? SW_HIDE : SW_SHOW);
+    next->EnableWindow((dwFlags & PSWIZB_NEXT) != 0);
+  }
+  if (CWnd* done = GetDlgItem(ID_WIZFINISH)) {
+    done->ShowWindow(finish ? SW_SHOW : SW_HIDE);
+    done->EnableWindow(finish);
+  }
+  if (wxWindow* window = GetWxWindow()) window->Layout();
+}
+
 void CPropertySheet::UpdateApplyButton() {
   CWnd* apply = m_hWnd ? GetDlgItem(ID_APPLY_NOW) : nullptr;
   if (!apply) return;
@@ -313,6 +374,15 @@ BOOL CPropertySheet::OnCommand(WPARAM wParam, LPARAM lParam) {
       return TRUE;
     case ID_APPLY_NOW:
       StandardApply();
+      return TRUE;
+    case ID_WIZBACK:
+      WizardStep(-1);
+      return TRUE;
+    case ID_WIZNEXT:
+      WizardStep(1);
+      return TRUE;
+    case ID_WIZFINISH:
+      WizardFinish();
       return TRUE;
     case IDHELP:
       if (CPropertyPage* page = GetActivePage(); page && page->m_hWnd) page->SendMessage(WM_COMMAND, IDHELP);
@@ -336,6 +406,15 @@ BOOL CPropertySheet::PressButton(int nButton) {
       break;
     case PSBTN_HELP:
       id = IDHELP;
+      break;
+    case PSBTN_BACK:
+      id = ID_WIZBACK;
+      break;
+    case PSBTN_NEXT:
+      id = ID_WIZNEXT;
+      break;
+    case PSBTN_FINISH:
+      id = ID_WIZFINISH;
       break;
     default:
       return FALSE;

@@ -17,6 +17,10 @@ class ICaseAnalysis {
   // The sensitivity settings, written or read in the archive's direction; they follow the
   // analysis' flag in the case's "Sensitivity" section.
   virtual void SerializeSensitivity(CArchiveEx& archive) = 0;
+  // After the case's aquifer model changed: the study is switched off, then given the
+  // defaults of the new model (an analysis that cannot make them keeps its values).
+  virtual void DeactivateSensitivity() {}
+  virtual void ResetSensitivityDefaults() {}
 };
 
 // A report object a case keeps for its report window.
@@ -36,6 +40,7 @@ std::unique_ptr<ICaseAnalysis> CreateCaseAnalysis(CVornCase& owner, int kind);
 class CStoredSensitivity final : public ICaseAnalysis {
  public:
   void SerializeSensitivity(CArchiveEx& archive) override { m_Sensitivity.Serialize(archive); }
+  void DeactivateSensitivity() override { m_Sensitivity.SetActive(0); }
   CSensitivityData& GetSensitivityData() { return m_Sensitivity; }
 
  private:

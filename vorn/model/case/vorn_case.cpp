@@ -146,6 +146,18 @@ void CVornCase::SetAnalysis(int kind, std::unique_ptr<ICaseAnalysis> analysis) {
   if (slot >= 0) m_Analyses[static_cast<std::size_t>(slot)] = std::move(analysis);
 }
 
+void CVornCase::DeactivateSensitivities() {
+  for (const std::unique_ptr<ICaseAnalysis>& analysis : m_Analyses) {
+    if (analysis) analysis->DeactivateSensitivity();
+  }
+}
+
+void CVornCase::ResetSensitivityDefaults() {
+  for (const std::unique_ptr<ICaseAnalysis>& analysis : m_Analyses) {
+    if (analysis) analysis->ResetSensitivityDefaults();
+  }
+}
+
 ICaseReport* CVornCase::GetReport(int reportId) const {
   const auto it = m_Reports.find(reportId);
   return it == m_Reports.end() ? nullptr : it->second;

@@ -131,6 +131,9 @@ class CVornCase : public CObjectEx {
   // Keeps the object for the kind (and the kinds that share it), deleting the one it replaces;
   // an object for a kind outside 1 to 30 is deleted at once.
   void SetAnalysis(int kind, std::unique_ptr<ICaseAnalysis> analysis);
+  // Every analysis' sensitivity study switched off; re-defaulted for the aquifer's model.
+  void DeactivateSensitivities();
+  void ResetSensitivityDefaults();
   // The report object kept under a report id, or null.
   ICaseReport* GetReport(int reportId) const;
   // Keeps the report under its id; ShareReport makes a second id show the same object.

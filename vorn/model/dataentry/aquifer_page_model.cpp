@@ -206,10 +206,15 @@ CPageCommit CommitAquifer(CVornCase& vornCase, CAquiferData working, int active,
     }
   }
   CAquiferData& stored = vornCase.GetAquiferData();
-  const bool changed = stored.GetActive() != active || stored.GetGeometry() != working.GetGeometry() ||
-                       stored.GetFlowModel() != working.GetFlowModel();
+  const bool modelChanged = stored.GetGeometry() != working.GetGeometry() || stored.GetFlowModel() != working.GetFlowModel();
+  const bool changed = modelChanged || stored.GetActive() != active;
   working.SetActive(active);
   stored.Copy(working);
+  // The studies vary the old model's constants.
+  if (modelChanged) {
+    vornCase.DeactivateSensitivities();
+    vornCase.ResetSensitivityDefaults();
+  }
   if (brineViscosityMode >= 0) {
     vornCase.GetPVTData().SetWtrVisCor(static_cast<WTR_VIS_COR>(brineViscosityMode == 1 ? 1 : -1));
   }

@@ -2,6 +2,7 @@
 
 #include "model/case/vorn_case.h"
 #include "model/case/vorn_doc.h"
+#include "model/dataentry/correlation_pages_model.h"
 #include "model/dataentry/missing_value.h"
 #include "model/engine/engine.h"
 #include "model/pvt/pvt_data.h"
@@ -76,10 +77,7 @@ double CorrelatedCf(double porosity, int correlation) {
 }
 
 double CorrelatedCw(const CPVTData& pvt, double pi) {
-  if (IsMissing(pvt.GetNaCl()) || IsMissingOrZero(pvt.GetTempF())) return vorn::kNoValue;
-  double cw = vorn::kNoValue;
-  CPVTObj::Cw_DodsonStanding(pvt.GetNaCl(), pvt.GetTempF(), pi, pvt.GetRSWCalc(), cw);
-  return vorn::HasValue(cw) ? cw * kPerMMpsi : vorn::kNoValue;
+  return CorrelatedCw(pvt.GetNaCl(), pvt.GetTempF(), pi, pvt.GetRSWCalc());
 }
 
 }  // namespace vorn::model

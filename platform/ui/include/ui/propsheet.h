@@ -5,6 +5,10 @@
 // A page's window is made when the page is first shown, so only pages the user has seen
 // have windows.
 //
+// In wizard mode (SetWizardMode) the pages follow one another without tabs, with Back, Next,
+// Finish and Cancel: Next and Back ask the page's OnWizardNext / OnWizardBack (-1 stays) and
+// then its OnKillActive; Finish asks OnWizardFinish and ends the sheet with ID_WIZFINISH.
+//
 // Leaving a page asks its OnKillActive (which exchanges its data); FALSE keeps the page.
 // OK and Apply ask the active page's OnKillActive and then OnApply of every page with a
 // window; OK then ends the sheet with IDOK. Cancel asks OnQueryCancel and calls OnReset of
@@ -15,9 +19,13 @@
 
 constexpr int AFX_IDC_TAB_CONTROL = 0x3020;
 constexpr int ID_APPLY_NOW = 0x3021;
+constexpr int ID_WIZBACK = 0x3023;
+constexpr int ID_WIZNEXT = 0x3024;
+constexpr int ID_WIZFINISH = 0x3025;
 
 constexpr DWORD PSH_HASHELP = 0x00000200;
 constexpr DWORD PSH_NOAPPLYNOW = 0x00000080;
+constexpr DWORD PSH_WIZARD = 0x00000020;
 constexpr DWORD PSP_USETITLE = 0x00000008;
 constexpr DWORD PSP_HASHELP = 0x00000020;
 
@@ -28,6 +36,11 @@ constexpr int PSBTN_OK = 3;
 constexpr int PSBTN_APPLYNOW = 4;
 constexpr int PSBTN_CANCEL = 5;
 constexpr int PSBTN_HELP = 6;
+
+// The wizard buttons a page asks for (SetWizardButtons); Finish takes the place of Next.
+constexpr DWORD PSWIZB_BACK = 0x00000001;
+constexpr DWORD PSWIZB_NEXT = 0x00000002;
+constexpr DWORD PSWIZB_FINISH = 0x00000004;
 
 struct PROPSHEETHEADER {
   DWORD dwFlags = 0;
@@ -61,6 +74,10 @@ class CPropertyPage : public CDialog {
   void OnOK() override;
   void OnCancel() override;
   virtual BOOL OnQueryCancel();
+  // Wizard mode: 0 goes on to the next (previous) page, -1 stays; FALSE from Finish stays.
+  virtual LRESULT OnWizardBack();
+  virtual LRESULT OnWizardNext();
+  virtual BOOL OnWizardFinish();
 
   // A changed page enables the sheet's Apply button.
   void SetModified(BOOL bChanged = TRUE);
@@ -101,6 +118,11 @@ class CPropertySheet : public CWnd {
   BOOL SetActivePage(int nPage);
   BOOL SetActivePage(CPropertyPage* pPage);
   void SetTitle(LPCTSTR lpszText, UINT nStyle = 0);
+  // Before DoModal: the sheet runs as a wizard.
+  void SetWizardMode() { m_psh.dwFlags |= PSH_WIZARD; }
+  BOOL IsWizard() const { return (m_psh.dwFlags & PSH_WIZARD) != 0; }
+  // PSWIZB_ flags: the buttons enabled, Finish in place of Next.
+  void SetWizardButtons(DWORD dwFlags);
   CWnd* GetTabControl() const { return GetDlgItem(AFX_IDC_TAB_CONTROL); }
 
   // Modal: IDOK, IDCANCEL or what EndDialog was given; -1 when a page cannot be made.
@@ -121,6 +143,8 @@ class CPropertySheet : public CWnd {
   BOOL StandardApply();
   BOOL KillActivePage();
   BOOL ApplyAllPages();
+  void WizardStep(int delta);
+  void WizardFinish();
 
   CWnd* m_pParentWnd = nullptr;
   int m_nModalResult = -1;

@@ -1,5 +1,6 @@
 // Property sheets: pages made when first shown, leaving a page that does not validate keeps
-// it, OK and Apply apply the pages that have windows, the start page, the Apply button.
+// it, OK and Apply apply the pages that have windows, the start page, the Apply button, and
+// the wizard's Back, Next and Finish.
 #include <gtest/gtest.h>
 
 #include <wx/notebook.h>
@@ -206,6 +207,64 @@ TEST_F(PropertySheetTest, AChangedPageEnablesApplyWhichAppliesAndStaysOpen) {
   });
   EXPECT_EQ(Run(driver), IDCANCEL);
   EXPECT_EQ(g_events, (std::vector<std::string>{"apply pressure"}));
+}
+
+TEST_F(PropertySheetTest, AWizardStepsWithNextAndBackAndEndsWithFinishWithoutApplying) {
+  sheet.SetWizardMode();
+  ModalDriver driver;
+  driver.Then([&](wxDialog& window) {
+    EXPECT_EQ(sheet.GetDlgItem(IDOK), nullptr);
+    EXPECT_EQ(sheet.GetDlgItem(ID_APPLY_NOW), nullptr);
+    EXPECT_FALSE(sheet.GetDlgItem(ID_WIZFINISH)->IsWindowVisible());
+    EXPECT_FALSE(sheet.GetDlgItem(ID_WIZBACK)->IsWindowEnabled());
+    // Next leaves the page only when it lets go.
+    pressure.SetDlgItemText(IDC_PRESSURE, "high");
+    EXPECT_TRUE(sheet.PressButton(PSBTN_NEXT));
+    EXPECT_EQ(sheet.GetActiveIndex(), 0);
+    pressure.SetDlgItemText(IDC_PRESSURE, "3000");
+    sheet.PressButton(PSBTN_NEXT);
+    EXPECT_EQ(sheet.GetActiveIndex(), 1);
+    sheet.SetWizardButtons(PSWIZB_BACK | PSWIZB_FINISH);
+    EXPECT_TRUE(sheet.GetDlgItem(ID_WIZFINISH)->IsWindowVisible());
+    EXPECT_FALSE(sheet.GetDlgItem(ID_WIZNEXT)->IsWindowVisible());
+    EXPECT_TRUE(sheet.GetDlgItem(ID_WIZBACK)->IsWindowEnabled());
+    SaveScreenshot(&window, "property_sheet_wizard");
+    // Finish stands in for Next.
+    EXPECT_FALSE(sheet.PressButton(PSBTN_NEXT));
+    sheet.PressButton(PSBTN_BACK);
+    EXPECT_EQ(sheet.GetActiveIndex(), 0);
+    sheet.SetWizardButtons(PSWIZB_NEXT);
+    EXPECT_FALSE(sheet.PressButton(PSBTN_FINISH));
+    sheet.PressButton(PSBTN_NEXT);
+    EXPECT_EQ(sheet.GetActiveIndex(), 1);
+    sheet.SetWizardButtons(PSWIZB_FINISH);
+    EXPECT_TRUE(sheet.PressButton(PSBTN_FINISH));
+  });
+  EXPECT_EQ(Run(driver), ID_WIZFINISH);
+  EXPECT_DOUBLE_EQ(pressure.m_pressure, 3000);
+  EXPECT_EQ(g_events, (std::vector<std::string>{"show aquifer", "show aquifer"}));
+}
+
+TEST_F(PropertySheetTest, APageAddedToAShownSheetTakesItsTemplatesCaption) {
+  sheet.RemovePage(&aquifer);
+  CAquiferPage added;
+  ModalDriver driver;
+  driver.Then([&](wxDialog&) {
+    sheet.AddPage(&added);
+    ASSERT_EQ(Tabs()->GetPageCount(), 2u);
+    EXPECT_EQ(Tabs()->GetPageText(1), "Aquifer");
+    EXPECT_EQ(added.GetCaption(), "Aquifer");
+  });
+  // It can be made the active page: its tab switches and its window shows.
+  driver.Settle(5).Then([&](wxDialog&) { sheet.SetActivePage(&added); });
+  driver.Settle(5).Then([&](wxDialog&) {
+    EXPECT_EQ(sheet.GetActivePage(), &added);
+    EXPECT_EQ(Tabs()->GetSelection(), 1);
+    EXPECT_TRUE(Tabs()->GetPage(1)->IsShownOnScreen());
+    sheet.RemovePage(&added);
+    sheet.PressButton(PSBTN_CANCEL);
+  });
+  EXPECT_EQ(Run(driver), IDCANCEL);
 }
 
 }  // namespace

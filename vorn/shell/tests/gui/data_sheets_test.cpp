@@ -3,16 +3,10 @@
 // and a refused value keeps the sheet open with its message and changes nothing.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
+#include "data_sheet_fixture.h"
 #include "model/case/vorn_case.h"
-#include "program_fixture.h"
 #include "rockdata/reservoir_data.h"
 #include "shell/shell_ids.h"
-#include "ui/controls.h"
-#include "ui/propsheet.h"
 
 namespace vorn::shell::test {
 namespace {
@@ -20,68 +14,6 @@ namespace {
 using vorn::ui::test::ModalDriver;
 using vorn::ui::test::Pump;
 using vorn::ui::test::SaveScreenshot;
-
-CPropertySheet* SheetOf(wxDialog& dialog) { return dynamic_cast<CPropertySheet*>(CWnd::FromWxWindow(&dialog)); }
-
-CWnd* Control(wxDialog& dialog, int id) {
-  CWnd* sheet = CWnd::FromWxWindow(&dialog);
-  return sheet ? sheet->GetDescendantWindow(id) : nullptr;
-}
-
-void Press(wxDialog& dialog, int id) {
-  CWnd::FromWxWindow(&dialog)->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED), 0);
-}
-
-class DataSheetsTest : public ProgramTest {
- protected:
-  void OpenExample(const char* name) {
-    ASSERT_TRUE(Start({Example(name)}));
-    ASSERT_NE(Project(), nullptr);
-  }
-
-  CTreeCtrl& Tree() const { return FindView<CVornTreeView>()->GetTreeCtrl(); }
-
-  // The outline item of the text, searched from the item down.
-  HTREEITEM FindItem(HTREEITEM item, const CString& text) const {
-    for (; item; item = Tree().GetNextSiblingItem(item)) {
-      if (Tree().GetItemText(item) == text) return item;
-      if (HTREEITEM found = FindItem(Tree().GetChildItem(item), text)) return found;
-    }
-    return 0;
-  }
-
-  // Runs the case's outline item of the id as a double click does.
-  bool RunItem(CVornCase& vornCase, WORD itemId) {
-    const CBranchArray& branches = vornCase.GetBranchArray();
-    for (int i = 0; i < branches.GetSize(); ++i) {
-      if (LOWORD(branches.GetAt(i)->GetItemData()) == itemId) {
-        HTREEITEM item = 0;
-        // The outline fills on idle passes; its headings may be closed.
-        FindView<CVornTreeView>()->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(ID_EXPAND_ALL), 0), 0);
-        for (int tick = 0; tick < 100 && !item; ++tick) {
-          item = FindItem(Tree().GetRootItem(), branches.GetAt(i)->GetText());
-          if (!item) Pump(10);
-        }
-        Tree().SelectItem(item);
-        return FindView<CVornTreeView>()->RunSelectedItem();
-      }
-    }
-    ADD_FAILURE() << "no outline item " << itemId;
-    return false;
-  }
-
-  // The project as saved: its file's text.
-  std::string SavedText() {
-    const std::filesystem::path path = settings_ / "saved.vrn";
-    EXPECT_TRUE(Project()->OnSaveDocument(path.c_str()));
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string lines = text.str();
-    std::erase(lines, '\r');
-    return lines;
-  }
-};
 
 TEST_F(DataSheetsTest, EachSheetOpensFromItsOutlineItemAndItsMenuCommand) {
   OpenExample("black_oil_gas_cap.vrn");

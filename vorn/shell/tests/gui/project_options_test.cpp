@@ -1,11 +1,12 @@
-// The project options page as the user meets it: a new project asks for its options; the
-// type and time rules grey what does not apply.
+// The project options page as the user meets it: a new project's wizard asks for its options
+// and then its first case; the type and time rules grey what does not apply.
 #include <gtest/gtest.h>
 
 #include "model/case/vorn_case.h"
 #include "program_fixture.h"
 #include "shell/shell_ids.h"
 #include "ui/controls.h"
+#include "ui/propsheet.h"
 
 namespace vorn::shell::test {
 namespace {
@@ -28,6 +29,8 @@ void Choose(wxDialog& dialog, int id, int item) {
 }
 
 TEST_F(ProgramTest, ANewProjectTakesItsOptionsFromThePage) {
+  bool finishShown = false;
+  CString nameShown;
   ModalDriver options;
   options.Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
     CWnd* date = Control(dialog, 1006);
@@ -37,7 +40,21 @@ TEST_F(ProgramTest, ANewProjectTakesItsOptionsFromThePage) {
     Choose(dialog, 1004, 1);
     date->SetWindowText("01/15/2001");
     SaveScreenshot(&dialog, "project_options");
-    CWnd::FromWxWindow(&dialog)->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    CWnd::FromWxWindow(&dialog)->SendMessage(WM_COMMAND, MAKEWPARAM(ID_WIZNEXT, BN_CLICKED), 0);
+    return true;
+  })).Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
+    // The new case's page ends the wizard.
+    CWnd* name = Control(dialog, 1039);
+    if (!name) return false;
+    CWnd* sheet = CWnd::FromWxWindow(&dialog);
+    finishShown = sheet->GetDlgItem(ID_WIZFINISH)->IsWindowVisible() && !sheet->GetDlgItem(ID_WIZNEXT)->IsWindowVisible();
+    name->GetWindowText(nameShown);
+    name->SetWindowText("North Case");
+    Control(dialog, 1040)->SetWindowText("Typed in the wizard");
+    return true;
+  })).Settle(10).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
+    SaveScreenshot(&dialog, "new_project_case");
+    CWnd::FromWxWindow(&dialog)->SendMessage(WM_COMMAND, MAKEWPARAM(ID_WIZFINISH, BN_CLICKED), 0);
     return true;
   }));
   options.Start();
@@ -53,6 +70,10 @@ TEST_F(ProgramTest, ANewProjectTakesItsOptionsFromThePage) {
   Project()->GetStartDate()->FmtMMsDDsYYYY(date);
   EXPECT_EQ(date, "01/15/2001");
   EXPECT_EQ(Project()->GetCaseCount(), 1);
+  EXPECT_TRUE(finishShown);
+  EXPECT_EQ(nameShown, "Base Case");
+  EXPECT_EQ(CString(Project()->GetCase(0)->GetName()), "North Case");
+  EXPECT_EQ(Project()->GetCase(0)->GetDescription(), "Typed in the wizard");
   // The outline shows the new project's case on the next idle pass.
   Pump(100);
   EXPECT_NE(Project()->GetCase(0)->GetBranchArray().GetAt(0)->GetTreeItem(), 0u);
