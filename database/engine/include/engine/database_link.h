@@ -26,6 +26,7 @@ class CIntervalList;
 class CMapCoordinateTypeArray;
 class CODBCRecordSet;
 class CPIWellArray;
+class CSingleValue;
 class CWnd;
 class IStatusBox;
 
@@ -206,6 +207,34 @@ class CDatabaseLink {
   // none or for no identifiers.
   int GetMinMaxDate(CDBKeyIDArray& ids, char& typeLetter, double& first, double& last, int& keyKind,
                     IStatusBox* status);
+
+  // The Data Pool's own curve names and single values.
+  int GetAllDataPoolCurveNames(CCurveNameArray& names, int keyKind);
+  int GetAllSingleValueNames(CStringArray& names, int keyKind);
+  int GetSingleValueNamesSelected(CDBKeyIDArray& ids, CStringArray& names, int keyKind);
+  // 0 found (value set), -1 not.
+  int GetSingleValueData(const CString& completionKey, const CString& zoneCode, const CString& valueName,
+                         double& value, int keyKind);
+
+  // Writes of the Data Pool: the Data Pool's result; -40 when not connected; -10 after a
+  // reported exception. Writing curves reloads the identifier list in any case.
+  int WriteCurveDataToDP(CCurveObjectArray& curves, IStatusBox* status);
+  int DeleteCurveDataInDP(CDBKeyID& id, CString& curveName, IStatusBox* status);
+  // Completions, and intervals where the installation has them: the last delete's result.
+  int DeleteAllCurvesInDP(CString& curveName, IStatusBox* status);
+  // 0 written, -1 not.
+  int WriteSingleValueToDP(CSingleValue& value);
+  // An annotation of a permanent identifier goes to its database where annotation tables are
+  // present (-2, nothing written, where they are not updatable); any other to the Data Pool.
+  int WriteAnnotationToDatabase(CAnnotation& annotation);
+  // Connects again with the connect string (null: the default) and rebuilds the Data Pool's copy
+  // of the permanent identifiers and curve lists for the filter codes: the rebuild's result, or
+  // Connect's failure code.
+  int RefreshDatapool(CStringArray& filterCodes, CString* connect, IStatusBox* status);
+  // The identifier as the Data Pool holds it, registered there when new. It belongs to the
+  // link's identifier list: the caller does not delete it. Null after a reported exception.
+  CDBKeyID* AddDBKeyID(const CString& completionKey, const CString& zoneCode, const CString& identifier,
+                       int keyType);
 
   // The Data Pool's connection rows and identifier description: the read's or write's result
   // (writes replace in one transaction); -40 when not connected; -10 after a reported exception.
