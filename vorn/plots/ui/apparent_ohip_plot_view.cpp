@@ -23,7 +23,6 @@ constexpr char kJulianX = 'J';
 }  // namespace
 
 IMPLEMENT_DYNCREATE(CApparentOHIPPlotView, CPlotView)
-IMPLEMENT_DYNCREATE(CSensitivityPlotView, CPlotView)
 
 void CApparentOHIPPlotView::LoadPlot() {
   if (!m_pCase) return;
@@ -92,13 +91,4 @@ void CApparentOHIPPlotView::DrawFittedLine(CDC* pDC, const CCurveObj& curve) {
   pDC->MoveTo(a.x, a.y);
   pDC->LineTo(b.x, b.y);
   pDC->SelectObject(old);
-}
-
-void CSensitivityPlotView::LoadPlot() {
-  if (!m_pCase) return;
-  CSensitivityPlotData data(&m_Graph);
-  vorn::model::FillSensitivityPlotData(*m_pCase, m_nPlotKind, &data);
-  m_Graph.SetGraphTitle(1, data.GetTitle());
-  ShowPlotData(data);
-  m_bReloadNeeded = 0;
 }

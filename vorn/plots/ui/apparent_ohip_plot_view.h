@@ -1,7 +1,6 @@
 #pragma once
 // CApparentOHIPPlotView: the plot of a material-balance analysis with the line fitted through
 // the selected points and the results box; the left pane of the analysis window.
-// CSensitivityPlotView: that window's right pane, the analysis' sensitivity plot.
 #include "plots/ui/plot_view.h"
 
 class CApparentOHIPPlotView : public CPlotView {
@@ -27,13 +26,4 @@ class CApparentOHIPPlotView : public CPlotView {
   double m_dSlope = 0.0;
   double m_dIntercept = 0.0;
   int m_bFirstLoad = 1;
-};
-
-class CSensitivityPlotView : public CPlotView {
-  DECLARE_DYNCREATE(CSensitivityPlotView)
-
- public:
-  CSensitivityPlotView() = default;
-  Kind GetViewKind() const override { return Kind::sensitivityPlot; }
-  void LoadPlot() override;
 };

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "analysis_rock.h"
 #include "dataobjects/curve_obj.h"
 #include "model/case/branch.h"
 #include "model/case/vorn_case.h"
@@ -134,13 +135,7 @@ TEST_F(PlotWindowsTest, TheReadoutFollowsTheMouseAndThePlotPrints) {
 
 TEST_F(PlotWindowsTest, AnAnalysisPlotOpensWithItsFittedLineFromItsItemAndItsCommand) {
   OpenExample("dry_gas_volumetric.vrn");
-  // The sample leaves the oil zone's saturations out, which the analyses' check asks for.
-  CReservoirData& rock = vornCase_->GetReservoirData();
-  rock.SetSwo(0.2);
-  rock.SetSog(0.0);
-  rock.SetSwg(0.2);
-  if (rock.GetCw() < 0) rock.SetCw(3e-6);
-  if (rock.GetConstantCf() < 0) rock.SetConstantCf(4e-6);
+  CompleteRockForAnalyses(*vornCase_);
   RunItem(28);
   EXPECT_TRUE(messages_.Messages().empty()) << messages_.LastText();
   auto analysisViews = [&] {
