@@ -1,7 +1,6 @@
 #include "engine/database_link.h"
 
 #include "engine/config_records.h"
-#include "engine/curve_avail.h"
 #include "engine/datapool.h"
 #include "engine/db_library.h"
 #include "engine/key_records.h"
@@ -83,14 +82,6 @@ CString CDatabaseLink::BuildFilterList(CODBCRecordSet& recordSet) const {
   return recordSet.BuildInClause(m_Config.filterColumn, m_FilterCodes);
 }
 
-int CDatabaseLink::GetFilterCodeForDBKey(const CDBKeyID& id, CString& code) {
-  if (!IsConnected()) return -40;
-  CPermanentDb* db = GetPermanentDB(id.GetDatabaseNum());
-  if (!db) return -1;
-  db->GetFilterCodeForDBKey(id, code);
-  return 0;
-}
-
 char CDatabaseLink::GetCurveType(const CString& name, int keyKind) const {
   return m_PeriodicInfos.FindDataColumnKey(name, keyKind) < 0 ? '*'
                                                                  : m_PeriodicInfos.GetPeriodicDataType(name, keyKind);
@@ -127,60 +118,4 @@ int CDatabaseLink::GetDBKeyIDsFull(CDBKeyIDArray* ids) {
     ids->Add(new CDBKeyID(own.m_strCompletionKey, own.GetZoneCode(), own.m_strIdentifier, own.m_nKeyType, 0));
   }
   return 0;
-}
-
-namespace {
-
-template <class Take>
-void ReadAvailableCurves(CDatapool* datapool, Take take) {
-  if (!datapool || !datapool->IsOpen()) return;
-  CCurveAvail list(datapool, "");
-  list.m_strSort = "curve_name, dbkey_type, dbndx_type";
-  list.Open(CRecordset::forwardOnly, nullptr, CRecordset::readOnly);
-  take(list);
-}
-
-}  // namespace
-
-void CDatabaseLink::GetAllCurveNames(CCurveNameArray& names, int keyKind) {
-  ReadAvailableCurves(m_pDatapool, [&](CCurveAvail& list) { list.GetNumericCurveNames(names, keyKind); });
-}
-
-void CDatabaseLink::GetAllDateTextNames(CCurveNameArray& names, int keyKind) {
-  ReadAvailableCurves(m_pDatapool, [&](CCurveAvail& list) { list.GetTextCurveNames(names, keyKind); });
-}
-
-void CDatabaseLink::GetCalculatedCurveNamesSelected(CCurveNameArray& names, int keyKind) {
-  for (int i = 0; i < m_PeriodicInfos.GetSize(); ++i) {
-    const CPeriodicTableInfo* info = m_PeriodicInfos.GetAt(i);
-    if (info->GetPeriodicDataType() != 'C') continue;
-    if (keyKind != 2 && info->GetPeriodicTableKey() != keyKind) continue;
-    names.AddNewDistinctCurve(info->GetDataColumnName(), 'C', info->GetPeriodicTableKey(),
-                              info->GetCurveDescription(), 0);
-  }
-}
-
-namespace {
-
-template <class List, class Read>
-int CollectFromPermanentDBs(CDatabaseLink& link, List& list, Read read) {
-  if (!link.IsConnected()) return -40;
-  try {
-    for (int n = 1; n <= link.GetNumberOfPermanentDB(); ++n) read(*link.GetPermanentDB(n), list);
-  } catch (CException* e) {
-    ReportDBException(e, "CDBLINK", __LINE__);
-    e->Delete();
-    return -10;
-  }
-  return 0;
-}
-
-}  // namespace
-
-int CDatabaseLink::GetWellStatusList(CWellStatusArray& list) {
-  return CollectFromPermanentDBs(*this, list, [](CPermanentDb& db, CWellStatusArray& into) { db.GetWellStatusList(into); });
-}
-
-int CDatabaseLink::GetWellTypeList(CWellTypeArray& list) {
-  return CollectFromPermanentDBs(*this, list, [](CPermanentDb& db, CWellTypeArray& into) { db.GetWellTypeList(into); });
 }

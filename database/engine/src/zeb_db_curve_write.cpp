@@ -184,13 +184,9 @@ void CZebDb::RebuildAvailableCurves(const CCurveObjectArray& curves) {
     if (!IsStored(type)) continue;
     list.AddNewDistinctCurve(curve.GetName(), type, keyKind, "User-Defined", m_nDatabaseNum);
   }
-  CCurveNameArray calculated;
-  m_pDatabaseLink->GetCalculatedCurveNamesSelected(calculated, 0);
-  if (m_pDatabaseLink->AreIntervalTablesPresent()) m_pDatabaseLink->GetCalculatedCurveNamesSelected(calculated, 1);
-  for (int i = 0; i < calculated.GetSize(); ++i) {
-    const CCurveName* c = calculated[i];
-    list.AddNewDistinctCurve(c->GetName(), c->GetType(), c->GetDBKeyType(), c->GetDescription(), c->GetDBNdxType());
-  }
+  // The calculated curves the listed curves make available.
+  m_pDatabaseLink->GetCalculatedCurveNamesSelected(list, 0);
+  if (m_pDatabaseLink->AreIntervalTablesPresent()) m_pDatabaseLink->GetCalculatedCurveNamesSelected(list, 1);
   // Deleted and rebuilt in one transaction on the Data Pool: the old list stays unless the new one is whole.
   CWriteTransaction transaction(*datapool);
   datapool->ExecuteSQL("DELETE FROM avail_curve_list");

@@ -124,9 +124,8 @@ TEST_P(CurveEngineTest, WritingTwiceFlagsTheCurvesAndListsEachCurveOnce) {
                   {"OIL", "P", "0", "User-Defined"},
                   {"OIL_RATE", "C", "0", "Oil Rate (bbl/d)"},
                   {"PRESSURE", "*", "0", "User-Defined"},
-                  {"WOR", "C", "0", "Water-Oil Ratio"},
                   {"ZONE_GAS", "P", "1", "User-Defined"}}))
-      << "a calculated curve is not stored, and listed once";
+      << "a calculated curve is not stored, and listed once when its operands are listed (WOR lacks WATER)";
   EXPECT_EQ(QueryDataPool("SELECT count(*) FROM dp_monthly_production"), (Rows{{"2"}}));
 }
 

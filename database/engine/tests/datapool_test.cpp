@@ -85,12 +85,11 @@ TEST_P(DatapoolTest, ARefreshCopiesThePermanentIdentifiersAndCurvesOfTheFilterCo
                   {"1", "X9", "Z2", ">> UNKNOW COMPLETION_KEY << :: Z2", "1"},
                   {"2", "Q1", "N/A", "Q-uno|Producing|Gas Well", "0"},
                   {"2", "Q1", "Z1", "Q-uno|Producing|Gas Well :: Z1", "1"}}));
+  // The calculated curves that OIL makes available (GOR and WOR need GAS or WATER as well).
   EXPECT_EQ(DumpDataPool("avail_curve_list"),
-            (Rows{{"CUM_OIL", "C", "0", "Cumulative Oil (bbl)", "0"},
-                  {"GOR", "C", "0", "Producing Gas-Oil Ratio (scf/bbl)", "0"},
+            (Rows{{"CUM_OIL", "C", "0", "Cumulative Oil (bbl)", "-1"},
                   {"OIL", "P", "0", "Oil Production (bbl)", "1"},
-                  {"OIL_RATE", "C", "0", "Oil Rate (bbl/d)", "0"},
-                  {"WOR", "C", "0", "Water-Oil Ratio", "0"}}));
+                  {"OIL_RATE", "C", "0", "Oil Rate (bbl/d)", "-1"}}));
   auto shown = [&](const char* text) {
     for (const auto& [line, t] : box.lines) {
       if (t == text) return true;

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "curve_rows.h"
+
 void EngineLinkTest::SetUp() {
   EngineTest::SetUp();
   RunOnDataPool(
@@ -30,33 +32,10 @@ void EngineLinkTest::SetUp() {
 
 CCurveObj EngineLinkTest::MonthlyCurve(const char* name, const CDBKeyID& id,
                                        std::initializer_list<std::pair<double, double>> points) {
-  CCurveObj curve;
-  auto* list = new CURVEPOINT[points.size()];
-  int i = 0;
-  for (const auto& [x, y] : points) list[i++] = {1, x, y};
-  curve.SetCurvePtr(static_cast<int>(points.size()), list);
-  curve.SetName(name);
-  curve.SetCompletionKey(id.GetCompletionKey());
-  curve.SetZoneCode(id.GetZoneCode());
-  curve.SetDBKeyType(id.GetDBKeyType());
-  curve.SetXType('J');
-  curve.SetXIncrementText("MONTH");
-  return curve;
+  return vorn::testing::MonthlyCurve(name, id.GetCompletionKey(), id.GetZoneCode(), id.GetDBKeyType(), points);
 }
 
-Rows EngineLinkTest::Points(const CCurveObj& curve) {
-  Rows rows;
-  for (int i = 0; i < curve.GetNumPoints(); ++i) {
-    double x = 0, y = 0;
-    curve.GetCurveData(i, &x, &y);
-    CString date;
-    CDate::FmtMMsDDsYYYY(x, date);
-    char value[32];
-    std::snprintf(value, sizeof value, "%.6g", y);
-    rows.push_back({date.str(), IsCurveMarker(y) ? "marker" : value});
-  }
-  return rows;
-}
+Rows EngineLinkTest::Points(const CCurveObj& curve) { return vorn::testing::CurvePoints(curve); }
 
 std::string EngineLinkTest::Stamp(int year, int month, int day) {
   char text[32];

@@ -2,7 +2,6 @@
 
 #include <regex>
 
-#include "odbc/sql_text.h"
 
 void EngineTest::SetUp() { sink_ = std::make_unique<CScopedMessageSink>(&messages_); }
 
@@ -32,23 +31,3 @@ Rows Uniform(Rows rows) {
   }
   return rows;
 }
-
-const std::vector<CString>& HostileValues() {
-  static const std::vector<CString> values = {
-      "O'Brien",
-      "'; DROP TABLE well_info; --",
-      "x' OR '1'='1",
-      "-- comment",
-      "/* not a comment */",
-      "\"quoted\"",
-      "?",
-      "%_*",
-      "back\\slash",
-      CString('A', 10000),
-      CString("\xFF\xFE not UTF-8"),
-      CString("a\0b", 3),
-  };
-  return values;
-}
-
-bool Sendable(const CString& value) { return vorn::odbc::IsValidText(value.str()); }

@@ -10,17 +10,16 @@
 
 #include "core/messages.h"
 #include "engine/schema.h"
+#include "odbc_testing/hostile_values.h"
 #include "odbc_testing/scratch_database.h"
 
 using Rows = std::vector<std::vector<std::string>>;
 
 Rows Uniform(Rows rows);
 
-// Hostile values: quotes, statement and comment text, markers, wildcards, a 10,000-character
-// text, bytes that are not UTF-8 and a NUL.
-const std::vector<CString>& HostileValues();
-// Text the database layer sends (valid UTF-8 without NUL).
-bool Sendable(const CString& value);
+// The injection corpus.
+using vorn::odbc::testing::HostileValues;
+using vorn::odbc::testing::Sendable;
 using vorn::odbc::testing::Backend;
 
 class EngineTest : public ::testing::TestWithParam<Backend> {

@@ -39,13 +39,15 @@ TEST_P(NamesTest, CurveNamesOfTheIdentifiersByKeyKind) {
   ids.Add(new CDBKeyID(Completion("D2", 0)));
   ids.Add(new CDBKeyID(Interval("D1", "Z1", 0)));
   ids.Add(new CDBKeyID(Completion("P1", 1)));
-  const std::string calculated = "CUM_OIL:C0/0 GOR:C0/0 OIL_RATE:C0/0 WOR:C0/0 ";
+  // What OIL and WATER make available (GOR needs GAS as well).
+  const std::string calculated = "CUM_OIL:C0/-1 OIL_RATE:C0/-1 WOR:C0/-1 ";
   EXPECT_EQ(Names(Pool(), ids, 0), "PRESSURE:*0/0 OIL:P0/0 TEST_REMARK:X0/0 WATER:P0/0 " + calculated);
   EXPECT_EQ(Names(Pool(), ids, 1), "SKIN:*1/0 ZONE_GAS:P1/0 ");
   EXPECT_EQ(Names(Pool(), ids, 2),
             "PRESSURE:*0/0 OIL:P0/0 TEST_REMARK:X0/0 WATER:P0/0 SKIN:*1/0 ZONE_GAS:P1/0 " + calculated)
       << "completions, then intervals, then the calculated curves";
-  EXPECT_EQ(Names(Perm(), ids, 0), "BHP:W0/1 " + calculated) << "a permanent database lists its own identifiers";
+  EXPECT_EQ(Names(Perm(), ids, 0), "BHP:W0/1 ") << "a permanent database lists its own identifiers (BHP makes no "
+                                                   "calculated curve)";
 
   CCurveNameArray texts;
   Pool().GetDateTextNamesSelected(ids, texts, 2, 0);
@@ -62,7 +64,7 @@ TEST_P(NamesTest, CurveNamesOfTheIdentifiersByKeyKind) {
                 "INSERT INTO avail_curve_list VALUES ('TEST_REMARK', 'X', 0, 'Well Test Remark', 1)");
   link_.GetConfig().piXRefTables = FALSE;
   link_.GetConfig().userDefTables = FALSE;
-  EXPECT_EQ(Names(Perm(), ids, 0), "BHP:W0/1 " + calculated);
+  EXPECT_EQ(Names(Perm(), ids, 0), "BHP:W0/1 ");
   EXPECT_TRUE(Perm().IsCurveAvailable("P1", "N/A", "WATER")) << "it cannot tell, so every system curve is there";
   EXPECT_FALSE(Perm().IsCurveAvailable("P1", "N/A", "PRESSURE"));
 }

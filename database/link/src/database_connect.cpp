@@ -107,6 +107,7 @@ int CDatabaseLink::Connect(const CString* dataPoolConnect) {
     }
     LoadDescriptions();
     LoadConnectedFilterCodes();
+    LoadIntervalList();
     const int ids = RefreshDBKeyIDList();
     if (ids != 0) {
       CloseAll();
@@ -205,6 +206,7 @@ void CDatabaseLink::Clean() {
   m_PIXRefColumns.RemoveAll();
   m_XRefInfos.Clean();
   m_FilterCodes.RemoveAll();
+  m_IntervalZoneCodes.RemoveAll();
   m_strGroupFileName.Empty();
   m_strGroupFileDescription.Empty();
 }
