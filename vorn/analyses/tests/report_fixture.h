@@ -29,6 +29,7 @@
 #include "model/history/pressure.h"
 #include "model_fixture.h"
 #include "project_examples.h"
+#include "report_output.h"
 
 namespace vorn::analyses::testing {
 
@@ -106,22 +107,13 @@ class ReportTest : public vorn::model::testing::ModelTest {
 
   // The report as the window's writer writes it ('\n' line ends).
   std::string Generate(CVornReport& report, int rowsPerPage = kReportRowsPerPage) {
-    std::ostringstream out;
-    CBandedReport writer(out, doc_.GetTitle(), "1.0", rowsPerPage, kReportStamp);
-    report.Generate(&writer);
-    return out.str();
+    return vorn::model::testing::ReportText(report, doc_.GetTitle(), rowsPerPage, kReportStamp);
   }
 
   // The report file as the window saves it (CR LF).
   std::string GenerateFile(CVornReport& report) {
     const std::string path = PathOf("report.RPT");
-    {
-      CReportFileStream file{std::filesystem::path(path)};
-      EXPECT_TRUE(file.IsOpen());
-      CBandedReport writer(file, doc_.GetTitle(), "1.0", kReportRowsPerPage, kReportStamp);
-      report.Generate(&writer);
-      EXPECT_TRUE(file.Commit());
-    }
+    vorn::model::testing::WriteReportFile(report, doc_.GetTitle(), kReportRowsPerPage, kReportStamp, path);
     return Contents(path);
   }
 };
