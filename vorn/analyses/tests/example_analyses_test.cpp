@@ -35,6 +35,9 @@ TEST_F(ExampleAnalysesTest, TheApparentPlotsGiveTheExamplesInPlaceVolumes) {
   const ExampleCase cases[] = {
       {kDryGasExampleFile, 1, kDryGasOGIP, {" OGIP = 250.000 Bscf", " Error = 0.0%"}},
       {kDryGasExampleFile, 2, kDryGasOGIP, {" OGIP = 250.000 Bscf", " Error = 0.0%"}},
+      {kWetGasExampleFile, 1, kWetGasOGIP, {" OGIP = 200.000 Bscf", " Error = 0.0%"}},
+      {kWetGasExampleFile, 2, kWetGasOGIP, {" OGIP = 200.000 Bscf", " Error = 0.0%"}},
+      {kRetrogradeGasExampleFile, 2, kRetrogradeGasOGIP, {" OGIP = 120000.000 MMscf", " Error = 0.0%"}},
       {kGasCapOilExampleFile, 12, kGasCapOilOOIP, {" OOIP = 45000.000 MSTB", " Error = 0.0%"}},
       {kGasCapOilExampleFile, 13, kGasCapOilOOIP, {" OOIP = 45000.000 MSTB", " Error = 0.0%"}},
   };
@@ -62,25 +65,36 @@ TEST_F(ExampleAnalysesTest, TheApparentPlotsGiveTheExamplesInPlaceVolumes) {
   }
 }
 
-// Water coming in lifts every apparent OGIP above the true volume, and the points leave the
-// level line the volumetric gas keeps.
-TEST_F(ExampleAnalysesTest, TheAquiferGasLiesAboveItsTrueOGIP) {
+// Water coming in lifts every apparent OGIP or OOIP above the true volume, and the points
+// leave the level line the volumetric reservoirs keep.
+TEST_F(ExampleAnalysesTest, TheAquiferSamplesLieAboveTheirTrueVolumes) {
   using namespace vorn::model::testing;
-  CVornDoc doc;
-  vorn::model::CScopedProjectDoc open(&doc);
-  ASSERT_TRUE(doc.OnOpenDocument(ExamplePath(kAquiferGasExampleFile).c_str()));
-  CVornCase& vornCase = *doc.GetCase(0);
-  CGraphObject graph;
-  CApparentOHIPPlotData data(&graph);
-  data.SetOwnsContents(1);
-  ASSERT_TRUE(FillAnalysisPlotData(vornCase, 2, &data));
-  const CApparentOHIP* analysis = vorn::analyses::GetPlotAnalysis(data);
-  ASSERT_NE(analysis, nullptr);
-  const CCurveObj& curve = *data.GetCurve(0);
-  ASSERT_GT(curve.GetNumPoints(), 2);
-  EXPECT_GT(curve.GetYMin(), kAquiferGasOGIP);
-  EXPECT_GT(analysis->GetIntercept(), kAquiferGasOGIP);
-  EXPECT_GT(analysis->GetError(), 0.0);
+  const struct {
+    const char* file;
+    int kind;
+    double inPlace;
+  } cases[] = {
+      {kAquiferGasExampleFile, 2, kAquiferGasOGIP},
+      {kAquiferOilExampleFile, 13, kAquiferOilOOIP},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    CVornDoc doc;
+    vorn::model::CScopedProjectDoc open(&doc);
+    ASSERT_TRUE(doc.OnOpenDocument(ExamplePath(c.file).c_str()));
+    CVornCase& vornCase = *doc.GetCase(0);
+    CGraphObject graph;
+    CApparentOHIPPlotData data(&graph);
+    data.SetOwnsContents(1);
+    ASSERT_TRUE(FillAnalysisPlotData(vornCase, c.kind, &data));
+    const CApparentOHIP* analysis = vorn::analyses::GetPlotAnalysis(data);
+    ASSERT_NE(analysis, nullptr);
+    const CCurveObj& curve = *data.GetCurve(0);
+    ASSERT_GT(curve.GetNumPoints(), 2);
+    EXPECT_GT(curve.GetYMin(), c.inPlace);
+    EXPECT_GT(analysis->GetIntercept(), c.inPlace);
+    EXPECT_GT(analysis->GetError(), 0.0);
+  }
 }
 
 }  // namespace

@@ -59,6 +59,52 @@ TEST_F(PoverZExampleTest, NorthDomeGivesItsOGIP) {
   EXPECT_NEAR(roach->GetIntercept(), 0.0, 1e-12) << "nothing but the gas expands";
 }
 
+// Corrin Deep was made with p/Z on its two-phase Z table against Gt = Gp + GE Np, G = 120,000
+// MMscf: every Pi option finds it, and Roach with nothing but the gas expanding.
+TEST_F(PoverZExampleTest, TheRetrogradeGasGivesItsOGIPOnTheTwoPhaseZ) {
+  using namespace vorn::model::testing;
+  CVornDoc doc;
+  vorn::model::CScopedProjectDoc open(&doc);
+  ASSERT_TRUE(doc.OnOpenDocument(ExamplePath(kRetrogradeGasExampleFile).c_str()));
+  CVornCase& vornCase = *doc.GetCase(0);
+  for (int option : {1, 0, 2}) {
+    SCOPED_TRACE(option);
+    vornCase.SetPiOption(option);
+    vorn::model::ApplyPiOption(vornCase);
+    CGraphObject graph;
+    CApparentOHIPPlotData data(&graph);
+    data.SetOwnsContents(1);
+    ASSERT_TRUE(FillAnalysisPlotData(vornCase, 3, &data));
+    const auto* analysis = dynamic_cast<const COGIPPoverZ*>(vorn::analyses::GetPlotAnalysis(data));
+    ASSERT_NE(analysis, nullptr);
+    EXPECT_NEAR(analysis->GetOGIP(), kRetrogradeGasOGIP, 1e-6 * kRetrogradeGasOGIP);
+    EXPECT_LT(analysis->GetError(), 1e-4);
+    if (option == 2) {
+      EXPECT_NEAR(analysis->GetFittedPi(), 5800.0, 1e-3);
+    }
+  }
+  ASSERT_TRUE(FillAnalysisPlotData(vornCase, 5, nullptr));
+  const auto* roach = dynamic_cast<const CInPlaceCfAnalysis*>(vornCase.GetAnalysis(5));
+  ASSERT_NE(roach, nullptr);
+  EXPECT_NEAR(roach->GetInPlace(), kRetrogradeGasOGIP, 1e-6 * kRetrogradeGasOGIP);
+  EXPECT_NEAR(roach->GetIntercept(), 0.0, 1e-12);
+}
+
+// Brack Fell's rock and water expand: Roach gives the total gas and, as its intercept, minus
+// the effective compressibility (Swg Cw + Cf) / (1 - Swg).
+TEST_F(PoverZExampleTest, TheWetGasGivesItsOGIPAndCompressibilityByRoach) {
+  using namespace vorn::model::testing;
+  CVornDoc doc;
+  vorn::model::CScopedProjectDoc open(&doc);
+  ASSERT_TRUE(doc.OnOpenDocument(ExamplePath(kWetGasExampleFile).c_str()));
+  CVornCase& vornCase = *doc.GetCase(0);
+  ASSERT_TRUE(FillAnalysisPlotData(vornCase, 5, nullptr));
+  const auto* roach = dynamic_cast<const CInPlaceCfAnalysis*>(vornCase.GetAnalysis(5));
+  ASSERT_NE(roach, nullptr);
+  EXPECT_NEAR(roach->GetInPlace(), kWetGasOGIP, 1e-6 * kWetGasOGIP);
+  EXPECT_NEAR(roach->GetIntercept(), -(0.25 * 3.0e-6 + 4.0e-6) / 0.75, 1e-11);
+}
+
 // A volumetric gas with its deviation factors from a table, five surveys:
 //   p (psia)   z       p/z    Gp (Bscf)
 //   1800     0.900   2000     0
