@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -510,6 +511,18 @@ std::unique_ptr<CVornDoc> BuildAquiferOilExample() {
   aquifer.SetU(u);
   aquifer.SetRD(vorn::model::GetAquiferRD(c));
   aquifer.SetA(vorn::model::GetAquiferA(c));
+
+  // Gas-oil relative permeabilities against the liquid saturation, from the connate water to
+  // 1: Corey curves with a residual liquid of 0.45 and a critical gas saturation of 0.05.
+  CWellData& wells = c.GetWellData();
+  const double liquid[] = {0.25, 0.35, 0.45, 0.55, 0.65, 0.75, 0.85, 0.95, 1.0};
+  wells.InsertRelPermRows(0, static_cast<int>(std::size(liquid)));
+  for (int i = 0; i < static_cast<int>(std::size(liquid)); ++i) {
+    const double so = liquid[i];
+    wells.SetRelPermSo(i, so);
+    wells.SetRelPermKro(i, so <= 0.45 ? 0.0 : Rounded(std::pow((so - 0.45) / 0.55, 3.0), 4));
+    wells.SetRelPermKrg(i, so >= 0.95 ? 0.0 : Rounded(0.8 * std::pow((0.95 - so) / 0.7, 2.0), 4));
+  }
 
   // The influx sum over the entries as the analysis of an unknown U takes them.
   const int kind = vorn::model::KindId(vorn::model::EAnalysisKind::kOOIPUHO);
