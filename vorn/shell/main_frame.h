@@ -40,6 +40,10 @@ class CMainFrame : public CZebMainFrame {
   BOOL OpenProductionReport();
   BOOL OpenPressureReport();
   BOOL OpenReport(UINT nTitleId);
+  // The report window of the report id and case, brought forward or opened under the title.
+  BOOL OpenCaseReport(CVornCase* pCase, int nReportId, UINT nTitleId);
+  // A new report list window.
+  BOOL OpenReportList();
   // Closes every window of the case, at once: none is left holding it when it is deleted.
   void CloseCaseWindows(CVornCase* pCase);
   // Child frames build their titles again (a case was renamed, the project's title changed).

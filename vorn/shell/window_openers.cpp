@@ -155,6 +155,19 @@ BOOL CMainFrame::OpenReport(UINT nTitleId) {
   return OpenReportWindow(ViewClassOf(app->m_pReportTemplate), app->m_pReportTemplate, nTitleId);
 }
 
+BOOL CMainFrame::OpenCaseReport(CVornCase* pCase, int nReportId, UINT nTitleId) {
+  CVornApp* app = GetVornApp();
+  if (!app) return FALSE;
+  // One window per report id and case: a second case's report is never shown in the first's.
+  return OpenCaseFrame(app->m_pReportTemplate, EWindowKind::kReportWindow, ViewClassOf(app->m_pReportTemplate), nullptr,
+                       pCase, nReportId, 0, nTitleId);
+}
+
+BOOL CMainFrame::OpenReportList() {
+  CVornApp* app = GetVornApp();
+  return OpenNewFrame(app ? app->m_pReportListTemplate : nullptr, EWindowKind::kReportWindow, 0, false, 0, 0);
+}
+
 BOOL CMainFrame::OpenPVTReport() { return OpenReport(kPVTReportTitle); }
 BOOL CMainFrame::OpenRelPermReport() { return OpenReport(kRelPermReportTitle); }
 BOOL CMainFrame::OpenProductionReport() { return OpenReport(kProductionReportTitle); }

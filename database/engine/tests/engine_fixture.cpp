@@ -20,18 +20,7 @@ void EngineLinkTest::SetUp() {
   auto* permanent = new CPermanentDb;
   OpenPermanentAgain(*permanent);
   link_.AddPermanentDB(permanent);
-  CInstallationConfig& c = link_.GetConfig();
-  c.annotationTable = "annotation_text";
-  c.completionUserDefTable = "completion_userdef_curves";
-  c.intervalUserDefTable = "interval_userdef_curves";
-  c.completionPIXRefTable = "completion_pidata_xref";
-  c.intervalPIXRefTable = "interval_pidata_xref";
-  c.zebInfoTable = "zeb_info";
-  c.wellInfoTable = "well_info";
-  c.wellLocationTable = "well_location";
-  c.intervalInfoTable = "interval_info";
-  c.filterColumn = "field_code";
-  c.intervalTables = c.userDefTables = c.piXRefTables = c.localNamesInWellInfo = TRUE;
+  ConfigureNewInstallation(link_.GetConfig());
   CStringArray codes;
   codes.Add("NORTH");
   codes.Add("SOUTH");
@@ -73,6 +62,20 @@ std::string EngineLinkTest::Stamp(int year, int month, int day) {
   char text[32];
   std::snprintf(text, sizeof text, "%04d-%02d-%02d 00:00:00.000", year, month, day);
   return text;
+}
+
+void ConfigureNewInstallation(CInstallationConfig& c) {
+  c.annotationTable = "annotation_text";
+  c.completionUserDefTable = "completion_userdef_curves";
+  c.intervalUserDefTable = "interval_userdef_curves";
+  c.completionPIXRefTable = "completion_pidata_xref";
+  c.intervalPIXRefTable = "interval_pidata_xref";
+  c.zebInfoTable = "zeb_info";
+  c.wellInfoTable = "well_info";
+  c.wellLocationTable = "well_location";
+  c.intervalInfoTable = "interval_info";
+  c.filterColumn = "field_code";
+  c.intervalTables = c.userDefTables = c.piXRefTables = c.localNamesInWellInfo = TRUE;
 }
 
 double Day(int year, int month, int day) { return MDYToJulian(month, day, year); }

@@ -31,3 +31,5 @@ class EngineLinkTest : public EngineTest {
 };
 
 double Day(int year, int month, int day);
+// The names and switches of a new installation's configuration rows.
+void ConfigureNewInstallation(CInstallationConfig& config);

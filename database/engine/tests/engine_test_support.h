@@ -3,6 +3,7 @@
 // permanent database (with their configuration rows) on the backend it runs on.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -92,4 +93,23 @@ class CRecordingStatusBox : public IStatusBox {
   std::vector<std::pair<int, CString>> lines;
   int asked = 0;
   int cancelAfterAsks = -1;
+};
+
+// A status box that runs an action (once) when it is given one line.
+class CTriggerStatusBox : public CRecordingStatusBox {
+ public:
+  CTriggerStatusBox(CString trigger, std::function<void()> action)
+      : trigger_(std::move(trigger)), action_(std::move(action)) {}
+  void UpdateStatusLine(const CString& text, int line) override {
+    CRecordingStatusBox::UpdateStatusLine(text, line);
+    if (!fired && text == trigger_) {
+      fired = true;
+      action_();
+    }
+  }
+  bool fired = false;
+
+ private:
+  CString trigger_;
+  std::function<void()> action_;
 };

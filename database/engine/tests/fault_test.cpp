@@ -1,75 +1,16 @@
 // Writes whose connection is lost half way: on SQLite the connection is closed under the
 // write, on PostgreSQL the server (one of this test's own) is stopped. The write reports a
 // failure, and the curves stored before read back as they were.
-#include <functional>
-#include <memory>
-
-#include "engine/schema.h"
-#include "engine_fixture.h"
-#include "odbc_testing/dedicated_postgres.h"
-#include "odbc_testing/raw_query.h"
+#include "fault_fixture.h"
 
 namespace {
 
-using vorn::odbc::testing::CDedicatedPostgres;
-using vorn::odbc::testing::CScratchDatabase;
-
-// A status box that cuts the connection when it is given one line.
-class CCuttingStatusBox : public CRecordingStatusBox {
- public:
-  CCuttingStatusBox(CString trigger, std::function<void()> cut) : trigger_(std::move(trigger)), cut_(std::move(cut)) {}
-  void UpdateStatusLine(const CString& text, int line) override {
-    CRecordingStatusBox::UpdateStatusLine(text, line);
-    if (!fired && text == trigger_) {
-      fired = true;
-      cut_();
-    }
-  }
-  bool fired = false;
-
- private:
-  CString trigger_;
-  std::function<void()> cut_;
-};
-
-class FaultTest : public ::testing::TestWithParam<Backend> {
+class FaultTest : public DataPoolFaultTest {
  protected:
   void SetUp() override {
-    sink_ = std::make_unique<CScopedMessageSink>(&messages_);
-    auto* pool = new CDatapool;
-    if (GetParam() == Backend::SQLite) {
-      scratch_ = std::make_unique<CScratchDatabase>(Backend::SQLite);
-      CreateSchema(scratch_->Db(), DatabaseRole::DataPool);
-      scratch_->OpenAnother(*pool);
-    } else {
-      server_ = std::make_unique<CDedicatedPostgres>();
-      CDatabase setup;
-      setup.OpenEx(server_->ConnectString().c_str(), CDatabase::noOdbcDialog);
-      CreateSchema(setup, DatabaseRole::DataPool);
-      setup.Close();
-      pool->OpenEx(server_->ConnectString().c_str(), CDatabase::noOdbcDialog);
-    }
-    link_.SetDatapool(pool);
+    DataPoolFaultTest::SetUp();
     link_.GetConfig().intervalTables = TRUE;
     link_.LoadDescriptions();
-  }
-  void TearDown() override { link_.DeleteDatabases(); }
-
-  CDatapool& Pool() { return *link_.GetDatapool(); }
-  // Loses the connection of the write under way.
-  void Cut() {
-    if (server_) {
-      server_->Stop();
-    } else {
-      Pool().Close();
-    }
-  }
-  Rows Query(const std::string& sql) {
-    if (server_) {
-      server_->Start();
-      return Uniform(vorn::odbc::testing::RawQuery(server_->ConnectString(), "", sql));
-    }
-    return Uniform(scratch_->Query(sql));
   }
   static CCurveObj Monthly(const char* name, int points, double base) {
     CCurveObj curve;
@@ -82,12 +23,6 @@ class FaultTest : public ::testing::TestWithParam<Backend> {
     curve.SetXIncrementText("MONTH");
     return curve;
   }
-
-  CRecordingMessageSink messages_;
-  std::unique_ptr<CScopedMessageSink> sink_;
-  std::unique_ptr<CScratchDatabase> scratch_;
-  std::unique_ptr<CDedicatedPostgres> server_;
-  CDatabaseLink link_;
 };
 
 TEST_P(FaultTest, AUserCurveReplacedWhenTheConnectionIsLostStaysAsItWas) {
@@ -99,7 +34,7 @@ TEST_P(FaultTest, AUserCurveReplacedWhenTheConnectionIsLostStaysAsItWas) {
   CCurveObjectArray second;
   second.Add(new CCurveObj(Monthly("PRESSURE", 40, 100)));
   // Shown after the old row is deleted, before the new one is sent.
-  CCuttingStatusBox box("Saving the PRESSURE Curve...", [this] { Cut(); });
+  CTriggerStatusBox box("Saving the PRESSURE Curve...", [this] { Cut(); });
   int result = 1;
   try {
     result = Pool().WriteUserDefinedDataToDatabase(second, &box);
@@ -124,7 +59,7 @@ TEST_P(FaultTest, APeriodicCurveMergedWhenTheConnectionIsLostStaysAsItWas) {
   CCurveObjectArray second;
   second.Add(new CCurveObj(Monthly("OIL", 20, 500)));
   // Ten rows are changed by then.
-  CCuttingStatusBox box("Updated 11 Points for OIL", [this] { Cut(); });
+  CTriggerStatusBox box("Updated 11 Points for OIL", [this] { Cut(); });
   bool failed = false;
   try {
     failed = Pool().WriteUserDefinedDataToDatabase(second, &box) != 1;

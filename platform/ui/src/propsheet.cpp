@@ -110,7 +110,26 @@ void CPropertySheet::AddPage(CPropertyPage* pPage) {
   m_pages.push_back(pPage);
   pPage->m_pSheet = this;
   wxBookCtrlBase* tabs = TabsOf(*this);
-  if (tabs) tabs->AddPage(new vorn::ui::VornPageFrame(tabs), vorn::ui::ToWx(pPage->m_strCaption));
+  if (!tabs) return;
+  // A page added to a shown sheet is named and measured from its template, as the first ones
+  // were, and the sheet grows to hold it.
+  auto* frame = new vorn::ui::VornPageFrame(tabs);
+  CString caption, error;
+  if (wxWindow* probe = vorn::ui::LoadPageTemplate(pPage->m_nIDTemplate, frame, caption, error)) {
+    wxSize size = probe->GetBestSize();
+    probe->Destroy();
+    if (tabs->GetPageCount() > 0) size.IncTo(tabs->GetPage(0)->GetMinSize());
+    frame->SetMinSize(size);
+    if (pPage->m_strCaption.IsEmpty()) pPage->m_strCaption = caption;
+  }
+  tabs->AddPage(frame, vorn::ui::ToWx(pPage->m_strCaption));
+  // The toolkit switches only to pages whose window is shown.
+  frame->Show();
+  if (wxWindow* dialog = tabs->GetParent()) {
+    const wxSize now = dialog->GetSize();
+    const wxSize best = dialog->GetBestSize();
+    if (best.x > now.x || best.y > now.y) dialog->SetSize(std::max(now.x, best.x), std::max(now.y, best.y));
+  }
 }
 
 void CPropertySheet::RemovePage(CPropertyPage* pPage) { RemovePage(GetPageIndex(pPage)); }

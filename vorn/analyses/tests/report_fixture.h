@@ -25,6 +25,7 @@
 #include "model/case/vorn_case.h"
 #include "model/case/vorn_doc.h"
 #include "case_fixture.h"
+#include "example_variants.h"
 #include "model/history/pressure.h"
 #include "model_fixture.h"
 #include "project_examples.h"
@@ -67,36 +68,8 @@ class ReportTest : public vorn::model::testing::ModelTest {
     return vornCase;
   }
 
-  // Condensate with every gas: 40 Mscf/STB of a 55 °API condensate; elapsed days.
-  void MakeWetGas(CVornCase& vornCase) {
-    doc_.SetReservoirType(CVornDoc::kWetGas);
-    doc_.SetTimeType(CVornDoc::kElapsedDays);
-    CPVTData& pvt = vornCase.GetPVTData();
-    pvt.SetGOR(40.0);
-    pvt.SetCondensateGravity(55.0);
-    CProductionArray& production = vornCase.GetProductionArray();
-    for (int i = 0; i < production.GetSize(); ++i) {
-      CProduction& record = *production.GetAt(i);
-      record.SetNp(record.GetGp() * 1000.0 / 40.0 / 1000.0);
-    }
-  }
-
-  // No gas cap: one production record per pressure entry, at the solution GOR of Pi, with
-  // Np Bt = N (Eo + Efwo) for N = 45,000 MSTB (Bt = Bo + (Rsi - Rs) Bg).
-  void RemoveGasCap(CVornCase& vornCase) {
-    doc_.SetGasCap(0);
-    CPVTData& pvt = vornCase.GetPVTData();
-    const double pi = vornCase.GetReservoirData().GetInitialPressure();
-    const double rsi = pvt.GetRs(pi);
-    vornCase.GetProductionArray().Clean();
-    for (int i = 0; i < vornCase.GetPressureArray().GetCount(); ++i) {
-      const CPressure& entry = *vornCase.GetPressureArray().GetAt(i);
-      const double p = entry.GetPressure();
-      const double bt = pvt.GetBo(p) + (rsi - pvt.GetRs(p)) * pvt.GetBg(p);
-      const double np = vorn::model::testing::kGasCapOilOOIP * (entry.GetEo(vornCase) + entry.GetEfwo(vornCase)) / bt;
-      vorn::model::testing::AddProduction(vornCase, {{entry.GetDate(), np, np * rsi, 0.0, 0.0, 0.0}});
-    }
-  }
+  void MakeWetGas(CVornCase& vornCase) { vorn::model::testing::MakeWetGas(doc_, vornCase); }
+  void RemoveGasCap(CVornCase& vornCase) { vorn::model::testing::RemoveGasCap(doc_, vornCase); }
 
   // An aquifer of little strength beside the reservoir.
   static void AddUnsteadyStateAquifer(CVornCase& vornCase, int geometry) {

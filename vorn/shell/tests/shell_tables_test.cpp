@@ -84,6 +84,8 @@ TEST(AboutBoxGeometry, ThePictureGrowsAndTheControlsBesideAndBelowItMove) {
 
 class WindowRegistryTest : public ::testing::Test {
  protected:
+  // The program's own opener of the kind is set aside while these tests run.
+  void SetUp() override { RegisterWindowOpener(EWindowKind::kPVTData, nullptr); }
   void TearDown() override { RegisterWindowOpener(EWindowKind::kPVTData, nullptr); }
   CRecordingMessageSink sink_;
   CScopedMessageSink scope_{&sink_};

@@ -6,6 +6,8 @@
 // from the parent's WM_DRAWITEM.
 #include "ui/wnd.h"
 
+class CImageList;
+
 class CEdit : public CWnd {
   DECLARE_DYNAMIC(CEdit)
 
@@ -215,4 +217,33 @@ class CListCtrl : public CWnd {
   CString GetItemText(int nItem, int nSubItem) const;
   int GetItemCount() const;
   BOOL DeleteAllItems();
+
+  // A row with an image of the list's image list.
+  int InsertItem(int nItem, LPCTSTR lpszItem, int nImage);
+  int GetItemImage(int nItem) const;
+  BOOL SetItemData(int nItem, DWORD_PTR dwData);
+  DWORD_PTR GetItemData(int nItem) const;
+  // LVIS_SELECTED and LVIS_FOCUSED of the row, masked.
+  UINT GetItemState(int nItem, UINT nMask) const;
+  BOOL SetItemState(int nItem, UINT nState, UINT nMask);
+  BOOL DeleteItem(int nItem);
+  // The row under the point (client coordinates), or -1.
+  int HitTest(CPoint pt) const;
+  // The images of the rows (not owned); LVSIL_NORMAL and LVSIL_SMALL are one list here.
+  CImageList* SetImageList(CImageList* pImageList, int nImageListType);
 };
+
+constexpr UINT LVIS_FOCUSED = 0x0001;
+constexpr UINT LVIS_SELECTED = 0x0002;
+constexpr int LVSIL_NORMAL = 0;
+constexpr int LVSIL_SMALL = 1;
+constexpr DWORD LVS_REPORT = 0x0001;
+constexpr DWORD LVS_SHAREIMAGELISTS = 0x0040;
+// A key pressed in a list view, to its parent as WM_NOTIFY.
+constexpr UINT LVN_KEYDOWN = static_cast<UINT>(-155);
+struct NMLVKEYDOWN {
+  NMHDR hdr;
+  WORD wVKey;
+  UINT flags;
+};
+

@@ -5,6 +5,7 @@
 // and opens its file, asks to save before it closes, and goes when its last view goes.
 #include <vector>
 
+#include "ui/oledata.h"
 #include "ui/wnd.h"
 
 class CView;
@@ -94,6 +95,13 @@ class CView : public CWnd {
   virtual void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView);
   // The nearest frame around the view.
   CFrameWnd* GetParentFrame() const;
+
+  // A drag over a view whose COleDropTarget is registered: no effect and no drop unless the
+  // view takes them.
+  virtual DROPEFFECT OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+  virtual DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+  virtual BOOL OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
+  virtual void OnDragLeave();
 
   // Printing (ui/print.h): the print command runs these in turn. OnPreparePrinting calls
   // DoPreparePrinting, which checks the page range (the print dialog comes when the job

@@ -22,6 +22,47 @@ UINT RegisterClipboardFormat(LPCTSTR lpszFormat);
 // The name a format was registered with; empty for an unknown id.
 CString GetClipboardFormatName(UINT format);
 
+class CPoint;
+
+// What a drop offers: the formats, and the bytes of those whose data has arrived.
+class COleDataObject {
+ public:
+  COleDataObject() = default;
+  // The data a source offers, as a drop in this process receives it.
+  explicit COleDataObject(const class COleDataSource& source);
+  BOOL IsDataAvailable(CLIPFORMAT cfFormat) const;
+  // The bytes of the format; null when none arrived.
+  const std::vector<BYTE>* GetData(CLIPFORMAT cfFormat) const;
+  // A format offered, its data to come.
+  void Offer(CLIPFORMAT cfFormat);
+  void SetData(CLIPFORMAT cfFormat, std::vector<BYTE> data);
+
+ private:
+  std::map<CLIPFORMAT, std::vector<BYTE>> m_data;
+  std::vector<CLIPFORMAT> m_offered;
+};
+
+// Makes a window a drop target: the drag's enter, moves, leave and drop go to the virtuals
+// here, which hand them to the window's view (CView::OnDragEnter ...). Data comes in the
+// formats registered when the target was.
+class COleDropTarget : public CCmdTarget {
+  DECLARE_DYNAMIC(COleDropTarget)
+
+ public:
+  COleDropTarget() = default;
+  ~COleDropTarget() override;
+  BOOL Register(CWnd* pWnd);
+  void Revoke();
+
+  virtual DROPEFFECT OnDragEnter(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+  virtual DROPEFFECT OnDragOver(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+  virtual BOOL OnDrop(CWnd* pWnd, COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
+  virtual void OnDragLeave(CWnd* pWnd);
+
+ private:
+  CWnd* m_pWnd = nullptr;
+};
+
 class COleDataSource : public CCmdTarget {
   DECLARE_DYNAMIC(COleDataSource)
 

@@ -245,5 +245,27 @@ TEST_F(PropertySheetTest, AWizardStepsWithNextAndBackAndEndsWithFinishWithoutApp
   EXPECT_EQ(g_events, (std::vector<std::string>{"show aquifer", "show aquifer"}));
 }
 
+TEST_F(PropertySheetTest, APageAddedToAShownSheetTakesItsTemplatesCaption) {
+  sheet.RemovePage(&aquifer);
+  CAquiferPage added;
+  ModalDriver driver;
+  driver.Then([&](wxDialog&) {
+    sheet.AddPage(&added);
+    ASSERT_EQ(Tabs()->GetPageCount(), 2u);
+    EXPECT_EQ(Tabs()->GetPageText(1), "Aquifer");
+    EXPECT_EQ(added.GetCaption(), "Aquifer");
+  });
+  // It can be made the active page: its tab switches and its window shows.
+  driver.Settle(5).Then([&](wxDialog&) { sheet.SetActivePage(&added); });
+  driver.Settle(5).Then([&](wxDialog&) {
+    EXPECT_EQ(sheet.GetActivePage(), &added);
+    EXPECT_EQ(Tabs()->GetSelection(), 1);
+    EXPECT_TRUE(Tabs()->GetPage(1)->IsShownOnScreen());
+    sheet.RemovePage(&added);
+    sheet.PressButton(PSBTN_CANCEL);
+  });
+  EXPECT_EQ(Run(driver), IDCANCEL);
+}
+
 }  // namespace
 }  // namespace vorn::ui::test

@@ -40,13 +40,20 @@ bool ExpectedMessage(const std::string& sample, const std::string& message) {
   struct Expected {
     const char* sample;
     const char* message;
+    // The message begins with the text (the rest names where to enter the value).
+    bool prefix = false;
   };
   static const Expected kExpected[] = {
       // The black-oil sample has no relative-permeability table.
       {"black_oil_gas_cap", "The relative permeability table is incomplete."},
+      // The samples store no OGIP or OOIP, which the prediction reports' check asks for.
+      {"black_oil_gas_cap", "OOIP is required for case Base Case.", true},
+      {"dry_gas_volumetric", "OGIP is required for case Base Case.", true},
+      {"gas_with_aquifer", "OGIP is required for case Pot Aquifer.", true},
   };
   for (const Expected& expected : kExpected) {
-    if (sample == expected.sample && message == expected.message) return true;
+    const bool matches = expected.prefix ? message.rfind(expected.message, 0) == 0 : message == expected.message;
+    if (sample == expected.sample && matches) return true;
   }
   return false;
 }

@@ -253,9 +253,19 @@ TEST_F(ProjectWindowsTest, RunningAnItemOpensItsWindowAndAHeadingRunsNothing) {
   CVornCase* vornCase = Project()->GetCase(0);
   Tree().SelectItem(Tree().GetRootItem());
   EXPECT_FALSE(outline->RunSelectedItem());
+  // The PVT item opens its sheet over the item's case.
+  CString title;
+  vorn::ui::test::ModalDriver sheet;
+  sheet.Settle(5).Then([&title](wxDialog& dialog) {
+    title = dialog.GetTitle().utf8_str().data();
+    CWnd::FromWxWindow(&dialog)->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+  });
+  sheet.Start();
   Tree().SelectItem(vornCase->GetBranchArray().GetAt(6)->GetTreeItem());
   EXPECT_TRUE(outline->RunSelectedItem());
-  EXPECT_EQ(messages_.LastText(), "The PVT window is not available yet.");
+  Pump(50);
+  EXPECT_TRUE(sheet.Finished());
+  EXPECT_EQ(title, "PVT Properties - " + CString(vornCase->GetName()));
   // A plot item whose window is not built yet: the prediction plots.
   Tree().SelectItem(vornCase->GetBranchArray().GetAt(131)->GetTreeItem());
   EXPECT_TRUE(outline->RunSelectedItem());

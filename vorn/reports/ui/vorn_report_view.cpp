@@ -1,0 +1,134 @@
+#include "reports/ui/vorn_report_view.h"
+
+#include "analyses/reports/vorn_report.h"
+#include "general/banded_report.h"
+#include "model/case/vorn_case.h"
+#include "model/case/vorn_doc.h"
+#include "model/engine/engine.h"
+#include "plots/ui/plot_shell.h"
+#include "ui/mdi.h"
+#include "vorn_resources.h"
+
+IMPLEMENT_DYNCREATE(CVornReportView, CBandedReportViewEx)
+
+BEGIN_MESSAGE_MAP(CVornReportView, CBandedReportViewEx)
+  ON_WM_CREATE()
+  ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr UINT ID_LOG = 32903;
+constexpr UINT ID_CLOSE = 57654;
+// The prediction report kinds are 32 and more.
+constexpr int kFirstPredictionKind = 32;
+
+}  // namespace
+
+CVornReportView::~CVornReportView() {
+  if (CVornDoc* project = GetProjectDoc()) project->RemoveView(this);
+}
+
+int CVornReportView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+  if (CBandedReportViewEx::OnCreate(lpCreateStruct) == -1) return -1;
+  if (CVornDoc* project = GetProjectDoc()) project->AddView(this);
+  return 0;
+}
+
+void CVornReportView::OnDestroy() {
+  if (CVornDoc* project = GetProjectDoc()) project->RemoveView(this);
+  CBandedReportViewEx::OnDestroy();
+}
+
+CVornCase* CVornReportView::GetCase() const { return m_pReport ? m_pReport->GetCase() : nullptr; }
+
+CString CVornReportView::GetCaseName() const {
+  const CVornCase* vornCase = GetCase();
+  return vornCase ? CString(vornCase->GetName()) : CString();
+}
+
+CString CVornReportView::GetReportName() { return m_pReport ? m_pReport->GetTitle() : CString(); }
+
+int CVornReportView::GetAnalysisKind() const { return m_pReport ? m_pReport->GetReportKind() : kNoKind; }
+
+void CVornReportView::OnProjectUpdate(const CProjectUpdate& update) {
+  if (update.hint != kHintCaseReports) return;
+  if (m_pReport == nullptr) {
+    auto* report = dynamic_cast<CVornReport*>(update.object);
+    if (report == nullptr) return;
+    m_pReport = report;
+    UpdateFrameTitle();
+  }
+  CVornCase* vornCase = GetCase();
+  const bool ours = update.object == m_pReport || (vornCase != nullptr && update.object == vornCase);
+  if (!ours) return;
+  if (vornCase != nullptr && m_pReport->GetReportKind() >= kFirstPredictionKind) {
+    vorn::model::UpdateStepsForPlot(*vornCase, m_pReport->GetReportKind());
+  }
+  UpdateReport();
+  UpdateFrameTitle();
+}
+
+void CVornReportView::ShowReportSet(std::vector<CVornReport*> reports) {
+  m_set = std::move(reports);
+  UpdateReport();
+}
+
+void CVornReportView::GenerateReport(CBandedReport& writer) {
+  ++m_nGenerations;
+  if (!m_set.empty()) {
+    for (size_t i = 0; i < m_set.size(); ++i) {
+      if (i > 0) writer.BeginPage();
+      m_set[i]->Generate(&writer);
+    }
+    return;
+  }
+  if (m_pReport != nullptr) {
+    m_pReport->Generate(&writer);
+    return;
+  }
+  // Until the first announcement: the page header and an empty title.
+  writer.BeginSection(IDR_TPL_PVT_REPORT, "Title");
+  writer.Set("ReportTitle", CString(" "));
+  writer.EndSection();
+}
+
+void CVornReportView::DestroyFrame() {
+  if (CFrameWnd* frame = GetParentFrame()) frame->DestroyWindow();
+}
+void CVornReportView::PostCloseToView() { PostMessage(WM_CLOSE); }
+void CVornReportView::PostCloseToFrame() {
+  if (CFrameWnd* frame = GetParentFrame()) frame->PostMessage(WM_CLOSE);
+}
+
+BOOL CVornReportView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+  if (!pHandlerInfo && nID == ID_CLOSE) {
+    if (nCode == CN_COMMAND) DestroyFrame();
+    if (nCode == CN_UPDATE_COMMAND_UI) static_cast<CCmdUI*>(pExtra)->Enable(TRUE);
+    return nCode == CN_COMMAND || nCode == CN_UPDATE_COMMAND_UI;
+  }
+  auto* shell = vorn::plots::GetPlotShell();
+  if (!pHandlerInfo && nID == ID_LOG && shell != nullptr) {
+    if (nCode == CN_COMMAND) shell->OpenProjectLog();
+    if (nCode == CN_UPDATE_COMMAND_UI) static_cast<CCmdUI*>(pExtra)->Enable(TRUE);
+    return nCode == CN_COMMAND || nCode == CN_UPDATE_COMMAND_UI;
+  }
+  CVornCase* vornCase = GetCase();
+  // The case's commands: the dynamic plot and report ids (22 < id < 168), data sheets and
+  // review plots.
+  if (!pHandlerInfo && vornCase != nullptr && shell != nullptr) {
+    if (shell->RunCaseCommand(*vornCase, nID, nCode, pExtra)) return TRUE;
+  }
+  return CBandedReportViewEx::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+void CVornReportView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) {
+  if (bActivate != m_bLastActivation) {
+    m_bLastActivation = bActivate;
+    CVornCase* vornCase = GetCase();
+    if (bActivate && vornCase != nullptr) {
+      if (CVornDoc* project = GetProjectDoc()) project->SetCurrentCase(vornCase);
+    }
+  }
+  CBandedReportViewEx::OnActivateView(bActivate, pActivateView, pDeactiveView);
+}
