@@ -399,6 +399,7 @@ std::unique_ptr<CVornDoc> BuildWetGasExample() {
   const double pi = 4600.0;
   // No oil zone: Swo and Sog 0.
   SetRock(c, pi, 0.0, 0.0, 0.25, 3.0e-6, 4.0e-6);
+  c.SetInitialOGIP(kWetGasOGIP);
   CPVTData& pvt = c.GetPVTData();
   // Z by the gravity of the well stream.
   SetGas(pvt, 210.0, 0.78, pi);
@@ -430,6 +431,7 @@ std::unique_ptr<CVornDoc> BuildRetrogradeGasExample() {
   const double dewPoint = 5100.0;
   const double tempF = 250.0;
   SetRock(c, pi, 0.0, 0.0, 0.2, 0.0, 0.0);
+  c.SetInitialOGIP(kRetrogradeGasOGIP);
   CPVTData& pvt = c.GetPVTData();
   SetGas(pvt, tempF, 0.85, pi);
   SetCondensate(pvt, 48.0, 8.0);
