@@ -17,6 +17,7 @@
 #include "model/case/vorn_doc.h"
 #include "model/history/pressure.h"
 #include "model/history/production.h"
+#include "../shared/aquifer_gas_case.h"
 
 namespace {
 
@@ -27,44 +28,7 @@ constexpr int kKind = vorn::model::KindId(vorn::model::EAnalysisKind::kOGIPUHO);
 class Workload {
  public:
   Workload() {
-    m_Doc.SetReservoirType(CVornDoc::kDryGas);
-    m_Doc.SetTimeType(CVornDoc::kElapsedDays);
-    SetProjectDoc(&m_Doc);
-    CPVTData& pvt = m_Case.GetPVTData();
-    pvt.SetZFacCor(ZFAC_DRANCHUK_ABOU_KASSEM);
-    pvt.SetTempF(200.0);
-    pvt.SetTc(400.0);
-    pvt.SetPc(670.0);
-    CReservoirData& rock = m_Case.GetReservoirData();
-    const double pi = 5000.0;
-    rock.SetInitialPressure(pi);
-    rock.SetSwg(0.2);
-    rock.SetCw(3e-6);
-    rock.SetCfType(CReservoirData::kCfConstant);
-    rock.SetConstantCf(4e-6);
-    rock.SetCfAquifer(4e-6);
-    CAquiferData& aquifer = m_Case.GetAquiferData();
-    aquifer.SetActive(1);
-    aquifer.SetGeometry(CAquiferData::kRadial);
-    aquifer.SetFlowModel(CAquiferData::kUnsteadyState);
-    aquifer.SetCalculateConstants(1);
-    aquifer.SetPorosity(0.2);
-    aquifer.SetReservoirThickness(40.0);
-    aquifer.SetAquiferThickness(40.0);
-    aquifer.SetInnerRadius(3000.0);
-    aquifer.SetOuterRadius(30000.0);
-    aquifer.SetBrinePermeability(50.0);
-    aquifer.SetBrineViscosity(0.4);
-    const double g = 300.0;
-    const double bgi = pvt.GetBg(pi);
-    for (int i = 0; i < kSteps; ++i) {
-      const double p = pi - 0.5 * i;
-      m_Case.GetPressureArray().Add(new CPressure(static_cast<double>(i), p));
-      auto* record = new CProduction();
-      record->SetTime(static_cast<double>(i));
-      record->SetGp(g * (1.0 - bgi / pvt.GetBg(p)));
-      m_Case.GetProductionArray().Add(record);
-    }
+    vorn::bench::BuildAquiferGasCase(m_Doc, m_Case, kSteps, 1.0, 0.5);
     vorn::analyses::GetOrCreateAnalysis(m_Case, kKind);
     vorn::model::FillAnalysisPlotData(m_Case, kKind, nullptr);
     m_pReport = vorn::analyses::MakeAnalysisReport(m_Case, kKind);

@@ -121,18 +121,24 @@ TEST_F(GridEditing, OutputToFileWithAndWithoutTitles) {
       {TRUE, TRUE, FALSE, ",A,B\r\n1,a1,b1\r\n2,a2,b2\r\n3,a3,b3\r\n4,a4,b4\r\n5,a5,b5\r\n"},
       {FALSE, FALSE, TRUE, "b2\r\nb3\r\n"},
   };
-  grid.SelectRange(CGXRange(2, 2, 3, 2));
-  for (const Case& c : cases) {
+  auto output = [&](const Case& c) {
     {
       CFile file;
-      ASSERT_TRUE(file.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite));
+      EXPECT_TRUE(file.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite));
       EXPECT_TRUE(grid.OutputToFile(&file, ',', c.rowHeaders, c.columnHeaders, c.selection));
     }
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     EXPECT_EQ(text.str(), c.expected);
-  }
+  };
+  grid.SelectRange(CGXRange(2, 2, 3, 2));
+  for (const Case& c : cases) output(c);
+  // Whole rows selected: those rows with every column.
+  grid.ClearSelection();
+  grid.SelectRange(CGXRange().SetRows(2, 3));
+  output({FALSE, FALSE, TRUE, "a2,b2\r\na3,b3\r\n"});
+  output({TRUE, FALSE, TRUE, "2,a2,b2\r\n3,a3,b3\r\n"});
   CFile closed;
   EXPECT_FALSE(grid.OutputToFile(&closed, ',', FALSE, FALSE, FALSE));
   std::filesystem::remove_all(path.parent_path());

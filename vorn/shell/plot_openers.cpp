@@ -5,6 +5,7 @@
 #include "model/case/vorn_case.h"
 #include "model/case/vorn_doc.h"
 #include "model/checks/completeness_checks.h"
+#include "model/engine/engine.h"
 #include "plots/plot_dispatch.h"
 #include "plots/review_plots.h"
 #include "plots/ui/plot_shell.h"
@@ -22,14 +23,40 @@ using vorn::plots::EPlotWindow;
 
 namespace {
 
+constexpr UINT kPressureHistoryNeeded = 2454;
+
 CMainFrame* MainFrame() {
   CVornApp* app = GetVornApp();
   return app ? app->GetMainFrame() : nullptr;
 }
 
+// The prediction data check of the kind (128 shares 126's), then what the kind needs of the
+// step table: a table of two steps at least, or a rebuild when no pressure was calculated yet.
+BOOL CheckPredictionPlotData(CVornCase& vornCase, int kind) {
+  if (!vorn::model::CheckPredictionData(vornCase, kind == 128 ? 126 : kind, TRUE)) return FALSE;
+  const CPredictionData& prediction = vornCase.GetPredictionData();
+  const bool uncalculated = prediction.GetStepTable().GetCalculatedPressureCurve() == nullptr;
+  const bool calculates = prediction.GetHistory() != 0 || prediction.GetPredictions() != 0;
+  switch (kind) {
+    case 126: case 128: case 130: case 160:
+      return vorn::model::BuildStepTable(vornCase) ? TRUE : FALSE;
+    case 133:
+      if (uncalculated && calculates) vornCase.SetRecalculationFlag(1);
+      if (uncalculated || calculates || vornCase.GetPressureArray().GetSize() > 0) return TRUE;
+      AfxMessageBox(kPressureHistoryNeeded);
+      return FALSE;
+    case 157:
+      if (uncalculated && calculates) vornCase.SetRecalculationFlag(1);
+      return TRUE;
+    default:
+      if (uncalculated) vornCase.SetRecalculationFlag(1);
+      return TRUE;
+  }
+}
+
 BOOL CheckPlotData(CVornCase& vornCase, const CPlotEntry& entry) {
   if (entry.window == EPlotWindow::kReview) return vorn::plots::CheckReviewPlotData(vornCase, entry.kind, TRUE);
-  // The prediction plots check their data when their window loads.
+  if (entry.window == EPlotWindow::kPrediction) return CheckPredictionPlotData(vornCase, entry.kind);
   if (entry.family == EPlotFamily::kNone) return TRUE;
   if (entry.family == EPlotFamily::kGas) return vorn::model::CheckOGIPAnalysisData(vornCase, TRUE);
   return vorn::model::CheckOOIPAnalysisData(vornCase, entry.family == EPlotFamily::kOilWithM ? 1 : 0, TRUE);
@@ -66,6 +93,9 @@ class CShellPlotShell : public vorn::plots::IPlotShell {
  public:
   void InstallPlotIndicators() override {
     if (CMainFrame* frame = MainFrame()) frame->SetPlotIndicators();
+  }
+  void InstallSliderIndicators() override {
+    if (CMainFrame* frame = MainFrame()) frame->SetSliderIndicators();
   }
   BOOL RunCaseCommand(CVornCase& vornCase, UINT id, int code, void* extra) override {
     if (id >= ID_DYNAMIC_FIRST && id <= ID_DYNAMIC_LAST) {

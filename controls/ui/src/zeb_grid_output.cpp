@@ -63,9 +63,13 @@ BOOL CZebGrid::OutputToFile(CFile* file, char separator, BOOL rowHeaders, BOOL c
   ROWCOL firstRow = columnHeaders ? 0 : 1, lastRow = GetRowCount();
   if (selectionOnly) {
     CRowColArray columns, rows;
-    if (GetSelectedCols(columns) == 0 || GetSelectedRows(rows) == 0) return FALSE;
-    firstCol = columns.front();
-    lastCol = columns.back();
+    if (GetSelectedRows(rows) == 0) return FALSE;
+    // Whole rows are written with every column: the kit counts no column of them selected.
+    if (!IsSelectedRow(rows.front())) {
+      if (GetSelectedCols(columns) == 0) return FALSE;
+      firstCol = columns.front();
+      lastCol = columns.back();
+    }
     firstRow = rows.front();
     lastRow = rows.back();
     if (firstCol == 0 && !rowHeaders) firstCol = 1;

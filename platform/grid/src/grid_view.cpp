@@ -81,7 +81,7 @@ class GridView::Table : public wxGridTableBase {
     }
     m_core.StoreEditedText(ROWCOL(row + 1), ROWCOL(col + 1), text);
   }
-  wxString GetRowLabelValue(int row) override { return ToWx(m_core.GetValueRowCol(ROWCOL(row + 1), 0)); }
+  wxString GetRowLabelValue(int row) override { return ToWx(m_core.GetRowHeaderText(ROWCOL(row + 1))); }
   // Titles show wrapped to their column, as the title row's fitting measured them.
   wxString GetColLabelValue(int col) override {
     const std::vector<CString> lines = m_core.GetCellLines(0, ROWCOL(col + 1));

@@ -40,6 +40,14 @@ BOOL CGXGridCore::SetColCount(ROWCOL cols, UINT) {
 
 CString CGXGridCore::GetValueRowCol(ROWCOL row, ROWCOL col) const { return m_data.GetValue(row, col); }
 
+CString CGXGridCore::GetRowHeaderText(ROWCOL row) const {
+  const CString& own = m_data.GetValue(row, 0);
+  if (!own.IsEmpty() || !m_param.GetNumberedRows()) return own;
+  CString number;
+  number.Format("%ld", static_cast<long>(row) - 1 + m_param.GetFirstRowNumber());
+  return number;
+}
+
 CGXStyle CGXGridCore::ComposeStyle(ROWCOL row, ROWCOL col) const {
   CGXStyle style;
   if (const CGXStyle* own = m_data.GetStyle(row, col)) style = *own;

@@ -9,6 +9,7 @@ IMPLEMENT_DYNAMIC(CListBox, CWnd)
 IMPLEMENT_DYNAMIC(CComboBox, CWnd)
 IMPLEMENT_DYNAMIC(CScrollBar, CWnd)
 IMPLEMENT_DYNAMIC(CProgressCtrl, CWnd)
+IMPLEMENT_DYNAMIC(CSliderCtrl, CWnd)
 
 namespace {
 
@@ -281,6 +282,16 @@ void CScrollBar::SetScrollRange(int nMinPos, int nMaxPos, BOOL) {
   Send(this, SBM_SETRANGE, static_cast<WPARAM>(nMinPos), static_cast<LPARAM>(nMaxPos));
 }
 void CScrollBar::ShowScrollBar(BOOL bShow) { ShowWindow(bShow ? SW_SHOW : SW_HIDE); }
+
+// ---- CSliderCtrl
+
+void CSliderCtrl::SetRange(int nMin, int nMax, BOOL bRedraw) {
+  Send(this, TBM_SETRANGE, static_cast<WPARAM>(bRedraw), MAKELPARAM(static_cast<WORD>(nMin), static_cast<WORD>(nMax)));
+}
+int CSliderCtrl::GetRangeMin() const { return Int(Send(this, TBM_GETRANGEMIN)); }
+int CSliderCtrl::GetRangeMax() const { return Int(Send(this, TBM_GETRANGEMAX)); }
+int CSliderCtrl::GetPos() const { return Int(Send(this, TBM_GETPOS)); }
+void CSliderCtrl::SetPos(int nPos) { Send(this, TBM_SETPOS, TRUE, static_cast<LPARAM>(nPos)); }
 
 // ---- CProgressCtrl
 

@@ -16,6 +16,7 @@ bool ButtonProc(WindowRecord* record, UINT message, WPARAM wParam, LPARAM lParam
 bool ComboProc(WindowRecord* record, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 bool ScrollBarProc(WindowRecord* record, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 bool ProgressProc(WindowRecord* record, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+bool SliderProc(WindowRecord* record, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 bool StaticPictureProc(WindowRecord* record, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
 // Copies text into a caller's buffer of `size` bytes (cut to fit, zero-terminated); returns

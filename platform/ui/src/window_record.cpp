@@ -14,6 +14,7 @@
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
 #include <wx/scrolbar.h>
+#include <wx/slider.h>
 #include <wx/statbmp.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -57,6 +58,7 @@ Kind DetectKind(wxWindow* w) {
   if (dynamic_cast<wxBookCtrlBase*>(w)) return Kind::Notebook;
   if (dynamic_cast<wxToolBar*>(w)) return Kind::ToolBar;
   if (dynamic_cast<wxGauge*>(w)) return Kind::Progress;
+  if (dynamic_cast<wxSlider*>(w)) return Kind::Slider;
   return Kind::Generic;
 }
 

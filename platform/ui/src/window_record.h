@@ -36,6 +36,7 @@ enum class Kind {
   Notebook,
   ToolBar,
   Progress,
+  Slider,
   Custom,
 };
 

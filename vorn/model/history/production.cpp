@@ -1,6 +1,7 @@
 // Production records, their section and the cumulatives at any time.
 #include "model/history/production.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "archive/archive_ex.h"
@@ -16,6 +17,29 @@ namespace {
 constexpr const char* kArraySection = "CProduction Array";
 // An empty line and six keys.
 constexpr int kLinesPerRecord = 7;
+
+// Points whose x values rise strictly and that all hold values: a search can then find the
+// point or the pair around a time as the curve's own walk from the start would.
+bool RisesStrictly(const CCurveObj& curve) {
+  const CURVEPOINT* points = curve.GetCurvePoints();
+  for (int i = 0; i < curve.GetNumPoints(); ++i) {
+    if (IsCurveMarker(points[i].x) || IsCurveMarker(points[i].y)) return false;
+    if (i > 0 && !(points[i - 1].x < points[i].x)) return false;
+  }
+  return true;
+}
+
+// Linear interpolation on such points; no value outside them.
+double InterpolateRising(const CCurveObj& curve, double t) {
+  const CURVEPOINT* points = curve.GetCurvePoints();
+  const int n = curve.GetNumPoints();
+  if (n == 0 || IsCurveMarker(t)) return vorn::model::kNoValue;
+  const CURVEPOINT* at = std::lower_bound(points, points + n, t, [](const CURVEPOINT& p, double x) { return p.x < x; });
+  if (at != points + n && at->x == t) return at->y;
+  if (at == points || at == points + n) return vorn::model::kNoValue;
+  const CURVEPOINT& before = *(at - 1);
+  return before.y + (t - before.x) * (at->y - before.y) / (at->x - before.x);
+}
 
 }  // namespace
 
@@ -95,6 +119,8 @@ double CProductionArray::CumulativeAt(int cache, Quantity quantity, double t) co
     for (int i = 0; i < GetSize(); ++i) temporary->SetCurveData(i, GetAt(i)->GetTimeValue(), (GetAt(i)->*quantity)());
     curve = temporary.get();
   }
+  // A calculation asks at every record's time: its cached curves are searched, not walked.
+  if (!temporary && m_CacheRises[static_cast<std::size_t>(cache)]) return InterpolateRising(*curve, t);
   double y = vorn::model::kNoValue;
   curve->LinearInterpol(t, 0, 0, y);
   return y;
@@ -112,7 +138,10 @@ void CProductionArray::BuildCurveCache() {
                                          &CProductionArray::CreateWpCurve, &CProductionArray::CreateGiCurve,
                                          &CProductionArray::CreateWiCurve};
   for (std::size_t k = 0; k < m_CurveCache.size(); ++k) {
-    if (!m_CurveCache[k]) m_CurveCache[k].reset((this->*builders[k])(1));
+    if (!m_CurveCache[k]) {
+      m_CurveCache[k].reset((this->*builders[k])(1));
+      m_CacheRises[k] = RisesStrictly(*m_CurveCache[k]);
+    }
   }
 }
 

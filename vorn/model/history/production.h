@@ -134,4 +134,6 @@ class CProductionArray : public CObExArray {
 
   // Np, Gp, Wp, Gi, Wi against time, between BuildCurveCache and FreeCurveCache.
   std::array<std::unique_ptr<CCurveObj>, 5> m_CurveCache;
+  // Whether each cached curve's times rise strictly (every real history's do).
+  std::array<bool, 5> m_CacheRises{};
 };

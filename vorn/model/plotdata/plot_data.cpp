@@ -68,7 +68,7 @@ void CApparentOHIPPlotData::SetAnalysisData(const CAnalysisReference& analysis, 
 
 void CSensitivityPlotData::SetAnalysis(const CAnalysisReference& analysis, CCurveObj* curve) {
   m_Analysis = analysis;
-  AddCurve(curve);
+  if (curve != nullptr) AddCurve(curve);
 }
 
 CPredictionPlotData::~CPredictionPlotData() { DeleteOwnedAnnotations(); }

@@ -141,7 +141,7 @@ class CSensitivityPlotData : public CPlotData {
  public:
   using CPlotData::CPlotData;
 
-  // Attaches the analysis and adds its curve.
+  // Attaches the analysis and adds its curve (none when null).
   void SetAnalysis(const CAnalysisReference& analysis, CCurveObj* curve);
   ICaseAnalysis* GetAnalysis() const { return m_Analysis.Find(); }
   const CAnalysisReference& GetAnalysisReference() const { return m_Analysis; }

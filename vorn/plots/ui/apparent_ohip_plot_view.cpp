@@ -13,17 +13,17 @@
 #include "model/commands/case_analysis_commands.h"
 #include "model/plotdata/plot_data.h"
 #include "model/prediction/sensitivity_data.h"
-#include "plots/plot_geometry.h"
+#include "plots/fitted_line.h"
+#include "plots/point_selection.h"
+#include "ui/splitter.h"
 
 namespace {
 
-constexpr COLORREF kLineColour = RGB(0, 0, 255);
 constexpr char kJulianX = 'J';
 
 }  // namespace
 
 IMPLEMENT_DYNCREATE(CApparentOHIPPlotView, CPlotView)
-IMPLEMENT_DYNCREATE(CSensitivityPlotView, CPlotView)
 
 void CApparentOHIPPlotView::LoadPlot() {
   if (!m_pCase) return;
@@ -44,6 +44,7 @@ void CApparentOHIPPlotView::LoadPlot() {
   m_dSlope = analysis ? analysis->GetSlope() : vorn::kNoValue;
   m_dIntercept = analysis ? analysis->GetIntercept() : vorn::kNoValue;
   m_dError = analysis ? analysis->GetError() : vorn::kNoValue;
+  m_bThroughOrigin = analysis && analysis->IsThroughOrigin();
   FollowSensitivity(analysis && analysis->GetSensitivity() && analysis->GetSensitivity()->GetActive());
   CResultsWnd* results = m_Graph.GetResultsWnd();
   results->Empty();
@@ -57,6 +58,25 @@ void CApparentOHIPPlotView::LoadPlot() {
   if (GetSafeHwnd()) m_Graph.UpdateGraphWindow(this);
 }
 
+BOOL CApparentOHIPPlotView::CanSelectPoints() const {
+  return m_pCase && m_Graph.m_Curves.GetSize() > 0 && m_Graph.m_PlotAnnotations.GetSize() > 0;
+}
+
+void CApparentOHIPPlotView::CompleteSelectPoints() {
+  CPlotView::CompleteSelectPoints();
+  if (m_pCase && m_Graph.m_Curves.GetSize() > 0 && m_Graph.m_PlotAnnotations.GetSize() > 0) {
+    vorn::plots::StoreAnalysisSelection(*m_pCase, m_nPlotKind, *m_Graph.m_Curves.GetAt(0),
+                                        *m_Graph.m_PlotAnnotations.GetAt(0), m_bThroughOrigin);
+  }
+  // A refused selection shows the case's own again.
+  LoadPlot();
+  auto* frame = dynamic_cast<CZebSplitFrm*>(GetParentFrame());
+  if (!frame) return;
+  CSplitterWnd& splitter = frame->GetSplitter();
+  auto* other = splitter.GetSafeHwnd() ? dynamic_cast<CPlotView*>(splitter.GetPane(0, 1)) : nullptr;
+  if (other && other != this) other->LoadPlot();
+}
+
 void CApparentOHIPPlotView::FollowSensitivity(bool active) {
   auto* frame = dynamic_cast<CZebSplitFrm*>(GetParentFrame());
   if (!frame) return;
@@ -64,6 +84,11 @@ void CApparentOHIPPlotView::FollowSensitivity(bool active) {
     frame->SplitViews();
   } else {
     frame->MaximizeView(0);
+    // The hidden pane must not take the window's commands.
+    if (frame->GetSplitter().GetSafeHwnd() && frame->GetSplitter().GetPane(0, 0) == this) {
+      frame->GetSplitter().SetActivePane(0, 0);
+    }
+    if (frame->GetActiveView() != this) frame->SetActiveView(this);
   }
 }
 
@@ -73,32 +98,10 @@ void CApparentOHIPPlotView::OnDraw(CDC* pDC) {
 }
 
 void CApparentOHIPPlotView::DrawFittedLine(CDC* pDC, const CCurveObj& curve) {
-  const int yAxis = curve.GetYAxis() == kAxisY2 ? kAxisY2 : kAxisY;
-  vorn::plots::CLineFrame frame{m_Graph.GetAxisMinimum(kAxisX), m_Graph.GetAxisMaximum(kAxisX),
-                                m_Graph.GetAxisMinimum(yAxis), m_Graph.GetAxisMaximum(yAxis)};
   const CVornDoc* project = GetProjectDoc();
+  double xOffset = 0.0;
   if (curve.GetXType() == kJulianX && project && project->GetTimeType() == CVornDoc::kDates) {
-    frame.xOffset = project->GetStartDate()->JulianValue();
+    xOffset = project->GetStartDate()->JulianValue();
   }
-  const auto ends = vorn::plots::FittedLineEnds(m_dSlope, m_dIntercept, frame);
-  if (!ends) return;
-  const DPOINT from{ends->x0, ends->y0};
-  const DPOINT to{ends->x1, ends->y1};
-  POINT a{}, b{};
-  m_Graph.GPtoLP(yAxis, &from, &a);
-  m_Graph.GPtoLP(yAxis, &to, &b);
-  CPen pen(PS_SOLID, 1, kLineColour);
-  CPen* old = pDC->SelectObject(&pen);
-  pDC->MoveTo(a.x, a.y);
-  pDC->LineTo(b.x, b.y);
-  pDC->SelectObject(old);
-}
-
-void CSensitivityPlotView::LoadPlot() {
-  if (!m_pCase) return;
-  CSensitivityPlotData data(&m_Graph);
-  vorn::model::FillSensitivityPlotData(*m_pCase, m_nPlotKind, &data);
-  m_Graph.SetGraphTitle(1, data.GetTitle());
-  ShowPlotData(data);
-  m_bReloadNeeded = 0;
+  vorn::plots::DrawFittedLine(*pDC, m_Graph, curve, m_dSlope, m_dIntercept, xOffset);
 }

@@ -1,7 +1,6 @@
 #pragma once
 // CApparentOHIPPlotView: the plot of a material-balance analysis with the line fitted through
 // the selected points and the results box; the left pane of the analysis window.
-// CSensitivityPlotView: that window's right pane, the analysis' sensitivity plot.
 #include "plots/ui/plot_view.h"
 
 class CApparentOHIPPlotView : public CPlotView {
@@ -15,6 +14,10 @@ class CApparentOHIPPlotView : public CPlotView {
   vorn::plots::EViewCategory GetCategory() const override { return vorn::plots::EViewCategory::kAnalysis; }
   double GetSlope() const { return m_dSlope; }
   double GetIntercept() const { return m_dIntercept; }
+  BOOL CanSelectPoints() const override;
+  // Stores the selection in the case when the fit has enough points, then reloads this plot
+  // and the window's other pane.
+  void CompleteSelectPoints() override;
 
  protected:
   void OnDraw(CDC* pDC) override;
@@ -27,13 +30,6 @@ class CApparentOHIPPlotView : public CPlotView {
   double m_dSlope = 0.0;
   double m_dIntercept = 0.0;
   int m_bFirstLoad = 1;
-};
-
-class CSensitivityPlotView : public CPlotView {
-  DECLARE_DYNCREATE(CSensitivityPlotView)
-
- public:
-  CSensitivityPlotView() = default;
-  Kind GetViewKind() const override { return Kind::sensitivityPlot; }
-  void LoadPlot() override;
+  // The analysis' line goes through the origin: one selected point beyond it is enough.
+  bool m_bThroughOrigin = false;
 };

@@ -12,6 +12,8 @@ class IPlotShell {
  public:
   virtual ~IPlotShell() = default;
   virtual void InstallPlotIndicators() = 0;
+  // The sensitivity plot's set, with the slider's value pane.
+  virtual void InstallSliderIndicators() {}
   // A command or its update-UI request (nCode as in OnCmdMsg) for the case; TRUE when handled.
   virtual BOOL RunCaseCommand(CVornCase& vornCase, UINT id, int code, void* extra) = 0;
   virtual void ShowReport(CVornCase& vornCase, int reportId) = 0;

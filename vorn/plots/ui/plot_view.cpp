@@ -14,7 +14,9 @@
 #include "plots/curve_style.h"
 #include "plots/plot_geometry.h"
 #include "plots/plot_loading.h"
+#include "plots/point_selection.h"
 #include "plots/review_plots.h"
+#include "plots/ui/curve_sheet.h"
 #include "plots/ui/plot_shell.h"
 #include "ui/app.h"
 #include "ui/mdi.h"
@@ -52,6 +54,12 @@ constexpr UINT ID_LOG = 32903;
 constexpr UINT ID_SAVE_RESULTS = 32870;
 constexpr UINT ID_ANALYSIS_OPTIONS = 32869;
 constexpr UINT ID_CLOSE = 57654;
+constexpr UINT ID_FORMAT_CURVE = 32880;
+constexpr UINT ID_FORMAT_MULTIPLE = 32868;
+constexpr UINT ID_FORMAT_TEXT = 32863;
+constexpr UINT ID_SELECT_POINTS = 32020;
+// How near (pixels) a click must be to a point to pick it.
+constexpr int kPickTolerance = 6;
 
 LOGFONT ArialFont(int points, int weight = kNormalWeight) {
   LOGFONT font{};
@@ -85,6 +93,12 @@ BEGIN_MESSAGE_MAP(CGraphViewEx, CPrintView)
   ON_WM_SIZE()
   ON_WM_MOUSEMOVE()
   ON_WM_LBUTTONDBLCLK()
+  ON_WM_LBUTTONDOWN()
+  ON_COMMAND(ID_FORMAT_CURVE, OnCurve)
+  ON_COMMAND(ID_FORMAT_MULTIPLE, OnCurve)
+  ON_COMMAND(ID_FORMAT_TEXT, OnText)
+  ON_COMMAND(ID_SELECT_POINTS, OnSelectPoints)
+  ON_UPDATE_COMMAND_UI(ID_SELECT_POINTS, OnUpdateSelectPoints)
 END_MESSAGE_MAP()
 
 CGraphViewEx::CGraphViewEx() = default;
@@ -200,6 +214,10 @@ void CGraphViewEx::OnMouseMove(UINT nFlags, CPoint point) {
 }
 
 void CGraphViewEx::OnLButtonDblClk(UINT nFlags, CPoint point) {
+  if (m_bSelecting) {
+    CPrintView::OnLButtonDblClk(nFlags, point);
+    return;
+  }
   const GRAPHREGION region = m_Graph.GetHitRegion(point);
   const int curve = region == REGION_LEGEND ? -1 : m_Graph.ChkCurves(point);
   if (region == REGION_LEGEND) {
@@ -216,19 +234,32 @@ void CGraphViewEx::OnLButtonDblClk(UINT nFlags, CPoint point) {
   CPrintView::OnLButtonDblClk(nFlags, point);
 }
 
-void CGraphViewEx::EditCurveProperties(int curve, int /*firstPage*/) {
-  if (curve < 0 || curve >= m_Graph.m_Curves.GetSize()) return;
-  CCurveObj* object = m_Graph.m_Curves.GetAt(curve);
-  if (object->GetReadOnly()) return;
-  {
-    // The dialog edits the points too: the curve is held read-only while it is open.
-    vorn::plots::CReadOnlyHold hold(object);
-    if (object->DisplayCurveDialog(0, this) != IDOK) return;
+void CGraphViewEx::EditCurveProperties(int curve, int firstPage) { vorn::plots::RunCurveSheet(*this, curve, firstPage); }
+
+void CGraphViewEx::OnCurve() { EditCurveProperties(0, 0); }
+void CGraphViewEx::OnText() { EditCurveProperties(0, 1); }
+
+void CGraphViewEx::OnLButtonDown(UINT nFlags, CPoint point) {
+  vorn::plots::CPointHit hit;
+  if (m_bSelecting && vorn::plots::HitCurvePoint(m_Graph, point, kPickTolerance, hit)) {
+    vorn::plots::TogglePointFlag(*m_Graph.m_Curves.GetAt(hit.curve), hit.point);
+    m_Graph.UpdateGraphWindow(this);
+    return;
   }
-  // The style applied also becomes the default of new curves.
-  vorn::plots::StoreCurveDefaults(vorn::plots::StyleOf(*object));
-  m_Graph.UpdateGraphWindow(this);
-  if (CVornDoc* project = GetProjectDoc()) project->SetModifiedFlag(TRUE);
+  CPrintView::OnLButtonDown(nFlags, point);
+}
+
+void CGraphViewEx::OnSelectPoints() {
+  if (m_bSelecting) {
+    CompleteSelectPoints();
+  } else if (CanSelectPoints()) {
+    PrepareSelectPoints();
+  }
+}
+
+void CGraphViewEx::OnUpdateSelectPoints(CCmdUI* pCmdUI) {
+  pCmdUI->Enable(m_bSelecting || CanSelectPoints());
+  pCmdUI->SetCheck(m_bSelecting ? 1 : 0);
 }
 
 BOOL CGraphViewEx::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {

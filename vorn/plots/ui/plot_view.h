@@ -30,6 +30,13 @@ class CGraphViewEx : public CPrintView, public IProjectView, public vorn::model:
   // Opens the curve property sheet for curve i (-1: a new default curve) at a page.
   virtual void EditCurveProperties(int curve, int firstPage);
 
+  // Point selection: while on, a click on a plotted point selects or deselects it; the
+  // command that turns it off completes the selection.
+  int IsSelectingPoints() const { return m_bSelecting; }
+  virtual BOOL CanSelectPoints() const { return FALSE; }
+  virtual void PrepareSelectPoints() { m_bSelecting = 1; }
+  virtual void CompleteSelectPoints() { m_bSelecting = 0; }
+
   // IProjectView
   Kind GetViewKind() const override { return Kind::plot; }
   void OnProjectUpdate(const CProjectUpdate& update) override;
@@ -57,6 +64,11 @@ class CGraphViewEx : public CPrintView, public IProjectView, public vorn::model:
   void OnSize(UINT nType, int cx, int cy);
   void OnMouseMove(UINT nFlags, CPoint point);
   void OnLButtonDblClk(UINT nFlags, CPoint point);
+  void OnLButtonDown(UINT nFlags, CPoint point);
+  void OnCurve();
+  void OnText();
+  void OnSelectPoints();
+  void OnUpdateSelectPoints(CCmdUI* pCmdUI);
   DECLARE_MESSAGE_MAP()
 
  protected:
@@ -65,6 +77,7 @@ class CGraphViewEx : public CPrintView, public IProjectView, public vorn::model:
   int m_bAlternateY = 0;
   int m_bReloadNeeded = 1;
   CVornCase* m_pCase = nullptr;
+  int m_bSelecting = 0;
 
  private:
   void WriteReadout(CPoint point);

@@ -86,6 +86,8 @@ class CGXGridCore {
 
   // Values and styles.
   CString GetValueRowCol(ROWCOL row, ROWCOL col) const;
+  // What the row header of a row shows: its own text, or its number when rows are numbered.
+  CString GetRowHeaderText(ROWCOL row) const;
   // With the read-only lock on, read-only cells are not written and the result is FALSE.
   BOOL SetValueRange(const CGXRange& range, const CString& text, GXModifyType mode = gxOverride,
                      UINT flags = GX_INVALIDATE);

@@ -55,6 +55,13 @@ class CGXGridParam {
   DWORD GetSelectionFlags() const { return m_selectionFlags; }
   void SetSelectionFlags(DWORD flags) { m_selectionFlags = flags; }
   BOOL GetEnableToolTips() const { return m_toolTips; }
+  // Rows without a header text of their own show a number: row 1 shows `first`. Off by default.
+  void SetNumberedRows(BOOL on, int first = 1) {
+    m_numberedRows = on;
+    m_firstRowNumber = first;
+  }
+  BOOL GetNumberedRows() const { return m_numberedRows; }
+  int GetFirstRowNumber() const { return m_firstRowNumber; }
   void EnableToolTips(BOOL enable) { m_toolTips = enable; }
 
   CGXStylesMap& GetStylesMap() { return m_stylesMap; }
@@ -71,6 +78,8 @@ class CGXGridParam {
   BOOL m_moveRows = TRUE;
   BOOL m_moveCols = TRUE;
   BOOL m_modified = FALSE;
+  BOOL m_numberedRows = FALSE;
+  int m_firstRowNumber = 1;
   BOOL m_toolTips = FALSE;
   DWORD m_selectionFlags = GX_SELMULTIPLE;
   CGXStylesMap m_stylesMap;

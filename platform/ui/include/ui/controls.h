@@ -195,6 +195,19 @@ class CProgressCtrl : public CWnd {
   int StepIt();
 };
 
+// A track bar: a thumb on a range of whole numbers.
+class CSliderCtrl : public CWnd {
+  DECLARE_DYNAMIC(CSliderCtrl)
+
+ public:
+  CSliderCtrl() = default;
+  void SetRange(int nMin, int nMax, BOOL bRedraw = FALSE);
+  int GetRangeMin() const;
+  int GetRangeMax() const;
+  int GetPos() const;
+  void SetPos(int nPos);
+};
+
 constexpr int LVCFMT_LEFT = 0x0000;
 constexpr int LVCFMT_RIGHT = 0x0001;
 constexpr int LVCFMT_CENTER = 0x0002;

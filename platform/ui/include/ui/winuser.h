@@ -381,6 +381,14 @@ constexpr UINT PBM_SETRANGE32 = WM_USER + 6;
 constexpr UINT PBM_GETRANGE = WM_USER + 7;  // wParam TRUE: the low bound, else the high one
 constexpr UINT PBM_GETPOS = WM_USER + 8;
 constexpr DWORD PBS_SMOOTH = 0x01;
+
+// Track bars (a template's wxSlider). A move of the thumb reaches the parent as WM_HSCROLL
+// (WM_VSCROLL for an upright one) with the control's handle.
+constexpr UINT TBM_GETPOS = WM_USER;
+constexpr UINT TBM_GETRANGEMIN = WM_USER + 1;
+constexpr UINT TBM_GETRANGEMAX = WM_USER + 2;
+constexpr UINT TBM_SETPOS = WM_USER + 5;     // wParam: redraw; lParam: the position, kept in the range
+constexpr UINT TBM_SETRANGE = WM_USER + 6;   // wParam: redraw; lParam: MAKELPARAM(min, max)
 constexpr DWORD PBS_VERTICAL = 0x04;
 
 // Pictures of static controls: an icon (SS_ICON) or a bitmap (SS_BITMAP). The answer is the

@@ -5,12 +5,14 @@
 
 #include <filesystem>
 
+#include "analysis_rock.h"
 #include "dataobjects/curve_obj.h"
 #include "model/case/branch.h"
 #include "model/case/vorn_case.h"
 #include "core/no_value.h"
 #include "plots/ui/apparent_ohip_plot_view.h"
 #include "plots/ui/plot_view.h"
+#include "plot_program_fixture.h"
 #include "program_fixture.h"
 #include "shell/shell_ids.h"
 #include "ui/print.h"
@@ -22,35 +24,7 @@ namespace {
 using vorn::ui::test::Pump;
 using vorn::ui::test::SaveScreenshot;
 
-class PlotWindowsTest : public ProgramTest {
- protected:
-  void OpenExample(const char* name) {
-    ASSERT_TRUE(Start({Example(name)}));
-    ASSERT_NE(Project(), nullptr);
-    vornCase_ = Project()->GetCase(0);
-  }
-  CTreeCtrl& Tree() const { return FindView<CVornTreeView>()->GetTreeCtrl(); }
-
-  // The plot views of the project by kind.
-  std::vector<CPlotView*> PlotViews(int kind) const {
-    std::vector<CPlotView*> views;
-    for (IProjectView* view : Project()->GetViews()) {
-      auto* plot = dynamic_cast<CPlotView*>(view);
-      if (plot && plot->GetPlotKind() == kind) views.push_back(plot);
-    }
-    return views;
-  }
-
-  void RunItem(int branch) {
-    HTREEITEM item = vornCase_->GetBranchArray().GetAt(branch)->GetTreeItem();
-    ASSERT_NE(item, 0u) << branch;
-    Tree().SelectItem(item);
-    EXPECT_TRUE(FindView<CVornTreeView>()->RunSelectedItem());
-    Pump(100);
-  }
-
-  CVornCase* vornCase_ = nullptr;
-};
+using PlotWindowsTest = PlotProgramTest;
 
 TEST_F(PlotWindowsTest, ReviewPlotsOpenFromTheirItemsAndCommandsOncePerKind) {
   OpenExample("black_oil_gas_cap.vrn");
@@ -134,13 +108,7 @@ TEST_F(PlotWindowsTest, TheReadoutFollowsTheMouseAndThePlotPrints) {
 
 TEST_F(PlotWindowsTest, AnAnalysisPlotOpensWithItsFittedLineFromItsItemAndItsCommand) {
   OpenExample("dry_gas_volumetric.vrn");
-  // The sample leaves the oil zone's saturations out, which the analyses' check asks for.
-  CReservoirData& rock = vornCase_->GetReservoirData();
-  rock.SetSwo(0.2);
-  rock.SetSog(0.0);
-  rock.SetSwg(0.2);
-  if (rock.GetCw() < 0) rock.SetCw(3e-6);
-  if (rock.GetConstantCf() < 0) rock.SetConstantCf(4e-6);
+  CompleteRockForAnalyses(*vornCase_);
   RunItem(28);
   EXPECT_TRUE(messages_.Messages().empty()) << messages_.LastText();
   auto analysisViews = [&] {

@@ -13,6 +13,7 @@
 #include "model/case/branch.h"
 #include "model/case/vorn_case.h"
 #include "plots/ui/apparent_ohip_plot_view.h"
+#include "plots/ui/prediction_plot_view.h"
 #include "program_fixture.h"
 #include "shell/shell_ids.h"
 #include "ui/file_dialog.h"
@@ -266,10 +267,12 @@ TEST_F(ProjectWindowsTest, RunningAnItemOpensItsWindowAndAHeadingRunsNothing) {
   Pump(50);
   EXPECT_TRUE(sheet.Finished());
   EXPECT_EQ(title, "PVT Properties - " + CString(vornCase->GetName()));
-  // A plot item whose window is not built yet: the prediction plots.
+  // A plot item opens its plot: the cumulative production of the predictions.
   Tree().SelectItem(vornCase->GetBranchArray().GetAt(131)->GetTreeItem());
   EXPECT_TRUE(outline->RunSelectedItem());
-  EXPECT_EQ(messages_.LastText(), "The Prediction Plot window is not available yet.");
+  Pump(50);
+  ASSERT_NE(MainFrame()->MDIGetActive(), nullptr);
+  EXPECT_NE(dynamic_cast<CPredictionPlotView*>(MainFrame()->MDIGetActive()->GetActiveView()), nullptr);
   // The project's log item brings the log forward.
   Tree().SelectItem(Project()->GetBranchArray().GetAt(2)->GetTreeItem());
   EXPECT_TRUE(outline->RunSelectedItem());

@@ -1,0 +1,253 @@
+#include "plots/ui/prediction_plot_view.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "controls/stringex.h"
+#include "core/messages.h"
+#include "core/no_value.h"
+#include "dataobjects/curve_obj.h"
+#include "gdi/dc.h"
+#include "gdi/gdiobject.h"
+#include "graph/results_wnd.h"
+#include "model/case/vorn_case.h"
+#include "model/case/vorn_doc.h"
+#include "model/commands/case_analysis_commands.h"
+#include "model/engine/engine.h"
+#include "model/plotdata/plot_data.h"
+#include "model/plotdata/pressure_recovery_curves.h"
+#include "plots/prediction_start.h"
+#include "ui/msgmap.h"
+
+namespace {
+
+constexpr COLORREF kLineColour = RGB(0, 0, 255);
+constexpr COLORREF kMarkerColour = RGB(0, 0, 0);
+constexpr UINT ID_UPDATE_ANALYSIS_DATA = 32843;
+constexpr UINT ID_SELECT_POINTS = 32018;
+constexpr UINT ID_DESELECT_POINTS = 32019;
+constexpr int kAnalysisDataPage = 3;
+constexpr int kRecoveryInfluxKind = 163;
+
+}  // namespace
+
+IMPLEMENT_DYNCREATE(CPredictionPlotView, CPlotView)
+
+BEGIN_MESSAGE_MAP(CPredictionPlotView, CPlotView)
+  ON_WM_SIZE()
+  ON_WM_LBUTTONDOWN()
+  ON_WM_LBUTTONUP()
+  ON_WM_MOUSEMOVE()
+  ON_COMMAND(ID_UPDATE_ANALYSIS_DATA, OnUpdateAnalysisData)
+  ON_UPDATE_COMMAND_UI(ID_UPDATE_ANALYSIS_DATA, OnUpdateUpdateAnalysisData)
+  ON_UPDATE_COMMAND_UI(ID_SELECT_POINTS, OnUpdateSelectPoints)
+  ON_UPDATE_COMMAND_UI(ID_DESELECT_POINTS, OnUpdateSelectPoints)
+END_MESSAGE_MAP()
+
+CPredictionPlotView::~CPredictionPlotView() = default;
+
+const CPredictionData* CPredictionPlotView::GetPredictionSettings() const {
+  return m_pCase ? &m_pCase->GetPredictionData() : nullptr;
+}
+
+bool CPredictionPlotView::IsRecoveryFitKind() const {
+  return m_nPlotKind == vorn::plots::kPressureRecoveryKind || m_nPlotKind == vorn::plots::kWORRecoveryKind;
+}
+
+void CPredictionPlotView::OnInitialUpdate() {
+  CPlotView::OnInitialUpdate();
+  ShowTitleLines(2);
+}
+
+void CPredictionPlotView::CreateStartDateIndicator() { m_pIndicator = MakeStartDateIndicator(m_nPlotKind, *this); }
+
+void CPredictionPlotView::OnProjectUpdate(const CProjectUpdate& update) {
+  CVornCase* target = m_pCase ? m_pCase : dynamic_cast<CVornCase*>(update.object);
+  if (update.hint == kHintCasePlots && target != nullptr && update.object == target) {
+    if (!m_pIndicator) CreateStartDateIndicator();
+    vorn::model::UpdateStepsForPlot(*target, m_nPlotKind);
+    const int shown = target->GetPredictionData().GetPredictions() != 0 ? 1 : 0;
+    if (shown != m_bIndicatorShown) {
+      m_bIndicatorShown = shown;
+      if (GetSafeHwnd()) PlaceGraph();
+    }
+  }
+  CPlotView::OnProjectUpdate(update);
+  if (m_bIndicatorShown && m_pIndicator && GetSafeHwnd()) m_pIndicator->UpdateLimits();
+}
+
+void CPredictionPlotView::PlaceGraph() {
+  CRect client;
+  GetClientRect(&client);
+  if (client.IsRectEmpty()) return;
+  if (m_bIndicatorShown && m_pIndicator) m_pIndicator->AdjustClientRect(client);
+  m_Graph.ScaleObjectRect(client, this);
+}
+
+void CPredictionPlotView::OnSize(UINT nType, int cx, int cy) {
+  CPlotView::OnSize(nType, cx, cy);
+  if (cx <= 0 || cy <= 0) return;
+  PlaceGraph();
+  if (m_bIndicatorShown && m_pIndicator) m_pIndicator->UpdateLimits();
+}
+
+void CPredictionPlotView::AfterLayout() {
+  if (m_bIndicatorShown && m_pIndicator) m_pIndicator->UpdateLimits();
+}
+
+void CPredictionPlotView::LoadPlot() {
+  if (!m_pCase) return;
+  CPredictionPlotData data(&m_Graph);
+  vorn::model::FillPredictionPlotData(*m_pCase, m_nPlotKind, &data);
+  if (const CVornDoc* project = GetProjectDoc()) {
+    m_Graph.SetGraphTitle(0, CStringEx::FormatS("%s / %s", static_cast<const char*>(project->GetReservoirName()),
+                                                 m_pCase->GetName()));
+  }
+  m_Graph.SetGraphTitle(1, data.GetTitle());
+  m_pPredictionData = data.GetPredictionData();
+  if (m_pPredictionData && IsRecoveryFitKind()) m_Fit = vorn::plots::StoredRecoveryFit(*m_pPredictionData, m_nPlotKind);
+  if (m_pPredictionData) m_dRFMax = m_pPredictionData->GetStepTable().GetMaximumRecovery();
+  CResultsWnd* results = m_Graph.GetResultsWnd();
+  results->Empty();
+  CRStringArray lines;
+  for (int i = 0; i < data.GetResultLines().GetSize(); ++i) lines.Add(data.GetResultLines().GetAt(i));
+  m_Graph.ShowResultsWnd(FALSE);
+  if (lines.GetSize() > 0) {
+    results->SetStrings(this, 0, lines);
+    m_Graph.ShowResultsWnd(TRUE);
+  }
+  // ShowPlotData repaints; the placement keeps a shown slider's band.
+  ShowPlotData(data);
+  if (GetSafeHwnd()) {
+    PlaceGraph();
+    AfterLayout();
+    if (CFrameWnd* frame = GetParentFrame()) frame->OnUpdateFrameTitle(TRUE);
+    Invalidate(TRUE);
+  }
+}
+
+CPoint CPredictionPlotView::Device(double x, double y) {
+  const DPOINT value{x, y};
+  POINT at{};
+  m_Graph.GPtoLP(kAxisY, &value, &at);
+  return CPoint(at.x, at.y);
+}
+
+void CPredictionPlotView::OnDraw(CDC* pDC) {
+  CPlotView::OnDraw(pDC);
+  if (IsRecoveryFitKind() && m_Graph.m_Curves.GetSize() > 0) {
+    DrawRecoveryLine(pDC);
+    DrawLimitMarkers(pDC);
+  }
+  if (m_nPlotKind == kRecoveryInfluxKind) DrawRFMaxMarker(pDC);
+  if (m_bIndicatorShown && m_pIndicator && !pDC->IsPrinting()) m_pIndicator->Draw(pDC);
+}
+
+void CPredictionPlotView::DrawRecoveryLine(CDC* pDC) {
+  const auto ends = vorn::plots::RecoveryLineEnds(m_Fit.slope, m_Fit.intercept, m_Graph.GetAxisMinimum(kAxisX),
+                                                  m_Graph.GetAxisMaximum(kAxisX), m_Graph.GetAxisMinimum(kAxisY),
+                                                  m_Graph.GetAxisMaximum(kAxisY));
+  if (!ends) return;
+  CPen pen(PS_SOLID, 1, kLineColour);
+  CPen* old = pDC->SelectObject(&pen);
+  pDC->MoveTo(Device(ends->x0, ends->y0));
+  pDC->LineTo(Device(ends->x1, ends->y1));
+  pDC->SelectObject(old);
+}
+
+void CPredictionPlotView::DrawLimitMarkers(CDC* pDC) {
+  if (!vorn::HasValue(m_Fit.level)) return;
+  const double xMin = m_Graph.GetAxisMinimum(kAxisX);
+  const double xMax = m_Graph.GetAxisMaximum(kAxisX);
+  const bool hasX = vorn::HasValue(m_Fit.recovery);
+  const double right = m_nPlotKind == vorn::plots::kWORRecoveryKind && hasX ? std::min(m_Fit.recovery, xMax) : xMax;
+  CPen pen(PS_DASH, 1, kMarkerColour);
+  CPen* old = pDC->SelectObject(&pen);
+  pDC->MoveTo(Device(xMin, m_Fit.level));
+  pDC->LineTo(Device(right, m_Fit.level));
+  if (hasX && m_Fit.recovery > xMin && m_Fit.recovery < xMax) {
+    pDC->MoveTo(Device(m_Fit.recovery, m_Graph.GetAxisMinimum(kAxisY)));
+    pDC->LineTo(Device(m_Fit.recovery, m_Fit.level));
+  }
+  pDC->SelectObject(old);
+}
+
+void CPredictionPlotView::DrawRFMaxMarker(CDC* pDC) {
+  if (!vorn::HasValue(m_dRFMax)) return;
+  CPen pen(PS_DASH, 1, kMarkerColour);
+  CPen* old = pDC->SelectObject(&pen);
+  pDC->MoveTo(Device(m_Graph.GetAxisMinimum(kAxisX), m_dRFMax));
+  pDC->LineTo(Device(m_Graph.GetAxisMaximum(kAxisX), m_dRFMax));
+  pDC->SelectObject(old);
+}
+
+void CPredictionPlotView::CompleteSelectPoints() {
+  if (!m_pCase || !IsRecoveryFitKind() || m_Graph.m_Curves.GetSize() == 0) return;
+  const CCurveObj& curve = *m_Graph.m_Curves.GetAt(0);
+  const int list = m_nPlotKind == vorn::plots::kPressureRecoveryKind ? vorn::model::kPressureRecoverySelection : 1;
+  std::vector<UINT>& selection = m_pCase->GetPredictionData().GetPointSelection(list);
+  selection.clear();
+  for (int i = 0; i < curve.GetNumPoints(); ++i) selection.push_back(curve.GetPointFlag(i) != 0 ? 1u : 0u);
+  LoadPlot();
+}
+
+void CPredictionPlotView::ClipToPlotRegion(CDC* dc) {
+  RECT plot{};
+  m_Graph.GetPlotRect(&plot);
+  dc->IntersectClipRect(&plot);
+}
+
+CRect CPredictionPlotView::GetIndicatorPlotRect() {
+  RECT plot{};
+  m_Graph.GetPlotRect(&plot);
+  return CRect(plot);
+}
+
+int CPredictionPlotView::GetStartDateX() {
+  if (!m_pCase) return 0;
+  return Device(vorn::plots::PredictionStartX(*m_pCase), m_Graph.GetAxisMinimum(kAxisY)).x;
+}
+
+void CPredictionPlotView::SetStartDateFromX(int x) {
+  if (!m_pCase) return;
+  const POINT at{x, GetIndicatorPlotRect().top};
+  DPOINT value{};
+  m_Graph.LPtoGP(kAxisY, &at, &value);
+  const vorn::plots::CStartDateMove move = vorn::plots::MovePredictionStart(*m_pCase, value.x);
+  if (!move.accepted) AfxMessageBox(move.message, MB_OK | MB_ICONERROR, move.messageId);
+}
+
+void CPredictionPlotView::OnLButtonDown(UINT nFlags, CPoint point) {
+  if (m_bIndicatorShown && m_pIndicator && m_pIndicator->HitTest(nFlags, point.x, point.y)) {
+    m_bDragging = 1;
+    SetCapture();
+    return;
+  }
+  CPlotView::OnLButtonDown(nFlags, point);
+}
+
+void CPredictionPlotView::OnMouseMove(UINT nFlags, CPoint point) {
+  if (m_bDragging && m_pIndicator) {
+    m_pIndicator->DragMove(nFlags, point.x, point.y);
+    return;
+  }
+  CPlotView::OnMouseMove(nFlags, point);
+}
+
+void CPredictionPlotView::OnLButtonUp(UINT nFlags, CPoint point) {
+  if (m_bDragging && m_pIndicator) {
+    m_bDragging = 0;
+    ReleaseCapture();
+    m_pIndicator->DragEnd(nFlags, point.x, point.y);
+    return;
+  }
+  CPlotView::OnLButtonUp(nFlags, point);
+}
+
+void CPredictionPlotView::OnUpdateAnalysisData() {
+  if (IsRecoveryFitKind()) EditCurveProperties(0, kAnalysisDataPage);
+}
+
+void CPredictionPlotView::OnUpdateUpdateAnalysisData(CCmdUI* pCmdUI) { pCmdUI->Enable(IsRecoveryFitKind()); }
+
+void CPredictionPlotView::OnUpdateSelectPoints(CCmdUI* pCmdUI) { pCmdUI->Enable(IsRecoveryFitKind()); }
