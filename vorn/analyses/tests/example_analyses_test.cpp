@@ -3,6 +3,7 @@
 // volume the project was made with.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,59 +29,72 @@ struct ExampleCase {
   std::vector<std::string> lines;
 };
 
-class ExampleAnalysesTest : public vorn::model::testing::ModelTest {};
+class ExampleAnalysesTest : public vorn::model::testing::ModelTest {
+ protected:
+  // The sample's one case, read as the program reads it, and its plot of the kind.
+  const CApparentOHIP* Plot(const char* file, int kind) {
+    EXPECT_TRUE(doc_.OnOpenDocument(vorn::model::testing::ExamplePath(file).c_str())) << file;
+    case_ = doc_.GetCase(0);
+    EXPECT_EQ(vorn::model::BuildStepTable(*case_), 1);
+    data_.reset();
+    data_ = std::make_unique<CApparentOHIPPlotData>(&graph_);
+    data_->SetOwnsContents(1);
+    EXPECT_TRUE(FillAnalysisPlotData(*case_, kind, data_.get()));
+    return vorn::analyses::GetPlotAnalysis(*data_);
+  }
+
+  CVornCase* case_ = nullptr;
+  CGraphObject graph_;
+  std::unique_ptr<CApparentOHIPPlotData> data_;
+};
 
 TEST_F(ExampleAnalysesTest, TheApparentPlotsGiveTheExamplesInPlaceVolumes) {
   using namespace vorn::model::testing;
   const ExampleCase cases[] = {
       {kDryGasExampleFile, 1, kDryGasOGIP, {" OGIP = 250.000 Bscf", " Error = 0.0%"}},
       {kDryGasExampleFile, 2, kDryGasOGIP, {" OGIP = 250.000 Bscf", " Error = 0.0%"}},
+      {kWetGasExampleFile, 1, kWetGasOGIP, {" OGIP = 200.000 Bscf", " Error = 0.0%"}},
+      {kWetGasExampleFile, 2, kWetGasOGIP, {" OGIP = 200.000 Bscf", " Error = 0.0%"}},
+      {kRetrogradeGasExampleFile, 2, kRetrogradeGasOGIP, {" OGIP = 120000.000 MMscf", " Error = 0.0%"}},
       {kGasCapOilExampleFile, 12, kGasCapOilOOIP, {" OOIP = 45000.000 MSTB", " Error = 0.0%"}},
       {kGasCapOilExampleFile, 13, kGasCapOilOOIP, {" OOIP = 45000.000 MSTB", " Error = 0.0%"}},
   };
   for (const ExampleCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.file << " kind " << c.kind);
-    CVornDoc doc;
-    vorn::model::CScopedProjectDoc open(&doc);
-    ASSERT_TRUE(doc.OnOpenDocument(ExamplePath(c.file).c_str()));
-    CVornCase& vornCase = *doc.GetCase(0);
-    EXPECT_EQ(vorn::model::BuildStepTable(vornCase), 1);
-
-    CGraphObject graph;
-    CApparentOHIPPlotData data(&graph);
-    data.SetOwnsContents(1);
-    ASSERT_TRUE(FillAnalysisPlotData(vornCase, c.kind, &data));
-    const CApparentOHIP* analysis = vorn::analyses::GetPlotAnalysis(data);
+    const CApparentOHIP* analysis = Plot(c.file, c.kind);
     ASSERT_NE(analysis, nullptr);
     EXPECT_NEAR(analysis->GetIntercept(), c.inPlace, 1e-6 * c.inPlace);
     EXPECT_LT(analysis->GetError(), 1e-6);
     // Every entry after the first is a point.
-    EXPECT_EQ(data.GetCurve(0)->GetNumPoints(), vornCase.GetPressureArray().GetCount() - 1);
+    EXPECT_EQ(data_->GetCurve(0)->GetNumPoints(), case_->GetPressureArray().GetCount() - 1);
     std::vector<std::string> lines;
-    for (int i = 0; i < data.GetResultLines().GetSize(); ++i) lines.emplace_back(data.GetResultLines().GetAt(i).GetString());
+    for (int i = 0; i < data_->GetResultLines().GetSize(); ++i) lines.emplace_back(data_->GetResultLines().GetAt(i).GetString());
     EXPECT_EQ(lines, c.lines);
   }
 }
 
-// Water coming in lifts every apparent OGIP above the true volume, and the points leave the
-// level line the volumetric gas keeps.
-TEST_F(ExampleAnalysesTest, TheAquiferGasLiesAboveItsTrueOGIP) {
+// Water coming in lifts every apparent OGIP or OOIP above the true volume, and the points
+// leave the level line the volumetric reservoirs keep.
+TEST_F(ExampleAnalysesTest, TheAquiferSamplesLieAboveTheirTrueVolumes) {
   using namespace vorn::model::testing;
-  CVornDoc doc;
-  vorn::model::CScopedProjectDoc open(&doc);
-  ASSERT_TRUE(doc.OnOpenDocument(ExamplePath(kAquiferGasExampleFile).c_str()));
-  CVornCase& vornCase = *doc.GetCase(0);
-  CGraphObject graph;
-  CApparentOHIPPlotData data(&graph);
-  data.SetOwnsContents(1);
-  ASSERT_TRUE(FillAnalysisPlotData(vornCase, 2, &data));
-  const CApparentOHIP* analysis = vorn::analyses::GetPlotAnalysis(data);
-  ASSERT_NE(analysis, nullptr);
-  const CCurveObj& curve = *data.GetCurve(0);
-  ASSERT_GT(curve.GetNumPoints(), 2);
-  EXPECT_GT(curve.GetYMin(), kAquiferGasOGIP);
-  EXPECT_GT(analysis->GetIntercept(), kAquiferGasOGIP);
-  EXPECT_GT(analysis->GetError(), 0.0);
+  const struct {
+    const char* file;
+    int kind;
+    double inPlace;
+  } cases[] = {
+      {kAquiferGasExampleFile, 2, kAquiferGasOGIP},
+      {kAquiferOilExampleFile, 13, kAquiferOilOOIP},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const CApparentOHIP* analysis = Plot(c.file, c.kind);
+    ASSERT_NE(analysis, nullptr);
+    const CCurveObj& curve = *data_->GetCurve(0);
+    ASSERT_GT(curve.GetNumPoints(), 2);
+    EXPECT_GT(curve.GetYMin(), c.inPlace);
+    EXPECT_GT(analysis->GetIntercept(), c.inPlace);
+    EXPECT_GT(analysis->GetError(), 0.0);
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "analyses/apparent_ohip.h"
 #include "graph/graph_object.h"
+#include "model/aquifer/aquifer_influx.h"
 #include "model/commands/analysis_results.h"
 #include "model/commands/case_analysis_commands.h"
 #include "model/plotdata/plot_data.h"
@@ -79,6 +80,45 @@ TEST_F(HavlenaOdehExampleTest, TheGasCapOilGivesItsOOIPWithMGiven) {
   EXPECT_NEAR(analysis_->GetIntercept(), 45000.0, 45000.0 * 1e-9);
   EXPECT_NEAR(analysis_->GetSlope(), g, g * 1e-9);
   EXPECT_NEAR(analysis_->GetError(), 0.0, 1e-6);
+}
+
+// The condensate's gas equivalent in F: the line through the origin gives the total gas.
+TEST_F(HavlenaOdehExampleTest, TheWetGasGivesItsTotalOGIP) {
+  CVornCase& gas = Open(vorn::model::testing::kWetGasExampleFile);
+  EXPECT_EQ(Build(gas, 4), (std::vector<std::string>{" OGIP = 200.000 Bscf", " Error = 0.0%"}));
+  EXPECT_NEAR(analysis_->GetSlope(), 200.0, 200.0 * 1e-9);
+}
+
+TEST_F(HavlenaOdehExampleTest, TheRetrogradeGasGivesItsTotalOGIP) {
+  CVornCase& gas = Open(vorn::model::testing::kRetrogradeGasExampleFile);
+  EXPECT_EQ(Build(gas, 4), (std::vector<std::string>{" OGIP = 120000.000 MMscf", " Error = 0.0%"}));
+  EXPECT_NEAR(analysis_->GetSlope(), 120000.0, 120000.0 * 1e-9);
+}
+
+// The oil's history was solved with the unsteady influx of its aquifer data: with S unknown the
+// line gives N as its intercept and U as its slope; with U from the aquifer data, N again. The
+// points carry the full digits of their pressures, so both come back to about 1e-9; 1e-7 is
+// the tolerance stated for them.
+TEST_F(HavlenaOdehExampleTest, TheOilWithAnUnsteadyAquiferGivesItsOOIPAndU) {
+  constexpr double kTolerance = 1e-7;
+  CVornCase& oil = Open(vorn::model::testing::kAquiferOilExampleFile);
+  const double n = vorn::model::testing::kAquiferOilOOIP;
+  const double u = vorn::model::GetAquiferU(oil, 0);
+  EXPECT_NEAR(u, 0.70497, 5e-6);
+
+  const std::vector<std::string> unknown = Build(oil, 21);
+  EXPECT_EQ(unknown, (std::vector<std::string>{" OOIP = 100000.000 MSTB", " Error = 0.0%"}));
+  EXPECT_NEAR(analysis_->GetIntercept(), n, n * kTolerance);
+  EXPECT_NEAR(analysis_->GetSlope(), u, u * kTolerance);
+
+  Build(oil, 18);
+  EXPECT_EQ(analysis_->GetSlope(), 1.0);
+  EXPECT_NEAR(analysis_->GetIntercept(), n, n * kTolerance);
+  EXPECT_LT(analysis_->GetError(), 1e-6);
+
+  // Leaving the water out puts the OOIP far above the oil there is.
+  Build(oil, 14);
+  EXPECT_GT(analysis_->GetSlope(), 1.5 * n);
 }
 
 // "Save Results" after the plot stores what the line gave: the gas with its fitted U, the oil

@@ -19,44 +19,71 @@ namespace {
 
 using vorn::model::FillAnalysisPlotData;
 
-class PoverZExampleTest : public vorn::model::testing::ModelTest {};
-
-// North Dome was made with p/Z = (Pi/Zi)(1 - Gp/G), G = 250 Bscf, Pi = 4200 psia and no rock
-// or water expansion: every Pi option, and Roach, find it again.
-TEST_F(PoverZExampleTest, NorthDomeGivesItsOGIP) {
-  using namespace vorn::model::testing;
-  CVornDoc doc;
-  vorn::model::CScopedProjectDoc open(&doc);
-  ASSERT_TRUE(doc.OnOpenDocument(ExamplePath(kDryGasExampleFile).c_str()));
-  CVornCase& vornCase = *doc.GetCase(0);
-  ASSERT_EQ(vornCase.GetPiOption(), 1);
-
-  for (int option : {1, 0, 2}) {
-    SCOPED_TRACE(option);
-    vornCase.SetPiOption(option);
-    vorn::model::ApplyPiOption(vornCase);
-    CGraphObject graph;
-    CApparentOHIPPlotData data(&graph);
-    data.SetOwnsContents(1);
-    ASSERT_TRUE(FillAnalysisPlotData(vornCase, 3, &data));
-    const auto* analysis = dynamic_cast<const COGIPPoverZ*>(vorn::analyses::GetPlotAnalysis(data));
-    ASSERT_NE(analysis, nullptr);
-    EXPECT_NEAR(analysis->GetOGIP(), kDryGasOGIP, 1e-6 * kDryGasOGIP);
-    EXPECT_LT(analysis->GetError(), 1e-4);
-    EXPECT_EQ(data.GetCurve(1)->GetNumPoints(), vornCase.GetPressureArray().GetCount());
-    if (option == 2) {
-      EXPECT_NEAR(analysis->GetFittedPi(), 4200.0, 1e-3);
-    } else {
-      ASSERT_GE(data.GetResultLines().GetSize(), 1);
-      EXPECT_EQ(std::string(data.GetResultLines().GetAt(0).GetString()), " OGIP = 250.000 Bscf");
-    }
+class PoverZExampleTest : public vorn::model::testing::ModelTest {
+ protected:
+  CVornCase& Open(const char* file) {
+    EXPECT_TRUE(doc_.OnOpenDocument(vorn::model::testing::ExamplePath(file).c_str())) << file;
+    return *doc_.GetCase(0);
   }
+  static const CInPlaceCfAnalysis* Roach(CVornCase& vornCase) {
+    EXPECT_TRUE(FillAnalysisPlotData(vornCase, 5, nullptr));
+    return dynamic_cast<const CInPlaceCfAnalysis*>(vornCase.GetAnalysis(5));
+  }
+};
 
-  ASSERT_TRUE(FillAnalysisPlotData(vornCase, 5, nullptr));
-  const auto* roach = dynamic_cast<const CInPlaceCfAnalysis*>(vornCase.GetAnalysis(5));
+// Each was made with p/Z = (Pi/Zi)(1 - Gt/G) and no rock or water expansion: North Dome, dry,
+// on the Z correlation, Corrin Deep, retrograde, on its two-phase Z table against
+// Gt = Gp + GE Np. Every Pi option, and Roach, find G again.
+TEST_F(PoverZExampleTest, TheVolumetricGasesGiveTheirOGIP) {
+  using namespace vorn::model::testing;
+  const struct {
+    const char* file;
+    double g;
+    double pi;
+    const char* line;
+  } samples[] = {
+      {kDryGasExampleFile, kDryGasOGIP, 4200.0, " OGIP = 250.000 Bscf"},
+      {kRetrogradeGasExampleFile, kRetrogradeGasOGIP, 5800.0, " OGIP = 120000.000 MMscf"},
+  };
+  for (const auto& sample : samples) {
+    SCOPED_TRACE(sample.file);
+    CVornCase& vornCase = Open(sample.file);
+    ASSERT_EQ(vornCase.GetPiOption(), 1);
+    for (int option : {1, 0, 2}) {
+      SCOPED_TRACE(option);
+      vornCase.SetPiOption(option);
+      vorn::model::ApplyPiOption(vornCase);
+      CGraphObject graph;
+      CApparentOHIPPlotData data(&graph);
+      data.SetOwnsContents(1);
+      ASSERT_TRUE(FillAnalysisPlotData(vornCase, 3, &data));
+      const auto* analysis = dynamic_cast<const COGIPPoverZ*>(vorn::analyses::GetPlotAnalysis(data));
+      ASSERT_NE(analysis, nullptr);
+      EXPECT_NEAR(analysis->GetOGIP(), sample.g, 1e-6 * sample.g);
+      EXPECT_LT(analysis->GetError(), 1e-4);
+      EXPECT_EQ(data.GetCurve(1)->GetNumPoints(), vornCase.GetPressureArray().GetCount());
+      if (option == 2) {
+        EXPECT_NEAR(analysis->GetFittedPi(), sample.pi, 1e-3);
+      } else {
+        ASSERT_GE(data.GetResultLines().GetSize(), 1);
+        EXPECT_EQ(std::string(data.GetResultLines().GetAt(0).GetString()), sample.line);
+      }
+    }
+    const CInPlaceCfAnalysis* roach = Roach(vornCase);
+    ASSERT_NE(roach, nullptr);
+    EXPECT_NEAR(roach->GetInPlace(), sample.g, 1e-6 * sample.g);
+    EXPECT_NEAR(roach->GetIntercept(), 0.0, 1e-12) << "nothing but the gas expands";
+  }
+}
+
+// Brack Fell's rock and water expand: Roach gives the total gas and, as its intercept, minus
+// the effective compressibility (Swg Cw + Cf) / (1 - Swg).
+TEST_F(PoverZExampleTest, TheWetGasGivesItsOGIPAndCompressibilityByRoach) {
+  using namespace vorn::model::testing;
+  const CInPlaceCfAnalysis* roach = Roach(Open(kWetGasExampleFile));
   ASSERT_NE(roach, nullptr);
-  EXPECT_NEAR(roach->GetInPlace(), kDryGasOGIP, 1e-6 * kDryGasOGIP);
-  EXPECT_NEAR(roach->GetIntercept(), 0.0, 1e-12) << "nothing but the gas expands";
+  EXPECT_NEAR(roach->GetInPlace(), kWetGasOGIP, 1e-6 * kWetGasOGIP);
+  EXPECT_NEAR(roach->GetIntercept(), -(0.25 * 3.0e-6 + 4.0e-6) / 0.75, 1e-11);
 }
 
 // A volumetric gas with its deviation factors from a table, five surveys:

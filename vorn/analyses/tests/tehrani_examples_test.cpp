@@ -1,6 +1,6 @@
 // The Tehrani analyses on the sample projects of examples/, read from their files as the
 // program reads them: the gas with its pot aquifer gives back G and U, the oil with its gas
-// cap N and the gas-cap gas of m 0.4.
+// cap N and the gas-cap gas of m 0.4, the oil over its unsteady aquifer N and U.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -95,6 +95,18 @@ TEST_F(TehraniExamplesTest, TheGasCapOilGivesBackNAndTheCapsGas) {
   const double pi = saddleCreek.GetReservoirData().GetInitialPressure();
   const double g = kGasCapOilMRatio * kGasCapOilOOIP * pvt.GetBo(pi) / pvt.GetBg(pi);
   EXPECT_NEAR(analysis.GetSecondCoefficient(), g, kTolerance * g);
+  EXPECT_LT(analysis.GetError(), kTolerance);
+}
+
+// The history was solved with the U the case computes from its aquifer data.
+TEST_F(TehraniExamplesTest, TheAquiferOilGivesBackNAndItsAquifersU) {
+  vorn::model::CScopedProjectDoc open(&example_);
+  CVornCase& lindow = Open(kAquiferOilExampleFile);
+  EXPECT_EQ(RunTehraniOOIPUAnalysis(lindow), FALSE);
+  const CTehraniAnalysis& analysis = Analysis(lindow, 22);
+  EXPECT_NEAR(analysis.GetSlope(), kAquiferOilOOIP, kTolerance * kAquiferOilOOIP);
+  const double u = vorn::model::GetAquiferU(lindow, 0);
+  EXPECT_NEAR(analysis.GetFittedU(), u, kTolerance * u);
   EXPECT_LT(analysis.GetError(), kTolerance);
 }
 

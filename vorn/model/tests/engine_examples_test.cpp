@@ -26,6 +26,9 @@ const ExampleRun kExampleRuns[] = {
     {kDryGasExampleFile, -1.0, -1.0, kDryGasOGIP, 2e-5, 500.0},
     {kAquiferGasExampleFile, -1.0, -1.0, kAquiferGasOGIP, 2e-5, 500.0},
     {kGasCapOilExampleFile, kGasCapOilOOIP, kGasCapOilMRatio, -1.0, 0.003, 800.0},
+    {kWetGasExampleFile, -1.0, -1.0, kWetGasOGIP, 2e-5, 500.0},
+    {kRetrogradeGasExampleFile, -1.0, -1.0, kRetrogradeGasOGIP, 0.02, 500.0},
+    {kAquiferOilExampleFile, kAquiferOilOOIP, -1.0, -1.0, 0.003, 800.0},
 };
 
 class EngineExampleTest : public ProjectTest, public ::testing::WithParamInterface<ExampleRun> {
@@ -37,9 +40,10 @@ class EngineExampleTest : public ProjectTest, public ::testing::WithParamInterfa
     c.SetInitialOOIP(run.n);
     c.SetMRatio(run.m);
     c.SetInitialOGIP(run.g);
-    // The aquifer's history was built on its stored U (the engine would compute U from the
-    // aquifer data with the program's 5.615 ft3/bbl, and so differ in the fifth digit).
-    if (c.GetAquiferData().IsActive()) {
+    // The pot aquifer's history was built on its stored U (the engine would compute U from the
+    // aquifer data with the program's 5.615 ft3/bbl, and so differ in the fifth digit); the
+    // unsteady one on the U the engine computes.
+    if (c.GetAquiferData().IsActive() && c.GetAquiferData().GetFlowModel() == CAquiferData::kPot) {
       c.GetPredictionData().SetAquiferData(1);
       c.GetPredictionData().SetUAnalysis(c.GetAquiferData().GetU());
     }

@@ -53,7 +53,8 @@ TEST_P(ExampleChecksTest, EveryAnalysisTheOutlineOffersFindsItsDataComplete) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleChecksTest,
-                         ::testing::Values(kDryGasExampleFile, kAquiferGasExampleFile, kGasCapOilExampleFile));
+                         ::testing::Values(kDryGasExampleFile, kAquiferGasExampleFile, kGasCapOilExampleFile,
+                                           kWetGasExampleFile, kRetrogradeGasExampleFile, kAquiferOilExampleFile));
 
 }  // namespace
 }  // namespace vorn::model::testing

@@ -5,10 +5,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "fluidprops/two_dim_array.h"
+#include "model/aquifer/aquifer_influx.h"
+#include "model/common/analysis_kind.h"
 #include "model/case/case_analysis.h"
 #include "model/prediction/gcp_series.h"
 #include "model/history/pressure.h"
@@ -108,11 +111,38 @@ void AddEntry(CVornCase& c, double days, double pressure, double np, double gp, 
   c.GetProductionArray().Add(record);
 }
 
+// Adds an entry and its production; its pressure is the root of the balance between lo and
+// Pi, Pi itself at time 0. The balance reads the entry as the case's own terms see it.
+void AddSolvedEntry(CVornCase& c, double days, double np, double gp, double wp, double lo,
+                    const std::function<double(CPressure&)>& balance) {
+  const double pi = c.GetReservoirData().GetInitialPressure();
+  AddEntry(c, days, pi, np, gp, wp);
+  if (days == 0.0) return;
+  CPressure& entry = *c.GetPressureArray().GetAt(c.GetPressureArray().GetCount() - 1);
+  entry.SetPressure(Root(
+      [&](double p) {
+        entry.SetPressure(p);
+        return balance(entry);
+      },
+      lo, pi));
+}
+
+// A gas reservoir without an aquifer: the withdrawal F equals G (Eg + Efwg).
+std::function<double(CPressure&)> VolumetricGasBalance(CVornCase& c, double g) {
+  return [&c, g](CPressure& e) { return e.GetF(c) - g * (e.GetEg(c) + e.GetEfwg(c)); };
+}
+
+// Condensate with the gas: its gravity and the gas-oil ratio of the well stream (Mscf/STB).
+void SetCondensate(CPVTData& pvt, double api, double gor) {
+  pvt.SetCondensateGravity(api);
+  pvt.SetGOR(gor);
+}
+
 // A one-column table of pressure rows.
-CTwoDimArray* PutTable(CPVTData& pvt, int slot, const std::vector<double>& pressures, const std::vector<double>& values) {
+CTwoDimArray* PutTable(CPVTData& pvt, int slot, const std::vector<double>& pressures, const std::vector<double>& values,
+                       double column = 0.0) {
   pvt.DeleteCalcData(slot);
   CTwoDimArray* table = pvt.CreateCalcData(slot);
-  const double column = 0.0;
   const CString name = table->GetArrayName();
   table->Init(static_cast<int>(pressures.size()), pressures.data(), 1, &column, values.data());
   table->SetArrayName(name);
@@ -352,6 +382,166 @@ std::unique_ptr<CVornDoc> BuildGasCapOilExample() {
     };
     const double p = step == 0 ? pi : Root(balance, 500.0, pi);
     AddEntry(c, days, p, np, gp, wp);
+  }
+  return doc;
+}
+
+std::unique_ptr<CVornDoc> BuildWetGasExample() {
+  const CDate start(2016, 4, 1);
+  auto doc = NewProject("Brack Fell", "S. Lindqvist", start, CVornDoc::kDates, 0, CVornDoc::kWetGas, 0,
+                        "04/01/2016 First gas through the new plant.\r\n"
+                        "Condensate of 52 API separated at the platform, about 40 STB/MMscf.\r\n"
+                        "No aquifer: the flank well stayed dry.");
+  CVornCase& c = *AddCase(*doc, "Base Case",
+                          "Wet gas with its condensate, no aquifer.\r\n"
+                          "The condensate counts by its gas equivalent; rock and water expand.");
+  const vorn::model::CScopedProjectDoc open(doc.get());
+  const double pi = 4600.0;
+  // No oil zone: Swo and Sog 0.
+  SetRock(c, pi, 0.0, 0.0, 0.25, 3.0e-6, 4.0e-6);
+  c.SetInitialOGIP(kWetGasOGIP);
+  CPVTData& pvt = c.GetPVTData();
+  // Z by the gravity of the well stream.
+  SetGas(pvt, 210.0, 0.78, pi);
+  SetCondensate(pvt, 52.0, 25.0);
+  pvt.SetNaCl(1.5);
+  const auto balance = VolumetricGasBalance(c, kWetGasOGIP);
+  for (int quarter = 0; quarter <= 20; ++quarter) {
+    const int month = 3 + 3 * quarter;
+    const double days = DaysSince(start, 2016 + month / 12, 1 + month % 12, 1);
+    const double years = days / 365.25;
+    // 35 MMscf/d declining at 10 percent a year; condensate at the well stream's ratio; no water.
+    const double gp = Rounded(0.035 * 365.25 / 0.10 * (1.0 - std::exp(-0.10 * years)), 3);
+    const double np = Rounded(gp / pvt.GetGOR(), 4);
+    AddSolvedEntry(c, days, np, gp, 0.0, 500.0, balance);
+  }
+  return doc;
+}
+
+std::unique_ptr<CVornDoc> BuildRetrogradeGasExample() {
+  auto doc = NewProject("Corrin Deep", "P. Achebe", CDate(2019, 1, 15), CVornDoc::kElapsedDays, 1,
+                        CVornDoc::kRetrogradeGas, 0,
+                        "Gas condensate, dew point 5100 psia from the constant-volume depletion.\r\n"
+                        "Two-phase Z from the same study; the yield falls once the dew point is passed.");
+  CVornCase& c = *AddCase(*doc, "Two-Phase Z",
+                          "Retrograde gas, volumetric, rock and water expansion neglected.\r\n"
+                          "p/Z on the two-phase Z against the total gas is a straight line.");
+  const vorn::model::CScopedProjectDoc open(doc.get());
+  const double pi = 5800.0;
+  const double dewPoint = 5100.0;
+  const double tempF = 250.0;
+  SetRock(c, pi, 0.0, 0.0, 0.2, 0.0, 0.0);
+  c.SetInitialOGIP(kRetrogradeGasOGIP);
+  CPVTData& pvt = c.GetPVTData();
+  SetGas(pvt, tempF, 0.85, pi);
+  SetCondensate(pvt, 48.0, 8.0);
+
+  // The study's two-phase Z, to four decimals: the one-phase Z of the well stream down to the
+  // dew point, below it smaller as the liquid drops out.
+  std::vector<double> pressures;
+  std::vector<double> z;
+  for (double p = 1000.0; p <= 6000.0; p += 500.0) {
+    pressures.push_back(p);
+    // The study's initial state is a row of its own.
+    if (p == 5500.0) pressures.push_back(pi);
+  }
+  for (double p : pressures) {
+    const double dropOut = p < dewPoint ? 0.08 * (dewPoint - p) / dewPoint : 0.0;
+    z.push_back(Rounded(pvt.GetZ(p) * (1.0 - dropOut), 4));
+  }
+  pvt.SetZFacCor(ZFAC_TABLE);
+  pvt.SetCalculateZ(0);
+  PutTable(pvt, CALC_ZFACTOR, pressures, z, tempF);
+
+  const auto balance = VolumetricGasBalance(c, kRetrogradeGasOGIP);
+  double np = 0.0;
+  double gp = 0.0;
+  double previousYield = 125.0;
+  for (int step = 0; step <= 20; ++step) {
+    const double days = 90.0 * step;
+    const double years = days / 365.25;
+    // 60 MMscf/d declining at 15 percent a year; the yield (STB/MMscf) 125 for a year, then
+    // falling at 30 percent a year.
+    const double newGp = Rounded(60.0 * 365.25 / 0.15 * (1.0 - std::exp(-0.15 * years)), 2);
+    const double yield = years <= 1.0 ? 125.0 : 125.0 * std::exp(-0.3 * (years - 1.0));
+    np = Rounded(np + 0.5 * (previousYield + yield) * (newGp - gp) / 1000.0, 3);
+    gp = newGp;
+    previousYield = yield;
+    AddSolvedEntry(c, days, np, gp, 0.0, 1000.0, balance);
+  }
+  return doc;
+}
+
+std::unique_ptr<CVornDoc> BuildAquiferOilExample() {
+  const CDate start(2005, 1, 1);
+  auto doc = NewProject("Lindow", "K. Brennan", start, CVornDoc::kDates, 1, CVornDoc::kBlackOil, 0,
+                        "01/03/2005 First oil.\r\n"
+                        "Undersaturated oil, bubble point 2000 psia; no gas cap on the logs.\r\n"
+                        "2009: water at the down-dip wells; the aquifer is the regional sand.");
+  CVornCase& c = *AddCase(*doc, "Radial Aquifer",
+                          "Black oil without a gas cap, radial unsteady-state aquifer.\r\n"
+                          "PVT by correlation; the aquifer constants from its data.");
+  const vorn::model::CScopedProjectDoc open(doc.get());
+  const double pi = 4200.0;
+  const double pb = 2000.0;
+  // No gas cap: Swg and Sog 0.
+  SetRock(c, pi, 0.25, 0.0, 0.0, 3.0e-6, 4.0e-6);
+  c.GetReservoirData().SetCfAquifer(4.0e-6);
+  c.SetInitialOOIP(kAquiferOilOOIP);
+  CPVTData& pvt = c.GetPVTData();
+  SetGas(pvt, 200.0, 0.8, pi);
+  pvt.SetAPI(32.0);
+  pvt.SetNaCl(4.0);
+  pvt.SetPb(pb);
+  pvt.SetGOR(pvt.GetRs(pb));
+
+  CAquiferData& aquifer = c.GetAquiferData();
+  aquifer.SetActive(1);
+  aquifer.SetGeometry(CAquiferData::kRadial);
+  aquifer.SetFlowModel(CAquiferData::kUnsteadyState);
+  aquifer.SetBoundaryCondition(CAquiferData::kNoFlow);
+  aquifer.SetPorosity(0.2);
+  aquifer.SetReservoirThickness(50.0);
+  aquifer.SetAquiferThickness(50.0);
+  aquifer.SetInnerRadius(3000.0);
+  aquifer.SetOuterRadius(60000.0);
+  aquifer.SetFlowAngle(360.0);
+  aquifer.SetBrinePermeability(5.0);
+  aquifer.SetBrineViscosity(0.45);
+  // The constants as the case computes them from the data.
+  const double u = vorn::model::GetAquiferU(c, 0);
+  aquifer.SetU(u);
+  aquifer.SetRD(vorn::model::GetAquiferRD(c));
+  aquifer.SetA(vorn::model::GetAquiferA(c));
+
+  // Gas-oil relative permeabilities against the liquid saturation, from the connate water to
+  // 1: Corey curves with a residual liquid of 0.45 and a critical gas saturation of 0.05.
+  CWellData& wells = c.GetWellData();
+  const double liquid[] = {0.25, 0.35, 0.45, 0.55, 0.65, 0.75, 0.85, 0.95, 1.0};
+  wells.InsertRelPermRows(0, static_cast<int>(std::size(liquid)));
+  for (int i = 0; i < static_cast<int>(std::size(liquid)); ++i) {
+    const double so = liquid[i];
+    wells.SetRelPermSo(i, so);
+    wells.SetRelPermKro(i, so <= 0.45 ? 0.0 : Rounded(std::pow((so - 0.45) / 0.55, 3.0), 4));
+    wells.SetRelPermKrg(i, so >= 0.95 ? 0.0 : Rounded(0.8 * std::pow((0.95 - so) / 0.7, 2.0), 4));
+  }
+
+  // The influx sum over the entries as the analysis of an unknown U takes them.
+  const int kind = vorn::model::KindId(vorn::model::EAnalysisKind::kOOIPUHO);
+  const double rsi = pvt.GetRs(pi);
+  for (int half = 0; half <= 24; ++half) {
+    const int month = 6 * half;
+    const double days = DaysSince(start, 2005 + month / 12, 1 + month % 12, 1);
+    const double years = days / 365.25;
+    // 5 MSTB/d declining at 10 percent a year, all of it above the bubble point, so the gas is
+    // the solution gas; water from the fourth year.
+    const double np = Rounded(5.0 * 365.25 / 0.10 * (1.0 - std::exp(-0.10 * years)), 2);
+    const double gp = Rounded(np * rsi, 2);
+    const double wp = years > 4.0 ? Rounded(0.10 * np * (years - 4.0) / 4.0, 2) : 0.0;
+    const int n = half;
+    AddSolvedEntry(c, days, np, gp, wp, pb, [&](CPressure& e) {
+      return e.GetF(c) - kAquiferOilOOIP * (e.GetEo(c) + e.GetEfwo(c)) - u * vorn::model::CalcWaterInflux(c, kind, n);
+    });
   }
   return doc;
 }

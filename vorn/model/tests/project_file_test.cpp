@@ -29,6 +29,9 @@ TEST_F(ProjectFileTest, DISABLED_RegenerateProjectFiles) {
       {ExampleFile(kDryGasExampleFile), BuildDryGasExample},
       {ExampleFile(kAquiferGasExampleFile), BuildAquiferGasExample},
       {ExampleFile(kGasCapOilExampleFile), BuildGasCapOilExample},
+      {ExampleFile(kWetGasExampleFile), BuildWetGasExample},
+      {ExampleFile(kRetrogradeGasExampleFile), BuildRetrogradeGasExample},
+      {ExampleFile(kAquiferOilExampleFile), BuildAquiferOilExample},
       {DataFile(kTwoCaseFixtureFile), BuildTwoCaseFixture},
   };
   for (const auto& project : projects) {
@@ -55,6 +58,7 @@ TEST_P(CommittedProjects, LoadAndSaveByteForByte) {
 
 INSTANTIATE_TEST_SUITE_P(Files, CommittedProjects,
                          ::testing::Values(kDryGasExampleFile, kAquiferGasExampleFile, kGasCapOilExampleFile,
+                                           kWetGasExampleFile, kRetrogradeGasExampleFile, kAquiferOilExampleFile,
                                            kTwoCaseFixtureFile),
                          [](const auto& info) { return vorn::archive::testing::CaseName(info.index, info.param); });
 

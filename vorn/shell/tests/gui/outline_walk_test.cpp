@@ -220,7 +220,8 @@ TEST_P(OutlineWalkTest, EveryItemOpensSomethingClosesCleanAndTheProjectReopensEq
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, OutlineWalkTest,
-                         ::testing::Values("dry_gas_volumetric", "gas_with_aquifer", "black_oil_gas_cap"));
+                         ::testing::Values("dry_gas_volumetric", "gas_with_aquifer", "black_oil_gas_cap", "wet_gas",
+                                           "retrograde_gas", "black_oil_aquifer"));
 
 }  // namespace
 }  // namespace vorn::shell::test
