@@ -145,7 +145,7 @@ class CListTable : public CMulticolumnData {
 };
 
 // One column over a field of the entries and, where the table has one, the initial row.
-struct CFieldSpec {
+struct CFieldRules {
   CString title;
   std::function<CString(int)> text;                 // of entry i
   Parse parse;                                      // null: read-only
@@ -160,37 +160,37 @@ struct CFieldSpec {
 
 class CFieldColumn : public CColumnData {
  public:
-  explicit CFieldColumn(CFieldSpec spec) : m_spec(std::move(spec)) {}
+  explicit CFieldColumn(CFieldRules rules) : m_rules(std::move(rules)) {}
 
-  CString Title() const override { return m_spec.title; }
+  CString Title() const override { return m_rules.title; }
 
   CString Text(int row) const override {
     const CListTable& table = Table();
-    if (table.HasInitialRow() && row == 1) return m_spec.initialText ? m_spec.initialText() : CString();
+    if (table.HasInitialRow() && row == 1) return m_rules.initialText ? m_rules.initialText() : CString();
     const int index = table.EntryIndex(row);
-    return index >= 0 && index < table.EntryCount() ? m_spec.text(index) : CString();
+    return index >= 0 && index < table.EntryCount() ? m_rules.text(index) : CString();
   }
 
   bool IsReadOnly(int row) const override {
-    if (Table().HasInitialRow() && row == 1) return !m_spec.setInitial;
-    return !m_spec.parse;
+    if (Table().HasInitialRow() && row == 1) return !m_rules.setInitial;
+    return !m_rules.parse;
   }
   bool IsShown(int row) const override {
-    if (Table().HasInitialRow() && row == 1) return m_spec.initialShown;
-    return m_spec.shown;
+    if (Table().HasInitialRow() && row == 1) return m_rules.initialShown;
+    return m_rules.shown;
   }
-  bool IsRightAligned() const override { return m_spec.rightAligned; }
+  bool IsRightAligned() const override { return m_rules.rightAligned; }
 
   bool Store(int row, const CString& text) override {
     CListTable& table = Table();
     const bool initial = table.HasInitialRow() && row == 1;
-    if (initial ? !m_spec.setInitial : !m_spec.parse) return false;
-    const std::optional<double> value = m_spec.parse(text);
-    if (!value) return !m_spec.refuseInvalid;
+    if (initial ? !m_rules.setInitial : !m_rules.parse) return false;
+    const std::optional<double> value = m_rules.parse(text);
+    if (!value) return !m_rules.refuseInvalid;
     if (initial) {
-      m_spec.setInitial(*value);
+      m_rules.setInitial(*value);
     } else {
-      m_spec.set(table.EnsureEntry(row), *value);
+      m_rules.set(table.EnsureEntry(row), *value);
     }
     table.Changed();
     table.Invalidate();
@@ -199,37 +199,37 @@ class CFieldColumn : public CColumnData {
 
  private:
   CListTable& Table() const { return *static_cast<CListTable*>(m_pOwner); }
-  CFieldSpec m_spec;
+  CFieldRules m_rules;
 };
 
 CString TimeTitle(const CTimeAxis& axis) { return axis.dates ? "Date (mm/dd/yyyy)" : "Time\n(Days)"; }
 
-CFieldSpec TimeSpec(const CTimeAxis& axis, std::function<double(int)> days, std::function<void(int, double)> set) {
-  CFieldSpec spec;
-  spec.title = TimeTitle(axis);
-  spec.text = [axis, days](int i) { return TimeText(axis, days(i)); };
-  spec.parse = ParseTime(axis);
-  spec.set = std::move(set);
-  spec.initialText = [axis] { return TimeText(axis, 0.0); };
-  spec.initialShown = true;
-  spec.refuseInvalid = true;
-  return spec;
+CFieldRules TimeColumnRules(const CTimeAxis& axis, std::function<double(int)> days, std::function<void(int, double)> set) {
+  CFieldRules rules;
+  rules.title = TimeTitle(axis);
+  rules.text = [axis, days](int i) { return TimeText(axis, days(i)); };
+  rules.parse = ParseTime(axis);
+  rules.set = std::move(set);
+  rules.initialText = [axis] { return TimeText(axis, 0.0); };
+  rules.initialShown = true;
+  rules.refuseInvalid = true;
+  return rules;
 }
 
-CFieldSpec NumberSpec(const char* title, std::function<double(int)> get, std::function<void(int, double)> set) {
-  CFieldSpec spec;
-  spec.title = title;
-  spec.text = [get](int i) { return Number(get(i)); };
-  spec.parse = ParseNumber;
-  spec.set = std::move(set);
-  spec.rightAligned = true;
-  return spec;
+CFieldRules NumberColumnRules(const char* title, std::function<double(int)> get, std::function<void(int, double)> set) {
+  CFieldRules rules;
+  rules.title = title;
+  rules.text = [get](int i) { return Number(get(i)); };
+  rules.parse = ParseNumber;
+  rules.set = std::move(set);
+  rules.rightAligned = true;
+  return rules;
 }
 
 std::unique_ptr<CListTable> MakeTable(CEntries entries, CListTable::ERows rows, IDataEvent* sink,
-                                      std::vector<CFieldSpec> specs) {
+                                      std::vector<CFieldRules> columns) {
   auto table = std::make_unique<CListTable>(std::move(entries), rows, sink);
-  for (CFieldSpec& spec : specs) table->AddColumn(std::make_unique<CFieldColumn>(std::move(spec)));
+  for (CFieldRules& rules : columns) table->AddColumn(std::make_unique<CFieldColumn>(std::move(rules)));
   return table;
 }
 
@@ -276,12 +276,12 @@ std::unique_ptr<CMulticolumnData> WellCountTable(CWellData& data, const CTimeAxi
   CEntries entries{[&data] { return data.GetWellCountHistorySize(); },
                    [&data](int i, int k) { data.InsertWellCountRows(i, k); },
                    [&data](int i, int k) { data.DeleteWellCountRows(i, k); }};
-  CFieldSpec delta;
+  CFieldRules delta;
   delta.title = "Delta Well Count";
   delta.text = [&data](int i) { return Integer(data.GetWellCountChange(i)); };
   delta.parse = ParseInteger;
   delta.set = [&data](int i, double v) { data.SetWellCountChange(i, static_cast<int>(v)); };
-  CFieldSpec count;
+  CFieldRules count;
   count.title = "Well Count";
   count.text = [&data](int i) { return Integer(data.GetWellCount(i)); };
   count.parse = ParseInteger;
@@ -289,7 +289,7 @@ std::unique_ptr<CMulticolumnData> WellCountTable(CWellData& data, const CTimeAxi
   count.initialText = [&data] { return Integer(data.GetInitialWellCount()); };
   count.setInitial = [&data](double v) { data.SetInitialWellCount(static_cast<int>(v)); };
   return MakeTable(std::move(entries), CListTable::ERows::kInitialRow, sink,
-                   {TimeSpec(axis, [&data](int i) { return data.GetWellCountDays(i); },
+                   {TimeColumnRules(axis, [&data](int i) { return data.GetWellCountDays(i); },
                              [&data](int i, double d) { data.SetWellCountDays(i, d); }),
                     std::move(delta), std::move(count)});
 }
@@ -298,13 +298,13 @@ std::unique_ptr<CMulticolumnData> FBHPTable(CWellData& data, const CTimeAxis& ax
   CEntries entries{[&data] { return data.GetFBHPHistorySize(); },
                    [&data](int i, int k) { data.InsertFBHPRows(i, k); },
                    [&data](int i, int k) { data.DeleteFBHPRows(i, k); }};
-  CFieldSpec fbhp = NumberSpec("FBHP (psia)", [&data](int i) { return data.GetFBHPValue(i); },
+  CFieldRules fbhp = NumberColumnRules("FBHP (psia)", [&data](int i) { return data.GetFBHPValue(i); },
                                [&data](int i, double v) { data.SetFBHPValue(i, v); });
   fbhp.rightAligned = false;
   fbhp.initialText = [&data] { return Number(data.GetInitialFBHP()); };
   fbhp.setInitial = [&data](double v) { data.SetInitialFBHP(v); };
   return MakeTable(std::move(entries), CListTable::ERows::kInitialRow, sink,
-                   {TimeSpec(axis, [&data](int i) { return data.GetFBHPDays(i); },
+                   {TimeColumnRules(axis, [&data](int i) { return data.GetFBHPDays(i); },
                              [&data](int i, double d) { data.SetFBHPDays(i, d); }),
                     std::move(fbhp)});
 }
@@ -313,17 +313,17 @@ std::unique_ptr<CMulticolumnData> RelPermTable(CWellData& data, IDataEvent* sink
   CEntries entries{[&data] { return data.GetRelPermRowCount(); },
                    [&data](int i, int k) { data.InsertRelPermRows(i, k); },
                    [&data](int i, int k) { data.DeleteRelPermRows(i, k); }};
-  CFieldSpec ratio;
+  CFieldRules ratio;
   ratio.title = "Kg/Ko\n(fraction)";
   ratio.text = [&data](int i) { return KgKoText(data.GetRelPermKro(i), data.GetRelPermKrg(i)); };
   ratio.shown = true;
   ratio.rightAligned = true;
   return MakeTable(std::move(entries), CListTable::ERows::kEntriesOnly, sink,
-                   {NumberSpec("Sliq\n(fraction)", [&data](int i) { return data.GetRelPermSo(i); },
+                   {NumberColumnRules("Sliq\n(fraction)", [&data](int i) { return data.GetRelPermSo(i); },
                                [&data](int i, double v) { data.SetRelPermSo(i, v); }),
-                    NumberSpec("Kro\n(fraction)", [&data](int i) { return data.GetRelPermKro(i); },
+                    NumberColumnRules("Kro\n(fraction)", [&data](int i) { return data.GetRelPermKro(i); },
                                [&data](int i, double v) { data.SetRelPermKro(i, v); }),
-                    NumberSpec("Krg\n(fraction)", [&data](int i) { return data.GetRelPermKrg(i); },
+                    NumberColumnRules("Krg\n(fraction)", [&data](int i) { return data.GetRelPermKrg(i); },
                                [&data](int i, double v) { data.SetRelPermKrg(i, v); }),
                     std::move(ratio)});
 }
@@ -333,11 +333,11 @@ std::unique_ptr<CMulticolumnData> ViscosityTable(CWellData& data, IDataEvent* si
                    [&data](int i, int k) { data.InsertViscosityRows(i, k); },
                    [&data](int i, int k) { data.DeleteViscosityRows(i, k); }};
   return MakeTable(std::move(entries), CListTable::ERows::kEntriesOnly, sink,
-                   {NumberSpec("P\n(psi)", [&data](int i) { return data.GetViscosityP(i); },
+                   {NumberColumnRules("P\n(psi)", [&data](int i) { return data.GetViscosityP(i); },
                                [&data](int i, double v) { data.SetViscosityP(i, v); }),
-                    NumberSpec("Uo\n(cp)", [&data](int i) { return data.GetViscosityUo(i); },
+                    NumberColumnRules("Uo\n(cp)", [&data](int i) { return data.GetViscosityUo(i); },
                                [&data](int i, double v) { data.SetViscosityUo(i, v); }),
-                    NumberSpec("Ug\n(cp)", [&data](int i) { return data.GetViscosityUg(i); },
+                    NumberColumnRules("Ug\n(cp)", [&data](int i) { return data.GetViscosityUg(i); },
                                [&data](int i, double v) { data.SetViscosityUg(i, v); })});
 }
 
@@ -345,21 +345,21 @@ std::unique_ptr<CMulticolumnData> GasCapTable(CGCPSeries& series, const CProduct
                                               const CTimeAxis& axis, const CString& gasUnit, IDataEvent* sink) {
   CEntries entries{[&series] { return series.GetCount(); }, [&series](int i, int k) { series.InsertPoints(i, k); },
                    [&series](int i, int k) { series.RemovePoints(i, k); }};
-  CFieldSpec time = TimeSpec(axis, [&series](int i) { return series.GetTime(i); },
+  CFieldRules time = TimeColumnRules(axis, [&series](int i) { return series.GetTime(i); },
                              [&series](int i, double t) { series.SetTime(i, t); });
   const auto titled = [&gasUnit](const char* label) {
     CString title;
     title.Format("%s\n%s", label, gasUnit.GetString());
     return title;
   };
-  CFieldSpec gp;
+  CFieldRules gp;
   gp.title = titled("Gp");
   gp.text = [&series, &history](int i) { return Number(series.GetGp(i, history)); };
   gp.shown = true;
-  CFieldSpec delta = NumberSpec("", [&series](int i) { return series.GetDeltaGpg(i); },
+  CFieldRules delta = NumberColumnRules("", [&series](int i) { return series.GetDeltaGpg(i); },
                                 [&series](int i, double d) { series.SetDeltaGpg(i, d); });
   delta.title = titled("Delta Gpg");
-  CFieldSpec gpg = NumberSpec("", [&series](int i) { return series.GetGpg(i); },
+  CFieldRules gpg = NumberColumnRules("", [&series](int i) { return series.GetGpg(i); },
                               [&series](int i, double g) { series.SetGpg(i, g); });
   gpg.title = titled("Gpg");
   return MakeTable(std::move(entries), CListTable::ERows::kExactlyTheEntries, sink,
