@@ -55,8 +55,8 @@ void CPoverZView::DrawAbandonmentLines(CDC* pDC) {
     pDC->LineTo(b.x, b.y);
   };
   line({m_Graph.GetAxisMinimum(kAxisX), pz}, {m_Graph.GetAxisMaximum(kAxisX), pz});
-  const bool fitted = vorn::model::HasValue(m_dSlope) && vorn::model::HasValue(m_dIntercept);
-  const vorn::model::CAnalysisLine fit{m_dSlope, m_dIntercept};
+  const bool fitted = vorn::model::HasValue(GetSlope()) && vorn::model::HasValue(GetIntercept());
+  const vorn::model::CAnalysisLine fit{GetSlope(), GetIntercept()};
   const double gp = vorn::model::GetAbandonmentGpFromPoverZ(*m_pCase, fitted ? &fit : nullptr);
   if (vorn::model::HasValue(gp)) line({gp, pz}, {gp, m_Graph.GetAxisMinimum(kAxisY)});
   pDC->SelectObject(old);

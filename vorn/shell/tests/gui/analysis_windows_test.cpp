@@ -13,11 +13,13 @@
 #include <iterator>
 #include <string>
 
+#include "analyses/apparent_ohip.h"
 #include "core/no_value.h"
 #include "dataobjects/curve_obj.h"
 #include "model/case/vorn_case.h"
 #include "model/engine/gas_in_place.h"
 #include "model/history/pressure.h"
+#include "model/prediction/sensitivity_data.h"
 #include "plot_program_fixture.h"
 #include "plots/ui/pz_plot_view.h"
 #include "shell/analysis_results_view.h"
@@ -332,6 +334,72 @@ INSTANTIATE_TEST_SUITE_P(
                       ResultsCase{"black_oil_gas_cap.vrn", 111, 17, "Tehrani OOIP & OGIP Plot - Base Case",
                                   "Tehrani OOIP & OGIP Analysis", "This analysis does not have a plot or a sensitivity", false}),
     [](const ::testing::TestParamInfo<ResultsCase>& info) { return "kind_" + std::to_string(info.param.kind); });
+
+TEST_F(AnalysisWindowsTest, TheResultsWindowShowsThePlotPaneWhileTheSensitivityStudyIsOn) {
+  OpenExample("gas_with_aquifer.vrn");
+  RunItem(58);
+  Pump(200);
+  auto* view = FindView<CAnalysisResultsView>();
+  ASSERT_NE(view, nullptr);
+  auto* analysis = dynamic_cast<CApparentOHIP*>(vornCase_->GetAnalysis(11));
+  ASSERT_NE(analysis, nullptr);
+  auto* frame = dynamic_cast<CAnalysisResultsFrame*>(view->GetParentFrame());
+  ASSERT_NE(frame, nullptr);
+  const auto text = [&] { return FileText(view->GetTemporaryFileName().GetString()); };
+  for (int active : {1, 0}) {
+    SCOPED_TRACE(active);
+    analysis->GetSensitivityData().SetActive(active);
+    Project()->UpdateAllViews(kHintCasePlots, vornCase_);
+    Pump(200);
+    EXPECT_EQ(view->GetSensitivityFlag(), active);
+    EXPECT_EQ(frame->GetSplitter().IsSplit(), active != 0);
+    EXPECT_EQ(text().find("This analysis does not have a plot") == std::string::npos, active != 0) << text();
+    if (active) SaveScreenshot(MainFrame()->GetWxWindow(), "tehrani_results_11_sensitivity");
+  }
+}
+
+TEST_F(AnalysisWindowsTest, TheWaterOutPageSwapsItsEstimatesAndStoresWhatItShows) {
+  OpenExample("gas_with_aquifer.vrn");
+  ASSERT_EQ(vornCase_->GetUseOGIPEstimate(), 1);
+  const double minimum = vorn::model::CalcOGIPEstimate(*vornCase_);
+  ModalDriver sheet;
+  sheet.Settle(5).Then([&](wxDialog& dialog) {
+    CWnd* window = CWnd::FromWxWindow(&dialog);
+    ASSERT_NE(window, nullptr);
+    CWnd* page = window->GetDescendantWindow(1092) ? window->GetDescendantWindow(1092)->GetParent() : nullptr;
+    ASSERT_NE(page, nullptr);
+    const auto enabled = [&](int id) { return page->GetDlgItem(id)->IsWindowEnabled() != FALSE; };
+    // The calculated estimate is used: its minimum shows, the typed estimate is off.
+    EXPECT_FALSE(enabled(1034));
+    EXPECT_TRUE(enabled(1097));
+    CString unit, shownMinimum;
+    page->GetDlgItemText(1093, unit);
+    EXPECT_EQ(unit, "(Bscf)");
+    page->GetDlgItemText(1097, shownMinimum);
+    EXPECT_NEAR(atof(shownMinimum), minimum, 0.001);
+    SaveScreenshot(&dialog, "pz_water_out_options_page");
+    page->CheckDlgButton(1092, 0);
+    page->SendMessage(WM_COMMAND, MAKEWPARAM(1092, BN_CLICKED), 0);
+    EXPECT_TRUE(enabled(1034));
+    EXPECT_FALSE(enabled(1097));
+    // What is typed counts once applied: the minimum still shows the stored values'.
+    page->GetDlgItem(1089)->SetWindowText("0.5");
+    page->GetDlgItem(1034)->SetWindowText("160");
+    page->GetDlgItemText(1097, shownMinimum);
+    EXPECT_NEAR(atof(shownMinimum), minimum, 0.001);
+    window->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+  });
+  sheet.Start();
+  RunItem(37);
+  Pump(300);
+  ASSERT_TRUE(sheet.Finished());
+  EXPECT_EQ(vornCase_->GetUseOGIPEstimate(), 0);
+  EXPECT_EQ(vornCase_->GetEv(), 0.5);
+  EXPECT_EQ(vornCase_->GetStoredOGIPEstimate(), 160.0);
+  EXPECT_TRUE(Project()->IsModified());
+  // OK shows the water-out window with the new values.
+  ASSERT_EQ(PlotViews<CPoverZView>(6).size(), 1u);
+}
 
 TEST_F(AnalysisWindowsTest, AResultsViewWithoutACaseOffersNoSaveResults) {
   CAnalysisResultsView view;
