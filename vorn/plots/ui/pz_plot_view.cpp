@@ -62,8 +62,6 @@ void CPoverZView::DrawAbandonmentLines(CDC* pDC) {
   pDC->SelectObject(old);
 }
 
-BOOL CPoverZView::CanSelectPoints() const { return !m_bSelecting && CApparentOHIPPlotView::CanSelectPoints(); }
-
 void CPoverZView::PrepareSelectPoints() {
   // The uncorrected points come first, then (water-out plot) the water-out line.
   const int aside = m_nPlotKind == COGIPPoverZ::kWaterOutKind ? 2 : 1;

@@ -15,7 +15,6 @@ class CPoverZView : public CApparentOHIPPlotView {
   ~CPoverZView() override;
 
   void OnProjectUpdate(const CProjectUpdate& update) override;
-  BOOL CanSelectPoints() const override;
   void PrepareSelectPoints() override;
   void CompleteSelectPoints() override;
 

@@ -243,6 +243,11 @@ TEST_F(AnalysisWindowsTest, TheOptionsPageChangesThePiOptionAndThePlotFollows) {
     page->CheckDlgButton(1083, 1);
     page->SendMessage(WM_COMMAND, MAKEWPARAM(1083, BN_CLICKED), 0);
     forceEnabledAfter = page->GetDlgItem(1351)->IsWindowEnabled() != FALSE;
+    // Without the abandonment line its pressure, z and p/z are off.
+    EXPECT_TRUE(page->GetDlgItem(1081)->IsWindowEnabled());
+    page->CheckDlgButton(1086, 0);
+    page->SendMessage(WM_COMMAND, MAKEWPARAM(1086, BN_CLICKED), 0);
+    for (int id : {1081, 1084, 1085}) EXPECT_FALSE(page->GetDlgItem(id)->IsWindowEnabled()) << id;
     window->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
   });
   sheet.Start();
@@ -253,6 +258,7 @@ TEST_F(AnalysisWindowsTest, TheOptionsPageChangesThePiOptionAndThePlotFollows) {
   EXPECT_FALSE(forceEnabledAfter);
   EXPECT_EQ(vornCase_->GetPiOption(), CVornCase::kPiFromRegression);
   EXPECT_EQ(vornCase_->GetPressureArray().GetAt(0)->IsPointSelected(3), 0);
+  EXPECT_EQ(vornCase_->GetShowAbandonmentLine(), 0);
   EXPECT_TRUE(Project()->IsModified());
   // The same window shows the regression's line, no longer held at Pi/Zi.
   ASSERT_EQ(PlotViews<CPoverZView>(3).size(), 1u);
