@@ -407,6 +407,33 @@ TEST_F(AnalysisWindowsTest, TheWaterOutPageSwapsItsEstimatesAndStoresWhatItShows
   ASSERT_EQ(PlotViews<CPoverZView>(6).size(), 1u);
 }
 
+TEST_F(AnalysisWindowsTest, UpdateDataFromTheResultsWindowOpensTheAnalysisSelection) {
+  OpenExample("gas_with_aquifer.vrn");
+  RunItem(58);
+  Pump(200);
+  auto* view = FindView<CAnalysisResultsView>();
+  ASSERT_NE(view, nullptr);
+  std::string title;
+  bool hasGrid = false;
+  ModalDriver sheet;
+  sheet.Settle(5).Then([&](wxDialog& dialog) {
+    title = dialog.GetTitle().utf8_str().data();
+    CWnd* window = CWnd::FromWxWindow(&dialog);
+    hasGrid = window && window->GetDescendantWindow(1120) != nullptr;
+    SaveScreenshot(&dialog, "tehrani_results_update_data");
+    if (window) window->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+  });
+  sheet.Start();
+  const int selected = SelectedEntries(11);
+  view->SendMessage(WM_COMMAND, MAKEWPARAM(32843, 0), 0);
+  Pump(200);
+  ASSERT_TRUE(sheet.Finished());
+  EXPECT_EQ(title, "Analysis Properties");
+  EXPECT_TRUE(hasGrid);
+  // Cancelled: the case keeps its points.
+  EXPECT_EQ(SelectedEntries(11), selected);
+}
+
 TEST_F(AnalysisWindowsTest, AResultsViewWithoutACaseOffersNoSaveResults) {
   CAnalysisResultsView view;
   CRecordingCmdUI state;
