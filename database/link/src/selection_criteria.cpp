@@ -5,6 +5,7 @@
 #include "engine/database_link.h"
 #include "engine/link_values.h"
 #include "engine/sql_names.h"
+#include "engine/well_objects.h"
 #include "engine/xref_table_info.h"
 #include "link/lookup_objects.h"
 
@@ -90,6 +91,62 @@ CString GetCriteriaSQLValue(const CString& value, const CString& column) {
   if (column == "well_name") return value;
   const int separator = value.Find(" - ");
   return separator < 0 ? value : value.Left(separator);
+}
+
+std::vector<CString> CriteriaCrossReferences(CDatabaseLink& link) {
+  std::vector<CString> names;
+  const CXRefTableInfoArray& xrefs = *link.GetXRefTableInfoArray();
+  for (int i = 0; i < xrefs.GetSize(); ++i) {
+    const CXRefTableInfo& xref = *xrefs.GetAt(i);
+    const int offered = xref.GetXRefNameFlag();
+    if (xref.GetDescription() != "Well Status Code" && xref.GetDescription() != "Well Type Code" &&
+        (offered == 1 || offered == 2)) {
+      names.push_back(xref.GetDescription());
+    }
+  }
+  names.push_back("Well Name");
+  return names;
+}
+
+namespace {
+
+template <class CodeArray>
+int ReadCodes(int (CDatabaseLink::*read)(CodeArray&), CDatabaseLink& link, CStringArray& codes, CStringArray& names) {
+  CodeArray list;
+  const int result = (link.*read)(list);
+  for (int i = 0; i < list.GetSize(); ++i) {
+    codes.Add(list.GetAt(i)->GetCode());
+    names.Add(list.GetAt(i)->GetName());
+  }
+  return result;
+}
+
+int ReadCriteriaValues(CDatabaseLink& link, const CString& xrefName, CStringArray& codes, CStringArray& names) {
+  if (xrefName == "Well Status Name") return ReadCodes(&CDatabaseLink::GetWellStatusList, link, codes, names);
+  if (xrefName == "Well Type Name") return ReadCodes(&CDatabaseLink::GetWellTypeList, link, codes, names);
+  if (xrefName == "Zone Name" && link.AreIntervalTablesPresent()) {
+    CIntervalList zones;
+    const int result = link.GetIntervalList(zones);
+    for (int i = 0; i < zones.GetSize(); ++i) codes.Add(zones.GetZoneCode(i));
+    return result;
+  }
+  return link.GetWellXRefInfoData(xrefName, codes, names);
+}
+
+}  // namespace
+
+std::vector<CString> CriteriaValueRows(CDatabaseLink& link, const CString& xrefName) {
+  CStringArray codes, names;
+  if (ReadCriteriaValues(link, xrefName, codes, names) == -10) {
+    codes.RemoveAll();
+    names.RemoveAll();
+    if (link.TryReconnectingMsg()) ReadCriteriaValues(link, xrefName, codes, names);
+  }
+  std::vector<CString> rows;
+  for (int i = 0; i < codes.GetSize(); ++i) {
+    rows.push_back(i < names.GetSize() ? codes[i] + " - " + names[i] : codes[i]);
+  }
+  return rows;
 }
 
 CSelectionClauseSettings SelectionClauseSettings(CDatabaseLink& link, int filterOption) {

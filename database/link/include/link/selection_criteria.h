@@ -40,6 +40,13 @@ class CCriteriaList {
   std::vector<CString> rows_;
 };
 
+// The cross references criteria can name: the configured ones whose names are offered (other
+// than the status and type codes), then "Well Name".
+std::vector<CString> CriteriaCrossReferences(CDatabaseLink& link);
+// The values a cross reference offers, as the list shows them: the code, " - " and its name, or
+// the code alone. A lost connection is offered one reconnection and one retry.
+std::vector<CString> CriteriaValueRows(CDatabaseLink& link, const CString& xrefName);
+
 // The value a criterion is compared with: the whole text for the well name; otherwise the code,
 // the text before the display separator " - " (a code such as "SHUT-IN" stays whole).
 CString GetCriteriaSQLValue(const CString& value, const CString& column);

@@ -2,6 +2,7 @@
 #include "link/completion_selection_dlg.h"
 #include "link/interval_selection_dlg.h"
 #include "link/selection_dialogs.h"
+#include "link/well_selection_criteria_dlg.h"
 
 namespace {
 
@@ -20,6 +21,12 @@ int SelectIdentifiers(CIdentifierSelection& request) {
   return run(dialog);
 }
 
-const bool kInstalled = (SetIdentifierSelectionDialog(SelectIdentifiers), true);
+std::unique_ptr<IWellSelectionCriteria> MakeCriteriaDialog(CDatabaseLink& link, const CStringArray& criteria,
+                                                           CWnd* parent) {
+  return std::make_unique<CWellSelectionCriteriaRun>(link, criteria, parent);
+}
+
+const bool kInstalled = (SetIdentifierSelectionDialog(SelectIdentifiers),
+                         SetWellSelectionCriteriaDialog(MakeCriteriaDialog), true);
 
 }  // namespace
