@@ -1,5 +1,6 @@
 // Loading the window part makes its dialogs the link's selection dialogs.
 #include "link/completion_selection_dlg.h"
+#include "link/connection_info_dlg.h"
 #include "link/interval_selection_dlg.h"
 #include "link/selection_dialogs.h"
 #include "link/well_selection_criteria_dlg.h"
@@ -26,7 +27,13 @@ std::unique_ptr<IWellSelectionCriteria> MakeCriteriaDialog(CDatabaseLink& link, 
   return std::make_unique<CWellSelectionCriteriaRun>(link, criteria, parent);
 }
 
+void ShowConnectionInfo(CDatabaseLink& link, CWnd* parent) {
+  CConnectionInfoDlg dialog(&link, parent);
+  dialog.DoModal();
+}
+
 const bool kInstalled = (SetIdentifierSelectionDialog(SelectIdentifiers),
-                         SetWellSelectionCriteriaDialog(MakeCriteriaDialog), true);
+                         SetWellSelectionCriteriaDialog(MakeCriteriaDialog), SetConnectionInfoDialog(ShowConnectionInfo),
+                         true);
 
 }  // namespace
