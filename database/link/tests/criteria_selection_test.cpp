@@ -9,32 +9,10 @@
 #include "link/selection_criteria.h"
 #include "odbc_testing/hostile_values.h"
 #include "query_fixture.h"
+#include "typed_criteria.h"
 #include "scratch_folder.h"
 
 namespace {
-
-// The criteria a user leaves in the dialog, with its action and filter option.
-class CTypedCriteria : public CWellSelectionCriteriaModel {
- public:
-  CTypedCriteria(CDatabaseLink& link, std::vector<CString> rows, int option)
-      : CWellSelectionCriteriaModel(link, CStringArray()), rows_(std::move(rows)), option_(option) {}
-  int DoModal() override {
-    CCriteriaList list;
-    for (const CString& row : rows_) {
-      CString name, value;
-      SplitCriterion(row, name, value);
-      list.Select(name, {value});
-    }
-    Accept(list);
-    SetAction(kReplace);
-    SetFilterOption(option_);
-    return IDOK;
-  }
-
- private:
-  std::vector<CString> rows_;
-  int option_;
-};
 
 class CriteriaSelectionTest : public LinkQueryTest {
  protected:
