@@ -9,19 +9,12 @@
 #include "query_fixture.h"
 #include "ui/controls.h"
 #include "ui/dialog.h"
+#include "dialog_driving.h"
 #include "ui_test_support.h"
 
 namespace {
 
 using vorn::ui::test::ModalDriver;
-
-CDialog& Dialog(wxDialog& window) { return *dynamic_cast<CDialog*>(CWnd::FromWxWindow(&window)); }
-
-CString Text(CDialog& d, int id) {
-  CString text;
-  d.GetDlgItemText(id, text);
-  return text;
-}
 
 class ConnectionInfoDialogTest : public LinkQueryTest {
  protected:
@@ -40,8 +33,7 @@ TEST_P(ConnectionInfoDialogTest, ShowsTheConnectionsAndEndsAlike) {
   } ways[] = {
       {"Continue",
        [](wxDialog& w) {
-         CDialog& d = Dialog(w);
-         d.SendMessage(WM_COMMAND, MAKEWPARAM(1, BN_CLICKED), reinterpret_cast<LPARAM>(d.GetDlgItem(1)->m_hWnd));
+         Press(Dialog(w), 1);
        }},
       {"Escape", [](wxDialog& w) { w.EndModal(wxID_CANCEL); }},
   };

@@ -9,14 +9,12 @@
 #include "query_fixture.h"
 #include "ui/controls.h"
 #include "ui/dialog.h"
+#include "dialog_driving.h"
 #include "ui_test_support.h"
 
 namespace {
 
 using vorn::ui::test::ModalDriver;
-
-CDialog& Dialog(wxDialog& window) { return *dynamic_cast<CDialog*>(CWnd::FromWxWindow(&window)); }
-CListBox& List(CDialog& d, int id) { return *static_cast<CListBox*>(d.GetDlgItem(id)); }
 
 std::vector<std::string> Rows(CDialog& d, int id) {
   std::vector<std::string> rows;
@@ -27,10 +25,6 @@ std::vector<std::string> Rows(CDialog& d, int id) {
     rows.push_back(text.str());
   }
   return rows;
-}
-
-void Notify(CDialog& d, int id, int code) {
-  d.SendMessage(WM_COMMAND, MAKEWPARAM(id, code), reinterpret_cast<LPARAM>(d.GetDlgItem(id)->m_hWnd));
 }
 
 // Picks the cross reference, then selects the values (by their row text) and presses Select.
@@ -96,6 +90,21 @@ TEST_P(CriteriaDialogTest, CriteriaPickedInTheDialogSelectTheirWells) {
   }
   EXPECT_EQ(GetProfileString("WS Criteria", "WSC_1", ""), "Field=SOUTH - Sud");
   EXPECT_EQ(GetProfileString("WS Criteria", "WSC_3", ""), "Well Name=Quail 1");
+
+  // The next opening starts from what was kept, framed as before, with the action kept.
+  WriteProfileInt("WS Criteria", "CriteriaAction", 1042);
+  CDBKeyIDArray selection;
+  ModalDriver driver;
+  driver.Then([&](wxDialog& w) {
+    CDialog& d = Dialog(w);
+    EXPECT_EQ(Rows(d, 1040),
+              (std::vector<std::string>{heading, "Field=SOUTH - Sud", separator, "Well Name=Pine 2", "Well Name=Quail 1"}));
+    EXPECT_TRUE(d.IsDlgButtonChecked(1042));
+    EXPECT_FALSE(d.IsDlgButtonChecked(1043));
+    Press(d, IDCANCEL);
+  });
+  driver.Start();
+  EXPECT_EQ(link_.WellSelectionCriteriaDlg(&selection, nullptr), 0);
   EXPECT_TRUE(Shown().empty()) << ::testing::PrintToString(Shown());
 }
 

@@ -13,21 +13,12 @@
 #include "link/selection_dialogs.h"
 #include "link/view_selections_dlg.h"
 #include "ui/controls.h"
+#include "dialog_driving.h"
 #include "ui_test_support.h"
 
 namespace {
 
 using vorn::ui::test::ModalDriver;
-
-CDialog& Dialog(wxDialog& window) { return *dynamic_cast<CDialog*>(CWnd::FromWxWindow(&window)); }
-
-CString Text(CDialog& d, int id) {
-  CString text;
-  d.GetDlgItemText(id, text);
-  return text;
-}
-
-CListBox& List(CDialog& d, int id) { return *static_cast<CListBox*>(d.GetDlgItem(id)); }
 
 std::string Rows(CDialog& d, int id) {
   std::string rows;
@@ -38,18 +29,6 @@ std::string Rows(CDialog& d, int id) {
     rows += (i ? ", " : "") + text.str() + (list.GetSel(i) > 0 ? "*" : "");
   }
   return rows;
-}
-
-void Press(CDialog& d, int id) {
-  d.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(d.GetDlgItem(id)->m_hWnd));
-}
-
-// Selects exactly the rows, as a click with Ctrl would, and tells the dialog.
-void Choose(CDialog& d, int id, std::initializer_list<int> rows) {
-  CListBox& list = List(d, id);
-  if (list.GetCount() > 0) list.SelItemRange(FALSE, 0, list.GetCount() - 1);
-  for (int row : rows) list.SetSel(row, TRUE);
-  d.SendMessage(WM_COMMAND, MAKEWPARAM(id, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list.m_hWnd));
 }
 
 bool Enabled(CDialog& d, int id) { return d.GetDlgItem(id)->IsWindowEnabled(); }

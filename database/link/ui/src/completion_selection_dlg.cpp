@@ -3,7 +3,6 @@
 #include "core/exceptions.h"
 #include "engine/database_link.h"
 #include "engine/exception_handler.h"
-#include "engine/link_values.h"
 #include "selection_lists.h"
 #include "ui/msgmap.h"
 
@@ -11,24 +10,11 @@ namespace {
 constexpr const char* kUnit = "CDLGENT";
 }
 
-BEGIN_MESSAGE_MAP(CCompletionIDSelDlg, CDialog)
-  ON_BN_CLICKED(101, OnSelectAll)
-  ON_BN_CLICKED(1005, OnDeselectAll)
-  ON_BN_CLICKED(1012, OnFirstID)
-  ON_BN_CLICKED(1014, OnSecondID)
-  ON_BN_CLICKED(1015, OnThirdID)
-  ON_BN_CLICKED(1016, OnSelectionCriteria)
-  ON_BN_CLICKED(1006, OnOpenGroupFile)
-  ON_BN_CLICKED(1017, OnSaveGroupFile)
+BEGIN_MESSAGE_MAP(CCompletionIDSelDlg, CIdentifierSelectionDlg)
   ON_LBN_SELCHANGE(1040, OnSelChangeCompletions)
 END_MESSAGE_MAP()
 
-CCompletionIDSelDlg::CCompletionIDSelDlg(CWnd* parent) : CDialog(IDD, parent) {}
-
-void CCompletionIDSelDlg::SetEntityIdList(CDBKeyIDArray* offered, CDBKeyIDArray* selected) {
-  m_pEntityIdList = offered;
-  m_pSelectedIdList = selected;
-}
+CCompletionIDSelDlg::CCompletionIDSelDlg(CWnd* parent) : CIdentifierSelectionDlg(IDD, parent) {}
 
 void CCompletionIDSelDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
@@ -45,11 +31,7 @@ BOOL CCompletionIDSelDlg::OnInitDialog() {
   LoadCompletionSelectionTable();
   SetSelectedCompletions();
   SetStatistics();
-  CheckRadioButton(1012, 1015, 1012);
-  ShowHintInBlue(*this, 1053);
-  const CIdentifierDescription* d = m_pIdentifierDescription;
-  if (CWnd* second = GetDlgItem(1014)) second->EnableWindow(d && !d->m_strSecondPart.IsEmpty());
-  if (CWnd* third = GetDlgItem(1015)) third->EnableWindow(d && !d->m_strThirdPart.IsEmpty());
+  InitSortButtons();
   CenterWindow();
   return TRUE;
 }

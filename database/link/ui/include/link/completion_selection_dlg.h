@@ -6,21 +6,15 @@
 #include <memory>
 
 #include "engine/db_key_id.h"
+#include "link/identifier_selection_dlg.h"
 #include "link/identifier_selection.h"
 #include "ui/controls.h"
 #include "ui/dialog.h"
 
-class CDatabaseLink;
-class CIdentifierDescription;
-
-class CCompletionIDSelDlg : public CDialog {
+class CCompletionIDSelDlg : public CIdentifierSelectionDlg {
  public:
   enum { IDD = 102 };
   explicit CCompletionIDSelDlg(CWnd* parent = nullptr);
-
-  void SetEntityIdList(CDBKeyIDArray* offered, CDBKeyIDArray* selected);
-  void SetIdentifierDescription(const CIdentifierDescription* description) { m_pIdentifierDescription = description; }
-  void SetDatabaseLink(CDatabaseLink* link) { m_pDatabaseLink = link; }
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
@@ -28,30 +22,23 @@ class CCompletionIDSelDlg : public CDialog {
   void OnOK() override;
   void OnCancel() override;
 
-  void OnSelectAll();
-  void OnDeselectAll();
-  void OnFirstID() { SortBy(1); }
-  void OnSecondID() { SortBy(2); }
-  void OnThirdID() { SortBy(3); }
-  void OnSelectionCriteria();
-  void OnOpenGroupFile();
-  void OnSaveGroupFile();
+  void OnSelectAll() override;
+  void OnDeselectAll() override;
+  void OnSelectionCriteria() override;
+  void OnOpenGroupFile() override;
+  void OnSaveGroupFile() override;
   void OnSelChangeCompletions() { SetStatistics(); }
   DECLARE_MESSAGE_MAP()
 
  private:
-  void SortBy(int order);
+  void SortBy(int order) override;
   void LoadCompletionSelectionTable();
   void SetSelectedCompletions();
   void SetStatistics();
   // The selected rows' identifiers; false after a reported failure (the output is then empty).
   bool BuildSelectedCompletionList(CDBKeyIDArray& out);
 
-  CDBKeyIDArray* m_pEntityIdList = nullptr;
-  CDBKeyIDArray* m_pSelectedIdList = nullptr;
   CDBKeyIDArray m_SelectedDBKeyIDs;
-  const CIdentifierDescription* m_pIdentifierDescription = nullptr;
   CListBox m_CompletionList;
-  CDatabaseLink* m_pDatabaseLink = nullptr;
   std::unique_ptr<CCompletionRows> m_Rows;
 };

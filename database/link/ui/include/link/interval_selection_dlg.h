@@ -6,52 +6,39 @@
 #include <memory>
 
 #include "engine/db_key_id.h"
+#include "link/identifier_selection_dlg.h"
 #include "link/identifier_selection.h"
 #include "ui/controls.h"
 #include "ui/dialog.h"
 
-class CDatabaseLink;
-class CIdentifierDescription;
-
-class CCompIntervalSelDlg : public CDialog {
+class CCompIntervalSelDlg : public CIdentifierSelectionDlg {
  public:
   enum { IDD = 163 };
   explicit CCompIntervalSelDlg(CWnd* parent = nullptr);
-
-  void SetEntityIdList(CDBKeyIDArray* offered, CDBKeyIDArray* selected);
-  void SetIdentifierDescription(const CIdentifierDescription* description) { m_pIdentifierDescription = description; }
-  void SetDatabaseLink(CDatabaseLink* link) { m_pDatabaseLink = link; }
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;
   void OnOK() override;
 
-  void OnSelectAll();
-  void OnDeselectAll();
-  void OnFirstID() { SortBy(1); }
-  void OnSecondID() { SortBy(2); }
-  void OnThirdID() { SortBy(3); }
-  void OnSelectionCriteria();
-  void OnOpenGroupFile();
-  void OnSaveGroupFile();
+  void OnSelectAll() override;
+  void OnDeselectAll() override;
+  void OnSelectionCriteria() override;
+  void OnOpenGroupFile() override;
+  void OnSaveGroupFile() override;
   void OnViewSelections();
   void OnSelChangeIntervals();
   void OnSelChangeCompletions();
   DECLARE_MESSAGE_MAP()
 
  private:
-  void SortBy(int order);
+  void SortBy(int order) override;
   // Both lists and the counts as the selection model has them.
   void ShowLists();
   void ShowZones();
   void SetStatistics();
 
-  CDBKeyIDArray* m_pEntityIdList = nullptr;
-  CDBKeyIDArray* m_pSelectedIdList = nullptr;
-  const CIdentifierDescription* m_pIdentifierDescription = nullptr;
   CListBox m_ZoneList;
   CListBox m_CompletionList;
-  CDatabaseLink* m_pDatabaseLink = nullptr;
   std::unique_ptr<CCompIntervalSelection> m_Selection;
 };
