@@ -71,6 +71,11 @@ TEST_P(CriteriaSelectionTest, CriteriaSelectExactlyTheirWells) {
     EXPECT_EQ(Select(c.rows, c.option), c.wells);
   }
   EXPECT_TRUE(Shown().empty()) << ::testing::PrintToString(Shown());
+
+  // No active filter: the condition still runs and selects no well.
+  link_.SetFilterCodeList(CStringArray());
+  EXPECT_EQ(Select({"Status=PR"}), "");
+  EXPECT_TRUE(Shown().empty()) << ::testing::PrintToString(Shown());
 }
 
 TEST_P(CriteriaSelectionTest, HostileValuesSelectNothingAndChangeNothing) {
