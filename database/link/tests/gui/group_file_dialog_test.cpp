@@ -7,6 +7,8 @@
 #include <wx/filedlg.h>
 
 #include "core/profile.h"
+#include "dialog_driving.h"
+#include "link/completion_selection_dlg.h"
 #include "link/group_file_dlg.h"
 #include "query_fixture.h"
 #include "scratch_folder.h"
@@ -104,6 +106,40 @@ TEST_P(GroupFileChooserTest, SavedThroughTheChooserAndReadBack) {
   EXPECT_EQ(read[1]->GetZoneCode(), "Z1");
   EXPECT_EQ(link_.GetGroupFileDescription(), "Pine wells");
   EXPECT_EQ(link_.GetGroupFileName(), (folder_ / "pine.grp").string().c_str());
+}
+
+// "Open Group File..." in the selection dialog: the file's identifiers replace the selection;
+// a cancelled chooser leaves it.
+TEST_P(GroupFileChooserTest, TheSelectionDialogTakesAGroupFile) {
+  std::ofstream(folder_ / "q.grp", std::ios::binary) << "GROUPFILE 5.0\r\nquail\r\n2\r\nQ1,N/A\r\nGONE,N/A\r\n";
+  CDBKeyIDArray selection;
+  selection.Add(new CDBKeyID(Completion("P1", 1)));
+  CCompletionIDSelDlg dialog;
+  dialog.SetEntityIdList(link_.GetDBKeyIDArray(), &selection);
+  dialog.SetDatabaseLink(&link_);
+  ModalDriver driver;
+  driver.Then([&](wxDialog& w) {
+    CDialog& d = Dialog(w);
+    EXPECT_EQ(Text(d, 104), "   1");
+    for (bool choose : {false, true}) {
+      ModalDriver chooser;
+      if (choose) {
+        vorn::ui::test::ChooseFile(chooser, (folder_ / "q.grp").string().c_str());
+      } else {
+        chooser.Then([](wxDialog& f) { f.EndModal(wxID_CANCEL); });
+      }
+      chooser.Start();
+      Press(d, 1006);
+      EXPECT_TRUE(chooser.Finished());
+      EXPECT_EQ(Text(d, 104), "   1") << (choose ? "Q1 in place of P1" : "cancelled: P1 stays");
+    }
+    Press(d, IDOK);
+  });
+  driver.Start();
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  ASSERT_EQ(selection.GetSize(), 1);
+  EXPECT_EQ(selection[0]->GetCompletionKey(), "Q1");
+  EXPECT_EQ(selection[0]->GetDatabaseNum(), 2);
 }
 
 VORN_ON_BOTH_DATABASES(GroupFileChooserTest);
