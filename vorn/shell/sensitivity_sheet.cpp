@@ -1,6 +1,7 @@
 #include "shell/sensitivity_sheet.h"
 
 #include <cstdlib>
+#include <memory>
 
 #include "analyses/analysis_kinds.h"
 #include "analyses/apparent_ohip.h"
@@ -8,6 +9,7 @@
 #include "controls/double.h"
 #include "controls/stringex.h"
 #include "core/messages.h"
+#include "model/case/case_analysis.h"
 #include "model/case/case_modified.h"
 #include "model/case/vorn_case.h"
 #include "plots/sensitivity_edit.h"
@@ -278,10 +280,18 @@ namespace vorn::shell {
 int EditSensitivity(CVornCase& vornCase, int folder) {
   if (!vornCase.GetAquiferData().GetActive()) return IDCANCEL;
   const int kind = SensitivityKindOfFolder(folder);
-  CApparentOHIP* analysis = kind ? vorn::analyses::GetOrCreateAnalysis(vornCase, kind) : nullptr;
-  if (!analysis) return IDCANCEL;
+  if (!kind) return IDCANCEL;
+  // An analysis not made yet is made only by OK: a cancelled sheet leaves the case as it was.
+  CSensitivityData edited;
+  if (auto* kept = dynamic_cast<CApparentOHIP*>(vornCase.GetAnalysis(kind))) {
+    edited = kept->GetSensitivityData();
+  } else {
+    const std::unique_ptr<CApparentOHIP> scratch = vorn::analyses::MakeAnalysis(vornCase, kind);
+    if (!scratch) return IDCANCEL;
+    edited = scratch->GetSensitivityData();
+    if (auto* stored = dynamic_cast<CStoredSensitivity*>(vornCase.GetAnalysis(kind))) edited = stored->GetSensitivityData();
+  }
   CPointsGrid::RegisterClass();
-  CSensitivityData edited(analysis->GetSensitivityData());
   // The pages outlive the sheet, which lets them go when it ends.
   CSensitivityPage page(&vornCase);
   page.Bind(&edited);
@@ -291,6 +301,8 @@ int EditSensitivity(CVornCase& vornCase, int folder) {
   sheet.AddPage(&options);
   if (sheet.DoModal() != IDOK) return IDCANCEL;
   edited.SetActive(options.m_nEnable);
+  CApparentOHIP* analysis = vorn::analyses::GetOrCreateAnalysis(vornCase, kind);
+  if (!analysis) return IDCANCEL;
   CommitSensitivityEdit(*analysis, edited);
   vorn::model::MarkCaseModified(vornCase, 1);
   CWindowRequest request;

@@ -177,6 +177,27 @@ TEST_F(GasCapPageTest, ADecreasingScheduleIsRefused) {
   EXPECT_TRUE(edit.Check(case_).committed);
 }
 
+class PredictionSwitchTest : public CaseTest {};
+
+TEST_F(PredictionSwitchTest, PredictionNeedsTheWellTestsRateAndPressures) {
+  struct Row {
+    double qf, resp, fbhp;
+    bool can;
+  };
+  const Row rows[] = {{0, 0, 0, false}, {100, 3000, 0, false}, {100, 0, 1500, false}, {0, 3000, 1500, false},
+                      {100, 3000, 1500, true}};
+  for (const Row& r : rows) {
+    CWellData& wells = case_.GetWellData();
+    wells.SetQf(r.qf);
+    wells.SetRESP(r.resp);
+    wells.SetFBHP(r.fbhp);
+    CString message;
+    EXPECT_EQ(CanPredict(case_, message), r.can) << r.qf << " " << r.resp << " " << r.fbhp;
+    EXPECT_EQ(message.IsEmpty(), r.can);
+    if (!r.can) EXPECT_EQ(message, "You must enter well data before enabling prediction");
+  }
+}
+
 // The sheet's commit on the committed samples: a refusal leaves the saved file as it was.
 class PredictionCommitTest : public ProjectTest {
  protected:
