@@ -194,7 +194,9 @@ TEST_F(PredictionSwitchTest, PredictionNeedsTheWellTestsRateAndPressures) {
     CString message;
     EXPECT_EQ(CanPredict(case_, message), r.can) << r.qf << " " << r.resp << " " << r.fbhp;
     EXPECT_EQ(message.IsEmpty(), r.can);
-    if (!r.can) EXPECT_EQ(message, "You must enter well data before enabling prediction");
+    if (!r.can) {
+      EXPECT_EQ(message, "You must enter well data before enabling prediction");
+    }
   }
 }
 
