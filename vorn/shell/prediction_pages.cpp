@@ -6,6 +6,7 @@
 #include "model/case/vorn_doc.h"
 #include "model/checks/project_kind.h"
 #include "model/engine/engine.h"
+#include "shell/data_page_support.h"
 #include "ui/ddx.h"
 #include "vorn_data_entry_resources.h"
 
@@ -24,12 +25,6 @@ void Enable(CWnd& page, int id, bool enable) {
 }
 
 bool AquiferActive(const CVornCase* c) { return c && c->GetAquiferData().GetActive() != 0; }
-
-CTimeAxis ProjectTimeAxis() {
-  const CVornDoc* project = GetProjectDoc();
-  if (!project) return {false, 0.0};
-  return {project->GetTimeType() == CVornDoc::kDates, project->GetStartDate()->JulianValue()};
-}
 
 }  // namespace
 
@@ -184,7 +179,7 @@ BOOL CPredictionGasCapProdPage::OnInitDialog() {
   if (m_pCase) {
     const CVornDoc* project = GetProjectDoc();
     const CString unit = project ? project->GetVolumeUnit(CVornDoc::kGasVolume, TRUE) : CString();
-    m_grid.Attach(GasCapTable(m_schedule.series, m_pCase->GetProductionArray(), ProjectTimeAxis(), unit, this));
+    m_grid.Attach(GasCapTable(m_schedule.series, m_pCase->GetProductionArray(), vorn::shell::ProjectTimeAxis(), unit, this));
   }
   ShowSummary();
   SetModified(FALSE);
@@ -198,7 +193,7 @@ BOOL CPredictionGasCapProdPage::ReadPage() {
 
 void CPredictionGasCapProdPage::ShowSummary() {
   if (!m_pCase) return;
-  const CTimeAxis axis = ProjectTimeAxis();
+  const CTimeAxis axis = vorn::shell::ProjectTimeAxis();
   const CGasCapSummary summary = GasCapSummary(m_schedule.series, m_pCase->GetProductionArray(),
                                                axis.dates ? CVornDoc::kDates : CVornDoc::kElapsedDays,
                                                axis.startJulian);

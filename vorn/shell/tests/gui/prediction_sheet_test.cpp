@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "data_sheet_fixture.h"
 #include "dataobjects/curve_obj.h"
@@ -159,6 +160,89 @@ TEST_F(PredictionSheetTest, RefusedOrCancelledSheetsLeaveTheSavedProjectAsItWas)
   ASSERT_FALSE(messages_.Messages().empty());
   EXPECT_FALSE(Project()->IsModified());
   EXPECT_EQ(SavedText(), before);
+}
+
+TEST_F(PredictionSheetTest, TheGasCapScheduleIsCompletedAndResetOnlyInTheSheet) {
+  OpenExample("black_oil_gas_cap.vrn");
+  vornCase_ = Project()->GetCase(0);
+  const CProductionArray& history = vornCase_->GetProductionArray();
+  ASSERT_GT(history.GetCount(), 2);
+  CGCPSeries stored;
+  stored.InsertPoints(0, 2);
+  stored.SetTime(1, history.GetAt(1)->GetTime());
+  stored.SetGpg(1, 5.0);
+  vornCase_->GetPredictionData().SetGasCapProduction(stored);
+  ExpandOutline();
+  ROWCOL rowsBefore = 0, rowsCompleted = 0, rowsReset = 0;
+  CString lastGpg, lastGpAfter;
+  bool completeEnabled = false, completeAfter = true;
+  ModalDriver sheet;
+  sheet.Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
+    if (!dynamic_cast<CPredictionSheet*>(SheetOf(dialog))) return false;
+    SheetOf(dialog)->SetActivePage(1);
+    return true;
+  })).Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
+    auto* page = dynamic_cast<CPredictionGasCapProdPage*>(SheetOf(dialog)->GetActivePage());
+    if (!page || !page->Grid().GetSafeHwnd()) return false;
+    rowsBefore = page->Grid().GetRowCount();
+    lastGpg = TextOf(dialog, 1338);
+    completeEnabled = Control(dialog, 1339)->IsWindowEnabled() != FALSE;
+    Click(dialog, 1339);
+    rowsCompleted = page->Grid().GetRowCount();
+    lastGpAfter = TextOf(dialog, 1337);
+    completeAfter = Control(dialog, 1339)->IsWindowEnabled() != FALSE;
+    SaveScreenshot(&dialog, "prediction_sheet_gas_cap");
+    messages_.PushAnswer(IDYES);
+    Click(dialog, 1340);
+    rowsReset = page->Grid().GetRowCount();
+    Press(dialog, IDCANCEL);
+    return true;
+  }));
+  sheet.Start();
+  EXPECT_TRUE(RunPredictionItem(144));
+  Pump(200);
+  ASSERT_TRUE(sheet.Finished());
+  EXPECT_EQ(rowsBefore, 2u);
+  EXPECT_TRUE(completeEnabled);
+  EXPECT_EQ(lastGpg, "5.000");
+  EXPECT_EQ(rowsCompleted, 3u) << "a row at the last production record";
+  EXPECT_TRUE(lastGpAfter.IsEmpty());
+  EXPECT_FALSE(completeAfter);
+  EXPECT_EQ(rowsReset, static_cast<ROWCOL>(history.GetCount()));
+  ASSERT_FALSE(messages_.Messages().empty());
+  EXPECT_NE(messages_.LastText().Find("clear the Gas Cap Production table"), -1) << messages_.LastText();
+  EXPECT_TRUE(vornCase_->GetPredictionData().GasCapProductionEquals(stored)) << "cancelled: the stored schedule stays";
+}
+
+TEST_F(PredictionSheetTest, TheSweepPlotsSheetShowsTheSaturationsTheFluidsHave) {
+  OpenExample("black_oil_gas_cap.vrn");
+  vornCase_ = Project()->GetCase(0);
+  ExpandOutline();
+  std::vector<CString> captions;
+  bool sgowsEnabled = false, sgtEnabled = true;
+  ModalDriver sheet;
+  sheet.Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
+    if (!dynamic_cast<CPredictionSheet*>(SheetOf(dialog))) return false;
+    for (int i = 0; i < SheetOf(dialog)->GetPageCount(); ++i) captions.push_back(SheetOf(dialog)->GetPage(i)->GetCaption());
+    SheetOf(dialog)->SetActivePage(SheetOf(dialog)->GetPageCount() - 1);
+    return true;
+  })).Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
+    if (!Control(dialog, 1090)) return false;
+    sgowsEnabled = Control(dialog, 1328)->IsWindowEnabled() != FALSE;
+    sgtEnabled = Control(dialog, 1090)->IsWindowEnabled() != FALSE;
+    SaveScreenshot(&dialog, "prediction_sheet_sweep");
+    Press(dialog, IDCANCEL);
+    return true;
+  }));
+  sheet.Start();
+  EXPECT_TRUE(RunPredictionItem(150));
+  Pump(200);
+  ASSERT_TRUE(sheet.Finished());
+  ASSERT_EQ(captions.size(), 3u);
+  EXPECT_EQ(captions[1], "Gas Cap Production");
+  EXPECT_EQ(captions[2], "Sweep Analysis");
+  EXPECT_TRUE(sgowsEnabled) << "black oil";
+  EXPECT_FALSE(sgtEnabled);
 }
 
 }  // namespace
