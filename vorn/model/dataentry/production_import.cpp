@@ -56,22 +56,26 @@ double FirstOfMonth(int monthNumber) { return MDYToJulian(monthNumber % 12 + 1, 
 
 using Points = std::vector<std::pair<double, double>>;
 
+// A read that failed (not one that found nothing): the import stops there.
+constexpr int kNoCurve = -1;
+
 // The sum of the wells' curves of the name, or null when the read gave none.
-std::unique_ptr<CCurveObj> SumOfRead(const HistoryCurveReader& read, UINT curveId) {
+std::unique_ptr<CCurveObj> SumOfRead(const HistoryCurveReader& read, UINT curveId, bool& failed) {
   CCurveObjectArray curves;
-  if (read(CStringEx::LoadStringS(curveId), curves) != 0 || curves.GetSize() == 0) return nullptr;
+  const int result = read(CStringEx::LoadStringS(curveId), curves);
+  if (result < kNoCurve) failed = true;
+  if (result != 0 || curves.GetSize() == 0) return nullptr;
   return std::unique_ptr<CCurveObj>(CCurveObjectArray::SumAll(curves, nullptr));
 }
 
 // The cumulative of both reads of the quantity, as dated points in date order; empty when
 // neither read gave a curve.
-Points CumulativeOf(const HistoryCurveReader& read, const CImportedQuantity& quantity) {
-  std::unique_ptr<CCurveObj> total = SumOfRead(read, quantity.dailyCurveId);
-  if (std::unique_ptr<CCurveObj> monthly = SumOfRead(read, quantity.monthlyCurveId)) {
-    total = total ? std::make_unique<CCurveObj>(*total + *monthly) : std::move(monthly);
-  }
+Points CumulativeOf(const HistoryCurveReader& read, const CImportedQuantity& quantity, bool& failed) {
+  std::unique_ptr<CCurveObj> total = SumOfRead(read, quantity.dailyCurveId, failed);
+  std::unique_ptr<CCurveObj> monthly = failed ? nullptr : SumOfRead(read, quantity.monthlyCurveId, failed);
+  if (monthly) total = total ? std::make_unique<CCurveObj>(*total + *monthly) : std::move(monthly);
   Points points;
-  if (!total) return points;
+  if (!total || failed) return points;
   const double zero = 0.0;
   total->CumCurve(&zero);
   for (int i = 0; i < total->GetNumPoints(); ++i) {
@@ -168,7 +172,10 @@ EHistoryImport ImportProductionCurves(CVornDoc& project, CVornCase& vornCase, co
   std::vector<CReadQuantity> quantities;
   for (const CImportedQuantity& q : kQuantities) {
     if (!q.applies(reservoirType)) continue;
-    Points points = CumulativeOf(read, q);
+    bool failed = false;
+    Points points = CumulativeOf(read, q, failed);
+    // The reader has said what went wrong; a history of some quantities only is no history.
+    if (failed) return EHistoryImport::kReadFailed;
     if (!points.empty()) quantities.push_back({q.field, std::move(points)});
     if (quantityDone) quantityDone();
   }

@@ -16,7 +16,8 @@ namespace vorn::model {
 // Whole months from the first "mm/dd/yyyy" text to the second; the days are ignored.
 int MonthsBetween(const CString& first, const CString& second);
 
-// Reads the named curve of every chosen well into the array: 0 when it read any.
+// Reads the named curve of every chosen well into the array: 0 when it read any, -1 when there
+// was none, any other value when the read failed (the reader has said why).
 using HistoryCurveReader = std::function<int(const CString& curveName, CCurveObjectArray& curves)>;
 
 // The quantities read for a reservoir type: the steps of the import's progress.
@@ -27,6 +28,8 @@ enum class EHistoryImport {
   // No curve was read (said so), or the project refused the earlier start date (its message
   // shown): the case and the project are as they were.
   kNothingRead,
+  // A read failed: the import stopped there and nothing changed.
+  kReadFailed,
 };
 
 // The import into the case of the project. A production start before the project's start date

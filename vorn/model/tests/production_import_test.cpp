@@ -27,9 +27,12 @@ using WellCurve = std::vector<std::pair<double, double>>;
 class CRecordingLink {
  public:
   void Add(const char* name, WellCurve points) { curves_[name].push_back(std::move(points)); }
+  // The read of the name fails as a lost connection does.
+  void Fail(const char* name) { failing_ = name; }
   HistoryCurveReader Reader() {
     return [this](const CString& name, CCurveObjectArray& out) {
       asked.push_back(name.str());
+      if (name.str() == failing_) return -10;
       const auto found = curves_.find(name.str());
       if (found == curves_.end()) return -1;
       for (const WellCurve& well : found->second) {
@@ -44,6 +47,7 @@ class CRecordingLink {
 
  private:
   std::map<std::string, std::vector<WellCurve>> curves_;
+  std::string failing_;
 };
 
 // Monthly volumes dated the last day of each month from the month given, one per value.
@@ -229,6 +233,22 @@ TEST_F(ProductionImportTest, AnImportThatReadsNothingLeavesTheSavedProjectByteId
             "No production data could be read for the selected wells.\r\nThe production history is unchanged.");
   EXPECT_FALSE(doc_.IsModified());
   EXPECT_EQ(vornCase.GetRecalculationFlag(), 0);
+  EXPECT_EQ(Saved(doc_), before);
+}
+
+TEST_F(ProductionImportTest, AReadThatFailsStopsTheImportAndChangesNothing) {
+  CVornCase& vornCase = OpenExample("black_oil_aquifer.vrn");
+  const std::string before = Saved(doc_);
+  doc_.SetModifiedFlag(FALSE);
+  // The oil came, and would move the start date back; then the gas read fails.
+  link_.Add("P_BOPM", MonthEnds(1, 2004, {1000}));
+  link_.Add("P_MCFPM", MonthEnds(1, 2004, {1000}));
+  link_.Fail("P_MCFBDC");
+  ASSERT_EQ(Import(vornCase), EHistoryImport::kReadFailed);
+  EXPECT_EQ(link_.asked, (std::vector<std::string>{"P_BOBDC", "P_BOPM", "P_MCFBDC"}));
+  EXPECT_TRUE(sink_.Messages().empty()) << sink_.LastText().GetString();
+  EXPECT_FALSE(doc_.IsModified());
+  EXPECT_EQ(doc_.GetStartDate()->JulianValue(), Day(1, 1, 2005));
   EXPECT_EQ(Saved(doc_), before);
 }
 
