@@ -34,13 +34,6 @@ INSERT INTO periodic_table_info VALUES ('GOR', NULL, NULL, NULL, NULL, 'C', 'com
 INSERT INTO periodic_table_info VALUES ('WOR', NULL, NULL, NULL, NULL, 'C', 'completion_key', 'DIV1,WATER,OIL', 'Water-Oil Ratio');
 INSERT INTO periodic_table_info VALUES ('CUM_OIL', NULL, NULL, NULL, NULL, 'C', 'completion_key', 'CUM,OIL', 'Cumulative Oil (bbl)');
 INSERT INTO periodic_table_info VALUES ('OIL_RATE', NULL, NULL, NULL, NULL, 'C', 'completion_key', 'AVR1,OIL', 'Oil Rate (bbl/d)');
--- The curves the history import of VORN reads, each the installation's own monthly curve.
-INSERT INTO periodic_table_info VALUES ('P_BOPM', NULL, NULL, NULL, NULL, 'C', 'completion_key', 'ADD2,OIL', 'Monthly Oil Production (bbl)');
-INSERT INTO periodic_table_info VALUES ('P_BCPM', NULL, NULL, NULL, NULL, 'C', 'completion_key', 'ADD2,OIL', 'Monthly Condensate Production (bbl)');
-INSERT INTO periodic_table_info VALUES ('P_MCFPM', NULL, NULL, NULL, NULL, 'C', 'completion_key', 'ADD2,GAS', 'Monthly Gas Production (Mscf)');
-INSERT INTO periodic_table_info VALUES ('P_BWPM', NULL, NULL, NULL, NULL, 'C', 'completion_key', 'ADD2,WATER', 'Monthly Water Production (bbl)');
-INSERT INTO periodic_table_info VALUES ('I_MCFPM', NULL, NULL, NULL, NULL, 'C', 'completion_key', 'ADD2,GAS_INJ', 'Monthly Gas Injection (Mscf)');
-INSERT INTO periodic_table_info VALUES ('I_BWPM', NULL, NULL, NULL, NULL, 'C', 'completion_key', 'ADD2,WATER_INJ', 'Monthly Water Injection (bbl)');
 
 INSERT INTO well_identifier_info VALUES ('Well Name', 'well_name', NULL, NULL, 'local_well_name', 0, 0);
 INSERT INTO well_identifier_info VALUES ('Completion Key', 'completion_key', NULL, NULL, NULL, 0, 0);

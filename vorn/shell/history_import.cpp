@@ -5,6 +5,7 @@
 #include "core/messages.h"
 #include "engine/database_link.h"
 #include "engine/db_key_id.h"
+#include "engine/first_run.h"
 #include "model/case/vorn_case.h"
 #include "model/case/vorn_doc.h"
 #include "model/dataentry/production_import.h"
@@ -23,6 +24,8 @@ CDatabaseLink* ConnectedLink(CVornApp& app) {
   if (!app.GetDatabaseLink()) app.SetDatabaseLink(new CDatabaseLink);
   CDatabaseLink* link = app.GetDatabaseLink();
   if (link->IsConnected()) return link;
+  // A first run has no databases yet: the default ones are made, then connected.
+  EnsureDefaultDatabases();
   if (link->Connect(nullptr) == 0) return link;
   // An unconnected link kept would be taken as connected by the next import.
   app.FreeDatabaseLink();
