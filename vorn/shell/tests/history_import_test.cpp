@@ -19,6 +19,12 @@
 #include "model/case/vorn_case.h"
 #include "model/case/vorn_doc.h"
 #include "model/history/production.h"
+#include "curve_rows.h"
+#include "dataobjects/curve_array.h"
+#include "engine/schema.h"
+#include "model/dataentry/production_import.h"
+#include "odbc/sql_text.h"
+#include "odbc_testing/dedicated_postgres.h"
 #include "odbc_testing/raw_query.h"
 #include "scratch_folder.h"
 #include "shell/history_import.h"
@@ -199,6 +205,89 @@ TEST_F(HistoryImportTest, NoWellsOrWellsWithoutProductionChangeNothing) {
   EXPECT_EQ(vornCase.GetProductionArray().GetAt(0)->GetGp(), 7);
   EXPECT_FALSE(project_.IsModified());
   EXPECT_EQ(project_.GetStartDate()->JulianValue(), CDate(2016, 1, 1).JulianValue());
+}
+
+// A Data Pool on a PostgreSQL server of the test's own, holding the production of one well of
+// its own, as a first run makes it.
+class HistoryImportServerTest : public HistoryImportTest {
+ protected:
+  void SetUp() override {
+    HistoryImportTest::SetUp();
+    try {
+      server_ = std::make_unique<vorn::odbc::testing::CDedicatedPostgres>();
+    } catch (const std::exception& e) {
+      FAIL() << e.what();
+    }
+    CDatabase setup;
+    setup.OpenEx(server_->ConnectString().c_str(), CDatabase::noOdbcDialog);
+    CreateSchema(setup, DatabaseRole::DataPool);
+    for (const CString& statement : vorn::odbc::SplitStatements(FirstRunRowsScript().str())) setup.ExecuteSQL(statement);
+    setup.Close();
+    const CString ini = GetFamilyIniPath();
+    ASSERT_TRUE(WritePrivateProfileString("ODBC32 Info", "DB0Connect", server_->ConnectString().c_str(), ini));
+    ASSERT_TRUE(WritePrivateProfileString("ODBC32 Info", "NumPermanentDBs", "0", ini));
+    link_ = std::make_unique<CDatabaseLink>();
+    ASSERT_EQ(link_->Connect(nullptr), 0) << messages_.LastText().GetString();
+    const CDBKeyID* id = link_->AddDBKeyID("D-1", "N/A", "Dune 1", 0);
+    ASSERT_NE(id, nullptr) << messages_.LastText().GetString();
+    well_.Add(new CDBKeyID(*id));
+    CCurveObjectArray curves;
+    for (const char* name : {"OIL", "GAS"}) {
+      curves.Add(new CCurveObj(vorn::testing::MonthlyCurve(
+          name, "D-1", "N/A", 0, {{CDate(2015, 1, 1).JulianValue(), 100}, {CDate(2015, 2, 1).JulianValue(), 200}})));
+    }
+    ASSERT_EQ(link_->WriteCurveDataToDP(curves, nullptr), 0) << messages_.LastText().GetString();
+  }
+  void TearDown() override {
+    link_.reset();
+    server_.reset();
+    HistoryImportTest::TearDown();
+  }
+
+  std::unique_ptr<vorn::odbc::testing::CDedicatedPostgres> server_;
+  CDBKeyIDArray well_;
+};
+
+TEST_F(HistoryImportServerTest, TheServerStoppedDuringTheImportIsReportedAndTheHistoryIsUnchanged) {
+  CVornCase& vornCase = NewProject(CVornDoc::kBlackOil, 1, CDate(2015, 6, 1));
+  auto* kept = new CProduction;
+  kept->SetGp(7);
+  vornCase.GetProductionArray().Add(kept);
+  project_.SetModifiedFlag(FALSE);
+  messages_.Clear();
+
+  // The oil is read whole; the server goes down before the gas.
+  int reads = 0;
+  std::vector<int> results;
+  const vorn::model::HistoryCurveReader read = [&](const CString& name, CCurveObjectArray& curves) {
+    if (++reads == 3) server_->Stop();
+    results.push_back(link_->GetCurveData(well_, name, curves, nullptr));
+    return results.back();
+  };
+  EXPECT_EQ(vorn::model::ImportProductionCurves(project_, vornCase, read), vorn::model::EHistoryImport::kReadFailed);
+  ASSERT_EQ(results.size(), 3u);
+  EXPECT_EQ(results[1], 0) << "the oil came";
+  EXPECT_LT(results[2], -1) << "a lost server is a failed read, not a missing curve";
+  ASSERT_FALSE(messages_.Messages().empty());
+  EXPECT_FALSE(messages_.Messages()[0].text.IsEmpty());
+  ASSERT_EQ(vornCase.GetProductionArray().GetCount(), 1);
+  EXPECT_EQ(vornCase.GetProductionArray().GetAt(0)->GetGp(), 7);
+  EXPECT_FALSE(project_.IsModified());
+  EXPECT_EQ(project_.GetStartDate()->JulianValue(), CDate(2015, 6, 1).JulianValue()) << "no start date moved";
+}
+
+TEST_F(HistoryImportServerTest, AServerDownAtTheImportFreesTheLinkAndTheNextImportConnectsAgain) {
+  // (Through the shell's import: a failed read gives the link up; the history is kept.)
+  CVornCase& vornCase = NewProject(CVornDoc::kBlackOil, 1, CDate(2015, 6, 1));
+  server_->Stop();
+  EXPECT_EQ(ImportProductionHistory(vornCase, *link_, well_), 0);
+  EXPECT_EQ(vornCase.GetProductionArray().GetCount(), 0);
+  server_->Start();
+  CDatabaseLink again;
+  ASSERT_EQ(again.Connect(nullptr), 0) << messages_.LastText().GetString();
+  EXPECT_EQ(ImportProductionHistory(vornCase, again, well_), 1) << messages_.LastText().GetString();
+  ASSERT_EQ(vornCase.GetProductionArray().GetCount(), 3);
+  EXPECT_DOUBLE_EQ(vornCase.GetProductionArray().GetAt(2)->GetNp(), 0.3);
 }
 
 }  // namespace
