@@ -77,4 +77,13 @@ TEST_F(ExampleDatabaseTest, ItHoldsWellsHistoriesLocationsAndCodesThatAgree) {
             (Rows{{"OIL_RATE_FORECAST", "24"}}));
 }
 
+TEST_F(ExampleDatabaseTest, ItHoldsATubingAndACasingCatalogue) {
+  const std::string c = Connect(folder_ / "committed.sqlite");
+  EXPECT_EQ(RawQuery(c, "", "SELECT count(*), min(SizeOutsideDiameter), max(SizeOutsideDiameter) FROM TUBING"),
+            (Rows{{"7", "1.9", "4.5"}}));
+  EXPECT_EQ(RawQuery(c, "", "SELECT count(*) FROM CASING WHERE InsideDiameter < SizeOutsideDiameter AND "
+                            "DriftDiameter < InsideDiameter AND OutsideDiameter > SizeOutsideDiameter"),
+            (Rows{{"4"}}));
+}
+
 }  // namespace
