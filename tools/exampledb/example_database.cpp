@@ -297,6 +297,29 @@ void WriteTubingCatalogue(CDatabase& db) {
   }
 }
 
+// An economics database's daily table, for the production history page's import: the last
+// quarter of the producers' history spread evenly over the days of each month, each well its
+// own property number (its completion key).
+void WriteEconomicsDaily(CDatabase& db) {
+  db.ExecuteSQL("CREATE TABLE AC_DAILY (PROPNUM VARCHAR(32), D_DATE TIMESTAMP, OIL DOUBLE, GAS DOUBLE, WATER DOUBLE)");
+  CRowWriter rows(&db, "AC_DAILY",
+                  {{"PROPNUM", Kind::Text}, {"D_DATE", Kind::Date}, {"OIL", Kind::Number}, {"GAS", Kind::Number},
+                   {"WATER", Kind::Number}});
+  constexpr int kQuarter = 3;
+  for (const Well& w : kWells) {
+    if (w.kind == WellKind::Injector || w.lastMonth < kMonths - 1) continue;
+    const std::vector<Month> months = History(w);
+    for (std::size_t i = months.size() - kQuarter; i < months.size(); ++i) {
+      const Month& month = months[i];
+      const int days = CDate::DaysInMonth(CDate::GetYear(month.date), CDate::GetMonth(month.date));
+      for (int d = 0; d < days; ++d) {
+        rows.Add({CString(w.key), month.date + d, Rounded(month.oil / days, 0.01), Rounded(month.gas / days, 0.01),
+                  Rounded(month.water / days, 0.01)});
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void WriteExampleDatabase(CDatabase& db) {
@@ -304,6 +327,7 @@ void WriteExampleDatabase(CDatabase& db) {
   WriteHistories(db);
   WriteUserData(db);
   WriteTubingCatalogue(db);
+  WriteEconomicsDaily(db);
 }
 
 BOOL MakeExampleDatabase(const CString& path, CString* error) {
