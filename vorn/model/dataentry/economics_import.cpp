@@ -12,7 +12,6 @@ namespace vorn::model {
 namespace {
 
 constexpr const char* kAllowedMarks = " -_./#";
-constexpr int kSmallUnits = 1;
 
 bool Allowed(char c) {
   return std::isalnum(static_cast<unsigned char>(c)) || (c != '\0' && std::strchr(kAllowedMarks, c));
@@ -74,7 +73,7 @@ std::vector<CDailyVolumes> ReadDailyVolumes(CDatabase& database, const CStringAr
 }
 
 std::vector<CProductionRow> EconomicsRows(const std::vector<CDailyVolumes>& volumes, const CVornDoc& project) {
-  const double divisor = project.GetVolumeType() == kSmallUnits ? 1000.0 : 1000000.0;
+  const int units = project.GetVolumeType();
   const bool dates = project.GetTimeType() == CVornDoc::kDates;
   const double start = project.GetStartDate()->JulianValue();
   std::vector<CProductionRow> rows;
@@ -87,9 +86,9 @@ std::vector<CProductionRow> EconomicsRows(const std::vector<CDailyVolumes>& volu
     water += day.water;
     CProductionRow row;
     row.timeValue = dates ? day.julian : day.julian - start;
-    row[EProductionQuantity::kNp] = oil / divisor;
-    row[EProductionQuantity::kGp] = gas / divisor;
-    row[EProductionQuantity::kWp] = water / divisor;
+    row[EProductionQuantity::kNp] = ImportedVolume(oil, units);
+    row[EProductionQuantity::kGp] = ImportedVolume(gas, units);
+    row[EProductionQuantity::kWp] = ImportedVolume(water, units);
     rows.push_back(row);
   }
   return rows;

@@ -25,9 +25,6 @@ namespace {
 constexpr UINT kStartDateAdjustedId = 3111;
 constexpr UINT kNothingReadId = 3191;
 
-// Small volume units keep thousands, the large ones millions.
-constexpr int kSmallUnits = 1;
-
 struct CImportedQuantity {
   UINT dailyCurveId;
   UINT monthlyCurveId;
@@ -117,7 +114,7 @@ bool MoveStartTo(CVornDoc& project, double productionStart) {
 // cumulative is that of its last point in or before the record's month: 0 before its first,
 // its last total after its last (a well that stopped keeps what it produced).
 std::vector<CProductionRow> RowsOf(const std::vector<CReadQuantity>& quantities, double productionStart,
-                                   double startJulian, double divisor) {
+                                   double startJulian, int volumeType) {
   const int firstMonth = MonthNumber(productionStart);
   int lastMonth = firstMonth;
   for (const CReadQuantity& q : quantities) lastMonth = std::max(lastMonth, MonthNumber(q.points.back().first));
@@ -133,7 +130,7 @@ std::vector<CProductionRow> RowsOf(const std::vector<CReadQuantity>& quantities,
     for (size_t r = 1; r < rows.size(); ++r) {
       const int month = firstMonth + static_cast<int>(r) - 1;
       while (next < q.points.size() && MonthNumber(q.points[next].first) <= month) total = q.points[next++].second;
-      rows[r][q.field] = total / divisor;
+      rows[r][q.field] = ImportedVolume(total, volumeType);
     }
   }
   return rows;
@@ -188,8 +185,8 @@ EHistoryImport ImportProductionCurves(CVornDoc& project, CVornCase& vornCase, co
   if (project.GetStartDate()->JulianValue() > productionStart && !MoveStartTo(project, productionStart)) {
     return EHistoryImport::kNothingRead;
   }
-  const double divisor = project.GetVolumeType() == kSmallUnits ? 1000.0 : 1000000.0;
-  CommitProductionHistory(vornCase, RowsOf(quantities, productionStart, project.GetStartDate()->JulianValue(), divisor));
+  CommitProductionHistory(vornCase,
+                          RowsOf(quantities, productionStart, project.GetStartDate()->JulianValue(), project.GetVolumeType()));
   return EHistoryImport::kImported;
 }
 
