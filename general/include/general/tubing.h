@@ -73,7 +73,6 @@ class CTubingRecordSet : public CRecordset {
 
   // Forward-only and read-only.
   BOOL Open();
-  using CRecordset::Open;
   // FALSE when the table has no row.
   BOOL GetHasRecords() const { return !IsEOF(); }
 
