@@ -261,12 +261,73 @@ void WriteUserData(CDatabase& db) {
   curves.WriteCurve(&forecast, nullptr);
 }
 
+struct Tube {
+  double sizeOD, couplingOD, insideDiameter;
+  const char* grade;
+  double weightPerFoot, driftDiameter;
+};
+
+// Nominal dimensions (in, lb/ft) of external upset tubing and of common casing, as API 5CT
+// tabulates them; the family's tubing and casing catalogue reads these two tables.
+const Tube kTubing[] = {
+    {1.900, 2.500, 1.610, "J-55", 2.90, 1.516},  {2.375, 3.063, 1.995, "J-55", 4.70, 1.901},
+    {2.375, 3.063, 1.995, "N-80", 4.70, 1.901},  {2.875, 3.668, 2.441, "J-55", 6.50, 2.347},
+    {2.875, 3.668, 2.441, "N-80", 6.50, 2.347},  {3.500, 4.500, 2.992, "N-80", 9.30, 2.867},
+    {4.500, 5.563, 3.958, "N-80", 12.75, 3.833},
+};
+const Tube kCasing[] = {
+    {4.500, 5.000, 4.000, "J-55", 11.60, 3.875}, {5.500, 6.050, 4.892, "N-80", 17.00, 4.767},
+    {7.000, 7.656, 6.366, "N-80", 23.00, 6.241}, {9.625, 10.625, 8.835, "N-80", 40.00, 8.679},
+};
+
+void WriteTubingCatalogue(CDatabase& db) {
+  const std::pair<const char*, std::vector<Tube>> tables[] = {
+      {"TUBING", {std::begin(kTubing), std::end(kTubing)}}, {"CASING", {std::begin(kCasing), std::end(kCasing)}}};
+  for (const auto& [table, tubes] : tables) {
+    db.ExecuteSQL(CString("CREATE TABLE ") + table +
+                  " (SizeOutsideDiameter DOUBLE, OutsideDiameter DOUBLE, InsideDiameter DOUBLE, "
+                  "GradeDescription VARCHAR(255), WeightPerFoot DOUBLE, DriftDiameter DOUBLE)");
+    CRowWriter rows(&db, table,
+                    {{"SizeOutsideDiameter", Kind::Number}, {"OutsideDiameter", Kind::Number},
+                     {"InsideDiameter", Kind::Number}, {"GradeDescription", Kind::Text},
+                     {"WeightPerFoot", Kind::Number}, {"DriftDiameter", Kind::Number}});
+    for (const Tube& t : tubes) {
+      rows.Add({t.sizeOD, t.couplingOD, t.insideDiameter, CString(t.grade), t.weightPerFoot, t.driftDiameter});
+    }
+  }
+}
+
+// An economics database's daily table, for the production history page's import: the last
+// quarter of the producers' history spread evenly over the days of each month, each well its
+// own property number (its completion key).
+void WriteEconomicsDaily(CDatabase& db) {
+  db.ExecuteSQL("CREATE TABLE AC_DAILY (PROPNUM VARCHAR(32), D_DATE TIMESTAMP, OIL DOUBLE, GAS DOUBLE, WATER DOUBLE)");
+  CRowWriter rows(&db, "AC_DAILY",
+                  {{"PROPNUM", Kind::Text}, {"D_DATE", Kind::Date}, {"OIL", Kind::Number}, {"GAS", Kind::Number},
+                   {"WATER", Kind::Number}});
+  constexpr int kQuarter = 3;
+  for (const Well& w : kWells) {
+    if (w.kind == WellKind::Injector || w.lastMonth < kMonths - 1) continue;
+    const std::vector<Month> months = History(w);
+    for (std::size_t i = months.size() - kQuarter; i < months.size(); ++i) {
+      const Month& month = months[i];
+      const int days = CDate::DaysInMonth(CDate::GetYear(month.date), CDate::GetMonth(month.date));
+      for (int d = 0; d < days; ++d) {
+        rows.Add({CString(w.key), month.date + d, Rounded(month.oil / days, 0.01), Rounded(month.gas / days, 0.01),
+                  Rounded(month.water / days, 0.01)});
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void WriteExampleDatabase(CDatabase& db) {
   WriteWells(db);
   WriteHistories(db);
   WriteUserData(db);
+  WriteTubingCatalogue(db);
+  WriteEconomicsDaily(db);
 }
 
 BOOL MakeExampleDatabase(const CString& path, CString* error) {

@@ -8,6 +8,7 @@
 #include "model/dataentry/page_commit.h"
 #include "model/dataentry/sheet_preconditions.h"
 #include "shell/data_page_support.h"
+#include "shell/history_import.h"
 #include "shell/history_sheets.h"
 #include "shell/pressure_history_page.h"
 #include "shell/production_history_pages.h"
@@ -39,7 +40,10 @@ int EditProductionHistory(CVornCase& vornCase, int page) {
   sheet.AddPage(&history);
   const INT_PTR result = sheet.DoModal();
   // The database path does not keep the options; OK or an applied options page does.
-  if (result == CProductionHistoryOptsPage::kSelectResult) return SayNotAvailable(EWindowKind::kMapSelection);
+  if (result == CProductionHistoryOptsPage::kSelectResult) {
+    if (options.m_nSource == 1) ExtractProductionHistory(vornCase, options.m_nSelectionMethod);
+    return IDCANCEL;
+  }
   const bool changed = options.m_nSource != vornCase.GetHistorySource() ||
                        options.m_nSelectionMethod != vornCase.GetSelectionMethod();
   if ((result == IDOK || options.m_nApplied) && changed) {

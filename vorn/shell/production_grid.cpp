@@ -90,6 +90,18 @@ void CProductionGrid::Initialize() {
   SetModifiedFlag(FALSE);
 }
 
+void CProductionGrid::WriteRowsAfterStart(const std::vector<CProductionRow>& rows) {
+  SetRowCount(static_cast<ROWCOL>(rows.size() + 1));
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const int row = static_cast<int>(i) + 2;
+    vorn::shell::WriteTimeValue(*this, row, m_nTimeType, rows[i].timeValue);
+    for (size_t c = 0; c < m_columns.size(); ++c) {
+      GetColAttrib(static_cast<int>(c) + 2)->SetContents(row, ExactCellText(rows[i][m_columns[c].quantity]));
+    }
+  }
+  SetModifiedFlag(TRUE);
+}
+
 void CProductionGrid::FillEmptyCells() {
   CGridCells cells(*this);
   vorn::model::FillEmptyCells(cells);

@@ -27,6 +27,8 @@ class CProductionGrid : public CHistoryGrid {
   void FillEmptyCells();
   // The grid column of each quantity (0 where the layout has none).
   int ColumnOf(vorn::model::EProductionQuantity quantity) const;
+  // Rows after the start row, replacing what follows it: each quantity into its own column.
+  void WriteRowsAfterStart(const std::vector<vorn::model::CProductionRow>& rows);
 
 
  protected:

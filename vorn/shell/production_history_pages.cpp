@@ -7,6 +7,10 @@
 #include "dataobjects/curve_obj.h"
 #include "model/case/vorn_case.h"
 #include "model/case/vorn_doc.h"
+#include "model/dataentry/economics_import.h"
+#include "odbc/database.h"
+#include "shell/data_source_chooser.h"
+#include "ui/ddx.h"
 #include "shell/data_page_support.h"
 #include "shell/history_grid.h"
 
@@ -21,6 +25,9 @@ constexpr int kByName = 1298;
 constexpr int kSelectButton = 1299;
 constexpr unsigned kTimeUnitsMessage = 3112;
 constexpr unsigned kOverwriteMessage = 2451;
+constexpr const char* kImportComplete = "Import Complete";
+constexpr const char* kRefusedPropertyNumber =
+    "The property number \"%s\" holds a character no property number has.\r\nNothing was imported.";
 
 }  // namespace
 
@@ -91,6 +98,7 @@ BEGIN_MESSAGE_MAP(CProductionHistoryPage, CPropertyPage)
   ON_BN_CLICKED(1173, OnInsertRow)
   ON_BN_CLICKED(1174, OnAppendRow)
   ON_BN_CLICKED(1175, OnDeleteRow)
+  ON_BN_CLICKED(1352, OnImportEconomics)
 END_MESSAGE_MAP()
 
 CProductionHistoryPage::CProductionHistoryPage(CVornDoc* document, CVornCase* vornCase)
@@ -111,6 +119,44 @@ BOOL CProductionHistoryPage::OnInitDialog() {
 void CProductionHistoryPage::OnInsertRow() { vorn::shell::InsertRowsAfterStart(m_grid); }
 void CProductionHistoryPage::OnAppendRow() { m_grid.OnAppendRow(); }
 void CProductionHistoryPage::OnDeleteRow() { vorn::shell::DeleteRowsAfterStart(m_grid); }
+
+void CProductionHistoryPage::DoDataExchange(CDataExchange* pDX) {
+  CPropertyPage::DoDataExchange(pDX);
+  DDX_Text(pDX, kPropNumsId, m_strPropNums);
+}
+
+void CProductionHistoryPage::OnImportEconomics() {
+  UpdateData(TRUE);
+  CStringArray numbers;
+  CString refused;
+  if (!PropertyNumbersOf(m_strPropNums, numbers, refused)) {
+    CString message;
+    message.Format(kRefusedPropertyNumber, refused.GetString());
+    AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+    return;
+  }
+  std::vector<CDailyVolumes> volumes;
+  if (!numbers.IsEmpty()) {
+    CString connect;
+    if (!vorn::shell::ChooseDataSource(connect, this)) return;
+    BeginWaitCursor();
+    try {
+      CDatabase database;
+      database.OpenEx(connect, CDatabase::noOdbcDialog);
+      volumes = ReadDailyVolumes(database, numbers);
+    } catch (CDBException* e) {
+      // The grid keeps what it had; the database says what went wrong.
+      EndWaitCursor();
+      AfxMessageBox(e->GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
+      e->Delete();
+      return;
+    }
+    EndWaitCursor();
+  }
+  if (m_pDocument) m_grid.WriteRowsAfterStart(EconomicsRows(volumes, *m_pDocument));
+  SetModified(TRUE);
+  AfxMessageBox(kImportComplete, MB_OK);
+}
 
 BOOL CProductionHistoryPage::OnApply() {
   if (!m_pCase || !m_grid.GetSafeHwnd()) return CPropertyPage::OnApply();

@@ -42,6 +42,8 @@ class CProductionHistoryPage : public CPropertyPage {
  public:
   enum { IDD = 147 };
   static constexpr int kGridId = 1013;
+  static constexpr int kPropNumsId = 1353;
+  static constexpr int kImportEconomicsId = 1352;
 
   CProductionHistoryPage(CVornDoc* document, CVornCase* vornCase);
 
@@ -53,6 +55,10 @@ class CProductionHistoryPage : public CPropertyPage {
   void OnInsertRow();
   void OnAppendRow();
   void OnDeleteRow();
+  // The economics database's daily volumes of the property numbers typed above the button,
+  // from the data source the user chooses, into the grid (the case takes them at Apply).
+  void OnImportEconomics();
+  void DoDataExchange(CDataExchange* pDX) override;
 
   CString m_strPropNums;
   CProductionGrid m_grid;

@@ -26,16 +26,9 @@ CProjectOptionValues ProjectOptionValuesOf(const CVornDoc& project) {
 }
 
 EOptionsCommit CommitProjectOptions(CVornDoc& project, const CProjectOptionValues& values) {
-  if (values.timeType == CVornDoc::kDates && project.GetTimeType() == CVornDoc::kDates) {
-    const double oldStart = project.GetStartDate()->JulianValue();
-    const double newStart = values.startDate.JulianValue();
-    if (newStart != oldStart) {
-      if (!project.ValidateStartDate(values.startDate) || !project.SetStartDate(values.startDate)) {
-        return EOptionsCommit::kStartDateRefused;
-      }
-      // Every entry keeps its calendar date.
-      project.ShiftHistoryTimes(oldStart - newStart);
-    }
+  if (values.timeType == CVornDoc::kDates && project.GetTimeType() == CVornDoc::kDates &&
+      !project.MoveStartDate(values.startDate)) {
+    return EOptionsCommit::kStartDateRefused;
   }
   project.SetEngineer(values.engineer);
   project.SetReservoirName(values.reservoirName);

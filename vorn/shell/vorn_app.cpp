@@ -8,9 +8,14 @@
 #include "core/messages.h"
 #include "model/case/vorn_doc.h"
 #include "model/commands/analysis_options_shell.h"
+#include "engine/database_link.h"
+#include "engine/db_key_id.h"
+#include "model/case/vorn_case.h"
 #include "shell/about_box.h"
 #include "shell/child_frames.h"
 #include "shell/help_paths.h"
+#include "shell/history_import.h"
+#include "shell/history_sheets.h"
 #include "shell/main_frame.h"
 #include "shell/project_document.h"
 #include "shell/project_picker_page.h"
@@ -85,7 +90,7 @@ std::vector<UINT> ClearedRecentFileCommands(int count) {
 
 }  // namespace vorn::shell
 
-CVornApp::CVornApp() : CZebApp("Vorn") {}
+CVornApp::CVornApp() : CZebApp("Vorn"), m_pSelectedWells(std::make_unique<CDBKeyIDArray>()) {}
 
 CVornApp::~CVornApp() {
   if (GetProjectShell() == m_pProjectShell.get()) SetProjectShell(nullptr);
@@ -195,6 +200,9 @@ BOOL CVornApp::OnIdle(LONG lCount) {
 
 int CVornApp::ExitInstance() {
   m_pImageList.reset();
+  // The link's destructor disconnects.
+  m_pDatabaseLink.reset();
+  m_pSelectedWells->Clean();
   return CZebApp::ExitInstance();
 }
 
@@ -287,6 +295,23 @@ void CVornApp::ShowHelpPage(const CString& helpPath) {
   const CString book = FindHelpBook(ProgramFolder(), VORN_HELP_SOURCE_DIR);
   // Without a help book nothing is shown, as nothing was without the help library.
   if (!book.IsEmpty()) AfxShowHelpBook(book, HelpPageOf(helpPath));
+}
+
+void CVornApp::SetDatabaseLink(CDatabaseLink* link) { m_pDatabaseLink.reset(link); }
+
+void CVornApp::FreeDatabaseLink() {
+  if (!m_pDatabaseLink) return;
+  m_pDatabaseLink->Disconnect();
+  m_pDatabaseLink.reset();
+}
+
+void CVornApp::ImportFromMapSelection() {
+  CVornDoc* project = GetProjectDoc();
+  CVornCase* vornCase = project ? project->GetCurrentCase() : nullptr;
+  if (!vornCase || !m_pDatabaseLink) return;
+  if (vorn::shell::ImportProductionHistory(*vornCase, *m_pDatabaseLink, *m_pSelectedWells)) {
+    vorn::shell::EditProductionHistory(*vornCase, 1);
+  }
 }
 
 void CVornApp::ShowMapSelection() {

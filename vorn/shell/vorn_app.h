@@ -8,6 +8,8 @@
 #include "ui/doctemplate.h"
 #include "ui/imagelist.h"
 
+class CDatabaseLink;
+class CDBKeyIDArray;
 class CVornDoc;
 class CMainFrame;
 
@@ -48,6 +50,17 @@ class CVornApp : public CZebApp {
   // Opens or brings forward the map selection window (not available yet).
   void ShowMapSelection();
 
+  // The one connection to the databases, made by the first history import; null until then.
+  CDatabaseLink* GetDatabaseLink() const { return m_pDatabaseLink.get(); }
+  // Takes the link over (the one before is deleted).
+  void SetDatabaseLink(CDatabaseLink* link);
+  // Disconnects and deletes the link, so that the next import connects anew.
+  void FreeDatabaseLink();
+  // The wells last chosen for an import.
+  CDBKeyIDArray& GetSelectedWells() { return *m_pSelectedWells; }
+  // Imports the chosen wells' history into the open project's current case and shows it.
+  void ImportFromMapSelection();
+
   CMultiDocTemplate* m_pLogTemplate = nullptr;
   CMultiDocTemplate* m_pOutlineTemplate = nullptr;
   CMultiDocTemplate* m_pPlotTemplate = nullptr;
@@ -73,6 +86,8 @@ class CVornApp : public CZebApp {
   UINT m_cfVornReport = 0;
   std::unique_ptr<vorn::shell::CProjectShell> m_pProjectShell;
   std::unique_ptr<vorn::shell::CAnalysisOptionsShell> m_pOptionsShell;
+  std::unique_ptr<CDatabaseLink> m_pDatabaseLink;
+  std::unique_ptr<CDBKeyIDArray> m_pSelectedWells;
 };
 
 // The application object (null before it is made).

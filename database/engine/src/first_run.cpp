@@ -6,6 +6,7 @@
 #include "core/profile.h"
 #include "engine/schema.h"
 #include "odbc/database.h"
+#include "odbc/sql_text.h"
 
 namespace {
 
@@ -22,6 +23,9 @@ bool CreateDatabaseFile(const std::filesystem::path& target, DatabaseRole role, 
     CDatabase db;
     db.OpenEx(SQLiteConnectString(building.string().c_str()), CDatabase::noOdbcDialog);
     CreateSchema(db, role);
+    if (role == DatabaseRole::DataPool) {
+      for (const CString& statement : vorn::odbc::SplitStatements(FirstRunRowsScript().str())) db.ExecuteSQL(statement);
+    }
     db.Close();
   } catch (CException* e) {
     error = "The database " + CString(target.string()) + " could not be made: " + e->GetErrorMessage();

@@ -32,6 +32,8 @@ CString SchemaRowsScript(DatabaseRole role) {
   return Script(role == DatabaseRole::DataPool ? IDR_DATAPOOL_ROWS : IDR_PERMANENT_ROWS);
 }
 
+CString FirstRunRowsScript() { return Script(IDR_FIRST_RUN_ROWS); }
+
 void CreateSchema(CDatabase& db, DatabaseRole role) {
   const CString dbms = db.GetDBMSName();
   const CString script = SchemaScript(dbms, role);

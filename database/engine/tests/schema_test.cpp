@@ -110,6 +110,16 @@ TEST_F(FirstRunTest, MakesAnEmptyDataPoolAndPermanentDatabaseAndPointsTheIniAtTh
   EXPECT_EQ(Query(Entry("DB0Connect"), "SELECT info_value FROM zeb_info WHERE info_id = 'installation'"),
             (Rows{{"VORN"}}));
   EXPECT_EQ(Query(Entry("DB0Connect"), "SELECT curve_name FROM avail_curve_list"), Rows{});
+  // The curves the history import reads by name, each an installation's own monthly curve.
+  EXPECT_EQ(Query(Entry("DB0Connect"),
+                  "SELECT data_col_name || ' ' || calculation_definition FROM periodic_table_info "
+                  "WHERE data_col_name LIKE '%PM' ORDER BY data_col_name"),
+            (Rows{{"I_BWPM ADD2,WATER_INJ"},
+                  {"I_MCFPM ADD2,GAS_INJ"},
+                  {"P_BCPM ADD2,OIL"},
+                  {"P_BOPM ADD2,OIL"},
+                  {"P_BWPM ADD2,WATER"},
+                  {"P_MCFPM ADD2,GAS"}}));
   EXPECT_EQ(Query(Entry("DB1Connect"), "SELECT info_value FROM zeb_info"), (Rows{{"VORN"}}));
 
   // A second run keeps what is there.

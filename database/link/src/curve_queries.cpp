@@ -154,8 +154,10 @@ int CDatabaseLink::GetCurveData(CDBKeyIDArray& ids, const CString& curveName, CC
     int result = -1;
     bool cancelled = false;
     for (int keyType = 0; keyType <= 1 && !cancelled; ++keyType) {
-      char type = 0;
-      if (!IsCurveAvailable(curveName, keyType, type)) continue;
+      // Asked here, not through IsCurveAvailable: a lost connection is this read's failure,
+      // not a curve that is missing.
+      const char type = ListedType(*this, curveName, keyType);
+      if (type == 0) continue;
       CCurveName name(curveName, type, GetAvailableCurveDescription(curveName, keyType), keyType, 0);
       CDBKeyIDArray left;
       CopyOfKind(ids, keyType, left);

@@ -60,6 +60,7 @@ CGXStyle CGXGridCore::ComposeStyle(ROWCOL row, ROWCOL col) const {
   if (row == 0) param.GetColHeaderStyle().ApplyTo(style, gxApplyNew);
   else if (col == 0) param.GetRowHeaderStyle().ApplyTo(style, gxApplyNew);
   param.GetStandardStyle().ApplyTo(style, gxApplyNew);
+  if (m_readOnly) style.SetReadOnly(TRUE);
   style.SetValue(m_data.GetValue(row, col));
   return style;
 }

@@ -75,3 +75,9 @@ void CDatabase::EndTransaction(bool commit) {
   }
   vorn::odbc::api::SetAutoCommit(m_hdbc, true);
 }
+
+CStringArray OdbcDataSourceNames() {
+  CStringArray names;
+  for (const std::string& name : vorn::odbc::api::DataSourceNames()) names.Add(CString(name.c_str()));
+  return names;
+}

@@ -263,3 +263,18 @@ std::int64_t Statement::RowCount() {
 void Statement::CloseCursor() { SQLFreeStmt(handle_, SQL_CLOSE); }
 
 }  // namespace vorn::odbc::api
+
+std::vector<std::string> vorn::odbc::api::DataSourceNames() {
+  std::vector<std::string> names;
+  SQLCHAR name[SQL_MAX_DSN_LENGTH + 1];
+  SQLCHAR description[512];
+  SQLSMALLINT nameLength = 0;
+  SQLSMALLINT descriptionLength = 0;
+  SQLUSMALLINT direction = SQL_FETCH_FIRST;
+  while (SQL_SUCCEEDED(SQLDataSources(Environment(), direction, name, sizeof name, &nameLength, description,
+                                      sizeof description, &descriptionLength))) {
+    names.emplace_back(reinterpret_cast<const char*>(name));
+    direction = SQL_FETCH_NEXT;
+  }
+  return names;
+}

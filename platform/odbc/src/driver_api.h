@@ -49,6 +49,8 @@ std::string DbmsName(void* connection);
 bool CanTransact(void* connection);
 void SetAutoCommit(void* connection, bool on);
 void EndTransaction(void* connection, bool commit);
+// The data source names the driver manager knows, in its order.
+std::vector<std::string> DataSourceNames();
 
 // One statement handle on a connection.
 class Statement {

@@ -268,6 +268,11 @@ BOOL CPropertySheet::CreatePageWindow(int nPage) {
     return FALSE;
   }
   frame->GetSizer()->Add(window, 1, wxEXPAND);
+  // The start page is made before the notebook has sized its pages: laid out at the size the
+  // sheet was fitted to, so that what it sizes to its window (a grid's columns) fits.
+  const wxSize fitted = frame->GetMinSize();
+  const wxSize now = frame->GetSize();
+  if (now.x < fitted.x || now.y < fitted.y) frame->SetSize(wxSize(std::max(now.x, fitted.x), std::max(now.y, fitted.y)));
   frame->Layout();
   page->m_pSheet = this;
   page->m_bFirstSetActive = TRUE;

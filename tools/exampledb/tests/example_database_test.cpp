@@ -77,4 +77,21 @@ TEST_F(ExampleDatabaseTest, ItHoldsWellsHistoriesLocationsAndCodesThatAgree) {
             (Rows{{"OIL_RATE_FORECAST", "24"}}));
 }
 
+TEST_F(ExampleDatabaseTest, ItHoldsATubingAndACasingCatalogue) {
+  const std::string c = Connect(folder_ / "committed.sqlite");
+  EXPECT_EQ(RawQuery(c, "", "SELECT count(*), min(SizeOutsideDiameter), max(SizeOutsideDiameter) FROM TUBING"),
+            (Rows{{"7", "1.9", "4.5"}}));
+  EXPECT_EQ(RawQuery(c, "", "SELECT count(*) FROM CASING WHERE InsideDiameter < SizeOutsideDiameter AND "
+                            "DriftDiameter < InsideDiameter AND OutsideDiameter > SizeOutsideDiameter"),
+            (Rows{{"4"}}));
+}
+
+TEST_F(ExampleDatabaseTest, ItHoldsAnEconomicsDailyTableOfTheProducersLastQuarter) {
+  const std::string c = Connect(folder_ / "committed.sqlite");
+  EXPECT_EQ(RawQuery(c, "", "SELECT PROPNUM, count(*), min(D_DATE), max(D_DATE) FROM AC_DAILY GROUP BY PROPNUM ORDER BY 1"),
+            (Rows{{"T-101", "92", "2019-10-01 00:00:00.000", "2019-12-31 00:00:00.000"},
+                  {"T-102", "92", "2019-10-01 00:00:00.000", "2019-12-31 00:00:00.000"},
+                  {"T-103", "92", "2019-10-01 00:00:00.000", "2019-12-31 00:00:00.000"}}));
+}
+
 }  // namespace

@@ -230,6 +230,15 @@ void CVornDoc::ShiftHistoryTimes(double days) {
   }
 }
 
+BOOL CVornDoc::MoveStartDate(const CDate& date) {
+  const double oldStart = m_StartDate.JulianValue();
+  const double newStart = date.JulianValue();
+  if (newStart == oldStart) return TRUE;
+  if (!ValidateStartDate(date) || !SetStartDate(date)) return FALSE;
+  ShiftHistoryTimes(oldStart - newStart);
+  return TRUE;
+}
+
 // ---- Views.
 
 void CVornDoc::AddView(IProjectView* view) {

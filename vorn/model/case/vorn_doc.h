@@ -134,6 +134,9 @@ class CVornDoc {
   BOOL ValidateStartDate(const CDate& date) const;
   // Adds the days to every history entry but the first of each case.
   void ShiftHistoryTimes(double days);
+  // A new start date for a project of dates: checked against the histories (FALSE, nothing
+  // changed, when refused), set, and every entry shifted so that it keeps its calendar day.
+  BOOL MoveStartDate(const CDate& date);
 
   // ---- Views.
   void AddView(IProjectView* view);

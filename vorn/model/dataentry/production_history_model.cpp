@@ -1,5 +1,7 @@
 #include "model/dataentry/production_history_model.h"
 
+#include <cmath>
+
 #include "controls/double.h"
 #include "model/case/vorn_case.h"
 #include "model/case/vorn_doc.h"
@@ -54,6 +56,15 @@ std::vector<CProductionRow> ProductionRowsOf(const CProductionArray& history) {
   // The project start is always shown, even before the history has it.
   if (rows.empty()) rows.push_back({ProjectTimeOrigin(), {}});
   return rows;
+}
+
+double ImportedVolume(double total, int volumeType) {
+  constexpr int kSmallUnits = 1;
+  constexpr int kDigits = 12;
+  const double value = total / (volumeType == kSmallUnits ? 1000.0 : 1000000.0);
+  if (value == 0.0 || !std::isfinite(value)) return value;
+  const double scale = std::pow(10.0, kDigits - 1 - static_cast<int>(std::floor(std::log10(std::fabs(value)))));
+  return std::round(value * scale) / scale;
 }
 
 CString ExactCellText(double value) {

@@ -44,6 +44,11 @@ std::vector<CProductionRow> ProductionRowsOf(const CProductionArray& history);
 // A text a program writes into a number cell: the shortest that reads back as the same double.
 CString ExactCellText(double value);
 
+// A total of a database's barrels or Mscf in the project's volume units (thousands in small
+// units, millions in large), to twelve significant digits: the binary noise of summing decimal
+// volumes stays out of the history.
+double ImportedVolume(double total, int volumeType);
+
 // The cells the empty-cell pass walks: value columns 2 .. ColumnCount(), rows 2 .. RowCount()
 // (row 1 is the project start and is never visited).
 class IHistoryCells {

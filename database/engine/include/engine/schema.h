@@ -10,6 +10,8 @@ enum class DatabaseRole { DataPool, Permanent };
 // ("SQLite" or "PostgreSQL" as the drivers name them); empty for another product.
 CString SchemaScript(const CString& dbmsName, DatabaseRole role);
 CString SchemaRowsScript(DatabaseRole role);
+// The rows a first run's Data Pool has beyond a new one's.
+CString FirstRunRowsScript();
 
 // Creates the role's tables and rows in an empty database, in one transaction. A database of
 // another product is refused; a failure leaves the database as it was. Throws CDBException.

@@ -100,6 +100,9 @@ class CGXGridCore {
   BOOL SetStyleRange(const CGXRange& range, const CGXStyle& style, GXModifyType mode = gxOverride,
                      UINT flags = GX_INVALIDATE);
   BOOL IsReadOnlyCell(ROWCOL row, ROWCOL col) const;
+  // A read-only grid shows every cell read-only, whatever the cells' own styles say.
+  void SetReadOnly(BOOL readOnly = TRUE) { m_readOnly = readOnly; }
+  BOOL IsReadOnly() const { return m_readOnly; }
 
   // Current cell and its editor.
   BOOL SetCurrentCell(ROWCOL row, ROWCOL col, UINT flags = GX_SCROLLINVIEW | GX_INVALIDATE);
@@ -197,5 +200,6 @@ class CGXGridCore {
   ROWCOL m_currentCol = 0;
   BOOL m_hasCurrent = FALSE;
   BOOL m_initialized = FALSE;
+  BOOL m_readOnly = FALSE;
   WORD m_hitState = 0;
 };

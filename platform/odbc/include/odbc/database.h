@@ -5,6 +5,7 @@
 // own statement; several may be open at once.
 #include <vector>
 
+#include "core/collections.h"
 #include "core/cstring.h"
 #include "core/object.h"
 #include "odbc/db_exception.h"
@@ -65,3 +66,7 @@ class CDatabase : public CObject {
   bool m_bInTransaction = false;
   std::vector<CRecordset*> m_openSets;
 };
+
+// The data source names the driver manager knows, user and system ones, in its order; empty
+// when it knows none.
+CStringArray OdbcDataSourceNames();
