@@ -5,6 +5,7 @@
 // object it fills; every other failure throws a CFileException made with new.
 // There is no text-mode translation: bytes are written and read as given, and the system
 // writes its CR LF line ends itself. Share modes are accepted and not enforced.
+#include <cstring>
 #include <ctime>
 #include <functional>
 #include <string>
@@ -116,8 +117,20 @@ class CReadAheadBuffer {
   // last line without a line end is a line. False at the end, when nothing is left.
   bool ReadLine(std::string& line);
   // The same line viewed where it lies, in the block or (when it runs over a block's end) in
-  // a buffer of its own: valid until the next read.
-  bool ReadLineView(std::string_view& line);
+  // a buffer of its own: valid until the next read. A line within the block, nearly every
+  // line, is found here, inline: line readers call this once a line.
+  bool ReadLineView(std::string_view& line) {
+    const std::size_t available = end_ - pos_;
+    const char* start = block_.data() + pos_;
+    if (const void* lineFeed = available > 0 ? std::memchr(start, '\n', available) : nullptr) {
+      std::size_t length = static_cast<std::size_t>(static_cast<const char*>(lineFeed) - start);
+      pos_ += length + 1;
+      if (length > 0 && start[length - 1] == '\r') --length;
+      line = std::string_view(start, length);
+      return true;
+    }
+    return ReadLineViewAcrossBlocks(line);
+  }
   // Up to maxChars - 1 bytes of the next line, ending with its LF (a CR LF is given as LF),
   // NUL-terminated; returns the number of bytes, 0 at the end.
   UINT ReadLineInto(char* buffer, UINT maxChars);
@@ -128,6 +141,9 @@ class CReadAheadBuffer {
 
  private:
   bool Refill();
+  // ReadLineView where the block holds no line end: the line starts in the next block, or
+  // runs over its end, or is the last one and has none.
+  bool ReadLineViewAcrossBlocks(std::string_view& line);
 
   Source source_;
   std::vector<char> block_;
