@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "archive/archive_ex.h"
+#include "archive_text.h"
 #include "core/resources.h"
 
 namespace vorn::archive {
@@ -31,7 +32,7 @@ inline bool CArchiveEx::NextLine(std::string_view& line) {
     }
   }
   // A NUL byte is no character of a text: the file is damaged or not a text file at all.
-  if (std::memchr(line.data(), '\0', line.size())) {
+  if (vorn::archive::HoldsNul(line)) {
     lastLine_ = LineKind::notText;
     return false;
   }
