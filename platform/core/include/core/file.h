@@ -5,6 +5,7 @@
 // object it fills; every other failure throws a CFileException made with new.
 // There is no text-mode translation: bytes are written and read as given, and the system
 // writes its CR LF line ends itself. Share modes are accepted and not enforced.
+#include <bit>
 #include <cstring>
 #include <ctime>
 #include <functional>
@@ -15,6 +16,10 @@
 #include "core/cstring.h"
 #include "core/exceptions.h"
 #include "core/object.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 struct CFileStatus {
   std::time_t m_ctime = 0;  // last change of the file's status (Linux keeps no creation time)
@@ -120,10 +125,9 @@ class CReadAheadBuffer {
   // a buffer of its own: valid until the next read. A line within the block, nearly every
   // line, is found here, inline: line readers call this once a line.
   bool ReadLineView(std::string_view& line) {
-    const std::size_t available = end_ - pos_;
     const char* start = block_.data() + pos_;
-    if (const void* lineFeed = available > 0 ? std::memchr(start, '\n', available) : nullptr) {
-      std::size_t length = static_cast<std::size_t>(static_cast<const char*>(lineFeed) - start);
+    if (const char* lineFeed = FindLineFeed(start, block_.data() + end_)) {
+      std::size_t length = static_cast<std::size_t>(lineFeed - start);
       pos_ += length + 1;
       if (length > 0 && start[length - 1] == '\r') --length;
       line = std::string_view(start, length);
@@ -141,6 +145,19 @@ class CReadAheadBuffer {
 
  private:
   bool Refill();
+  // The first LF from `from` up to `to`, or nullptr: 16 bytes at a time, for a line is a few
+  // such steps and a call to memchr costs more than they do.
+  static const char* FindLineFeed(const char* from, const char* to) {
+#if defined(__SSE2__)
+    const __m128i lineFeed = _mm_set1_epi8('\n');
+    for (; to - from >= 16; from += 16) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+      const auto found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lineFeed)));
+      if (found != 0) return from + std::countr_zero(found);
+    }
+#endif
+    return static_cast<const char*>(std::memchr(from, '\n', static_cast<std::size_t>(to - from)));
+  }
   // ReadLineView where the block holds no line end: the line starts in the next block, or
   // runs over its end, or is the last one and has none.
   bool ReadLineViewAcrossBlocks(std::string_view& line);
