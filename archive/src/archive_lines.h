@@ -2,11 +2,9 @@
 // The archive's path of every read: the next line as it lies in the buffer and the key it is
 // read under. Defined here, inline, for the few files that read lines, so that a value read
 // costs the search for its line end and its parse and hardly a call besides.
-#include <cstring>
 #include <string_view>
 
 #include "archive/archive_ex.h"
-#include "archive_text.h"
 #include "core/resources.h"
 
 namespace vorn::archive {
@@ -18,7 +16,8 @@ inline constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
 }  // namespace vorn::archive
 
 inline bool CArchiveEx::NextLine(std::string_view& line) {
-  if (!CArchive::ReadStringView(line)) {
+  bool holdsNul = false;
+  if (!CArchive::ReadStringView(line, holdsNul)) {
     lastLine_ = LineKind::end;
     return false;
   }
@@ -32,7 +31,7 @@ inline bool CArchiveEx::NextLine(std::string_view& line) {
     }
   }
   // A NUL byte is no character of a text: the file is damaged or not a text file at all.
-  if (vorn::archive::HoldsNul(line)) {
+  if (holdsNul) {
     lastLine_ = LineKind::notText;
     return false;
   }

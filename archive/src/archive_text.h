@@ -9,10 +9,6 @@
 
 #include "core/cstring.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace vorn::archive {
 
 inline char FoldCase(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; }
@@ -35,27 +31,6 @@ inline bool SameBytes(const char* a, const char* b, std::size_t size) {
     if (word(a + i) != word(b + i)) return false;
   }
   return word(a + size - sizeof(std::uint64_t)) == word(b + size - sizeof(std::uint64_t));
-}
-
-// Whether the text holds a NUL byte, 16 bytes at a time (the last 16 overlapping the ones
-// before), within the text only: every line read is tested, and most are a few words long.
-inline bool HoldsNul(std::string_view text) {
-#if defined(__SSE2__)
-  const std::size_t size = text.size();
-  const char* at = text.data();
-  if (size >= 16) {
-    const __m128i zero = _mm_setzero_si128();
-    const auto nulIn = [&](const char* from) {
-      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-      return _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, zero)) != 0;
-    };
-    for (std::size_t i = 0; i + 16 < size; i += 16) {
-      if (nulIn(at + i)) return true;
-    }
-    return nulIn(at + size - 16);
-  }
-#endif
-  return std::memchr(text.data(), '\0', text.size()) != nullptr;
 }
 
 // Equal ignoring the case of ASCII letters; every byte counts, NUL included.

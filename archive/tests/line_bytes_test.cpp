@@ -48,9 +48,9 @@ TEST_F(LineBytesTest, ALineWithANulByteEndsPlainReadingAndIsNoSkippableLine) {
   EXPECT_TRUE(sink_.Messages().empty());
 }
 
-// Lines are tested 16 bytes at a time, the last 16 overlapping: lengths on either side of one,
-// two and three such blocks, with a NUL at each place; each such line is refused, and the same
-// line without it is read.
+// Lines are looked through 16 bytes at a time: lengths on either side of one, two and three
+// such steps, with a NUL at each place; each such line is refused, and the same line without
+// it is read.
 TEST_F(LineBytesTest, ANulByteAnywhereInALineOfAnyLengthIsFound) {
   std::string bytes;
   std::vector<std::string> clean;

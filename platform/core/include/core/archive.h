@@ -47,6 +47,14 @@ class CArchive {
     ++lineNumber_;
     return true;
   }
+  // The same, telling also whether the line holds a NUL byte (so is no text line), found in
+  // the same pass over its bytes.
+  bool ReadStringView(std::string_view& line, bool& holdsNul) {
+    if (!file_ || !IsLoading()) File(true);  // throws
+    if (!readAhead_.ReadLineView(line, holdsNul)) return false;
+    ++lineNumber_;
+    return true;
+  }
   // Writes the text unchanged, with no line end added.
   void WriteString(const char* text);
   // Lines read or written so far: one per successful ReadString, one per WriteString.
