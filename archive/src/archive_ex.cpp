@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "archive_lines.h"
 #include "archive_text.h"
 #include "core/exceptions.h"
 #include "core/file.h"
@@ -30,10 +31,6 @@ bool AtFileStart(CFile* file) {
     return false;
   }
 }
-
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
-constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
-constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
 
 // A section line is at least "[x]": a bracket at each end of the line with its trailing
 // white space removed.
@@ -63,35 +60,6 @@ CArchiveEx::CArchiveEx(CArchive* archive, const CString& applicationName, double
 CArchiveEx::~CArchiveEx() = default;
 
 void CArchiveEx::SetArchive(CArchive& archive) { messageFile_ = archive.GetFile(); }
-
-bool CArchiveEx::NextLine(std::string_view& line) {
-  if (!CArchive::ReadStringView(line)) {
-    lastLine_ = LineKind::end;
-    return false;
-  }
-  if (firstLineStartsFile_) {
-    firstLineStartsFile_ = false;
-    // Files saved by common editors may open with a mark of their encoding.
-    if (line.starts_with(kUtf8Mark)) line.remove_prefix(kUtf8Mark.size());
-    if (line.starts_with(kUtf16LittleEndianMark) || line.starts_with(kUtf16BigEndianMark)) {
-      lastLine_ = LineKind::notText;
-      return false;
-    }
-  }
-  // A NUL byte is no character of a text: the file is damaged or not a text file at all.
-  if (std::memchr(line.data(), '\0', line.size())) {
-    lastLine_ = LineKind::notText;
-    return false;
-  }
-  lastLine_ = LineKind::text;
-  return true;
-}
-
-bool CArchiveEx::NextEntry(std::string_view& line) {
-  if (!NextLine(line)) return false;
-  if (!watches_.empty()) CountEntriesBeyond(line);
-  return true;
-}
 
 int CArchiveEx::ReadString(CString& line) {
   std::string_view view;
@@ -231,27 +199,6 @@ std::vector<CString> CArchiveEx::GetUnreadEntryNotes() const {
     notes.push_back(note);
   }
   return notes;
-}
-
-int CArchiveEx::ResolveKey(const CArchiveKey& key, std::string_view& text, CString& storage, bool& isNull) {
-  isNull = false;
-  switch (key.kind_) {
-    case CArchiveKey::Kind::none:
-      isNull = true;
-      text = std::string_view();
-      return TRUE;
-    case CArchiveKey::Kind::pointer:
-      text = key.pointer_->str();
-      return TRUE;
-    case CArchiveKey::Kind::text:
-      text = std::string_view(key.text_, key.textLength_);
-      return TRUE;
-    case CArchiveKey::Kind::resource:
-      if (!LoadResourceString(key.id_, storage)) return HandleError(nullptr);
-      text = storage.str();
-      return TRUE;
-  }
-  return HandleError(nullptr);
 }
 
 int CArchiveEx::HandleKeyError(const CArchiveKey& key) {

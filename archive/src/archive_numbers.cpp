@@ -27,6 +27,4 @@ bool ParseULong(const CString& text, UINT& value) {
   return true;
 }
 
-bool ParseDouble(std::string_view text, double& value) { return CDouble::ParseExactView(text, value, nullptr) != FALSE; }
-
 }  // namespace vorn::archive

@@ -3,6 +3,7 @@
 // library: integers in plain decimal, doubles with every digit they need in fixed notation.
 #include <string_view>
 
+#include "controls/double.h"
 #include "core/cstring.h"
 #include "core/wintypes.h"
 
@@ -19,6 +20,9 @@ CString SixDecimalsText(double value);
 bool ParseByte(const CString& text, BYTE& value);
 bool ParseLong(const CString& text, long& value);
 bool ParseULong(const CString& text, UINT& value);
-bool ParseDouble(std::string_view text, double& value);
+// Inline: it reads every double of a file.
+inline bool ParseDouble(std::string_view text, double& value) {
+  return CDouble::ParseExactView(text, value, nullptr) != FALSE;
+}
 
 }  // namespace vorn::archive

@@ -2,6 +2,8 @@
 // Small text helpers of the archive: ASCII case folding (file keys are ASCII, and the
 // comparison must not depend on the locale), keeping a value on one line, and splitting a
 // value into its space-separated parts.
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -11,11 +13,31 @@ namespace vorn::archive {
 
 inline char FoldCase(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; }
 
+// Equal bytes of two texts of the same size, a word at a time (the last word overlapping the
+// one before): a key is a few words long, and a call to memcmp costs more than its test.
+inline bool SameBytes(const char* a, const char* b, std::size_t size) {
+  if (size < sizeof(std::uint64_t)) {
+    for (std::size_t i = 0; i < size; ++i) {
+      if (a[i] != b[i]) return false;
+    }
+    return true;
+  }
+  const auto word = [](const char* at) {
+    std::uint64_t w;
+    std::memcpy(&w, at, sizeof w);
+    return w;
+  };
+  for (std::size_t i = 0; i + sizeof(std::uint64_t) < size; i += sizeof(std::uint64_t)) {
+    if (word(a + i) != word(b + i)) return false;
+  }
+  return word(a + size - sizeof(std::uint64_t)) == word(b + size - sizeof(std::uint64_t));
+}
+
 // Equal ignoring the case of ASCII letters; every byte counts, NUL included.
 inline bool EqualNoCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   // Files are read with the spelling they were written with: the exact test settles nearly all.
-  if (a == b) return true;
+  if (SameBytes(a.data(), b.data(), a.size())) return true;
   for (std::size_t i = 0; i < a.size(); ++i) {
     if (FoldCase(a[i]) != FoldCase(b[i])) return false;
   }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "archive/archive_ex.h"
+#include "archive_lines.h"
 #include "archive_numbers.h"
 #include "archive_read.h"
 #include "archive_text.h"

@@ -2,6 +2,9 @@
 // it stands; a byte-order mark opening the file is dropped (UTF-8) or refused (UTF-16).
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "archive_fixture.h"
 
 namespace vorn::archive::testing {
@@ -43,6 +46,35 @@ TEST_F(LineBytesTest, ALineWithANulByteEndsPlainReadingAndIsNoSkippableLine) {
     EXPECT_FALSE(ar.CanSkipFailedLine()) << "the end of the file";
   }, FALSE);
   EXPECT_TRUE(sink_.Messages().empty());
+}
+
+// Lines are looked through 16 bytes at a time: lengths on either side of one, two and three
+// such steps, with a NUL at each place; each such line is refused, and the same line without
+// it is read.
+TEST_F(LineBytesTest, ANulByteAnywhereInALineOfAnyLengthIsFound) {
+  std::string bytes;
+  std::vector<std::string> clean;
+  for (std::size_t length : {1u, 15u, 16u, 17u, 31u, 32u, 33u, 47u, 48u, 49u}) {
+    std::string line;
+    for (std::size_t i = 0; i < length; ++i) line += static_cast<char>('a' + i % 26);
+    for (std::size_t at = 0; at < length; ++at) {
+      std::string damaged = line;
+      damaged[at] = '\0';
+      bytes += damaged + "\r\n" + line + "\r\n";
+    }
+    clean.push_back(line);
+  }
+  Reading(bytes, [&](CArchiveEx& ar) {
+    for (const std::string& line : clean) {
+      for (std::size_t at = 0; at < line.size(); ++at) {
+        CString read;
+        EXPECT_FALSE(ar.ReadString(read)) << "NUL at " << at << " of " << line.size();
+        EXPECT_FALSE(ar.CanSkipFailedLine());
+        ASSERT_TRUE(ar.ReadString(read));
+        EXPECT_EQ(read, CString(line.c_str()));
+      }
+    }
+  }, FALSE);
 }
 
 struct MarkCase {

@@ -1,6 +1,9 @@
 // Value lines, key matching, section search and line counting.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "archive_fixture.h"
 #include "kipnor32_tests_resources.h"
 
@@ -86,6 +89,39 @@ INSTANTIATE_TEST_SUITE_P(Lines, KeyMatchingTest,
                                            KeyCase{"Name=a=b", "Name", true, "a=b"},
                                            KeyCase{"[Size]", "Size", false, ""}),
                          [](const auto& info) { return CaseName(info.index, info.param.line); });
+
+// Keys are compared a word of 8 bytes at a time, the last word overlapping: lengths on either
+// side of one, two and three words, with one byte changed, or its case changed, at each place.
+TEST_F(LinesTest, AKeyOfAnyLengthMatchesOnlyWhenEveryByteButItsCaseAgrees) {
+  struct Line {
+    std::string fileKey;
+    std::string key;
+    bool matches;
+  };
+  std::vector<Line> lines;
+  for (std::size_t length : {1u, 2u, 7u, 8u, 9u, 15u, 16u, 17u, 23u, 24u, 25u}) {
+    std::string key;
+    for (std::size_t i = 0; i < length; ++i) key += static_cast<char>('a' + i % 26);
+    lines.push_back({key, key, true});
+    for (std::size_t at = 0; at < length; ++at) {
+      std::string changed = key;
+      changed[at] = '#';
+      lines.push_back({changed, key, false});
+      std::string upper = key;
+      upper[at] = static_cast<char>(upper[at] - 'a' + 'A');
+      lines.push_back({upper, key, true});
+    }
+  }
+  std::string bytes;
+  for (const Line& line : lines) bytes += line.fileKey + "=1\r\n";
+  Reading(bytes, [&](CArchiveEx& ar) {
+    for (const Line& line : lines) {
+      int value = 0;
+      EXPECT_EQ(ar.Read(value, CString(line.key.c_str())), line.matches ? TRUE : FALSE)
+          << "file key " << line.fileKey << ", key " << line.key;
+    }
+  }, FALSE);
+}
 
 TEST_F(LinesTest, PointerKeyReceivesTheFileSpellingAndReferenceKeyIsLeftAlone) {
   Reading("size=3\r\nSIZE=4\r\n", [](CArchiveEx& ar) {

@@ -154,22 +154,6 @@ BOOL CDouble::ParseExact(const CString& text, double& value, CString* message) {
   return ParseExactView(text.str(), value, message);
 }
 
-BOOL CDouble::ParseExactView(std::string_view s, double& value, CString* message) {
-  // Saved numbers are plain fixed texts: take them straight when the whole text is one,
-  // and leave every other form (markers, commas, blanks, faults) to the full reader.
-  if (!s.empty() && (IsDigit(s.front()) || s.front() == '-' || s.front() == '.') &&
-      (IsDigit(s.back()) || s.back() == '.')) {
-    double parsed = 0.0;
-    const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), parsed, std::chars_format::fixed);
-    if (ec == std::errc() && ptr == s.data() + s.size()) {
-      value = parsed;
-      if (message) message->Empty();
-      return TRUE;
-    }
-  }
-  return ValidateAndGet(CString(s), value, message, -1, 0, 0);
-}
-
 CDouble::CDouble(const CString& text) { ValidateAndGet(text, m_value, nullptr, m_decimals, m_round, 0); }
 
 CDouble& CDouble::operator=(const CString& text) {

@@ -2,7 +2,9 @@
 // CDouble: the system's double parser and number formatter. Three values have fixed texts:
 // no data (DBL_MIN) is "??", DBL_MAX is "+INF" and -DBL_MAX is "-INF"; a blank text reads as
 // no data.
+#include <charconv>
 #include <string_view>
+#include <system_error>
 
 #include "core/cstring.h"
 #include "core/wintypes.h"
@@ -57,8 +59,25 @@ class CDouble {
   // Reads what FormatExact (or any earlier writer of saved numbers) wrote: a fixed number
   // without exponent or a marker text; FALSE with a message otherwise.
   static BOOL ParseExact(const CString& text, double& value, CString* message = nullptr);
-  // The same for a text viewed where it lies (a line in a read buffer).
-  static BOOL ParseExactView(std::string_view text, double& value, CString* message = nullptr);
+  // The same for a text viewed where it lies (a line in a read buffer). Inline, as a file is
+  // read a number after another: saved numbers are plain fixed texts, taken straight when the
+  // whole text is one; every other form (markers, commas, blanks, faults) goes to the full
+  // reader.
+  static BOOL ParseExactView(std::string_view text, double& value, CString* message = nullptr) {
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (!text.empty() && (digit(text.front()) || text.front() == '-' || text.front() == '.') &&
+        (digit(text.back()) || text.back() == '.')) {
+      double parsed = 0.0;
+      const char* end = text.data() + text.size();
+      const auto [ptr, ec] = std::from_chars(text.data(), end, parsed, std::chars_format::fixed);
+      if (ec == std::errc() && ptr == end) {
+        value = parsed;
+        if (message) message->Empty();
+        return TRUE;
+      }
+    }
+    return ValidateAndGet(CString(text), value, message, -1, 0, 0);
+  }
 
   // The value rounded to `decimals` places, a half away from zero (-7.5 gives -8). The
   // marker values are returned as they are.

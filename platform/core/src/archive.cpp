@@ -45,13 +45,6 @@ bool CArchive::ReadString(CString& line) {
   return read;
 }
 
-bool CArchive::ReadStringView(std::string_view& line) {
-  File(true);
-  if (!readAhead_.ReadLineView(line)) return false;
-  ++lineNumber_;
-  return true;
-}
-
 void CArchive::WriteString(const char* text) {
   if (!text) AfxThrowInvalidArgException();
   File(false);

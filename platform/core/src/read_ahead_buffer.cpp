@@ -19,18 +19,14 @@ bool CReadAheadBuffer::ReadLine(std::string& line) {
   return read;
 }
 
-bool CReadAheadBuffer::ReadLineView(std::string_view& line) {
+bool CReadAheadBuffer::ReadLineViewAcrossBlocks(std::string_view& line) {
   line = {};
-  if (pos_ == end_ && !Refill()) return false;
+  if (pos_ == end_) {
+    if (!Refill()) return false;
+    return ReadLineView(line);
+  }
   const char* start = block_.data() + pos_;
   const std::size_t available = end_ - pos_;
-  if (const void* lineFeed = std::memchr(start, '\n', available)) {
-    std::size_t length = static_cast<std::size_t>(static_cast<const char*>(lineFeed) - start);
-    pos_ += length + 1;
-    if (length > 0 && start[length - 1] == '\r') --length;
-    line = std::string_view(start, length);
-    return true;
-  }
   // The line goes on in the next block, or is the last one and has no line end.
   spill_.assign(start, available);
   pos_ = end_;

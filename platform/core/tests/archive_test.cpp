@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "test_files.h"
@@ -125,6 +126,42 @@ TEST_P(ArchiveBufferSizes, LinesSurviveEveryPlaceOfTheBufferEnd) {
   CFile file(Path().c_str(), CFile::modeRead);
   CArchive archive(&file, CArchive::load, GetParam());
   EXPECT_EQ(ReadLines(archive), lines);
+}
+
+// Lines are looked through 16 bytes at a time for their end and for a NUL: lengths on either
+// side of one and two such steps, each with a NUL at every place and again without; the last
+// line has no end.
+TEST_P(ArchiveBufferSizes, ANulByteIsFoundWhereverItStandsInTheLine) {
+  struct Line {
+    std::string text;
+    bool holdsNul;
+  };
+  std::vector<Line> lines;
+  for (std::size_t length : {1u, 15u, 16u, 17u, 31u, 32u, 33u}) {
+    const std::string clean(length, static_cast<char>('a' + length % 26));
+    for (std::size_t at = 0; at < length; ++at) {
+      std::string damaged = clean;
+      damaged[at] = '\0';
+      lines.push_back({damaged, true});
+      lines.push_back({clean, false});
+    }
+  }
+  lines.push_back({std::string("la\0st", 5), true});
+  std::string bytes;
+  for (const Line& line : lines) bytes += line.text + (&line == &lines.back() ? "" : "\r\n");
+  folder.Write("case.vrn", bytes);
+  CFile file(Path().c_str(), CFile::modeRead);
+  CArchive archive(&file, CArchive::load, GetParam());
+  for (const Line& line : lines) {
+    std::string_view read;
+    bool holdsNul = !line.holdsNul;
+    ASSERT_TRUE(archive.ReadStringView(read, holdsNul));
+    EXPECT_EQ(read, line.text);
+    EXPECT_EQ(holdsNul, line.holdsNul) << "line of " << line.text.size() << " bytes";
+  }
+  std::string_view read;
+  bool holdsNul = false;
+  EXPECT_FALSE(archive.ReadStringView(read, holdsNul));
 }
 
 INSTANTIATE_TEST_SUITE_P(Bytes, ArchiveBufferSizes, ::testing::Values(1, 2, 3, 7, 16, 4096));

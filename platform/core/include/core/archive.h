@@ -40,8 +40,21 @@ class CArchive {
   // The next line without its LF or CR LF; false at the end of the file.
   bool ReadString(CString& line);
   // The same line viewed in the archive's buffer, valid until the next read: a reader that
-  // takes lines apart need not copy them.
-  bool ReadStringView(std::string_view& line);
+  // takes lines apart need not copy them. Inline, as line readers call it once a line.
+  bool ReadStringView(std::string_view& line) {
+    if (!file_ || !IsLoading()) File(true);  // throws
+    if (!readAhead_.ReadLineView(line)) return false;
+    ++lineNumber_;
+    return true;
+  }
+  // The same, telling also whether the line holds a NUL byte (so is no text line), found in
+  // the same pass over its bytes.
+  bool ReadStringView(std::string_view& line, bool& holdsNul) {
+    if (!file_ || !IsLoading()) File(true);  // throws
+    if (!readAhead_.ReadLineView(line, holdsNul)) return false;
+    ++lineNumber_;
+    return true;
+  }
   // Writes the text unchanged, with no line end added.
   void WriteString(const char* text);
   // Lines read or written so far: one per successful ReadString, one per WriteString.

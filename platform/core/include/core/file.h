@@ -5,6 +5,8 @@
 // object it fills; every other failure throws a CFileException made with new.
 // There is no text-mode translation: bytes are written and read as given, and the system
 // writes its CR LF line ends itself. Share modes are accepted and not enforced.
+#include <bit>
+#include <cstring>
 #include <ctime>
 #include <functional>
 #include <string>
@@ -14,6 +16,10 @@
 #include "core/cstring.h"
 #include "core/exceptions.h"
 #include "core/object.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 struct CFileStatus {
   std::time_t m_ctime = 0;  // last change of the file's status (Linux keeps no creation time)
@@ -116,8 +122,31 @@ class CReadAheadBuffer {
   // last line without a line end is a line. False at the end, when nothing is left.
   bool ReadLine(std::string& line);
   // The same line viewed where it lies, in the block or (when it runs over a block's end) in
-  // a buffer of its own: valid until the next read.
-  bool ReadLineView(std::string_view& line);
+  // a buffer of its own: valid until the next read. A line within the block, nearly every
+  // line, is found here, inline: line readers call this once a line.
+  bool ReadLineView(std::string_view& line) {
+    const char* start = block_.data() + pos_;
+    if (const char* lineFeed = FindLineEnd<false>(start, block_.data() + end_)) {
+      TakeLine(start, lineFeed, line);
+      return true;
+    }
+    return ReadLineViewAcrossBlocks(line);
+  }
+  // The same, telling also whether the line holds a NUL byte, looked for in the same pass.
+  bool ReadLineView(std::string_view& line, bool& holdsNul) {
+    const char* start = block_.data() + pos_;
+    const char* end = block_.data() + end_;
+    const char* stop = FindLineEnd<true>(start, end);
+    holdsNul = stop && *stop == '\0';
+    if (holdsNul) stop = FindLineEnd<false>(stop, end);
+    if (stop) {
+      TakeLine(start, stop, line);
+      return true;
+    }
+    if (!ReadLineViewAcrossBlocks(line)) return false;
+    holdsNul = std::memchr(line.data(), '\0', line.size()) != nullptr;
+    return true;
+  }
   // Up to maxChars - 1 bytes of the next line, ending with its LF (a CR LF is given as LF),
   // NUL-terminated; returns the number of bytes, 0 at the end.
   UINT ReadLineInto(char* buffer, UINT maxChars);
@@ -128,6 +157,39 @@ class CReadAheadBuffer {
 
  private:
   bool Refill();
+  // The first LF from `from` up to `to` or, with orNul, the first LF or NUL; nullptr when
+  // there is none. 16 bytes at a time, for a line is a few such steps and a call to memchr
+  // costs more than they do.
+  template <bool orNul>
+  static const char* FindLineEnd(const char* from, const char* to) {
+#if defined(__SSE2__)
+    for (; to - from >= 16; from += 16) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+      __m128i hits = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'));
+      if constexpr (orNul) hits = _mm_or_si128(hits, _mm_cmpeq_epi8(bytes, _mm_setzero_si128()));
+      const auto found = static_cast<unsigned>(_mm_movemask_epi8(hits));
+      if (found != 0) return from + std::countr_zero(found);
+    }
+#endif
+    const auto* lineFeed = static_cast<const char*>(std::memchr(from, '\n', static_cast<std::size_t>(to - from)));
+    if constexpr (orNul) {
+      const char* searched = lineFeed ? lineFeed : to;
+      if (const void* nul = std::memchr(from, '\0', static_cast<std::size_t>(searched - from))) {
+        return static_cast<const char*>(nul);
+      }
+    }
+    return lineFeed;
+  }
+  // The line from start to its LF, without the LF or CR LF; the block is read past it.
+  void TakeLine(const char* start, const char* lineFeed, std::string_view& line) {
+    std::size_t length = static_cast<std::size_t>(lineFeed - start);
+    pos_ += length + 1;
+    if (length > 0 && start[length - 1] == '\r') --length;
+    line = std::string_view(start, length);
+  }
+  // ReadLineView where the block holds no line end: the line starts in the next block, or
+  // runs over its end, or is the last one and has none.
+  bool ReadLineViewAcrossBlocks(std::string_view& line);
 
   Source source_;
   std::vector<char> block_;
