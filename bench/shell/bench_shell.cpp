@@ -7,76 +7,29 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "core/messages.h"
-#include "core/profile.h"
 #include "large_project.h"
 #include "model/case/vorn_doc.h"
 #include "plots/ui/plot_view.h"
+#include "running_program.h"
 #include "shell/shell_ids.h"
-#include "shell/vorn_app.h"
-#include "ui/app.h"
 
 namespace {
 
 using vorn::bench::Clock;
+using vorn::bench::CTimedApp;
 using vorn::bench::SecondsSince;
+using vorn::bench::Start;
+using vorn::bench::Stop;
+using vorn::bench::Toolkit;
+using vorn::bench::WaitForIdle;
 using vorn::bench::Workload;
 
-// The program's application object, which notes its first idle pass.
-class CTimedApp : public CVornApp {
- public:
-  BOOL OnIdle(LONG lCount) override {
-    if (!m_bIdled) {
-      m_bIdled = true;
-      m_idleAt = Clock::now();
-    }
-    return CVornApp::OnIdle(lCount);
-  }
-  bool m_bIdled = false;
-  Clock::time_point m_idleAt;
-};
-
-bool Toolkit() {
-  static const bool started = [] {
-    const std::filesystem::path settings = std::filesystem::temp_directory_path() / "vorn-bench-shell";
-    std::filesystem::create_directories(settings);
-    setenv("ZEB_HOME", settings.c_str(), 1);
-    return AfxInitUi() != FALSE;
-  }();
-  return started;
-}
-
-// Starts the program with the arguments; the caller ends it with Stop.
-std::unique_ptr<CTimedApp> Start(std::vector<CString> arguments) {
-  auto app = std::make_unique<CTimedApp>();
-  app->m_arguments = std::move(arguments);
-  if (!app->InitInstance()) std::abort();
-  return app;
-}
-
-void WaitForIdle(CTimedApp& app) {
-  while (!app.m_bIdled) AfxPumpMessages();
-}
-
-void Stop(std::unique_ptr<CTimedApp> app) {
-  if (CVornDoc* project = app->GetProjectDoc()) project->SetModifiedFlag(FALSE);
-  if (CWnd* main = app->m_pMainWnd) main->SendMessage(WM_CLOSE);
-  AfxPumpMessages();
-  app->ExitInstance();
-  app.reset();
-  AfxPumpMessages();
-}
-
 void BM_StartToFirstIdle(benchmark::State& state) {
-  if (!Toolkit()) {
-    state.SkipWithError("no display: run under xvfb-run");
-    return;
-  }
+  if (!Toolkit(state)) return;
   const CString project = CString(VORN_EXAMPLES) + "/gas_with_aquifer.vrn";
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
@@ -89,10 +42,7 @@ void BM_StartToFirstIdle(benchmark::State& state) {
 BENCHMARK(BM_StartToFirstIdle)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 void BM_OpenLargeProject(benchmark::State& state) {
-  if (!Toolkit()) {
-    state.SkipWithError("no display: run under xvfb-run");
-    return;
-  }
+  if (!Toolkit(state)) return;
   const Workload& workload = Workload::Get();
   for (auto _ : state) {
     std::unique_ptr<CTimedApp> app = Start({"-nologo", CString(VORN_EXAMPLES) + "/dry_gas_volumetric.vrn"});
@@ -126,10 +76,7 @@ void FillDenseCurves(CGraphObject& graph) {
 }
 
 void BM_PlotWindowFirstPaint(benchmark::State& state) {
-  if (!Toolkit()) {
-    state.SkipWithError("no display: run under xvfb-run");
-    return;
-  }
+  if (!Toolkit(state)) return;
   std::unique_ptr<CTimedApp> app = Start({"-nologo", CString(VORN_EXAMPLES) + "/dry_gas_volumetric.vrn"});
   WaitForIdle(*app);
   app->m_pMainWnd->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(vorn::shell::ID_SHOW_BGZ_PLOT), 0), 0);
