@@ -160,7 +160,9 @@ void OnFocusEvent(wxWindow* window, wxFocusEvent& event, bool gained) {
   event.Skip();  // the toolkit always keeps its own focus handling
   WindowRecord* record = FindRecord(window);
   if (!record || record->destroyNotified) return;
-  HWND other = event.GetWindow() ? HandleOf(event.GetWindow()) : nullptr;
+  // The other window may be one the toolkit is destroying: it gets no record then.
+  wxWindow* otherWindow = event.GetWindow();
+  HWND other = otherWindow && !otherWindow->IsBeingDeleted() ? HandleOf(otherWindow) : nullptr;
   if (CWnd* target = KeyTarget(window)) {
     Deliver(target, gained ? WM_SETFOCUS : WM_KILLFOCUS, reinterpret_cast<WPARAM>(other), 0, &event);
     event.Skip();

@@ -75,7 +75,26 @@ void Unregister(WindowRecord* record) {
   if (record->editPart) Live().erase(record->editPart.get());
 }
 
+// The toolkit object is gone: nothing of the window may be touched any more.
+void DropRecord(wxWindow* window) {
+  auto found = Records().find(window);
+  if (found == Records().end()) return;
+  std::unique_ptr<WindowRecord> owned = std::move(found->second);
+  Records().erase(found);
+  for (WindowRecord* r : {owned.get(), owned->editPart.get()}) {
+    if (!r) continue;
+    r->destroyNotified = true;
+    Live().erase(r);
+    if (CWnd* wnd = r->permanent) WndAccess::DetachFrom(*wnd, r);
+  }
+}
+
 }  // namespace
+
+void RecordTracker::OnObjectDestroy() {
+  linked_ = false;  // the toolkit has taken the node off already
+  DropRecord(window_);
+}
 
 WindowRecord::~WindowRecord() {
   for (auto& [id, timer] : timers) timer->Stop();
@@ -111,6 +130,7 @@ WindowRecord* RecordOf(wxWindow* window) {
   }
   Records().emplace(window, std::move(record));
   Live().insert(raw);
+  raw->tracker.Link();
   BindEvents(window);
   return raw;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <wx/timer.h>
+#include <wx/tracker.h>
 #include <wx/window.h>
 
 #include "ui/wnd.h"
@@ -41,8 +42,32 @@ enum class Kind {
   Custom,
 };
 
+// Drops the record when the toolkit object itself goes, whatever events it sent on the way: a
+// record made for a window already being destroyed must not pass to the next window the
+// toolkit makes at the same address.
+class RecordTracker : public wxTrackerNode {
+ public:
+  explicit RecordTracker(wxWindow* window) : window_(window) {}
+  ~RecordTracker() override { Unlink(); }
+  RecordTracker(const RecordTracker&) = delete;
+  RecordTracker& operator=(const RecordTracker&) = delete;
+  void Link() {
+    window_->AddNode(this);
+    linked_ = true;
+  }
+  void Unlink() {
+    if (linked_) window_->RemoveNode(this);
+    linked_ = false;
+  }
+  void OnObjectDestroy() override;
+
+ private:
+  wxWindow* window_;
+  bool linked_ = false;
+};
+
 struct WindowRecord {
-  WindowRecord(wxWindow* window, Kind kind) : wx(window), kind(kind) {}
+  WindowRecord(wxWindow* window, Kind kind) : wx(window), kind(kind), tracker(window) {}
   ~WindowRecord();
   WindowRecord(const WindowRecord&) = delete;
   WindowRecord& operator=(const WindowRecord&) = delete;
@@ -52,6 +77,7 @@ struct WindowRecord {
 
   wxWindow* wx;
   Kind kind;
+  RecordTracker tracker;   // registered with the window for the main record only
   CWnd* permanent = nullptr;
   std::unique_ptr<CWnd> temporary;
   // Style bits kept for the window beyond what the toolkit window says.

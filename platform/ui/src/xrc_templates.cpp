@@ -194,7 +194,9 @@ void PrepareWindows(wxWindow* root, const TemplateDocument& document) {
       if (record->kind == Kind::Generic) record->kind = Kind::Custom;
     }
     const auto style = document.styles.find(window->GetName());
-    if (style != document.styles.end()) CWnd::FromHandle(record->Handle())->ModifyStyle(0, style->second);
+    if (style != document.styles.end()) {
+      if (CWnd* wnd = CWnd::FromHandle(record->Handle())) wnd->ModifyStyle(0, style->second);
+    }
     for (wxWindow* child : window->GetChildren()) {
       if (!child->IsTopLevel()) pending.push_back(child);
     }
