@@ -22,6 +22,9 @@
 #include "engine/schema.h"
 #include "general/family_ini.h"
 #include "general/status_box.h"
+#include "gdi/surfaces.h"
+#include "graph/graph_object.h"
+#include "curvesheets/quick_plot_graph.h"
 #include "odbc/database.h"
 #include "odbc_testing/dedicated_postgres.h"
 #include "odbc_testing/scratch_database.h"
@@ -180,6 +183,41 @@ TEST_P(SheetPagesTest, ACreatedCurveIsAvailableListedEditableAndDeleted) {
   EXPECT_TRUE(Texts(edit_.left).empty());
   PickLeft(view_, W("T-101").c_str());
   EXPECT_FALSE(Holds(view_.right, "MY_FORECAST"));
+}
+
+TEST_P(SheetPagesTest, TheQuickPlotOfANewCurveDrawsItUnderItsTitleOnADateAxis) {
+  ASSERT_EQ(CreateCurve(W("T-102").c_str(), "X", 12), 0) << messages_.LastText().str();
+  PickLeft(view_, W("T-102").c_str());
+  ASSERT_TRUE(view_.right.SelectText("X"));
+  view_.OnSelchangeRight();
+  CCurveObj curve;
+  ASSERT_TRUE(view_.ReadForPlot(curve));
+  CGraphObject graph;
+  SetUpQuickPlot(graph, curve);
+  EXPECT_EQ(CString(graph.GetGraphTitle(0, nullptr)), W("T-102") + "::X");
+  EXPECT_EQ(graph.GetAxisType(kAxisX), AXIS_DATE);
+  CImageDC dc(800, 600);
+  graph.SetDrawRect(RECT{0, 0, 800, 600});
+  graph.CalcGeometry(&dc);
+  graph.DefaultGraphOnPaint(&dc);
+  const std::filesystem::path artifacts = VORN_ARTIFACTS;
+  std::filesystem::create_directories(artifacts);
+  const std::string png = (artifacts / (std::string("quick_plot_") + vorn::odbc::testing::BackendName(GetParam()) + ".png")).string();
+  ASSERT_TRUE(dc.SaveAsPng(png.c_str()));
+  // The red line runs through the plot, dark title text stands above it.
+  RECT plot;
+  graph.GetPlotRect(&plot);
+  int red = 0, titleInk = 0;
+  for (int px = 0; px < 800; ++px) {
+    for (int py = 0; py < 600; ++py) {
+      const COLORREF c = dc.GetPixel(px, py);
+      if (py > plot.top && py < plot.bottom && GetRValue(c) > 200 && GetGValue(c) < 80 && GetBValue(c) < 80) ++red;
+      if (py < plot.top && GetRValue(c) < 80 && GetGValue(c) < 80 && GetBValue(c) < 80) ++titleInk;
+    }
+  }
+  EXPECT_GT(red, 50);
+  EXPECT_GT(titleInk, 50);
+  ReleaseQuickPlot(graph);
 }
 
 TEST_P(SheetPagesTest, RefusedNewCurvesWriteNothing) {
