@@ -5,6 +5,7 @@
 
 #include "curvesheets/sheet_windows.h"
 #include "engine/database_link.h"
+#include "engine/first_run.h"
 #include "ui/app.h"
 
 namespace {
@@ -18,6 +19,8 @@ class CDataControlHost : public CWinApp {
     for (std::size_t i = 0; i + 1 < m_arguments.size(); ++i) {
       if (m_arguments[i] == "--page") page = std::atoi(m_arguments[i + 1]);
     }
+    // A first run gets an empty Data Pool and permanent database to work on.
+    EnsureDefaultDatabases();
     CDatabaseLink link;
     DoDatabaseDlg(page, &link);
     // The sheet was the program: nothing is left to run.

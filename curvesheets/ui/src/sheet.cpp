@@ -133,16 +133,15 @@ int DoDatabaseDlg(int startPage, CDatabaseLink* link) {
   control.pPermDbs = &permanentDbs;
   ConnectSheetControl(*link, control);
 
+  // The pages outlive the sheet, which lets go of them when it goes.
+  auto add = std::make_unique<CAddPPg>(link, &dataPoolName);
+  auto edit = std::make_unique<CEditPPg>(link, &dataPoolName);
+  auto view = std::make_unique<CViewPPg>(link, &dataPoolName);
   CSkelmPPSheet sheet("ZEB32 Datapool", &control, nullptr, static_cast<UINT>(startPage));
-  auto* add = new CAddPPg(link, &dataPoolName);
-  auto* edit = new CEditPPg(link, &dataPoolName);
-  auto* view = new CViewPPg(link, &dataPoolName);
-  for (CSkelmPPg* page : {static_cast<CSkelmPPg*>(add), static_cast<CSkelmPPg*>(edit), static_cast<CSkelmPPg*>(view)}) {
+  for (CSkelmPPg* page : {static_cast<CSkelmPPg*>(add.get()), static_cast<CSkelmPPg*>(edit.get()),
+                          static_cast<CSkelmPPg*>(view.get())}) {
     sheet.AddSheetPage(page);
   }
   const int result = static_cast<int>(sheet.DoModal());
-  delete add;
-  delete edit;
-  delete view;
   return result;
 }
