@@ -2,6 +2,8 @@
 // checked against the case's data and opened through the main frame, and the views are told
 // to load (hint 11; the analysis windows also 14). The plot views reach the program back
 // through IPlotShell.
+#include "analyses/apparent_ohip.h"
+#include "dataobjects/curve_obj.h"
 #include "model/case/vorn_case.h"
 #include "model/case/vorn_doc.h"
 #include "model/checks/completeness_checks.h"
@@ -10,8 +12,10 @@
 #include "plots/review_plots.h"
 #include "plots/ui/plot_shell.h"
 #include "shell/case_commands.h"
+#include "shell/history_sheets.h"
 #include "shell/main_frame.h"
 #include "shell/outline_commands.h"
+#include "shell/point_selection_pages.h"
 #include "shell/shell_ids.h"
 #include "shell/vorn_app.h"
 #include "shell/window_registry.h"
@@ -121,6 +125,15 @@ class CShellPlotShell : public vorn::plots::IPlotShell {
   }
   void OpenProjectLog() override {
     if (CMainFrame* frame = MainFrame()) frame->OpenProjectLog();
+  }
+  std::unique_ptr<CPropertyPage> MakeAnalysisSelectionPage(CVornCase& vornCase, CApparentOHIP& analysis) override {
+    RegisterHistoryGridClasses();
+    return std::make_unique<CAnalysisDataPage>(&vornCase, &analysis);
+  }
+  std::unique_ptr<CPropertyPage> MakePredictionSelectionPage(CVornCase& vornCase, const CCurveObj& curve, int kind,
+                                                             const std::vector<UINT>& selection) override {
+    RegisterHistoryGridClasses();
+    return std::make_unique<CPredictionDataPage>(&vornCase, &curve, kind, selection);
   }
 
  private:

@@ -26,6 +26,10 @@ void MarkParentModified(CZebGrid& grid) {
 
 }  // namespace
 
+BEGIN_MESSAGE_MAP(CAnalysisDataGrid, CZebGrid)
+  ON_WM_SIZE()
+END_MESSAGE_MAP()
+
 CAnalysisDataGrid::CAnalysisDataGrid() {
   // Copy, paste and fill down stay; rows and columns are the points'.
   m_bRowEdit = FALSE;
@@ -50,14 +54,24 @@ void CAnalysisDataGrid::Build(const std::vector<CSelectionRow>& rows) {
   CGXRange table = CGXRange().SetTable();
   SetStyle(table);
   EnableColumn(1, FALSE, FALSE);
+  SizeColumns();
+  ResizeRowHeightsToFit(CGXRange().SetTable());
+  GetParam()->SetLockUpdate(lock);
+  CGXGridCore::SetModifiedFlag(FALSE);
+}
+
+void CAnalysisDataGrid::SizeColumns() {
+  if (GetColCount() != 2) return;
   CWordArray widths;
   widths.Add(50);
   widths.Add(50);
   AdjustColSizes(10, widths);
   SetColWidth(0, 0, 0);
-  ResizeRowHeightsToFit(CGXRange().SetTable());
-  GetParam()->SetLockUpdate(lock);
-  CGXGridCore::SetModifiedFlag(FALSE);
+}
+
+void CAnalysisDataGrid::OnSize(UINT nType, int cx, int cy) {
+  CZebGrid::OnSize(nType, cx, cy);
+  SizeColumns();
 }
 
 std::vector<bool> CAnalysisDataGrid::Ticks() const {

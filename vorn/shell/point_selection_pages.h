@@ -26,6 +26,13 @@ class CAnalysisDataGrid : public CZebGrid {
 
   void OnModifyCell(ROWCOL row, ROWCOL column) override;
   void OnClickedButtonRowCol(ROWCOL row, ROWCOL column) override;
+
+ protected:
+  // The two columns share the grid's width, the row headers take none. Made again whenever
+  // the window's size changes: the page builds the grid before the sheet has laid it out.
+  void SizeColumns();
+  void OnSize(UINT nType, int cx, int cy);
+  DECLARE_MESSAGE_MAP()
 };
 
 // What both pages share: the grid and the two buttons.

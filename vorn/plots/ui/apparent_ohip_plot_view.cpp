@@ -15,15 +15,40 @@
 #include "model/prediction/sensitivity_data.h"
 #include "plots/fitted_line.h"
 #include "plots/point_selection.h"
+#include "plots/ui/plot_shell.h"
+#include "ui/msgmap.h"
+#include "ui/propsheet.h"
 #include "ui/splitter.h"
 
 namespace {
 
 constexpr char kJulianX = 'J';
+constexpr UINT ID_UPDATE_ANALYSIS_DATA = 32843;
 
 }  // namespace
 
 IMPLEMENT_DYNCREATE(CApparentOHIPPlotView, CPlotView)
+
+BEGIN_MESSAGE_MAP(CApparentOHIPPlotView, CPlotView)
+  ON_COMMAND(ID_UPDATE_ANALYSIS_DATA, OnUpdateAnalysisData)
+  ON_UPDATE_COMMAND_UI(ID_UPDATE_ANALYSIS_DATA, OnUpdateUpdateAnalysisData)
+END_MESSAGE_MAP()
+
+CApparentOHIP* CApparentOHIPPlotView::GetAnalysis() const {
+  return m_pCase ? dynamic_cast<CApparentOHIP*>(m_pCase->GetAnalysis(m_nPlotKind)) : nullptr;
+}
+
+std::unique_ptr<CPropertyPage> CApparentOHIPPlotView::MakeSelectionPage(const CCurveObj&) {
+  CApparentOHIP* analysis = GetAnalysis();
+  auto* shell = vorn::plots::GetPlotShell();
+  return analysis && shell ? shell->MakeAnalysisSelectionPage(*m_pCase, *analysis) : nullptr;
+}
+
+void CApparentOHIPPlotView::OnUpdateAnalysisData() {
+  if (GetAnalysis()) EditCurveProperties(0, kSelectionPage);
+}
+
+void CApparentOHIPPlotView::OnUpdateUpdateAnalysisData(CCmdUI* pCmdUI) { pCmdUI->Enable(GetAnalysis() != nullptr); }
 
 void CApparentOHIPPlotView::LoadPlot() {
   if (!m_pCase) return;

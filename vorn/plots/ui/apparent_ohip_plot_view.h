@@ -3,6 +3,8 @@
 // the selected points and the results box; the left pane of the analysis window.
 #include "plots/ui/plot_view.h"
 
+class CApparentOHIP;
+
 class CApparentOHIPPlotView : public CPlotView {
   DECLARE_DYNCREATE(CApparentOHIPPlotView)
 
@@ -18,6 +20,9 @@ class CApparentOHIPPlotView : public CPlotView {
   // Stores the selection in the case when the fit has enough points, then reloads this plot
   // and the window's other pane.
   void CompleteSelectPoints() override;
+  // The case's analysis of the plot's kind, or null.
+  CApparentOHIP* GetAnalysis() const;
+  std::unique_ptr<CPropertyPage> MakeSelectionPage(const CCurveObj& curve) override;
 
  protected:
   void OnDraw(CDC* pDC) override;
@@ -25,6 +30,9 @@ class CApparentOHIPPlotView : public CPlotView {
   void DrawFittedLine(CDC* pDC, const CCurveObj& curve);
   // Both panes while the analysis' sensitivity run is on, else the plot alone.
   void FollowSensitivity(bool active);
+  void OnUpdateAnalysisData();
+  void OnUpdateUpdateAnalysisData(CCmdUI* pCmdUI);
+  DECLARE_MESSAGE_MAP()
 
   double m_dError = 0.0;
   double m_dSlope = 0.0;

@@ -35,13 +35,17 @@ INT_PTR RunCurveSheet(CGraphViewEx& view, int curve, int firstPage) {
   // sheet's end, the flag it had comes back.
   CReadOnlyHold hold(newCurve ? nullptr : object);
   // The pages outlive the sheet, which lets go of them when it goes.
-  CCurveAttributePage attributes(&view, object, TRUE);
+  CCurveAttributePage attributes(&view, object, view.StoresCurveDefaults());
   CCurveTextPage text(&view, annotation, 0);
   CCurveDataPage data(object);
+  std::unique_ptr<CPropertyPage> selection = newCurve ? nullptr : view.MakeSelectionPage(*object);
   CPropertySheet sheet(object->GetName(), &view, 0);
   sheet.AddPage(&attributes);
   if (annotation) sheet.AddPage(&text);
   if (!newCurve) sheet.AddPage(&data);
+  if (selection) sheet.AddPage(selection.get());
+  // Without a text page the selection page is not the fourth; asked for, it opens all the same.
+  if (selection && firstPage == CGraphViewEx::kSelectionPage) firstPage = sheet.GetPageCount() - 1;
   sheet.SetActivePage(firstPage >= 0 && firstPage < sheet.GetPageCount() ? firstPage : 0);
   const INT_PTR result = sheet.DoModal();
   if (result == IDOK && !newCurve) {

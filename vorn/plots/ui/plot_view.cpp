@@ -234,7 +234,16 @@ void CGraphViewEx::OnLButtonDblClk(UINT nFlags, CPoint point) {
   CPrintView::OnLButtonDblClk(nFlags, point);
 }
 
-void CGraphViewEx::EditCurveProperties(int curve, int firstPage) { vorn::plots::RunCurveSheet(*this, curve, firstPage); }
+void CGraphViewEx::EditCurveProperties(int curve, int firstPage) {
+  if (m_bCurveSheetOpen) return;
+  m_bCurveSheetOpen = 1;
+  vorn::plots::RunCurveSheet(*this, curve, firstPage);
+  m_bCurveSheetOpen = 0;
+  if (m_bReloadDeferred) {
+    m_bReloadDeferred = 0;
+    ReloadAfterSheet();
+  }
+}
 
 void CGraphViewEx::OnCurve() { EditCurveProperties(0, 0); }
 void CGraphViewEx::OnText() { EditCurveProperties(0, 1); }
@@ -302,8 +311,16 @@ void CPlotView::OnProjectUpdate(const CProjectUpdate& update) {
   if (update.hint != kHintCasePlots) return;
   auto* vornCase = dynamic_cast<CVornCase*>(update.object);
   if (!m_pCase) m_pCase = vornCase;
-  if (vornCase && vornCase == m_pCase && m_bReloadNeeded) LoadPlot();
+  if (vornCase && vornCase == m_pCase && m_bReloadNeeded) LoadPlotWhenFree();
   if (CFrameWnd* frame = GetParentFrame()) frame->OnUpdateFrameTitle(TRUE);
+}
+
+void CPlotView::LoadPlotWhenFree() {
+  if (m_bCurveSheetOpen) {
+    m_bReloadDeferred = 1;
+  } else {
+    LoadPlot();
+  }
 }
 
 void CPlotView::ShowTitleLines(int count) {

@@ -9,7 +9,9 @@
 #include "model/case/project_views.h"
 #include "plots/plot_dispatch.h"
 #include "printview/print_view.h"
+#include "ui/propsheet.h"
 
+class CCurveObj;
 class CPlotData;
 class CVornCase;
 
@@ -27,8 +29,15 @@ class CGraphViewEx : public CPrintView, public IProjectView, public vorn::model:
   // The readout's three panes for a point of the window: X, Y and second-Y texts.
   void GetReadout(CPoint point, CString& x, CString& y, CString& y2);
 
-  // Opens the curve property sheet for curve i (-1: a new default curve) at a page.
+  // Opens the curve property sheet for curve i (-1: a new default curve) at a page;
+  // kSelectionPage opens it at the view's "Selection" page.
   virtual void EditCurveProperties(int curve, int firstPage);
+  static constexpr int kSelectionPage = 3;
+  // The sheet's last page, for the points of the view's fit, or null.
+  virtual std::unique_ptr<CPropertyPage> MakeSelectionPage(const CCurveObj&) { return nullptr; }
+  // The sheet's "Symbols" page also sets the style of new curves.
+  virtual BOOL StoresCurveDefaults() const { return TRUE; }
+  int IsCurveSheetOpen() const { return m_bCurveSheetOpen; }
 
   // Point selection: while on, a click on a plotted point selects or deselects it; the
   // command that turns it off completes the selection.
@@ -58,6 +67,9 @@ class CGraphViewEx : public CPrintView, public IProjectView, public vorn::model:
   void OnDraw(CDC* pDC) override;
   // After the initial layout and after a title or axis dialog.
   virtual void AfterLayout() {}
+  // The reload the case asked for while the curve sheet was open. The sheet's pages point at
+  // the graph's curves, so a reload waits until it has closed.
+  virtual void ReloadAfterSheet() {}
 
   int OnCreate(LPCREATESTRUCT lpCreateStruct);
   void OnDestroy();
@@ -78,6 +90,8 @@ class CGraphViewEx : public CPrintView, public IProjectView, public vorn::model:
   int m_bReloadNeeded = 1;
   CVornCase* m_pCase = nullptr;
   int m_bSelecting = 0;
+  int m_bCurveSheetOpen = 0;
+  int m_bReloadDeferred = 0;
 
  private:
   void WriteReadout(CPoint point);
@@ -100,11 +114,14 @@ class CPlotView : public CGraphViewEx {
 
   // Rebuilds the plot from the case.
   virtual void LoadPlot();
+  // The case's reload of the plot: now, or when the curve sheet has closed.
+  void LoadPlotWhenFree();
   // Review plots share their numbers with analysis kinds: the category tells them apart.
   virtual vorn::plots::EViewCategory GetCategory() const { return vorn::plots::EViewCategory::kReview; }
 
  protected:
   void OnInitialUpdate() override;
+  void ReloadAfterSheet() override { LoadPlot(); }
   void OnShowReport();
   void OnLog();
   void OnSaveResults();

@@ -17,7 +17,9 @@
 #include "model/plotdata/plot_data.h"
 #include "model/plotdata/pressure_recovery_curves.h"
 #include "plots/prediction_start.h"
+#include "plots/ui/plot_shell.h"
 #include "ui/msgmap.h"
+#include "ui/propsheet.h"
 
 namespace {
 
@@ -26,7 +28,6 @@ constexpr COLORREF kMarkerColour = RGB(0, 0, 0);
 constexpr UINT ID_UPDATE_ANALYSIS_DATA = 32843;
 constexpr UINT ID_SELECT_POINTS = 32018;
 constexpr UINT ID_DESELECT_POINTS = 32019;
-constexpr int kAnalysisDataPage = 3;
 constexpr int kRecoveryInfluxKind = 163;
 
 }  // namespace
@@ -245,7 +246,15 @@ void CPredictionPlotView::OnLButtonUp(UINT nFlags, CPoint point) {
 }
 
 void CPredictionPlotView::OnUpdateAnalysisData() {
-  if (IsRecoveryFitKind()) EditCurveProperties(0, kAnalysisDataPage);
+  if (IsRecoveryFitKind()) EditCurveProperties(0, kSelectionPage);
+}
+
+std::unique_ptr<CPropertyPage> CPredictionPlotView::MakeSelectionPage(const CCurveObj& curve) {
+  auto* shell = vorn::plots::GetPlotShell();
+  if (!IsRecoveryFitKind() || !m_pCase || !shell) return nullptr;
+  const std::vector<UINT> selection =
+      m_pCase->GetPredictionData().GetPointSelection(m_nPlotKind == vorn::plots::kWORRecoveryKind ? 1 : 0);
+  return shell->MakePredictionSelectionPage(*m_pCase, curve, m_nPlotKind, selection);
 }
 
 void CPredictionPlotView::OnUpdateUpdateAnalysisData(CCmdUI* pCmdUI) { pCmdUI->Enable(IsRecoveryFitKind()); }

@@ -1,5 +1,6 @@
 #include "reports/ui/vorn_report_view.h"
 
+#include "analyses/apparent_ohip.h"
 #include "analyses/reports/vorn_report.h"
 #include "general/banded_report.h"
 #include "model/case/vorn_case.h"
@@ -7,6 +8,7 @@
 #include "model/engine/engine.h"
 #include "plots/ui/plot_shell.h"
 #include "ui/mdi.h"
+#include "ui/propsheet.h"
 #include "vorn_resources.h"
 
 IMPLEMENT_DYNCREATE(CVornReportView, CBandedReportViewEx)
@@ -20,6 +22,13 @@ namespace {
 
 constexpr UINT ID_LOG = 32903;
 constexpr UINT ID_CLOSE = 57654;
+constexpr UINT ID_UPDATE_ANALYSIS_DATA = 32843;
+constexpr const char* kAnalysisSheetTitle = "Analysis Properties";
+
+CApparentOHIP* AnalysisOf(CVornReport* report) {
+  auto* analysisReport = dynamic_cast<CAnalysisReport*>(report);
+  return analysisReport ? analysisReport->GetAnalysis() : nullptr;
+}
 // The prediction report kinds are 32 and more.
 constexpr int kFirstPredictionKind = 32;
 
@@ -113,6 +122,11 @@ BOOL CVornReportView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLER
     if (nCode == CN_UPDATE_COMMAND_UI) static_cast<CCmdUI*>(pExtra)->Enable(TRUE);
     return nCode == CN_COMMAND || nCode == CN_UPDATE_COMMAND_UI;
   }
+  if (!pHandlerInfo && nID == ID_UPDATE_ANALYSIS_DATA) {
+    if (nCode == CN_COMMAND) EditAnalysisData();
+    if (nCode == CN_UPDATE_COMMAND_UI) static_cast<CCmdUI*>(pExtra)->Enable(AnalysisOf(m_pReport) != nullptr);
+    return nCode == CN_COMMAND || nCode == CN_UPDATE_COMMAND_UI;
+  }
   CVornCase* vornCase = GetCase();
   // The case's commands: the dynamic plot and report ids (22 < id < 168), data sheets and
   // review plots.
@@ -120,6 +134,19 @@ BOOL CVornReportView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLER
     if (shell->RunCaseCommand(*vornCase, nID, nCode, pExtra)) return TRUE;
   }
   return CBandedReportViewEx::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+void CVornReportView::EditAnalysisData() {
+  CApparentOHIP* analysis = AnalysisOf(m_pReport);
+  CVornCase* vornCase = GetCase();
+  auto* shell = vorn::plots::GetPlotShell();
+  if (!analysis || !vornCase || !shell) return;
+  std::unique_ptr<CPropertyPage> page = shell->MakeAnalysisSelectionPage(*vornCase, *analysis);
+  if (!page) return;
+  // The page outlives the sheet, which lets go of it when it goes.
+  CPropertySheet sheet(kAnalysisSheetTitle, this, 0);
+  sheet.AddPage(page.get());
+  sheet.DoModal();
 }
 
 void CVornReportView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) {

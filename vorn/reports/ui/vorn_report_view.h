@@ -55,6 +55,9 @@ class CVornReportView : public CBandedReportViewEx, public IProjectView, public 
   void OnDestroy();
   DECLARE_MESSAGE_MAP()
 
+  // The "Selection" page of an analysis report's analysis in a sheet of its own.
+  void EditAnalysisData();
+
  private:
   CVornReport* m_pReport = nullptr;  // the case's
   int m_nReportId = 0;
