@@ -119,13 +119,7 @@ void CAddPageModel::OnSelchangeCompletions2(const CString& zone) {
     curvesToCopy.Clear();
     return;
   }
-  zones2.Clear();
-  if (intervals) {
-    ListZones(zones2, item, CString());
-    for (int i = 0; i < zones2.Size(); ++i) {
-      if (zones2.Items()[static_cast<std::size_t>(i)].id->GetIdentifier() == zone) zones2.Select(i);
-    }
-  }
+  ListZones(zones2, item, zone);
   ListCurvesToCopy(item, 0);
 }
 
@@ -224,18 +218,7 @@ int CAddPageModel::CopyOrCreate() {
     if (!built) return focus;
     curve.reset(*built);
     GiveIdentity(*curve, name, target);
-    if (ShowCurveDataDialog(*curve) != 1) return 0;
-    for (;;) {
-      const char* invalid = nullptr;
-      if (curve->GetXType() == 'J' && !curve->ValidateXValues()) {
-        invalid = "Invalid X Date Increment(s) encountered in the new curve!";
-      } else if (curve->GetYType() == 'J' && !curve->ValidateYValues()) {
-        invalid = "Invalid Y Date Increment(s) encountered in the new curve!";
-      }
-      if (!invalid) break;
-      ShowError(invalid);
-      if (ShowCurveDataDialog(*curve) != 1) return 0;
-    }
+    if (!AcceptCurveData(*curve, true)) return 0;
   } else {
     if (copied.IsEmpty()) {
       ShowError("A Curve to Copy must be selected!");

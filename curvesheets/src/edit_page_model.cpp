@@ -13,22 +13,6 @@ namespace {
 void ShowError(const char* text) { MessageBox(text, "Error", MB_ICONERROR); }
 bool Confirm(const CString& text) { return MessageBox(text, "Confirm", MB_YESNO) == IDYES; }
 
-// Shows the data dialog until the dates follow their increments: FALSE when the user gave up.
-bool AcceptCurveData(CCurveObj& curve) {
-  if (ShowCurveDataDialog(curve) != 1) return false;
-  for (;;) {
-    const char* invalid = nullptr;
-    if (curve.GetXType() == 'J' && !curve.ValidateXValues()) {
-      invalid = "Invalid X Date Increment(s) encountered in the curve!";
-    } else if (curve.GetYType() == 'J' && !curve.ValidateYValues()) {
-      invalid = "Invalid Y Date Increment(s) encountered in the curve!";
-    }
-    if (!invalid) return true;
-    ShowError(invalid);
-    if (ShowCurveDataDialog(curve) != 1) return false;
-  }
-}
-
 }  // namespace
 
 void CEditPageModel::ListCurvesOf(const CDBKeyID& id) {
@@ -71,7 +55,7 @@ void CEditPageModel::EditCurve() {
     ShowError("The requested curve was not found!");
     return;
   }
-  if (!AcceptCurveData(*curve)) return;
+  if (!AcceptCurveData(*curve, false)) return;
   CCurveObjectArray curves;
   curves.Add(curve.get());
   int result;

@@ -1,5 +1,8 @@
 #include "curvesheets/page_model.h"
 
+#include "core/messages.h"
+#include "curvesheets/sheet_hooks.h"
+
 #include "curvesheets/sheet_list.h"
 #include "dataobjects/curve_obj.h"
 #include "engine/database_link.h"
@@ -21,5 +24,21 @@ void CSheetPageModel::ListIdentifiers(CSheetList& list, bool completionsOnly) co
     if (!id) break;
     if (i == single || (completionsOnly && id->GetDBKeyType() == 1)) continue;
     list.Add(id->GetIdentifier(), id);
+  }
+}
+
+bool CSheetPageModel::AcceptCurveData(CCurveObj& curve, bool newCurve) {
+  if (ShowCurveDataDialog(curve) != 1) return false;
+  const CString which = newCurve ? " the new curve!" : " the curve!";
+  for (;;) {
+    CString invalid;
+    if (curve.GetXType() == 'J' && !curve.ValidateXValues()) {
+      invalid = "Invalid X Date Increment(s) encountered in" + which;
+    } else if (curve.GetYType() == 'J' && !curve.ValidateYValues()) {
+      invalid = "Invalid Y Date Increment(s) encountered in" + which;
+    }
+    if (invalid.IsEmpty()) return true;
+    MessageBox(invalid, "Error", MB_ICONERROR);
+    if (ShowCurveDataDialog(curve) != 1) return false;
   }
 }

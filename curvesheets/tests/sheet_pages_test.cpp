@@ -235,6 +235,34 @@ TEST_P(SheetPagesTest, RefusedNewCurvesWriteNothing) {
   EXPECT_FALSE(link_.IsCurveAvailable("T-101", "N/A", "HUGE"));
 }
 
+TEST_P(SheetPagesTest, DatesOffTheirIncrementsAreShownAgainUntilMendedOrGivenUp) {
+  int shown = 0;
+  auto previous = SetCurveDataDialog([&](CCurveObj& curve) {
+    ++shown;
+    // The first time the user moves a monthly date to the 15th; the second time back.
+    const CURVEPOINT p = curve.GetCurvePoints()[1];
+    curve.SetCurveData(1, shown == 1 ? p.x + 14 : CDate(2020, 2, 1).JulianValue(), p.y);
+    return 1;
+  });
+  EXPECT_EQ(CreateCurve(W("T-101").c_str(), "MENDED", 3), 0);
+  EXPECT_EQ(shown, 2);
+  EXPECT_EQ(messages_.Messages().front().text, "Invalid X Date Increment(s) encountered in the new curve!");
+  EXPECT_TRUE(link_.IsCurveAvailable("T-101", "N/A", "MENDED"));
+
+  // Given up: the dialog cancelled after the message writes nothing.
+  shown = 0;
+  SetCurveDataDialog([&](CCurveObj& curve) {
+    ++shown;
+    const CURVEPOINT p = curve.GetCurvePoints()[1];
+    curve.SetCurveData(1, p.x + 14, p.y);
+    return shown == 1 ? 1 : 0;
+  });
+  EXPECT_EQ(CreateCurve(W("T-101").c_str(), "ABANDONED", 3), 0);
+  EXPECT_EQ(shown, 2);
+  EXPECT_FALSE(link_.IsCurveAvailable("T-101", "N/A", "ABANDONED"));
+  SetCurveDataDialog(previous);
+}
+
 TEST_P(SheetPagesTest, ACopyTakesTheNewNameAndTarget) {
   add_.createNew = false;
   ASSERT_TRUE(add_.completions2.SelectText(W("T-102").c_str()));

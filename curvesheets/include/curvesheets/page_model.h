@@ -33,6 +33,9 @@ class CSheetPageModel {
   // Reads one curve of one identifier, offering to reconnect once after a lost connection: the
   // link's result.
   int ReadCurve(class CDBKeyID& id, const CString& name, CCurveObj& curve);
+  // Shows the data dialog until the curve's dates follow their increments: FALSE when the
+  // user gave up. The messages name "the new curve" or "the curve".
+  static bool AcceptCurveData(CCurveObj& curve, bool newCurve);
   // The link's identifiers, "SINGLE" first; with completionsOnly, the intervals left out.
   void ListIdentifiers(class CSheetList& list, bool completionsOnly) const;
 
