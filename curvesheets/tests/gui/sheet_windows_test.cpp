@@ -18,6 +18,7 @@
 #include "general/family_ini.h"
 #include "graph/graph_object.h"
 #include "scratch_folder.h"
+#include "controls/zeb_grid.h"
 #include "ui/controls.h"
 #include "ui_test_support.h"
 
@@ -115,13 +116,20 @@ TEST_F(SheetWindowsTest, TheSheetShowsItsBarAndEachPageAndItsCloseBoxIsExit) {
   EXPECT_FALSE(driver.TimedOut());
 }
 
-TEST_F(SheetWindowsTest, TheSheetOpensOnTheViewPageWhenAsked) {
+TEST_F(SheetWindowsTest, TheSheetOpensOnTheViewPageAndOnlyTheCloseCommandCloses) {
   ModalDriver driver;
   driver.Settle(3);
   driver.Then([&](wxDialog& w) {
     EXPECT_NE(dynamic_cast<CViewPPg*>(Sheet(w).GetActivePage()), nullptr);
-    Sheet(w).ApplicationExit();
+    // SC_DEFAULT shares SC_CLOSE's bits but is no close.
+    Sheet(w).SendMessage(WM_SYSCOMMAND, 0xF160);
   });
+  driver.Settle(3);
+  driver.Then([&](wxDialog& w) {
+    EXPECT_TRUE(w.IsShown());
+    Sheet(w).SendMessage(WM_SYSCOMMAND, 0xF060);
+  });
+  driver.Settle(10);
   driver.Start();
   CDatabaseLink link;
   EXPECT_EQ(DoDatabaseDlg(2, &link), IDOK);
@@ -149,8 +157,24 @@ TEST_F(SheetWindowsTest, TheQuickPlotAndTheCurveTableShow) {
   CZEB32CurveDescTableDlg table(&link);
   ModalDriver driver;
   driver.Settle(3);
-  driver.Then([&](wxDialog& w) {
+  driver.Then([&](wxDialog&) {
     EXPECT_EQ(table.IsDlgButtonChecked(1115), 1u);
+    table.CheckDlgButton(1115, 0);
+    table.CheckDlgButton(1116, 1);
+    table.SendMessage(WM_COMMAND, MAKEWPARAM(1116, BN_CLICKED), reinterpret_cast<LPARAM>(table.GetDlgItem(1116)->m_hWnd));
+  });
+  driver.Settle(3);
+  driver.Then([&](wxDialog& w) {
+    auto* grid = dynamic_cast<CZebGrid*>(table.GetDlgItem(1109));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->GetValueRowCol(0, 2), "Database Curve Description");
+    // The database curves once each, sorted, and out of the user's reach.
+    ASSERT_GT(grid->GetRowCount(), 3u);
+    for (ROWCOL row = 2; row <= grid->GetRowCount(); ++row) {
+      EXPECT_LT(grid->GetValueRowCol(row - 1, 1).str(), grid->GetValueRowCol(row, 1).str()) << row;
+    }
+    EXPECT_TRUE(grid->IsReadOnlyCell(1, 1));
+    EXPECT_FALSE(grid->m_bRowEdit);
     SaveScreenshot(&w, "curve_table");
     table.EndDialog(IDOK);
   });

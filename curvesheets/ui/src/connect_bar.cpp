@@ -9,6 +9,7 @@
 #include "text_table.h"
 #include "ui/app.h"
 #include "ui/controls.h"
+#include "ui/icons.h"
 
 namespace {
 
@@ -57,10 +58,18 @@ void CConnectInfoDlgBar::Fill() {
   RefreshGrid();
   ListNames(kDataPoolList);
   ListNames(kAttachedList);
-  // About belongs to the family's maintenance program only.
+  // About belongs to the family's maintenance program, and to a host that names the command
+  // (string 101, the text of the about command the sheet offers where a window has a system
+  // menu; here the button carries it).
   if (CWnd* about = GetDlgItem(kAboutButton)) {
+    CString aboutText;
+    aboutText.LoadString(101);
     const CString program = ProgramName().c_str();
-    if (AfxGetApp() && program.CompareNoCase("Skelm") != 0) about->ShowWindow(SW_HIDE);
+    if (!aboutText.IsEmpty()) {
+      about->SetWindowText(aboutText);
+    } else if (AfxGetApp() && program.CompareNoCase("Skelm") != 0) {
+      about->ShowWindow(SW_HIDE);
+    }
   }
 }
 
@@ -113,8 +122,11 @@ void CConnectInfoDlgBar::OnAbout() {
     app->m_pMainWnd->PostMessage(WM_COMMAND, ID_APP_ABOUT);
     return;
   }
+  // Icon 2 is the host's.
+  HICON icon = LoadIcon(AfxFindResourceHandle(2, RT_GROUP_ICON), MAKEINTRESOURCE(2));
   CZebAboutDlg::ZebAboutDlg("Skelmir Application", "2.0",
-                            "Data Pool support\t(555) 010-0144\nDatabase administration\t(555) 010-0187", nullptr);
+                            "Data Pool support\t(555) 010-0144\nDatabase administration\t(555) 010-0187", icon);
+  if (icon) DestroyIcon(icon);
 }
 
 // The sheets come without a help book of their own.
