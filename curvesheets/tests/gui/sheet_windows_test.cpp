@@ -116,6 +116,75 @@ TEST_F(SheetWindowsTest, TheSheetShowsItsBarAndEachPageAndItsCloseBoxIsExit) {
   EXPECT_FALSE(driver.TimedOut());
 }
 
+// Presses a button of a page as a click would.
+void Press(CWnd& page, int id) {
+  page.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(page.GetDlgItem(id)->m_hWnd));
+}
+
+void Choose(CWnd& page, int id, int index) {
+  static_cast<CListBox*>(page.GetDlgItem(id))->SetCurSel(index);
+  page.SendMessage(WM_COMMAND, MAKEWPARAM(id, LBN_SELCHANGE), reinterpret_cast<LPARAM>(page.GetDlgItem(id)->m_hWnd));
+}
+
+TEST_F(SheetWindowsTest, ACurveTypedOnTheAddPageIsWrittenAndDeletedOnTheEditPage) {
+  int points = 0;
+  auto previous = SetCurveDataDialog([&](CCurveObj& curve) {
+    points = curve.GetNumPoints();
+    return 1;
+  });
+  ModalDriver driver;
+  driver.Settle(3);
+  driver.Then([&](wxDialog& w) {
+    CWnd& add = *Sheet(w).GetActivePage();
+    Choose(add, 1043, 1);
+    CString target;
+    add.GetDlgItemText(1042, target);
+    EXPECT_FALSE(target.IsEmpty()) << "the chosen completion is the target";
+    add.SetDlgItemText(1045, "typed_curve");
+    add.SetDlgItemText(1062, "6");
+    add.SetDlgItemText(1061, "03/01/2021");
+    add.SetDlgItemText(1164, "7.5");
+    Press(add, 1052);
+  });
+  driver.Settle(3);
+  driver.Then([&](wxDialog& w) {
+    EXPECT_EQ(messages_.LastText(), "A new curve was successfully added to the Data Pool.");
+    Sheet(w).SetActivePage(1);
+  });
+  driver.Settle(3);
+  driver.Then([&](wxDialog& w) {
+    CWnd& edit = *Sheet(w).GetActivePage();
+    Press(edit, 1081);
+    CListBox* curves = static_cast<CListBox*>(edit.GetDlgItem(1082));
+    int at = -1;
+    for (int i = 0; i < curves->GetCount(); ++i) {
+      CString text;
+      curves->GetText(i, text);
+      if (text == "TYPED_CURVE") at = i;
+    }
+    ASSERT_GE(at, 0) << "listed in curve mode, in capitals";
+    Choose(edit, 1082, at);
+    Choose(edit, 1083, 0);
+    EXPECT_TRUE(edit.GetDlgItem(1085)->IsWindowEnabled());
+    messages_.PushAnswer(IDYES);
+    Press(edit, 1085);
+  });
+  driver.Settle(3);
+  driver.Then([&](wxDialog& w) {
+    EXPECT_EQ(messages_.LastText(), "The requested curve was DELETED from the Data Pool!");
+    Sheet(w).ApplicationExit();
+  });
+  driver.Start();
+  CDatabaseLink link;
+  EXPECT_EQ(DoDatabaseDlg(0, &link), IDOK);
+  EXPECT_FALSE(driver.TimedOut());
+  EXPECT_EQ(points, 6);
+  CDBKeyIDArray holders;
+  link.GetDBKeyIDsForGivenCurve(holders, "TYPED_CURVE", 2, 0);
+  EXPECT_EQ(holders.GetSize(), 0);
+  SetCurveDataDialog(previous);
+}
+
 TEST_F(SheetWindowsTest, TheSheetOpensOnTheViewPageAndOnlyTheCloseCommandCloses) {
   ModalDriver driver;
   driver.Settle(3);
