@@ -263,6 +263,17 @@ TEST_P(SheetPagesTest, DatesOffTheirIncrementsAreShownAgainUntilMendedOrGivenUp)
   SetCurveDataDialog(previous);
 }
 
+TEST_P(SheetPagesTest, ATargetThatNamesNoIdentifierGetsANewCompletionKey) {
+  ASSERT_EQ(CreateCurve("Tarn 199 Wildcat", "PLAN", 2), 0) << messages_.LastText().str();
+  CDBKeyIDArray holders;
+  link_.GetDBKeyIDsForGivenCurve(holders, "PLAN", 2, 0);
+  ASSERT_EQ(holders.GetSize(), 1);
+  EXPECT_EQ(holders[0]->GetIdentifier(), "Tarn 199 Wildcat");
+  EXPECT_EQ(holders[0]->GetZoneCode(), "N/A");
+  EXPECT_EQ(holders[0]->GetCompletionKey().Left(3), "XXX");
+  EXPECT_EQ(holders[0]->GetCompletionKey().GetLength(), 22);
+}
+
 TEST_P(SheetPagesTest, ACopyTakesTheNewNameAndTarget) {
   add_.createNew = false;
   ASSERT_TRUE(add_.completions2.SelectText(W("T-102").c_str()));
