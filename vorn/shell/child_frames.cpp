@@ -15,7 +15,8 @@ using namespace vorn::shell;
 
 IMPLEMENT_DYNCREATE(CChildFrame, CMDIChildWnd)
 IMPLEMENT_DYNCREATE(CTreeFrame, CChildFrame)
-IMPLEMENT_DYNCREATE(CAnalysisFrame, CZebSplitFrm)
+IMPLEMENT_DYNAMIC(CAnalysisSplitFrame, CZebSplitFrm)
+IMPLEMENT_DYNCREATE(CAnalysisFrame, CAnalysisSplitFrame)
 
 BEGIN_MESSAGE_MAP(CTreeFrame, CChildFrame)
   ON_WM_SYSCOMMAND()
@@ -71,7 +72,7 @@ void CTreeFrame::OnSysCommand(UINT nID, LPARAM lParam) {
   CChildFrame::OnSysCommand(nID, lParam);
 }
 
-BOOL CAnalysisFrame::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) {
+BOOL CAnalysisSplitFrame::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) {
   if (!CZebSplitFrm::OnCreateClient(lpcs, pContext)) return FALSE;
   const CRuntimeClass* sensitivityView = CRuntimeClass::FromName("CSensitivityPlotView");
   if (!pContext || !pContext->m_pNewViewClass || !sensitivityView) return FALSE;
@@ -82,12 +83,12 @@ BOOL CAnalysisFrame::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContex
     return FALSE;
   }
   SplitViews();
-  m_wndSplitter.SetActivePane(0, 1);
+  m_wndSplitter.SetActivePane(0, m_nActiveColumn);
   return TRUE;
 }
 
-void CAnalysisFrame::OnUpdateFrameTitle(BOOL) {
+void CAnalysisSplitFrame::OnUpdateFrameTitle(BOOL) {
   if (!GetActiveDocument()) return;
-  const auto* left = dynamic_cast<const CView*>(m_wndSplitter.GetPane(0, 0));
+  const auto* left = m_wndSplitter.GetSafeHwnd() ? dynamic_cast<const CView*>(m_wndSplitter.GetPane(0, 0)) : nullptr;
   SetWindowText(CaseWindowTitle(CStringEx::LoadStringS(m_nTitleId), "Plot", CaseNameOf(left)));
 }

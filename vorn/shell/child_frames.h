@@ -2,7 +2,7 @@
 // The program's MDI child frames: CChildFrame frames one view and builds its title from a title
 // string; CTreeFrame frames the outline and closes the project when it is closed;
 // CAnalysisFrame is the split window of an apparent-OHIP analysis (plot left, sensitivity
-// plot right).
+// plot right); the p/z and results windows share its base (analysis_split_frames.h).
 #include "appframe/zeb_frames.h"
 #include "ui/mdi.h"
 
@@ -46,18 +46,32 @@ class CTreeFrame : public CChildFrame {
   DECLARE_MESSAGE_MAP()
 };
 
-class CAnalysisFrame : public CZebSplitFrm, public ITitledFrame {
-  DECLARE_DYNCREATE(CAnalysisFrame)
+// What the analysis windows share: the title id, the title from it and the left pane's case,
+// and the two panes (the template's view left at half the width, the sensitivity plot right)
+// laid out side by side, the pane given active.
+class CAnalysisSplitFrame : public CZebSplitFrm, public ITitledFrame {
+  DECLARE_DYNAMIC(CAnalysisSplitFrame)
 
  public:
-  CAnalysisFrame() = default;
   void SetTitleId(UINT titleId) override { m_nTitleId = titleId; }
   UINT GetTitleId() const override { return m_nTitleId; }
   void RebuildTitle() override { OnUpdateFrameTitle(TRUE); }
-  // The template's view left (half the width), the sensitivity plot right.
   BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
   void OnUpdateFrameTitle(BOOL bAddToTitle) override;
 
  protected:
+  explicit CAnalysisSplitFrame(int activeColumn = 0) : m_nActiveColumn(activeColumn) {}
+
   UINT m_nTitleId = 0;
+
+ private:
+  int m_nActiveColumn;
+};
+
+class CAnalysisFrame : public CAnalysisSplitFrame {
+  DECLARE_DYNCREATE(CAnalysisFrame)
+
+ public:
+  // The sensitivity plot starts as the active pane.
+  CAnalysisFrame() : CAnalysisSplitFrame(1) {}
 };

@@ -28,6 +28,9 @@ using vorn::plots::EPlotWindow;
 namespace {
 
 constexpr UINT kPressureHistoryNeeded = 2454;
+// The plot ids of the p/z window and the p/z water-out window.
+constexpr int kPoverZPlot = 32;
+constexpr int kPoverZWaterOutPlot = 38;
 
 CMainFrame* MainFrame() {
   CVornApp* app = GetVornApp();
@@ -156,6 +159,8 @@ const bool registered = [] {
   RegisterPlot(EWindowKind::kBoRsPlot, vorn::plots::kBoRsPlot);
   RegisterPlot(EWindowKind::kBgZPlot, vorn::plots::kBgZPlot);
   RegisterPlot(EWindowKind::kBwPlot, vorn::plots::kBwPlot);
+  RegisterPlot(EWindowKind::kPoverZPlot, kPoverZPlot);
+  RegisterPlot(EWindowKind::kPoverZWaterOutPlot, kPoverZWaterOutPlot);
   return true;
 }();
 

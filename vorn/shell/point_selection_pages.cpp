@@ -182,10 +182,14 @@ BOOL CPredictionDataPage::OnApply() {
 namespace vorn::shell {
 
 int EditAnalysisPointSelection(CVornCase& vornCase, CApparentOHIP& analysis) {
-  RegisterHistoryGridClasses();
-  CAnalysisDataPage page(&vornCase, &analysis);
   CString title;
   title.Format("%s - %s", kSelectionCaption, vornCase.GetName());
+  return EditAnalysisPointSelection(vornCase, analysis, title);
+}
+
+int EditAnalysisPointSelection(CVornCase& vornCase, CApparentOHIP& analysis, const CString& title) {
+  RegisterHistoryGridClasses();
+  CAnalysisDataPage page(&vornCase, &analysis);
   CPropertySheet sheet(title, AfxGetMainWnd());
   sheet.AddPage(&page);
   return sheet.DoModal() == IDOK ? IDOK : IDCANCEL;

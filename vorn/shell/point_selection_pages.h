@@ -87,5 +87,7 @@ namespace vorn::shell {
 
 // The analysis' choice of points in a sheet of its own; IDOK or IDCANCEL.
 int EditAnalysisPointSelection(CVornCase& vornCase, CApparentOHIP& analysis);
+// The same under a title of the caller's.
+int EditAnalysisPointSelection(CVornCase& vornCase, CApparentOHIP& analysis, const CString& title);
 
 }  // namespace vorn::shell
