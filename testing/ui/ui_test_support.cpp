@@ -75,13 +75,14 @@ void ModalDriver::Tick() {
 }
 
 wxDialog* ModalDialog() {
+  // The desktop's file chooser is no top-level window of the toolkit's; while it is open it is
+  // the topmost, over the dialog that opened it.
+  if (wxDialog* chooser = AfxGetOpenFileDialog()) return chooser;
   wxDialog* found = nullptr;
   for (wxWindow* window : wxTopLevelWindows) {
     auto* dialog = dynamic_cast<wxDialog*>(window);
     if (dialog && dialog->IsModal() && dialog->IsShown()) found = dialog;
   }
-  // The desktop's file chooser is no top-level window of the toolkit's.
-  if (!found) found = AfxGetOpenFileDialog();
   return found;
 }
 

@@ -3,8 +3,15 @@
 #include "controls/stringex.h"
 #include "core/messages.h"
 #include "model/case/vorn_case.h"
+#include "model/case/vorn_doc.h"
 
 namespace vorn::shell {
+
+vorn::model::CTimeAxis ProjectTimeAxis() {
+  const CVornDoc* project = GetProjectDoc();
+  if (!project) return {false, 0.0};
+  return {project->GetTimeType() == CVornDoc::kDates, project->GetStartDate()->JulianValue()};
+}
 
 void ShowValue(CDoubleEdit& edit, double value, int decimals) {
   edit.SetDecimalPlaces(decimals);

@@ -4,6 +4,7 @@
 // sheets' titles.
 #include "controls/typed_edit.h"
 #include "controls/typed_static.h"
+#include "model/dataentry/multicolumn_data.h"
 #include "model/dataentry/page_commit.h"
 #include "ui/propsheet.h"
 
@@ -19,6 +20,8 @@ double ReadValue(CDoubleEdit& edit);
 // Shows the refusal's message (when it has one) and moves the focus; FALSE for the caller to
 // return.
 BOOL ShowRefusal(CPropertyPage& page, const vorn::model::CPageCommit& result);
+// How the open project shows times (elapsed days without a project).
+vorn::model::CTimeAxis ProjectTimeAxis();
 // "<sheet> - <case>".
 CString DataSheetTitle(unsigned sheetNameId, const CVornCase& vornCase);
 

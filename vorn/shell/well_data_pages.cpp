@@ -24,12 +24,6 @@ constexpr int kRateEdit = 1344, kRespEdit = 1345, kFbhpEdit = 1341, kPIEdit = 13
 constexpr int kRateLabel = 1348, kRateUnit = 1346, kPIUnit = 1347;
 constexpr int kDecimals = 3;
 
-CTimeAxis ProjectTimeAxis() {
-  const CVornDoc* project = GetProjectDoc();
-  if (!project) return {false, 0.0};
-  return {project->GetTimeType() == CVornDoc::kDates, project->GetStartDate()->JulianValue()};
-}
-
 }  // namespace
 
 BOOL CWellDataPage::OnApply() {
@@ -149,8 +143,8 @@ BOOL CWellGridPage::OnInitDialog() {
   m_grid.SubclassDlgItem(kGridId, this);
   CWellData& data = m_pData->workingCopy;
   switch (m_table) {
-    case EWellTable::kWellCount: m_grid.Attach(WellCountTable(data, ProjectTimeAxis(), this)); break;
-    case EWellTable::kFBHP: m_grid.Attach(FBHPTable(data, ProjectTimeAxis(), this)); break;
+    case EWellTable::kWellCount: m_grid.Attach(WellCountTable(data, vorn::shell::ProjectTimeAxis(), this)); break;
+    case EWellTable::kFBHP: m_grid.Attach(FBHPTable(data, vorn::shell::ProjectTimeAxis(), this)); break;
     case EWellTable::kRelPerm: m_grid.Attach(RelPermTable(data, this)); break;
     case EWellTable::kViscosity: m_grid.Attach(ViscosityTable(data, this)); break;
   }

@@ -43,3 +43,5 @@ WellSelectionCriteriaDialog SetWellSelectionCriteriaDialog(WellSelectionCriteria
 IdentifierSelectionDialog GetIdentifierSelectionDialog() { return Current<IdentifierSelectionDialog>(); }
 ConnectionInfoDialog GetConnectionInfoDialog() { return Current<ConnectionInfoDialog>(); }
 WellSelectionCriteriaDialog GetWellSelectionCriteriaDialog() { return Current<WellSelectionCriteriaDialog>(); }
+GroupFileDialog SetGroupFileDialog(GroupFileDialog dialog) { return Replace(std::move(dialog)); }
+GroupFileDialog GetGroupFileDialog() { return Current<GroupFileDialog>(); }

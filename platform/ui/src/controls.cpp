@@ -10,6 +10,7 @@ IMPLEMENT_DYNAMIC(CComboBox, CWnd)
 IMPLEMENT_DYNAMIC(CScrollBar, CWnd)
 IMPLEMENT_DYNAMIC(CProgressCtrl, CWnd)
 IMPLEMENT_DYNAMIC(CSliderCtrl, CWnd)
+IMPLEMENT_DYNAMIC(CSpinButtonCtrl, CWnd)
 
 namespace {
 
@@ -292,6 +293,23 @@ int CSliderCtrl::GetRangeMin() const { return Int(Send(this, TBM_GETRANGEMIN)); 
 int CSliderCtrl::GetRangeMax() const { return Int(Send(this, TBM_GETRANGEMAX)); }
 int CSliderCtrl::GetPos() const { return Int(Send(this, TBM_GETPOS)); }
 void CSliderCtrl::SetPos(int nPos) { Send(this, TBM_SETPOS, TRUE, static_cast<LPARAM>(nPos)); }
+
+// ---- CSpinButtonCtrl
+
+void CSpinButtonCtrl::SetRange32(int nLower, int nUpper) {
+  Send(this, UDM_SETRANGE32, static_cast<WPARAM>(nLower), static_cast<LPARAM>(nUpper));
+}
+void CSpinButtonCtrl::GetRange32(int& nLower, int& nUpper) const { Send(this, UDM_GETRANGE32, Param(&nLower), Param(&nUpper)); }
+int CSpinButtonCtrl::SetPos32(int nPos) { return Int(Send(this, UDM_SETPOS32, 0, static_cast<LPARAM>(nPos))); }
+int CSpinButtonCtrl::GetPos32() const { return Int(Send(this, UDM_GETPOS32)); }
+CWnd* CSpinButtonCtrl::SetBuddy(CWnd* pWndBuddy) {
+  const auto before = reinterpret_cast<HWND>(Send(this, UDM_SETBUDDY, Param(pWndBuddy ? pWndBuddy->GetSafeHwnd() : nullptr)));
+  return before ? CWnd::FromHandle(before) : nullptr;
+}
+CWnd* CSpinButtonCtrl::GetBuddy() const {
+  const auto buddy = reinterpret_cast<HWND>(Send(this, UDM_GETBUDDY));
+  return buddy ? CWnd::FromHandle(buddy) : nullptr;
+}
 
 // ---- CProgressCtrl
 

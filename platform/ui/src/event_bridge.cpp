@@ -10,6 +10,7 @@
 #include <wx/menu.h>
 #include <wx/radiobut.h>
 #include <wx/scrolbar.h>
+#include <wx/spinbutt.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 #include <wx/toplevel.h>
@@ -20,6 +21,7 @@
 #include "message_context.h"
 #include "notify.h"
 #include "paint_support.h"
+#include "standard_proc.h"
 #include "ui/app.h"
 #include "ui/dialog.h"
 #include "widgets.h"
@@ -372,6 +374,8 @@ void BindEvents(wxWindow* w) {
     w->Bind(type, [w](wxScrollWinEvent& e) { OnScrollWinEvent(w, e); });
   }
   w->Bind(wxEVT_MENU, [w](wxCommandEvent& e) { OnMenuEvent(w, e); });
+  // Bound after the scroll events, so an up-down control's arrows are its own first.
+  if (auto* spin = dynamic_cast<wxSpinButton*>(w)) BindSpinButton(spin);
   w->Bind(wxEVT_UPDATE_UI, [w](wxUpdateUIEvent& e) { OnUpdateUIEvent(w, e); });
 }
 

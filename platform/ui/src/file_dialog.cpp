@@ -1,7 +1,10 @@
 #include "ui/file_dialog.h"
 
 #include <wx/filedlg.h>
+#include <wx/filedlgcustomize.h>
 #include <wx/filename.h>
+
+#include <memory>
 
 #include "text_convert.h"
 #include "window_record.h"
@@ -28,6 +31,45 @@ wxString Wildcard(const CString& filter) {
 
 }  // namespace
 
+// The text field under the chooser: filled from the dialog, read back on OK, and the dialog told
+// of each selection.
+class CFileDialog::TextFieldHook : public wxFileDialogCustomizeHook {
+ public:
+  TextFieldHook(CFileDialog& owner, wxFileDialog& chooser) : owner_(owner), chooser_(chooser) {}
+  void AddCustomControls(wxFileDialogCustomize& customizer) override {
+    field_ = customizer.AddTextCtrl(vorn::ui::ToWx(owner_.m_fieldLabel));
+    field_->SetValue(vorn::ui::ToWx(owner_.m_fieldText));
+    if (owner_.m_bFieldReadOnly) field_->Disable();
+  }
+  void UpdateCustomControls() override {
+    owner_.OnFileSelected(vorn::ui::FromWx(chooser_.GetCurrentlySelectedFilename()));
+  }
+  void TransferDataFromCustomControls() override {
+    if (field_) owner_.m_fieldText = vorn::ui::FromWx(field_->GetValue());
+  }
+  void Show(const CString& text) {
+    if (field_) field_->SetValue(vorn::ui::ToWx(text));
+  }
+
+ private:
+  CFileDialog& owner_;
+  wxFileDialog& chooser_;
+  wxFileDialogTextCtrl* field_ = nullptr;
+};
+
+void CFileDialog::AddTextField(const CString& label, const CString& text, BOOL readOnly) {
+  m_fieldLabel = label.IsEmpty() ? CString(" ") : label;
+  m_fieldText = text;
+  m_bFieldReadOnly = readOnly;
+}
+
+void CFileDialog::SetTextField(const CString& text) {
+  m_fieldText = text;
+  if (m_pFieldHook) m_pFieldHook->Show(text);
+}
+
+void CFileDialog::OnFileSelected(const CString&) {}
+
 CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszFileName, DWORD dwFlags,
                          LPCTSTR lpszFilter, CWnd* pParentWnd)
     : m_bOpenFileDialog(bOpenFileDialog),
@@ -46,14 +88,22 @@ INT_PTR CFileDialog::DoModal() {
   if (m_ofn.Flags & OFN_OVERWRITEPROMPT) style |= wxFD_OVERWRITE_PROMPT;
   if (m_ofn.Flags & OFN_FILEMUSTEXIST) style |= wxFD_FILE_MUST_EXIST;
   const bool pattern = m_fileName.FindOneOf("*?") >= 0;
+  // The hook outlives the chooser it is given to.
+  std::unique_ptr<TextFieldHook> hook;
   wxFileDialog dialog(vorn::ui::OwnerWindowOf(m_pParentWnd), vorn::ui::ToWx(m_ofn.lpstrTitle ? m_ofn.lpstrTitle : ""),
                       vorn::ui::ToWx(m_ofn.lpstrInitialDir ? m_ofn.lpstrInitialDir : ""),
                       pattern ? wxString() : vorn::ui::ToWx(m_fileName),
                       m_filter.IsEmpty() ? wxString(wxFileSelectorDefaultWildcardStr) : Wildcard(m_filter), style);
+  if (!m_fieldLabel.IsEmpty()) {
+    hook = std::make_unique<TextFieldHook>(*this, dialog);
+    dialog.SetCustomizeHook(*hook);
+  }
+  m_pFieldHook = hook.get();
   wxDialog* outer = g_openFileDialog;
   g_openFileDialog = &dialog;
   const int answer = dialog.ShowModal();
   g_openFileDialog = outer;
+  m_pFieldHook = nullptr;
   if (answer != wxID_OK) return IDCANCEL;
   wxFileName chosen(dialog.GetPath());
   if (!m_defaultExtension.IsEmpty() && !chosen.HasExt()) chosen.SetExt(vorn::ui::ToWx(m_defaultExtension));

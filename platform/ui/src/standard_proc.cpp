@@ -53,6 +53,7 @@ bool KindProc(WindowRecord* record, UINT message, WPARAM wParam, LPARAM lParam, 
   if (record->kind == Kind::ScrollBar) return ScrollBarProc(record, message, wParam, lParam, result);
   if (record->kind == Kind::Progress) return ProgressProc(record, message, wParam, lParam, result);
   if (record->kind == Kind::Slider) return SliderProc(record, message, wParam, lParam, result);
+  if (record->kind == Kind::SpinButton) return SpinProc(record, message, wParam, lParam, result);
   if (record->kind == Kind::Static) return StaticPictureProc(record, message, wParam, lParam, result);
   return false;
 }

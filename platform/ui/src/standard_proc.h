@@ -5,6 +5,8 @@
 
 #include "window_record.h"
 
+class wxSpinButton;
+
 namespace vorn::ui {
 
 LRESULT StandardProc(WindowRecord* record, UINT message, WPARAM wParam, LPARAM lParam);
@@ -17,6 +19,9 @@ bool ComboProc(WindowRecord* record, UINT message, WPARAM wParam, LPARAM lParam,
 bool ScrollBarProc(WindowRecord* record, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 bool ProgressProc(WindowRecord* record, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 bool SliderProc(WindowRecord* record, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+// Its arrows go through the parent's UDN_DELTAPOS before the position moves.
+void BindSpinButton(wxSpinButton* spin);
+bool SpinProc(WindowRecord* record, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 bool StaticPictureProc(WindowRecord* record, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
 // Copies text into a caller's buffer of `size` bytes (cut to fit, zero-terminated); returns

@@ -15,6 +15,7 @@
 #include <wx/radiobut.h>
 #include <wx/scrolbar.h>
 #include <wx/slider.h>
+#include <wx/spinbutt.h>
 #include <wx/statbmp.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -59,6 +60,7 @@ Kind DetectKind(wxWindow* w) {
   if (dynamic_cast<wxToolBar*>(w)) return Kind::ToolBar;
   if (dynamic_cast<wxGauge*>(w)) return Kind::Progress;
   if (dynamic_cast<wxSlider*>(w)) return Kind::Slider;
+  if (dynamic_cast<wxSpinButton*>(w)) return Kind::SpinButton;
   return Kind::Generic;
 }
 

@@ -37,6 +37,7 @@ enum class Kind {
   ToolBar,
   Progress,
   Slider,
+  SpinButton,
   Custom,
 };
 
@@ -74,6 +75,7 @@ struct WindowRecord {
   int scrollMin = 0;   // SBM_SETRANGE's minimum
   int progressMin = 0;   // a progress bar's low bound and step
   int progressStep = 10;
+  HWND buddy = nullptr;  // an up-down control's buddy (UDM_SETBUDDY)
   void* picture = nullptr;  // a static's icon or bitmap handle (STM_SETICON, STM_SETIMAGE)
   bool destroyNotified = false;
   // A window the toolkit draws (a tree): its object's paint handler never takes it over.

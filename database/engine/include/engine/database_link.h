@@ -102,6 +102,14 @@ class CDatabaseLink {
   void GetZEBInfoTableInformation(CStringArray& ids, CStringArray& values) const;
   const CString& GetGroupFileName() const { return m_strGroupFileName; }
   const CString& GetGroupFileDescription() const { return m_strGroupFileDescription; }
+  void SetGroupFileNameDesc(const CString& name, const CString& description);
+  void GetGroupFileNameDesc(CString& name, CString& description) const;
+  // Group files, chosen in the group-file dialog. Saving writes the identifiers (refused, with a
+  // message, when one cannot be stored); reading replaces the array's content by the file's
+  // identifiers that the link's list holds: 1 when a file was read, 0 after Cancel or for a file
+  // that is not a group file.
+  void SaveGroupFile(CDBKeyIDArray& ids);
+  int ReadGroupFile(CDBKeyIDArray& ids);
 
   // Configuration.
   CInstallationConfig& GetConfig() { return m_Config; }

@@ -58,12 +58,25 @@ class IWellSelectionCriteria {
 using WellSelectionCriteriaDialog =
     std::function<std::unique_ptr<IWellSelectionCriteria>(CDatabaseLink& link, const CStringArray& criteria, CWnd* parent)>;
 
+// What the group-file dialog is asked and answers: the open or save form, the folder it opens
+// in, the path chosen and the description (given for saving; typed, or the chosen file's).
+struct CGroupFileRequest {
+  BOOL open = TRUE;
+  CString folder;
+  CString path;
+  CString description;
+};
+// Runs the dialog modally: IDOK when a file was chosen.
+using GroupFileDialog = std::function<int(CGroupFileRequest& request)>;
+
 // Each installs its entry point and returns the one it replaces; an empty function removes it.
 IdentifierSelectionDialog SetIdentifierSelectionDialog(IdentifierSelectionDialog dialog);
 ConnectionInfoDialog SetConnectionInfoDialog(ConnectionInfoDialog dialog);
 WellSelectionCriteriaDialog SetWellSelectionCriteriaDialog(WellSelectionCriteriaDialog dialog);
+GroupFileDialog SetGroupFileDialog(GroupFileDialog dialog);
 
 // The installed entry points (empty when none).
 IdentifierSelectionDialog GetIdentifierSelectionDialog();
 ConnectionInfoDialog GetConnectionInfoDialog();
 WellSelectionCriteriaDialog GetWellSelectionCriteriaDialog();
+GroupFileDialog GetGroupFileDialog();

@@ -10,25 +10,14 @@
 #include "link/id_password_dlg.h"
 #include "ui/controls.h"
 #include "ui/dialog.h"
+#include "dialog_driving.h"
 #include "ui_test_support.h"
 
 namespace {
 
 using vorn::ui::test::ModalDriver;
 
-CDialog& Dialog(wxDialog& window) { return *dynamic_cast<CDialog*>(CWnd::FromWxWindow(&window)); }
-
-CString Text(CDialog& d, int id) {
-  CString text;
-  d.GetDlgItemText(id, text);
-  return text;
-}
-
 wxTextCtrl& Edit(wxDialog& w, int id) { return *dynamic_cast<wxTextCtrl*>(Dialog(w).GetDlgItem(id)->GetWxWindow()); }
-
-void Press(CDialog& d, int id) {
-  d.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(d.GetDlgItem(id)->m_hWnd));
-}
 
 TEST(IDandPasswordDialog, ShowsTheSourceAndUserAndReturnsThePassword) {
   CIDandPasswordDlg dialog("DRIVER={PostgreSQL Unicode};Server=db;UID=bob;PWD=****;");

@@ -208,6 +208,29 @@ class CSliderCtrl : public CWnd {
   void SetPos(int nPos);
 };
 
+// An up-down control (a template's wxSpinButton): a range of whole numbers, a position, and
+// the buddy edit that shows it. Its arrows reach the parent as UDN_DELTAPOS first.
+struct NMUPDOWN {
+  NMHDR hdr;
+  int iPos;
+  int iDelta;
+};
+
+class CSpinButtonCtrl : public CWnd {
+  DECLARE_DYNAMIC(CSpinButtonCtrl)
+
+ public:
+  CSpinButtonCtrl() = default;
+  void SetRange32(int nLower, int nUpper);
+  void GetRange32(int& nLower, int& nUpper) const;
+  // The position before.
+  int SetPos32(int nPos);
+  int GetPos32() const;
+  // The buddy before (null for none).
+  CWnd* SetBuddy(CWnd* pWndBuddy);
+  CWnd* GetBuddy() const;
+};
+
 constexpr int LVCFMT_LEFT = 0x0000;
 constexpr int LVCFMT_RIGHT = 0x0001;
 constexpr int LVCFMT_CENTER = 0x0002;

@@ -40,6 +40,17 @@ class CFileDialog {
   // The caller may set the title (lpstrTitle) and the starting folder (lpstrInitialDir).
   OPENFILENAME m_ofn{};
 
+  // A labelled text field shown with the chooser, set up before DoModal; after IDOK it holds
+  // what the field held. A read-only field shows what the dialog puts in it.
+  void AddTextField(const CString& label, const CString& text, BOOL readOnly);
+  CString GetTextField() const { return m_fieldText; }
+  // While the chooser is open (from OnFileSelected): shows the text in the field.
+  void SetTextField(const CString& text);
+
+ protected:
+  // Told when the user selects another file in the chooser (empty: no file).
+  virtual void OnFileSelected(const CString& path);
+
  private:
   BOOL m_bOpenFileDialog;
   CString m_defaultExtension;
@@ -47,6 +58,11 @@ class CFileDialog {
   CString m_filter;
   CWnd* m_pParentWnd;
   CString m_path;
+  CString m_fieldLabel;
+  CString m_fieldText;
+  BOOL m_bFieldReadOnly = FALSE;
+  class TextFieldHook;
+  TextFieldHook* m_pFieldHook = nullptr;
 };
 
 // The desktop's file chooser while a CFileDialog shows it (nullptr otherwise), for code that

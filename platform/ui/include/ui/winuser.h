@@ -391,6 +391,17 @@ constexpr UINT TBM_SETPOS = WM_USER + 5;     // wParam: redraw; lParam: the posi
 constexpr UINT TBM_SETRANGE = WM_USER + 6;   // wParam: redraw; lParam: MAKELPARAM(min, max)
 constexpr DWORD PBS_VERTICAL = 0x04;
 
+// Up-down controls (a template's wxSpinButton; wxSP_WRAP wraps at the ends). An arrow reaches
+// the parent first as WM_NOTIFY UDN_DELTAPOS with NMUPDOWN: the parent may change iDelta, and
+// a nonzero answer keeps the position. The buddy, when set, shows the position as a number.
+constexpr UINT UDM_SETBUDDY = WM_USER + 105;   // wParam: the buddy's handle; answers the one before
+constexpr UINT UDM_GETBUDDY = WM_USER + 106;
+constexpr UINT UDM_SETRANGE32 = WM_USER + 111;  // wParam: low, lParam: high
+constexpr UINT UDM_GETRANGE32 = WM_USER + 112;  // wParam: int* low, lParam: int* high
+constexpr UINT UDM_SETPOS32 = WM_USER + 113;    // lParam: the position, kept in the range
+constexpr UINT UDM_GETPOS32 = WM_USER + 114;
+constexpr UINT UDN_DELTAPOS = static_cast<UINT>(-722);
+
 // Pictures of static controls: an icon (SS_ICON) or a bitmap (SS_BITMAP). The answer is the
 // picture before.
 constexpr UINT STM_SETICON = 0x0170;
