@@ -1,5 +1,7 @@
 #include "engine/database_link.h"
 
+#include "engine/exception_handler.h"
+
 #include "engine/config_records.h"
 #include "engine/datapool.h"
 #include "engine/db_library.h"
@@ -97,7 +99,15 @@ CDBKeyIDArray* CDatabaseLink::GetDBKeyIDArray() {
 
 int CDatabaseLink::RefreshDBKeyIDList() {
   m_DBKeyIDs.Clean();
-  return GetDBKeyIDsFull(&m_DBKeyIDs);
+  // A lost connection must not escape to the caller: the list stays empty and says so.
+  try {
+    return GetDBKeyIDsFull(&m_DBKeyIDs);
+  } catch (CException* e) {
+    ReportException(e, "CDBLINK", __LINE__);
+    e->Delete();
+    m_DBKeyIDs.Clean();
+    return -10;
+  }
 }
 
 int CDatabaseLink::GetDBKeyIDsFull(CDBKeyIDArray* ids) {

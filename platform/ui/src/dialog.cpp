@@ -102,6 +102,21 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {
   return m_hWnd != nullptr;
 }
 
+BOOL CDialog::CreateChild(UINT nIDTemplate, CWnd* pParentWnd) {
+  if (m_hWnd || !wxTheApp || !pParentWnd || !pParentWnd->GetWxWindow()) return FALSE;
+  m_nIDTemplate = nIDTemplate;
+  m_pParentWnd = pParentWnd;
+  CString caption, error;
+  wxWindow* window = vorn::ui::LoadPageTemplate(nIDTemplate, pParentWnd->GetWxWindow(), caption, error);
+  if (!window) {
+    vorn::ui::TraceUi(error);
+    return FALSE;
+  }
+  m_bModal = false;
+  m_bEnded = false;
+  return InitDialogWindow(window);
+}
+
 void CDialog::EndDialog(int nResult) {
   m_nModalResult = nResult;
   m_bEnded = true;

@@ -159,8 +159,10 @@ class CDatabaseLink {
   BOOL IsSystemCurveName(const CString& name) const;
 
   // Identifiers. The link's list is filled from the Data Pool's identifier tables when it is
-  // empty; null when not connected.
+  // empty; null when not connected or it cannot be read.
   CDBKeyIDArray* GetDBKeyIDArray();
+  // Reads the list again: 0; -40 not connected; -10 after a reported exception (the list is
+  // then empty).
   int RefreshDBKeyIDList();
   // New copies of every identifier of the Data Pool's identifier tables: the permanent
   // databases' keys with their numbers, then the Data Pool's own with 0. -40 when not connected.

@@ -35,6 +35,9 @@ class CDialog : public CWnd {
   virtual INT_PTR DoModal();
   // Modeless: creates and shows the dialog; it lives until DestroyWindow.
   BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
+  // Modeless inside the parent: a child panel made from a page template (a wxPanel object),
+  // as a dialog bar is; the parent places it. It lives until DestroyWindow or its parent goes.
+  BOOL CreateChild(UINT nIDTemplate, CWnd* pParentWnd);
   void EndDialog(int nResult);
 
   virtual BOOL OnInitDialog();

@@ -1,0 +1,254 @@
+// The data-control sheet under a display, on the example database behind a Data Pool of the
+// test's own: the sheet with its bar and each page, the quick plot and the curve table, with
+// pictures of each as artifacts.
+#include <gtest/gtest.h>
+
+#include <wx/dialog.h>
+
+#include <filesystem>
+
+#include "core/messages.h"
+#include "curvesheets/add_page_model.h"
+#include "curvesheets/sheet_hooks.h"
+#include "curvesheets/sheet_pages.h"
+#include "dataobjects/curve_obj.h"
+#include "dates/date.h"
+#include "engine/database_link.h"
+#include "engine/first_run.h"
+#include "general/family_ini.h"
+#include "graph/graph_object.h"
+#include "scratch_folder.h"
+#include "controls/zeb_grid.h"
+#include "ui/controls.h"
+#include "ui_test_support.h"
+
+namespace {
+
+using vorn::ui::test::ModalDriver;
+using vorn::ui::test::SaveScreenshot;
+
+class SheetWindowsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = FreshScratchFolder("sheet_windows");
+    setenv("ZEB_HOME", (folder_.string() + "/").c_str(), 1);
+    std::filesystem::copy_file(VORN_EXAMPLE_DATABASE, folder_ / "tarn_valley.sqlite");
+    ASSERT_TRUE(EnsureDefaultDatabases());
+    general::WriteFamilyIni(general::kOdbcSection, general::kPermanentDbConnectKey,
+                            SQLiteConnectString((folder_ / "tarn_valley.sqlite").c_str()));
+    // The Data Pool's copy of the example's identifiers, and one user curve.
+    CDatabaseLink link;
+    ASSERT_EQ(link.Connect(nullptr), 0);
+    CStringArray fields;
+    fields.Add("NORTH");
+    fields.Add("SOUTH");
+    ASSERT_EQ(link.RefreshDatapool(fields, nullptr, nullptr), 0);
+    const CDBKeyIDArray* ids = link.GetDBKeyIDArray();
+    identifier_ = ids->GetAt(ids->Find("T-101", "N/A"))->GetIdentifier();
+    auto previous = SetCurveDataDialog([](CCurveObj&) { return 1; });
+    CString name;
+    CAddPageModel add(&link, &name);
+    add.Load();
+    add.createFor = identifier_;
+    add.newName = "X";
+    add.points = 12;
+    add.x = {true, kMonthly, CDate(2020, 1, 1).JulianValue(), 0};
+    add.y = {false, kMonthly, 50, 2};
+    add.CopyOrCreate();
+    SetCurveDataDialog(previous);
+    ASSERT_TRUE(link.IsCurveAvailable("T-101", "N/A", "X"));
+    link.Disconnect();
+  }
+  void TearDown() override { unsetenv("ZEB_HOME"); }
+
+  static CSkelmPPSheet& Sheet(wxDialog& window) { return *dynamic_cast<CSkelmPPSheet*>(CWnd::FromWxWindow(&window)); }
+  static int Count(CWnd& page, int id) { return static_cast<CListBox*>(page.GetDlgItem(id))->GetCount(); }
+
+  std::filesystem::path folder_;
+  CString identifier_;
+  CRecordingMessageSink messages_;
+  CScopedMessageSink sink_{&messages_};
+};
+
+TEST_F(SheetWindowsTest, TheSheetShowsItsBarAndEachPageAndItsCloseBoxIsExit) {
+  ModalDriver driver;
+  driver.Settle(3);
+  driver.Then([&](wxDialog& w) {
+    CSkelmPPSheet& sheet = Sheet(w);
+    CString caption;
+    sheet.GetWindowText(caption);
+    EXPECT_EQ(caption, "ZEB32 Datapool");
+    EXPECT_EQ(Count(sheet.GetBar(), 1088), 1) << "the attached example";
+    EXPECT_EQ(Count(sheet.GetBar(), 1089), 1) << "the Data Pool";
+    CWnd* add = sheet.GetActivePage();
+    ASSERT_NE(add, nullptr);
+    EXPECT_EQ(Count(*add, 1043), 5);
+    SaveScreenshot(&w, "sheet_add_page");
+    sheet.SetActivePage(1);
+  });
+  driver.Settle(3);
+  driver.Then([&](wxDialog& w) {
+    auto* edit = dynamic_cast<CEditPPg*>(Sheet(w).GetActivePage());
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(Count(*edit, 1082), 7) << "five completions and two intervals";
+    // The Data Pool curve of the first completion.
+    ASSERT_TRUE(edit->Page().left.SelectText(identifier_));
+    edit->Page().OnSelchangeLeft();
+    EXPECT_EQ(edit->Page().right.Size(), 1);
+    SaveScreenshot(&w, "sheet_edit_page");
+    Sheet(w).SetActivePage(2);
+  });
+  driver.Settle(3);
+  driver.Then([&](wxDialog& w) {
+    auto* view = dynamic_cast<CViewPPg*>(Sheet(w).GetActivePage());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Count(*view, 1082), 7);
+    CString description;
+    view->GetDlgItemText(1112, description);
+    EXPECT_EQ(description, " ");
+    SaveScreenshot(&w, "sheet_view_page");
+    // The close box.
+    w.Close();
+  });
+  driver.Start();
+  CDatabaseLink link;
+  EXPECT_EQ(DoDatabaseDlg(0, &link), IDOK);
+  EXPECT_FALSE(driver.TimedOut());
+}
+
+// Presses a button of a page as a click would.
+void Press(CWnd& page, int id) {
+  page.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(page.GetDlgItem(id)->m_hWnd));
+}
+
+void Choose(CWnd& page, int id, int index) {
+  static_cast<CListBox*>(page.GetDlgItem(id))->SetCurSel(index);
+  page.SendMessage(WM_COMMAND, MAKEWPARAM(id, LBN_SELCHANGE), reinterpret_cast<LPARAM>(page.GetDlgItem(id)->m_hWnd));
+}
+
+TEST_F(SheetWindowsTest, ACurveTypedOnTheAddPageIsWrittenAndDeletedOnTheEditPage) {
+  int points = 0;
+  auto previous = SetCurveDataDialog([&](CCurveObj& curve) {
+    points = curve.GetNumPoints();
+    return 1;
+  });
+  ModalDriver driver;
+  driver.Settle(3);
+  driver.Then([&](wxDialog& w) {
+    CWnd& add = *Sheet(w).GetActivePage();
+    Choose(add, 1043, 1);
+    CString target;
+    add.GetDlgItemText(1042, target);
+    EXPECT_FALSE(target.IsEmpty()) << "the chosen completion is the target";
+    add.SetDlgItemText(1045, "typed_curve");
+    add.SetDlgItemText(1062, "6");
+    add.SetDlgItemText(1061, "03/01/2021");
+    add.SetDlgItemText(1164, "7.5");
+    Press(add, 1052);
+  });
+  driver.Settle(3);
+  driver.Then([&](wxDialog& w) {
+    EXPECT_EQ(messages_.LastText(), "A new curve was successfully added to the Data Pool.");
+    Sheet(w).SetActivePage(1);
+  });
+  driver.Settle(3);
+  driver.Then([&](wxDialog& w) {
+    CWnd& edit = *Sheet(w).GetActivePage();
+    Press(edit, 1081);
+    CListBox* curves = static_cast<CListBox*>(edit.GetDlgItem(1082));
+    int at = -1;
+    for (int i = 0; i < curves->GetCount(); ++i) {
+      CString text;
+      curves->GetText(i, text);
+      if (text == "TYPED_CURVE") at = i;
+    }
+    ASSERT_GE(at, 0) << "listed in curve mode, in capitals";
+    Choose(edit, 1082, at);
+    Choose(edit, 1083, 0);
+    EXPECT_TRUE(edit.GetDlgItem(1085)->IsWindowEnabled());
+    messages_.PushAnswer(IDYES);
+    Press(edit, 1085);
+  });
+  driver.Settle(3);
+  driver.Then([&](wxDialog& w) {
+    EXPECT_EQ(messages_.LastText(), "The requested curve was DELETED from the Data Pool!");
+    Sheet(w).ApplicationExit();
+  });
+  driver.Start();
+  CDatabaseLink link;
+  EXPECT_EQ(DoDatabaseDlg(0, &link), IDOK);
+  EXPECT_FALSE(driver.TimedOut());
+  EXPECT_EQ(points, 6);
+  CDBKeyIDArray holders;
+  link.GetDBKeyIDsForGivenCurve(holders, "TYPED_CURVE", 2, 0);
+  EXPECT_EQ(holders.GetSize(), 0);
+  SetCurveDataDialog(previous);
+}
+
+TEST_F(SheetWindowsTest, TheSheetOpensOnTheViewPageAndOnlyTheCloseCommandCloses) {
+  ModalDriver driver;
+  driver.Settle(3);
+  driver.Then([&](wxDialog& w) {
+    EXPECT_NE(dynamic_cast<CViewPPg*>(Sheet(w).GetActivePage()), nullptr);
+    // SC_DEFAULT shares SC_CLOSE's bits but is no close.
+    Sheet(w).SendMessage(WM_SYSCOMMAND, 0xF160);
+  });
+  driver.Settle(3);
+  driver.Then([&](wxDialog& w) {
+    EXPECT_TRUE(w.IsShown());
+    Sheet(w).SendMessage(WM_SYSCOMMAND, 0xF060);
+  });
+  driver.Settle(10);
+  driver.Start();
+  CDatabaseLink link;
+  EXPECT_EQ(DoDatabaseDlg(2, &link), IDOK);
+}
+
+TEST_F(SheetWindowsTest, TheQuickPlotAndTheCurveTableShow) {
+  CDatabaseLink link;
+  ASSERT_EQ(link.Connect(nullptr), 0);
+  CDBKeyIDArray* ids = link.GetDBKeyIDArray();
+  CCurveObj curve;
+  ASSERT_EQ(link.GetCurveData(*ids->GetAt(ids->Find("T-101", "N/A")), "X", curve), 0);
+  curve.SetLineColor(RGB(255, 0, 0));
+  {
+    CCurveQuickPlot plot(nullptr, &curve);
+    ModalDriver driver;
+    driver.Settle(5);
+    driver.Then([&](wxDialog& w) {
+      EXPECT_EQ(CString(plot.Graph().GetGraphTitle(0, nullptr)), identifier_ + "::X");
+      SaveScreenshot(&w, "quick_plot");
+      plot.EndDialog(IDCANCEL);
+    });
+    driver.Start();
+    EXPECT_EQ(plot.DoModal(), IDCANCEL);
+  }
+  CZEB32CurveDescTableDlg table(&link);
+  ModalDriver driver;
+  driver.Settle(3);
+  driver.Then([&](wxDialog&) {
+    EXPECT_EQ(table.IsDlgButtonChecked(1115), 1u);
+    table.CheckDlgButton(1115, 0);
+    table.CheckDlgButton(1116, 1);
+    table.SendMessage(WM_COMMAND, MAKEWPARAM(1116, BN_CLICKED), reinterpret_cast<LPARAM>(table.GetDlgItem(1116)->m_hWnd));
+  });
+  driver.Settle(3);
+  driver.Then([&](wxDialog& w) {
+    auto* grid = dynamic_cast<CZebGrid*>(table.GetDlgItem(1109));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->GetValueRowCol(0, 2), "Database Curve Description");
+    // The database curves once each, sorted, and out of the user's reach.
+    ASSERT_GT(grid->GetRowCount(), 3u);
+    for (ROWCOL row = 2; row <= grid->GetRowCount(); ++row) {
+      EXPECT_LT(grid->GetValueRowCol(row - 1, 1).str(), grid->GetValueRowCol(row, 1).str()) << row;
+    }
+    EXPECT_TRUE(grid->IsReadOnlyCell(1, 1));
+    EXPECT_FALSE(grid->m_bRowEdit);
+    SaveScreenshot(&w, "curve_table");
+    table.EndDialog(IDOK);
+  });
+  driver.Start();
+  EXPECT_EQ(table.DoModal(), IDOK);
+}
+
+}  // namespace
