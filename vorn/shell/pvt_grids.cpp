@@ -15,7 +15,7 @@ constexpr int kEmptyRows = 50;
 constexpr int kRowHeaderWidth = 20;
 constexpr int kTitleHeight = 34;
 
-CString Title(const CPVTColumnSpec& spec) { return spec.title ? CString(spec.title) : CStringEx::LoadStringS(spec.titleId); }
+CString Title(const CPVTColumnLayout& column) { return column.title ? CString(column.title) : CStringEx::LoadStringS(column.titleId); }
 
 }  // namespace
 
@@ -23,14 +23,14 @@ void CPVTTableGrid::Initialize(CPVTData* work, EPVTGrid kind, bool retrogradeGas
   m_pWork = work;
   m_kind = kind;
   if (!IsInitialized()) Initialize();
-  const std::vector<CPVTColumnSpec> columns = PVTGridColumns(kind, retrogradeGas);
+  const std::vector<CPVTColumnLayout> columns = PVTGridColumns(kind, retrogradeGas);
   if (GetColAttribs().GetSize() != static_cast<int>(columns.size())) {
-    for (const CPVTColumnSpec& spec : columns) {
+    for (const CPVTColumnLayout& column : columns) {
       auto* attribute = new CZGDblColAttrib(this, -1);
       attribute->SetDecimalPlaces(-1);
-      attribute->SetMinMaxValues(spec.minimum, spec.maximum);
+      attribute->SetMinMaxValues(column.minimum, column.maximum);
       attribute->SetAllowNoData(FALSE);
-      AddColumn(attribute, Title(spec));
+      AddColumn(attribute, Title(column));
     }
   }
   Load();

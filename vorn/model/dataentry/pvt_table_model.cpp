@@ -45,8 +45,8 @@ CTwoDimArray& TableOf(CPVTData& work, int slot) {
 
 }  // namespace
 
-std::vector<CPVTColumnSpec> PVTGridColumns(EPVTGrid grid, bool retrogradeGas) {
-  const CPVTColumnSpec pressure{kPressureTitle, nullptr, vorn::kNoValue, DBL_MAX};
+std::vector<CPVTColumnLayout> PVTGridColumns(EPVTGrid grid, bool retrogradeGas) {
+  const CPVTColumnLayout pressure{kPressureTitle, nullptr, vorn::kNoValue, DBL_MAX};
   switch (grid) {
     case EPVTGrid::kGas:
       if (retrogradeGas) {

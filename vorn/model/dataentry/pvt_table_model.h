@@ -31,14 +31,14 @@ enum EColumnSort : int {
   kSortDescendingNoDuplicates = 5,
 };
 
-struct CPVTColumnSpec {
+struct CPVTColumnLayout {
   unsigned titleId = 0;   // 0: the retrograde-gas titles below
   const char* title = nullptr;
   double minimum = 0.0;   // no value: no lower limit
   double maximum = 0.0;   // DBL_MAX: no upper limit
 };
 // Columns 1 to n of a grid; a retrograde-gas project gives the gas grid its two-phase titles.
-std::vector<CPVTColumnSpec> PVTGridColumns(EPVTGrid grid, bool retrogradeGas);
+std::vector<CPVTColumnLayout> PVTGridColumns(EPVTGrid grid, bool retrogradeGas);
 
 // Descending without duplicates when the second pressure is below the first, ascending without
 // duplicates when above, the plain no-duplicates order when equal (or with one row).

@@ -39,11 +39,6 @@ constexpr int kWaterOutPlot = 38;
 constexpr UINT ID_SAVE_RESULTS = 32870;
 constexpr UINT ID_ANALYSIS_OPTIONS = 32869;
 
-std::string FileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 class AnalysisWindowsTest : public PlotProgramTest {
  protected:
   CPoverZView* OpenPoverZ(int plot) {
@@ -319,7 +314,7 @@ TEST_P(ResultsWindowTest, ATehraniAnalysisOpensItsResultsWindowWithItsText) {
   EXPECT_EQ(TitleOf(frame), row.title);
   // Without a sensitivity study the text stands alone.
   EXPECT_FALSE(frame->GetSplitter().IsSplit());
-  const std::string text = FileText(view->GetTemporaryFileName().GetString());
+  const std::string text = FileBytes(view->GetTemporaryFileName().GetString());
   EXPECT_NE(text.find(std::string("   ") + row.name + "\r\n"), std::string::npos) << text;
   EXPECT_NE(text.find(row.text), std::string::npos) << text;
   EXPECT_EQ(text.find("Page"), std::string::npos) << text;
@@ -351,7 +346,7 @@ TEST_F(AnalysisWindowsTest, TheResultsWindowShowsThePlotPaneWhileTheSensitivityS
   ASSERT_NE(analysis, nullptr);
   auto* frame = dynamic_cast<CAnalysisResultsFrame*>(view->GetParentFrame());
   ASSERT_NE(frame, nullptr);
-  const auto text = [&] { return FileText(view->GetTemporaryFileName().GetString()); };
+  const auto text = [&] { return FileBytes(view->GetTemporaryFileName().GetString()); };
   for (int active : {1, 0}) {
     SCOPED_TRACE(active);
     analysis->GetSensitivityData().SetActive(active);

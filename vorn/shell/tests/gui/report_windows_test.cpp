@@ -30,17 +30,12 @@ namespace {
 using vorn::ui::test::Pump;
 using vorn::ui::test::SaveScreenshot;
 
-std::string FileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // The text of a PDF file, as poppler reads it.
 std::string PdfText(const std::filesystem::path& pdf) {
   const std::filesystem::path text = pdf.string() + ".txt";
   const std::string command = "pdftotext -layout '" + pdf.string() + "' '" + text.string() + "'";
   if (std::system(command.c_str()) != 0) return {};
-  return FileText(text.string());
+  return FileBytes(text.string());
 }
 
 class ReportWindowsTest : public ProgramTest {
@@ -89,7 +84,7 @@ class ReportWindowsTest : public ProgramTest {
     return nullptr;
   }
 
-  std::string Shown(const CVornReportView& view) const { return FileText(view.GetTemporaryFileName().GetString()); }
+  std::string Shown(const CVornReportView& view) const { return FileBytes(view.GetTemporaryFileName().GetString()); }
 
   CVornCase* AddCase(const char* name) {
     auto copy = std::make_unique<CVornCase>(*vornCase_);

@@ -21,11 +21,6 @@ using vorn::ui::test::ModalDriver;
 using vorn::ui::test::Pump;
 using vorn::ui::test::SaveScreenshot;
 
-std::string FileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // The shown top-level windows that are no dialog: the main frame and any frame of its own.
 std::set<wxWindow*> Frames() {
   std::set<wxWindow*> frames;
