@@ -52,6 +52,17 @@ inline constexpr UINT ID_TOGGLE_CASE_BAR = 32824;
 inline constexpr UINT ID_TOGGLE_MAP_BAR = 32828;
 inline constexpr UINT ID_TOGGLE_VIEW_BAR = 32906;
 inline constexpr UINT ID_INSERT_DATE_TIME = 32844;
+// The Map tool bar's commands, for the map selection view.
+inline constexpr UINT ID_MAP_SELECT_WELL = 32888;
+inline constexpr UINT ID_MAP_SELECT_WELLS = 32889;
+inline constexpr UINT ID_MAP_DESELECT_ALL = 32891;
+inline constexpr UINT ID_MAP_SELECT_ALL = 32892;
+inline constexpr UINT ID_MAP_NOTIFY = 32894;
+inline constexpr UINT ID_MAP_ZOOM_IN = 32895;
+inline constexpr UINT ID_MAP_ZOOM_OUT = 32897;
+inline constexpr UINT ID_MAP_ATTRIBUTES = 32898;
+inline constexpr UINT ID_MAP_COORDINATES = 32900;
+inline constexpr UINT ID_MAP_WELL_SELECTIONS = 32902;
 inline constexpr UINT ID_NEW_CASE = 32859;
 inline constexpr UINT ID_COPY_CASE = 32854;
 inline constexpr UINT ID_DUPLICATE_CASE = 32860;

@@ -17,6 +17,8 @@
 #include "shell/history_import.h"
 #include "shell/history_sheets.h"
 #include "shell/main_frame.h"
+#include "shell/map_document.h"
+#include "shell/map_sel_view.h"
 #include "shell/project_document.h"
 #include "shell/project_picker_page.h"
 #include "shell/project_shell.h"
@@ -126,6 +128,7 @@ BOOL CVornApp::InitInstance() {
     m_pImageList.reset();
   }
   m_cfVornReport = RegisterClipboardFormat(kReportDragFormat);
+
   frame->DragAcceptFiles();
 
   switch (plan.step) {
@@ -173,6 +176,10 @@ void CVornApp::RegisterTemplates() {
   m_pPredictionPlotTemplate = make(IDR_GRAPH, RUNTIME_CLASS(CChildFrame), "CPredictionPlotView");
   m_pReportTemplate = make(IDR_GRAPH, RUNTIME_CLASS(CChildFrame), "CVornReportView");
   m_pReportListTemplate = make(IDR_GRAPH, CRuntimeClass::FromName("CVornReportFrame"), "CVornRptListView");
+  // The map over its own document; the map report has no view of its own yet.
+  m_pMapSelTemplate = new CMultiDocTemplate(IDR_MAP_SELECTION, RUNTIME_CLASS(CMapDoc), RUNTIME_CLASS(CMDIChildWnd),
+                                            RUNTIME_CLASS(CMapSelView));
+  AddDocTemplate(m_pMapSelTemplate);
 }
 
 BOOL CVornApp::BuildImageList() {
@@ -318,3 +325,4 @@ void CVornApp::ShowMapSelection() {
   CWindowRequest request;
   OpenCaseWindow(EWindowKind::kMapSelection, request);
 }
+

@@ -10,6 +10,7 @@
 
 class CDatabaseLink;
 class CDBKeyIDArray;
+class CMapDoc;
 class CVornDoc;
 class CMainFrame;
 
@@ -47,8 +48,11 @@ class CVornApp : public CZebApp {
   CMainFrame* GetMainFrame() const;
   // Shows the help page of a help path ("...VORNHELP.chm::/Introduction.htm").
   void ShowHelpPage(const CString& helpPath);
-  // Opens or brings forward the map selection window (not available yet).
+  // Opens the map selection window, or brings the open one forward.
   void ShowMapSelection();
+  // The open map document, set and cleared by the document itself.
+  CMapDoc* GetMapDocument() const { return m_pMapDoc; }
+  void SetMapDocument(CMapDoc* document) { m_pMapDoc = document; }
 
   // The one connection to the databases, made by the first history import; null until then.
   CDatabaseLink* GetDatabaseLink() const { return m_pDatabaseLink.get(); }
@@ -70,6 +74,8 @@ class CVornApp : public CZebApp {
   CMultiDocTemplate* m_pResultsTemplate = nullptr;
   CMultiDocTemplate* m_pReportTemplate = nullptr;
   CMultiDocTemplate* m_pReportListTemplate = nullptr;
+  CMultiDocTemplate* m_pMapSelTemplate = nullptr;
+  CMultiDocTemplate* m_pMapReportTemplate = nullptr;
 
  protected:
   void OnFileNew();
@@ -88,6 +94,7 @@ class CVornApp : public CZebApp {
   std::unique_ptr<vorn::shell::CAnalysisOptionsShell> m_pOptionsShell;
   std::unique_ptr<CDatabaseLink> m_pDatabaseLink;
   std::unique_ptr<CDBKeyIDArray> m_pSelectedWells;
+  CMapDoc* m_pMapDoc = nullptr;
 };
 
 // The application object (null before it is made).

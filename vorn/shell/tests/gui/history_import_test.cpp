@@ -8,14 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "core/profile.h"
-#include "data_sheet_fixture.h"
-#include "engine/database_link.h"
 #include "engine/db_key_id.h"
-#include "engine/first_run.h"
+#include "example_database_fixture.h"
 #include "link/selection_dialogs.h"
 #include "model/case/vorn_case.h"
-#include "program_fixture.h"
 #include "shell/production_history_pages.h"
 #include "shell/shell_ids.h"
 #include "ui/controls.h"
@@ -28,27 +24,10 @@ using vorn::ui::test::ModalDriver;
 using vorn::ui::test::Pump;
 using vorn::ui::test::SaveScreenshot;
 
-constexpr int kTableValues = 1295;
-constexpr int kFromDatabase = 1296;
-constexpr int kFromMap = 1297;
-constexpr int kByName = 1298;
-constexpr int kSelect = 1299;
-
-class HistoryImportProgramTest : public ProgramTest {
+class HistoryImportProgramTest : public ExampleDatabaseProgramTest {
  protected:
   void SetUp() override {
-    ProgramTest::SetUp();
-    std::filesystem::copy_file(Example("tarn_valley.sqlite").str(), settings_ / "permanent.sqlite");
-    CString error;
-    ASSERT_TRUE(EnsureDefaultDatabases(&error)) << error.GetString();
-    dataPool_ = ReadEntry("DB0Connect");
-    // The Data Pool learns the example's wells, as its refresh command does.
-    CDatabaseLink link;
-    ASSERT_EQ(link.Connect(nullptr), 0);
-    CStringArray fields;
-    fields.Add("NORTH");
-    fields.Add("SOUTH");
-    ASSERT_EQ(link.RefreshDatapool(fields, nullptr, nullptr), 0);
+    ExampleDatabaseProgramTest::SetUp();
     previous_ = SetIdentifierSelectionDialog([this](CIdentifierSelection& request) {
       ++picks_;
       for (const char* key : {"T-101", "T-102"}) {
@@ -62,41 +41,9 @@ class HistoryImportProgramTest : public ProgramTest {
   }
   void TearDown() override {
     SetIdentifierSelectionDialog(previous_);
-    ProgramTest::TearDown();
+    ExampleDatabaseProgramTest::TearDown();
   }
 
-  static CString ReadEntry(const char* key) {
-    char value[1024] = {};
-    GetPrivateProfileString("ODBC32 Info", key, "", value, sizeof value, GetFamilyIniPath());
-    return value;
-  }
-  static void WriteEntry(const char* key, const CString& value) {
-    ASSERT_TRUE(WritePrivateProfileString("ODBC32 Info", key, value, GetFamilyIniPath()));
-  }
-
-  static void Check(wxDialog& dialog, int id, int on) { static_cast<CButton*>(Control(dialog, id))->SetCheck(on); }
-
-  // On the options page: extract from the database, wells by name, then Select.
-  void SelectByName(ModalDriver& driver) {
-    driver.Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
-      if (!SheetOf(dialog) || !Control(dialog, kSelect)) return false;
-      Check(dialog, kTableValues, 0);
-      Check(dialog, kFromDatabase, 1);
-      Click(dialog, kFromDatabase);
-      Check(dialog, kFromMap, 0);
-      Check(dialog, kByName, 1);
-      Click(dialog, kByName);
-      return true;
-    })).Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
-      SaveScreenshot(&dialog, "production_history_extract_by_name");
-      // The overwrite question is answered yes.
-      messages_.PushAnswer(IDYES);
-      Click(dialog, kSelect);
-      return true;
-    }));
-  }
-
-  CString dataPool_;
   IdentifierSelectionDialog previous_;
   int picks_ = 0;
 };
@@ -111,7 +58,7 @@ TEST_F(HistoryImportProgramTest, SelectByNameImportsTheWellsHistoryAndTheSheetSh
   WriteEntry("DB0Connect", CString("DRIVER=SQLite3;Database=") + (settings_ / "missing" / "pool.sqlite").c_str() + ";");
   {
     ModalDriver driver;
-    SelectByName(driver);
+    ExtractFromDatabase(driver, kByName, "production_history_extract_by_name");
     driver.Start();
     Command(ID_EDIT_PRODUCTION_HISTORY);
     ASSERT_TRUE(driver.Finished());
@@ -131,7 +78,7 @@ TEST_F(HistoryImportProgramTest, SelectByNameImportsTheWellsHistoryAndTheSheetSh
   CString firstDate;
   {
     ModalDriver driver(30000);
-    SelectByName(driver);
+    ExtractFromDatabase(driver, kByName, "production_history_extract_by_name");
     driver.Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
       CPropertySheet* sheet = SheetOf(dialog);
       auto* grid = dynamic_cast<CProductionGrid*>(Control(dialog, CProductionHistoryPage::kGridId));

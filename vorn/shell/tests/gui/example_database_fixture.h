@@ -1,0 +1,72 @@
+#pragma once
+// The program with the example database as its permanent database: the default Data Pool made
+// in the test's settings folder and told the example's wells, as its refresh command does.
+#include <filesystem>
+
+#include "core/profile.h"
+#include "engine/database_link.h"
+#include "engine/first_run.h"
+#include "data_sheet_fixture.h"
+#include "program_fixture.h"
+
+namespace vorn::shell::test {
+
+class ExampleDatabaseProgramTest : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    std::filesystem::copy_file(Example("tarn_valley.sqlite").str(), settings_ / "permanent.sqlite");
+    CString error;
+    ASSERT_TRUE(EnsureDefaultDatabases(&error)) << error.GetString();
+    dataPool_ = ReadEntry("DB0Connect");
+    CDatabaseLink link;
+    ASSERT_EQ(link.Connect(nullptr), 0);
+    CStringArray fields;
+    fields.Add("NORTH");
+    fields.Add("SOUTH");
+    ASSERT_EQ(link.RefreshDatapool(fields, nullptr, nullptr), 0);
+  }
+
+  static CString ReadEntry(const char* key) {
+    char value[1024] = {};
+    GetPrivateProfileString("ODBC32 Info", key, "", value, sizeof value, GetFamilyIniPath());
+    return value;
+  }
+  static void WriteEntry(const char* key, const CString& value) {
+    ASSERT_TRUE(WritePrivateProfileString("ODBC32 Info", key, value, GetFamilyIniPath()));
+  }
+
+  static constexpr int kTableValues = 1295;
+  static constexpr int kFromDatabase = 1296;
+  static constexpr int kFromMap = 1297;
+  static constexpr int kByName = 1298;
+  static constexpr int kSelect = 1299;
+
+  static void Check(wxDialog& dialog, int id, int on) { static_cast<CButton*>(Control(dialog, id))->SetCheck(on); }
+
+  // On the Production History sheet's options page: extract from the database, the wells from
+  // the map (kFromMap) or by name (kByName), a picture of the page, then Select (the overwrite
+  // question answered yes).
+  void ExtractFromDatabase(vorn::ui::test::ModalDriver& driver, int method, const char* picture) {
+    using vorn::ui::test::ModalDriver;
+    driver.Settle(5).Then(ModalDriver::Step([method](wxDialog& dialog) -> bool {
+      if (!SheetOf(dialog) || !Control(dialog, kSelect)) return false;
+      Check(dialog, kTableValues, 0);
+      Check(dialog, kFromDatabase, 1);
+      Click(dialog, kFromDatabase);
+      Check(dialog, method == kByName ? kFromMap : kByName, 0);
+      Check(dialog, method, 1);
+      Click(dialog, method);
+      return true;
+    })).Settle(5).Then(ModalDriver::Step([this, picture](wxDialog& dialog) -> bool {
+      vorn::ui::test::SaveScreenshot(&dialog, picture);
+      messages_.PushAnswer(IDYES);
+      Click(dialog, kSelect);
+      return true;
+    }));
+  }
+
+  CString dataPool_;
+};
+
+}  // namespace vorn::shell::test
