@@ -101,14 +101,16 @@ void CMapZoom::Show(MapPoint centre, double width, double height) {
 
 void CMapZoom::ZoomIn(MapPoint centre) { Show(centre, shown_.Width() / 2.0, shown_.Height() / 2.0); }
 
-void CMapZoom::ZoomTo(MapPoint corner1, MapPoint corner2) {
+void CMapZoom::ZoomTo(MapPoint corner1, MapPoint corner2, const CSize& room) {
   MapExtent box{std::min(corner1.x, corner2.x), std::min(corner1.y, corner2.y), std::max(corner1.x, corner2.x),
                 std::max(corner1.y, corner2.y)};
   GrowFlatSides(box);
-  // The box's longer side, in the shape of the full map, so that all of it shows.
-  const double ratio = full_.Height() / full_.Width();
-  const double width = std::max(box.Width(), box.Height() / ratio);
-  Show(box.Centre(), width, width * ratio);
+  // Pixels per map unit that fit an extent into the room.
+  const double width = std::max(1, room.cx);
+  const double height = std::max(1, room.cy);
+  const auto fit = [&](const MapExtent& e) { return std::min(width / e.Width(), height / e.Height()); };
+  const double closer = fit(box) / fit(full_);
+  Show(box.Centre(), full_.Width() / closer, full_.Height() / closer);
 }
 
 void CMapZoom::ZoomOut(MapPoint centre) {

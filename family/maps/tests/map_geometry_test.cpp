@@ -76,24 +76,35 @@ TEST(MapZoom, StepsInAndOutWithinTheirLimits) {
   EXPECT_DOUBLE_EQ(zoom.Shown().top, 500.0);
 }
 
-TEST(MapZoom, ARectangleShowsAllOfItInTheMapsShape) {
+TEST(MapZoom, ARectangleFillsTheWindowsRoomAndShowsAllOfIt) {
   struct Case {
     MapPoint a, b;
+    CSize room;
     double factor;
   };
   const Case cases[] = {
-      {{100, 100}, {300, 150}, 0.2},   // wide box: its width rules
-      {{300, 400}, {100, 100}, 0.6},   // corners reversed, tall box: its height rules
-      {{10, 10}, {10, 10}, 1.0 / CMapZoom::kMaxZoom},  // a click-sized box stops at the limit
+      {{100, 100}, {300, 150}, CSize(1000, 500), 0.2},  // a wide box in a room of the map's shape
+      {{300, 400}, {100, 100}, CSize(1000, 500), 0.6},  // corners reversed, a tall box
+      {{100, 100}, {300, 150}, CSize(400, 800), 0.2},   // a tall room: the box's width rules
+      {{100, 100}, {300, 400}, CSize(400, 800), 0.2},   // the tall box fits the tall room
+      {{10, 10}, {10, 10}, CSize(1000, 500), 1.0 / CMapZoom::kMaxZoom},  // a point stops at the limit
+      {{-500, -500}, {2000, 2000}, CSize(1000, 500), 1.0},                // beyond the map: the map
   };
   for (const Case& c : cases) {
     CMapZoom zoom;
     zoom.SetFull({0, 0, 1000, 500});
-    zoom.ZoomTo(c.a, c.b);
-    EXPECT_NEAR(zoom.Factor(), c.factor, 1e-9);
+    zoom.ZoomTo(c.a, c.b, c.room);
+    EXPECT_NEAR(zoom.Factor(), c.factor, 1e-9) << c.room.cx;
     EXPECT_NEAR(zoom.Shown().Height() / zoom.Shown().Width(), 0.5, 1e-9);
-    EXPECT_TRUE(zoom.Shown().Contains(c.a));
-    EXPECT_TRUE(zoom.Shown().Contains(c.b));
+    if (c.factor <= 1.0 / CMapZoom::kMaxZoom || c.factor >= 1.0) continue;
+    // Drawn in a window of that room, all of the box shows and one of its sides fills the room.
+    const CMapTransform transform(zoom.Shown(), CRect(0, 0, c.room.cx, c.room.cy), 0);
+    const CPoint p = transform.ToWindow(c.a);
+    const CPoint q = transform.ToWindow(c.b);
+    EXPECT_TRUE(CRect(-1, -1, c.room.cx + 2, c.room.cy + 2).PtInRect(p));
+    EXPECT_TRUE(CRect(-1, -1, c.room.cx + 2, c.room.cy + 2).PtInRect(q));
+    const bool fills = std::abs(std::abs(q.x - p.x) - c.room.cx) <= 1 || std::abs(std::abs(q.y - p.y) - c.room.cy) <= 1;
+    EXPECT_TRUE(fills);
   }
 }
 

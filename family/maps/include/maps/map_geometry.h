@@ -48,9 +48,10 @@ class CMapTransform {
   double windowY_ = 0.0;
 };
 
-// What part of the full map is shown. Zooming in halves the shown extent about a point, or
-// shows a rectangle, but never closer than kMaxZoom times the full map; zooming out doubles it
-// about a point and never beyond the full map, which it then shows whole.
+// What part of the full map is shown, in the full map's shape. Zooming in halves the shown
+// extent about a point, or shows all of a rectangle in a window's room, but never closer than
+// kMaxZoom times the full map; zooming out doubles it about a point and never beyond the full
+// map, which it then shows whole.
 class CMapZoom {
  public:
   static constexpr double kMaxZoom = 256.0;
@@ -64,8 +65,9 @@ class CMapZoom {
   bool CanZoomOut() const;
 
   void ZoomIn(MapPoint centre);
-  // The rectangle (two corners in any order) becomes the shown extent, at the limit at most.
-  void ZoomTo(MapPoint corner1, MapPoint corner2);
+  // The rectangle (two corners in any order) fills the room (the window's pixels less its
+  // margins) as far as its shape lets it, at the limit at most.
+  void ZoomTo(MapPoint corner1, MapPoint corner2, const CSize& room);
   void ZoomOut(MapPoint centre);
   void Reset() { shown_ = full_; }
 

@@ -69,11 +69,15 @@ void CMapSelectView::RefitMap() {
   if (GetSafeHwnd()) Invalidate();
 }
 
-CMapTransform CMapSelectView::TransformFor(const CRect& area) const {
+CRect CMapSelectView::MapArea(const CRect& area) const {
   CRect room(area);
   const CMapObject* map = GetMap();
   if (map && map->GetAttributes().showNames) room.right -= std::min(m_nNameRoom, area.Width() / 2);
-  return CMapTransform(m_zoom.Shown(), room, kMargin);
+  return room;
+}
+
+CMapTransform CMapSelectView::TransformFor(const CRect& area) const {
+  return CMapTransform(m_zoom.Shown(), MapArea(area), kMargin);
 }
 
 CPoint CMapSelectView::GetWellPoint(int index) const {
@@ -257,7 +261,9 @@ void CMapSelectView::OnLButtonDown(UINT, CPoint point) {
         box.NormalizeRect();
       }
       if (box.Width() > kLeastDrag && box.Height() > kLeastDrag) {
-        m_zoom.ZoomTo(transform.ToMap(box.TopLeft()), transform.ToMap(box.BottomRight()));
+        const CRect room = MapArea(client);
+        m_zoom.ZoomTo(transform.ToMap(box.TopLeft()), transform.ToMap(box.BottomRight()),
+                      CSize(room.Width() - 2 * kMargin, room.Height() - 2 * kMargin));
       } else {
         m_zoom.ZoomIn(transform.ToMap(point));
       }

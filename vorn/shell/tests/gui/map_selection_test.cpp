@@ -9,12 +9,15 @@
 #include <string>
 #include <vector>
 
+#include <wx/uiaction.h>
+
 #include "engine/database_link.h"
 #include "engine/db_key_id.h"
 #include "engine/link_values.h"
 #include "example_database_fixture.h"
 #include "gdi/surfaces.h"
 #include "model/case/vorn_case.h"
+#include "maps/map_dialogs.h"
 #include "shell/map_document.h"
 #include "shell/map_sel_view.h"
 #include "shell/production_history_pages.h"
@@ -22,6 +25,7 @@
 #include "ui/controls.h"
 #include "ui/dialogbar.h"
 #include "ui/propsheet.h"
+#include "timed_steps.h"
 
 namespace vorn::shell::test {
 namespace {
@@ -70,10 +74,42 @@ class MapSelectionProgramTest : public ExampleDatabaseProgramTest {
     return dynamic_cast<CMapSelView*>(document->Views().front());
   }
 
-  static void MouseAt(CWnd& view, UINT message, CPoint at) {
-    view.SendMessage(message, MK_LBUTTON, MAKELPARAM(at.x, at.y));
-    Pump(20);
+  // A click of the test display's mouse on the view (a double click with twice).
+  void ClickAt(CWnd& view, CPoint at, bool twice = false) {
+    view.ClientToScreen(&at);
+    simulator_.MouseMove(at.x, at.y);
+    Pump(80);
+    if (twice) {
+      simulator_.MouseDblClick();
+    } else {
+      simulator_.MouseClick();
+    }
+    Pump(150);
   }
+
+  // A drag with the left button: the press runs the rubber band's own loop, which the steps
+  // move through and end.
+  void DragOn(CWnd& view, CPoint from, CPoint to) {
+    const auto screen = [&view](CPoint at) {
+      view.ClientToScreen(&at);
+      return at;
+    };
+    const CPoint start = screen(from);
+    const CPoint middle = screen(CPoint((from.x + to.x) / 2, (from.y + to.y) / 2));
+    const CPoint end = screen(to);
+    simulator_.MouseMove(start.x, start.y);
+    Pump(80);
+    vorn::ui::test::TimedSteps steps;
+    steps.Settle().Do([&] { simulator_.MouseMove(middle.x, middle.y); }).Settle();
+    steps.Do([&] { simulator_.MouseMove(end.x, end.y); }).Settle().Do([&] { simulator_.MouseUp(); });
+    steps.Begin();
+    simulator_.MouseDown();
+    for (int waited = 0; waited < 10000 && !steps.Finished() && !steps.TimedOut(); waited += 50) Pump(50);
+    Pump(150);
+    EXPECT_FALSE(steps.TimedOut());
+  }
+
+  wxUIActionSimulator simulator_;
 
   // The well's index on the map by its completion key; -1 when it is not there.
   static int WellIndex(const CMapObject& map, const char* key) {
@@ -141,7 +177,8 @@ TEST_F(MapSelectionProgramTest, APolygonOnTheMapPicksThreeWellsAndNotifyImportsT
   view->OnCmdMsg(ID_MAP_SELECT_WELLS, CN_UPDATE_COMMAND_UI, &state, nullptr);
   EXPECT_EQ(state.checked, 1);
 
-  // A polygon around T-101, T-102 and T-103: four clicks, the last one a double click.
+  // A polygon around T-101, T-102 and T-103 drawn with the mouse: four corners, the last one a
+  // double click.
   const CPoint p101 = view->GetWellPoint(WellIndex(map, "T-101"));
   const CPoint p102 = view->GetWellPoint(WellIndex(map, "T-102"));
   const CPoint p103 = view->GetWellPoint(WellIndex(map, "T-103"));
@@ -150,11 +187,10 @@ TEST_F(MapSelectionProgramTest, APolygonOnTheMapPicksThreeWellsAndNotifyImportsT
   const int right = (p103.x + p104.x) / 2;
   const int top = p102.y - 20;
   const int bottom = p101.y + 20;
-  MouseAt(*view, WM_LBUTTONDOWN, CPoint(left, top));
-  MouseAt(*view, WM_LBUTTONDOWN, CPoint(right, top));
-  MouseAt(*view, WM_LBUTTONDOWN, CPoint(right, bottom));
-  MouseAt(*view, WM_LBUTTONDOWN, CPoint(left, bottom));
-  MouseAt(*view, WM_LBUTTONDBLCLK, CPoint(left, bottom));
+  ClickAt(*view, CPoint(left, top));
+  ClickAt(*view, CPoint(right, top));
+  ClickAt(*view, CPoint(right, bottom));
+  ClickAt(*view, CPoint(left, bottom), true);
   EXPECT_EQ(map.GetSelectedCount(), 3);
   for (const char* key : {"T-101", "T-102", "T-103"}) EXPECT_TRUE(map.IsSelected(WellIndex(map, key))) << key;
   Pump(100);
@@ -256,6 +292,137 @@ TEST_F(MapSelectionProgramTest, OneMapAtATimeItsBarGreysWhenAnotherWindowIsActiv
   ASSERT_NE(app_->GetDatabaseLink(), nullptr);
   EXPECT_TRUE(app_->GetDatabaseLink()->IsConnected());
   EXPECT_EQ(again->GetMap()->GetWellCount(), 5);
+}
+
+TEST_F(MapSelectionProgramTest, ClicksZoomAndTheMapDialogsWorkAsAUserWorksThem) {
+  ASSERT_TRUE(Start({Example("black_oil_aquifer.vrn")}));
+  CMapSelView* view = OpenMapFromSheet();
+  ASSERT_NE(view, nullptr) << messages_.LastText().GetString();
+  CMapObject& map = *view->GetMap();
+  ASSERT_EQ(map.GetWellCount(), 5);
+  const int t101 = WellIndex(map, "T-101");
+  const int t102 = WellIndex(map, "T-102");
+  const int t104 = WellIndex(map, "T-104");
+  const int t105 = WellIndex(map, "T-105");
+
+  // A click on a well toggles it; one on open ground changes nothing.
+  ASSERT_EQ(view->GetTool(), EMapTool::kClickWell);
+  const CPoint p104 = view->GetWellPoint(t104);
+  ClickAt(*view, CPoint(p104.x + 2, p104.y + 1));
+  EXPECT_EQ(map.GetSelectedIndexes(), std::vector<int>{t104});
+  ClickAt(*view, CPoint(p104.x + 40, p104.y + 40));
+  EXPECT_EQ(map.GetSelectedIndexes(), std::vector<int>{t104});
+  ClickAt(*view, p104);
+  EXPECT_EQ(map.GetSelectedCount(), 0);
+  Command(ID_MAP_SELECT_ALL);
+  EXPECT_EQ(map.GetSelectedCount(), 5);
+  Command(ID_MAP_DESELECT_ALL);
+  EXPECT_EQ(map.GetSelectedCount(), 0);
+
+  // Zoom in on a rectangle dragged around T-101 and T-102: they stay in the window, T-105 leaves.
+  Command(ID_MAP_ZOOM_IN);
+  const CPoint p101 = view->GetWellPoint(t101);
+  const CPoint p102 = view->GetWellPoint(t102);
+  DragOn(*view, CPoint(p101.x - 10, p102.y - 10), CPoint(p102.x + 10, p101.y + 10));
+  EXPECT_LT(view->GetZoom().Factor(), 0.6);
+  CRect client;
+  view->GetClientRect(&client);
+  EXPECT_TRUE(client.PtInRect(view->GetWellPoint(t101)));
+  EXPECT_TRUE(client.PtInRect(view->GetWellPoint(t102)));
+  EXPECT_FALSE(client.PtInRect(view->GetWellPoint(t105)));
+  Pump(100);
+  SaveScreenshot(MainFrame()->GetWxWindow(), "map_selection_zoomed");
+  // A click zooms in about its point, to half of what was shown.
+  const double zoomed = view->GetZoom().Factor();
+  ClickAt(*view, view->GetWellPoint(t101));
+  EXPECT_NEAR(view->GetZoom().Factor(), zoomed / 2, 1e-9);
+  // Zoom out, click by click, back to the whole map and no further.
+  Command(ID_MAP_ZOOM_OUT);
+  for (int i = 0; i < 6; ++i) ClickAt(*view, CPoint(client.Width() / 2, client.Height() / 2));
+  EXPECT_DOUBLE_EQ(view->GetZoom().Factor(), 1.0);
+  EXPECT_TRUE(client.PtInRect(view->GetWellPoint(t105)));
+
+  // The attributes: a symbol size out of its range is refused with the dialog left open; then
+  // bottom-hole positions and bigger symbols.
+  {
+    ModalDriver driver;
+    driver.Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
+      if (!Control(dialog, vorn::maps::CMapAttributesDlg::kSymbolSize)) return false;
+      Control(dialog, vorn::maps::CMapAttributesDlg::kSymbolSize)->SetWindowText("0");
+      CWnd::FromWxWindow(&dialog)->CheckRadioButton(vorn::maps::CMapAttributesDlg::kSurface,
+                                                    vorn::maps::CMapAttributesDlg::kBottomHole,
+                                                    vorn::maps::CMapAttributesDlg::kBottomHole);
+      Press(dialog, IDOK);
+      return true;
+    })).Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
+      EXPECT_TRUE(dialog.IsShown());
+      Control(dialog, vorn::maps::CMapAttributesDlg::kSymbolSize)->SetWindowText("14");
+      SaveScreenshot(&dialog, "map_attributes");
+      Press(dialog, IDOK);
+      return true;
+    }));
+    driver.Start();
+    Command(ID_MAP_ATTRIBUTES);
+    ASSERT_TRUE(driver.Finished());
+  }
+  EXPECT_EQ(messages_.LastText(), "Please enter a symbol size from 3 to 40 pixels.");
+  EXPECT_EQ(map.GetAttributes().symbolSize, 14);
+  EXPECT_EQ(map.GetAttributes().position, vorn::maps::EMapPosition::kBottomHole);
+  EXPECT_DOUBLE_EQ(map.GetPosition(t102).x, 3120.0);
+
+  // The coordinate choice: the installation has no types of its own (said so); latitude and
+  // longitude chosen.
+  int offered = 0;
+  messages_.Clear();
+  {
+    ModalDriver driver;
+    driver.Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
+      auto* list = dynamic_cast<CListBox*>(Control(dialog, vorn::maps::CCoordinateSelectionDlg::kList));
+      if (!list) return false;
+      offered = list->GetCount();
+      list->SetCurSel(1);
+      Press(dialog, IDOK);
+      return true;
+    }));
+    driver.Start();
+    Command(ID_MAP_COORDINATES);
+    ASSERT_TRUE(driver.Finished());
+  }
+  EXPECT_EQ(offered, 2);
+  EXPECT_EQ(messages_.LastText(), "No Map Coordinate Information Available..Call Morlin!:");
+  EXPECT_EQ(map.GetAttributes().axes, vorn::maps::EMapAxes::kLatLong);
+  EXPECT_DOUBLE_EQ(map.GetPosition(t102).y, 52.106484);
+  EXPECT_TRUE(client.PtInRect(view->GetWellPoint(t105)));
+
+  // The selected wells' dialog lists them.
+  map.Select(t101, true);
+  map.Select(t104, true);
+  std::vector<CString> listed;
+  {
+    ModalDriver driver;
+    driver.Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
+      auto* list = dynamic_cast<CListBox*>(Control(dialog, vorn::maps::CSelectedWellsDlg::kList));
+      if (!list) return false;
+      for (int i = 0; i < list->GetCount(); ++i) {
+        CString text;
+        list->GetText(i, text);
+        listed.push_back(text);
+      }
+      Press(dialog, IDOK);
+      return true;
+    }));
+    driver.Start();
+    Command(ID_MAP_WELL_SELECTIONS);
+    ASSERT_TRUE(driver.Finished());
+  }
+  EXPECT_EQ(listed, (std::vector<CString>{map.GetWellName(t101), map.GetWellName(t104)}));
+
+  // Notify with nothing selected says so and imports nothing.
+  Command(ID_MAP_DESELECT_ALL);
+  const int records = Project()->GetCase(0)->GetProductionArray().GetCount();
+  Command(ID_MAP_NOTIFY);
+  EXPECT_EQ(messages_.LastText(), "No wells are selected on the map.");
+  EXPECT_EQ(Project()->GetCase(0)->GetProductionArray().GetCount(), records);
 }
 
 }  // namespace

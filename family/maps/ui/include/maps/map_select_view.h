@@ -77,6 +77,8 @@ class CMapSelectView : public CView {
   // Map to window in the area as DrawMap draws it: the wells fitted into the area less the margin
   // and, while names are shown, the room of the widest name at the right.
   vorn::maps::CMapTransform TransformFor(const CRect& area) const;
+  // The part of the area the wells are fitted into (before the margin).
+  CRect MapArea(const CRect& area) const;
   // Where well i is drawn in the client area now; (-1, -1) when it is not drawn.
   CPoint GetWellPoint(int index) const;
   // The map again from the wells (after the coordinate choice changed): the whole map shown.
