@@ -38,10 +38,13 @@ std::unique_ptr<CStatusBoxDlg> OpenStatusBox(unsigned title, unsigned line1) {
   return box;
 }
 
-// The application's link, connected; null after saying that it could not connect.
-CDatabaseLink* ConnectedLink(CVornApp& app) {
-  if (!app.GetDatabaseLink()) app.SetDatabaseLink(new CDatabaseLink);
-  CDatabaseLink* link = app.GetDatabaseLink();
+}  // namespace
+
+CDatabaseLink* ConnectDatabaseLink() {
+  CVornApp* app = GetVornApp();
+  if (!app) return nullptr;
+  if (!app->GetDatabaseLink()) app->SetDatabaseLink(new CDatabaseLink);
+  CDatabaseLink* link = app->GetDatabaseLink();
   if (link->IsConnected()) return link;
   std::unique_ptr<CStatusBoxDlg> box = OpenStatusBox(kInitializingTitle, kConnectingLine);
   // A first run has no databases yet: the default ones are made, then connected.
@@ -50,12 +53,10 @@ CDatabaseLink* ConnectedLink(CVornApp& app) {
   box.reset();
   if (connected == 0) return link;
   // An unconnected link kept would be taken as connected by the next import.
-  app.FreeDatabaseLink();
+  app->FreeDatabaseLink();
   AfxMessageBox(kConnectErrorMessage, MB_OK | MB_ICONINFORMATION);
   return nullptr;
 }
-
-}  // namespace
 
 int ImportProductionHistory(CVornCase& vornCase, CDatabaseLink& link, CDBKeyIDArray& identifiers) {
   CVornDoc* project = GetProjectDoc();
@@ -81,7 +82,7 @@ int ImportProductionHistory(CVornCase& vornCase, CDatabaseLink& link, CDBKeyIDAr
 void ExtractProductionHistory(CVornCase& vornCase, int selectionMethod) {
   CVornApp* app = GetVornApp();
   if (!app) return;
-  CDatabaseLink* link = ConnectedLink(*app);
+  CDatabaseLink* link = ConnectDatabaseLink();
   if (!link) return;
   if (selectionMethod != kByName) {
     app->ShowMapSelection();

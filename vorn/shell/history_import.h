@@ -13,6 +13,10 @@ namespace vorn::shell {
 // anew.
 int ImportProductionHistory(CVornCase& vornCase, CDatabaseLink& link, CDBKeyIDArray& identifiers);
 
+// The application's link, connected (made first when there is none); null after saying that it
+// could not connect (the link then freed).
+CDatabaseLink* ConnectDatabaseLink();
+
 // What the production history sheet's Select starts, for the selection method (0 from the
 // map, 1 by name): the application's link, connected (a failed connection is said and the link
 // freed), then the wells; by name their history is imported and the sheet opens again at the

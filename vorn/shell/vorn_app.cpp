@@ -315,8 +315,11 @@ void CVornApp::FreeDatabaseLink() {
 void CVornApp::ImportFromMapSelection() {
   CVornDoc* project = GetProjectDoc();
   CVornCase* vornCase = project ? project->GetCurrentCase() : nullptr;
-  if (!vornCase || !m_pDatabaseLink) return;
-  if (vorn::shell::ImportProductionHistory(*vornCase, *m_pDatabaseLink, *m_pSelectedWells)) {
+  if (!vornCase) return;
+  // A failed read since the map opened gave the link up: the import connects again.
+  CDatabaseLink* link = vorn::shell::ConnectDatabaseLink();
+  if (!link) return;
+  if (vorn::shell::ImportProductionHistory(*vornCase, *link, *m_pSelectedWells)) {
     vorn::shell::EditProductionHistory(*vornCase, 1);
   }
 }

@@ -8,6 +8,7 @@
 #include "engine/first_run.h"
 #include "data_sheet_fixture.h"
 #include "program_fixture.h"
+#include "shell/production_history_pages.h"
 
 namespace vorn::shell::test {
 
@@ -62,6 +63,32 @@ class ExampleDatabaseProgramTest : public ProgramTest {
       vorn::ui::test::SaveScreenshot(&dialog, picture);
       messages_.PushAnswer(IDYES);
       Click(dialog, kSelect);
+      return true;
+    }));
+  }
+
+  // What the Production History sheet showed when it opened again after an import.
+  struct CReopenedSheet {
+    int activePage = -1;
+    ROWCOL rows = 0;
+    CString firstDate;
+  };
+
+  // Steps that wait for the sheet to open on a table of imported records, read it, take its
+  // picture and cancel it.
+  static void ReadReopenedSheet(vorn::ui::test::ModalDriver& driver, CReopenedSheet& seen, const char* picture) {
+    using vorn::ui::test::ModalDriver;
+    driver.Settle(5).Then(ModalDriver::Step([&seen](wxDialog& dialog) -> bool {
+      CPropertySheet* sheet = SheetOf(dialog);
+      auto* grid = dynamic_cast<CProductionGrid*>(Control(dialog, CProductionHistoryPage::kGridId));
+      if (!sheet || !grid || grid->GetRowCount() < 30) return false;
+      seen.activePage = sheet->GetActiveIndex();
+      seen.rows = grid->GetRowCount();
+      seen.firstDate = grid->GetValueRowCol(2, 1);
+      return true;
+    })).Settle(10).Then(ModalDriver::Step([picture](wxDialog& dialog) -> bool {
+      vorn::ui::test::SaveScreenshot(&dialog, picture);
+      Press(dialog, IDCANCEL);
       return true;
     }));
   }

@@ -73,25 +73,11 @@ TEST_F(HistoryImportProgramTest, SelectByNameImportsTheWellsHistoryAndTheSheetSh
   // Reachable again: the next import connects anew, and the sheet reopens on the table.
   WriteEntry("DB0Connect", dataPool_);
   messages_.Clear();
-  ROWCOL rows = 0;
-  int activePage = -1;
-  CString firstDate;
+  CReopenedSheet seen;
   {
     ModalDriver driver(30000);
     ExtractFromDatabase(driver, kByName, "production_history_extract_by_name");
-    driver.Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
-      CPropertySheet* sheet = SheetOf(dialog);
-      auto* grid = dynamic_cast<CProductionGrid*>(Control(dialog, CProductionHistoryPage::kGridId));
-      if (!sheet || !grid || grid->GetRowCount() < 30) return false;
-      activePage = sheet->GetActiveIndex();
-      rows = grid->GetRowCount();
-      firstDate = grid->GetValueRowCol(2, 1);
-      return true;
-    })).Settle(10).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
-      SaveScreenshot(&dialog, "production_history_imported");
-      Press(dialog, IDCANCEL);
-      return true;
-    }));
+    ReadReopenedSheet(driver, seen, "production_history_imported");
     driver.Start();
     Command(ID_EDIT_PRODUCTION_HISTORY);
     ASSERT_TRUE(driver.Finished());
@@ -101,9 +87,9 @@ TEST_F(HistoryImportProgramTest, SelectByNameImportsTheWellsHistoryAndTheSheetSh
   EXPECT_TRUE(app_->GetDatabaseLink()->IsConnected());
   // January 2015 to December 2019 and the start record.
   EXPECT_EQ(vornCase.GetProductionArray().GetCount(), 61) << messages_.LastText().GetString();
-  EXPECT_EQ(activePage, 1);
-  EXPECT_EQ(rows, static_cast<ROWCOL>(61));
-  EXPECT_EQ(firstDate, "02/01/2015");
+  EXPECT_EQ(seen.activePage, 1);
+  EXPECT_EQ(seen.rows, static_cast<ROWCOL>(61));
+  EXPECT_EQ(seen.firstDate, "02/01/2015");
   EXPECT_GT(vornCase.GetProductionArray().GetAt(60)->GetNp(), 1000.0);
   EXPECT_TRUE(Project()->IsModified());
 }

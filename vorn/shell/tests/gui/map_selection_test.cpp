@@ -203,23 +203,13 @@ TEST_F(MapSelectionProgramTest, APolygonOnTheMapPicksThreeWellsAndNotifyImportsT
     }
   }
 
-  // Notify Application: the three wells' history goes into the case; the sheet opens on it.
-  ROWCOL rows = 0;
-  int activePage = -1;
+  // Notify Application: the three wells' history goes into the case; the sheet opens on it. A
+  // failed read elsewhere gave the link up since the map opened: the import connects again.
+  app_->FreeDatabaseLink();
+  CReopenedSheet seen;
   {
     ModalDriver driver(30000);
-    driver.Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
-      CPropertySheet* sheet = SheetOf(dialog);
-      auto* grid = dynamic_cast<CProductionGrid*>(Control(dialog, CProductionHistoryPage::kGridId));
-      if (!sheet || !grid || grid->GetRowCount() < 30) return false;
-      activePage = sheet->GetActiveIndex();
-      rows = grid->GetRowCount();
-      return true;
-    })).Settle(10).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
-      SaveScreenshot(&dialog, "map_selection_imported");
-      Press(dialog, IDCANCEL);
-      return true;
-    }));
+    ReadReopenedSheet(driver, seen, "map_selection_imported");
     driver.Start();
     Command(ID_MAP_NOTIFY);
     ASSERT_TRUE(driver.Finished());
@@ -227,9 +217,10 @@ TEST_F(MapSelectionProgramTest, APolygonOnTheMapPicksThreeWellsAndNotifyImportsT
   const CDBKeyIDArray& chosen = app_->GetSelectedWells();
   ASSERT_EQ(chosen.GetSize(), 3);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(chosen[i]->GetCompletionKey(), CString("T-10") + char('1' + i));
-  EXPECT_EQ(activePage, 1);
+  EXPECT_EQ(seen.activePage, 1);
   // January 2015 to December 2019 and the start record.
-  EXPECT_EQ(rows, static_cast<ROWCOL>(61));
+  EXPECT_EQ(seen.rows, static_cast<ROWCOL>(61));
+  EXPECT_EQ(seen.firstDate, "02/01/2015");
   EXPECT_EQ(vornCase.GetProductionArray().GetCount(), 61) << messages_.LastText().GetString();
   EXPECT_GT(vornCase.GetProductionArray().GetAt(60)->GetNp(), 1000.0);
 }
