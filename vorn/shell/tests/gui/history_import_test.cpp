@@ -59,18 +59,13 @@ class HistoryImportProgramTest : public ProgramTest {
       return IDOK;
     });
   }
-  // A first run's Data Pool beside a copy of the example database, refreshed for its fields.
+  // A first run's Data Pool beside a copy of the example database; the program's first
+  // connection fills it.
   virtual void PrepareDatabases() {
     std::filesystem::copy_file(Example("tarn_valley.sqlite").str(), settings_ / "permanent.sqlite");
     CString error;
     ASSERT_TRUE(EnsureDefaultDatabases(&error)) << error.GetString();
     dataPool_ = ReadEntry("DB0Connect");
-    CDatabaseLink link;
-    ASSERT_EQ(link.Connect(nullptr), 0);
-    CStringArray fields;
-    fields.Add("NORTH");
-    fields.Add("SOUTH");
-    ASSERT_EQ(link.RefreshDatapool(fields, nullptr, nullptr), 0);
   }
   void TearDown() override {
     SetIdentifierSelectionDialog(previous_);
