@@ -1,10 +1,10 @@
 #pragma once
-// The program with the example database as its permanent database: the default Data Pool made
-// in the test's settings folder and told the example's wells, as its refresh command does.
+// The program with the example database as its permanent database beside a first run's Data
+// Pool in the test's settings folder (the program's first connection fills it), and the steps
+// of the Production History sheet's database import.
 #include <filesystem>
 
 #include "core/profile.h"
-#include "engine/database_link.h"
 #include "engine/first_run.h"
 #include "data_sheet_fixture.h"
 #include "program_fixture.h"
@@ -16,16 +16,15 @@ class ExampleDatabaseProgramTest : public ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
+    PrepareDatabases();
+  }
+
+  // A first run's Data Pool beside a copy of the example database.
+  virtual void PrepareDatabases() {
     std::filesystem::copy_file(Example("tarn_valley.sqlite").str(), settings_ / "permanent.sqlite");
     CString error;
     ASSERT_TRUE(EnsureDefaultDatabases(&error)) << error.GetString();
     dataPool_ = ReadEntry("DB0Connect");
-    CDatabaseLink link;
-    ASSERT_EQ(link.Connect(nullptr), 0);
-    CStringArray fields;
-    fields.Add("NORTH");
-    fields.Add("SOUTH");
-    ASSERT_EQ(link.RefreshDatapool(fields, nullptr, nullptr), 0);
   }
 
   static CString ReadEntry(const char* key) {

@@ -3,16 +3,20 @@
 // stand-in for the selection dialog), their history read from the example database and shown
 // on the sheet's table; a Data Pool that cannot be reached said so and connected again later.
 #include <gtest/gtest.h>
+#include <wx/frame.h>
+#include <wx/statusbr.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "core/profile.h"
+#include "engine/database_link.h"
 #include "engine/db_key_id.h"
 #include "example_database_fixture.h"
 #include "link/selection_dialogs.h"
 #include "model/case/vorn_case.h"
-#include "shell/production_history_pages.h"
 #include "shell/shell_ids.h"
 #include "ui/controls.h"
 #include "ui/propsheet.h"
@@ -28,8 +32,14 @@ class HistoryImportProgramTest : public ExampleDatabaseProgramTest {
  protected:
   void SetUp() override {
     ExampleDatabaseProgramTest::SetUp();
+    if (HasFatalFailure()) return;
     previous_ = SetIdentifierSelectionDialog([this](CIdentifierSelection& request) {
       ++picks_;
+      offered_.clear();
+      for (int i = 0; request.identifiers && i < request.identifiers->GetSize(); ++i) {
+        const CDBKeyID& id = *request.identifiers->GetAt(i);
+        if (id.GetDBKeyType() == 0) offered_ += (offered_.empty() ? "" : " ") + id.GetCompletionKey().str();
+      }
       for (const char* key : {"T-101", "T-102"}) {
         for (int i = 0; request.identifiers && i < request.identifiers->GetSize(); ++i) {
           const CDBKeyID& id = *request.identifiers->GetAt(i);
@@ -46,7 +56,47 @@ class HistoryImportProgramTest : public ExampleDatabaseProgramTest {
 
   IdentifierSelectionDialog previous_;
   int picks_ = 0;
+  std::string offered_;  // the completions the selection dialog was given
 };
+
+// Settings as the README gives them: ZEB32.INI names a copy of the example database and no
+// Data Pool, and nothing refreshes the Data Pool before the program runs.
+class ReadmeSettingsImportTest : public HistoryImportProgramTest {
+ protected:
+  void PrepareDatabases() override {
+    const std::filesystem::path copy = settings_ / "tarn_valley.sqlite";
+    std::filesystem::copy_file(Example("tarn_valley.sqlite").str(), copy);
+    std::ofstream(GetFamilyIniPath().str()) << "[ODBC32 Info]\nNumPermanentDBs=1\nDB1Connect=DRIVER=SQLite3;Database="
+                                           << copy.string() << ";\n";
+  }
+};
+
+TEST_F(ReadmeSettingsImportTest, TheExampleWellsAreOfferedAndImportedWithNoStepBefore) {
+  ASSERT_TRUE(Start({Example("black_oil_aquifer.vrn")}));
+  ASSERT_NE(Project(), nullptr);
+  CVornCase& vornCase = *Project()->GetCase(0);
+  CReopenedSheet seen;
+  {
+    ModalDriver driver(30000);
+    ExtractFromDatabase(driver, kByName, "production_history_extract_by_name");
+    ReadReopenedSheet(driver, seen, "production_history_imported_from_new_data_pool");
+    driver.Start();
+    Command(ID_EDIT_PRODUCTION_HISTORY);
+    ASSERT_TRUE(driver.Finished());
+  }
+  EXPECT_EQ(picks_, 1);
+  EXPECT_EQ(offered_, "T-101 T-102 T-103 T-104 T-105");
+  EXPECT_EQ(vornCase.GetProductionArray().GetCount(), 61) << messages_.LastText().GetString();
+  EXPECT_EQ(seen.rows, static_cast<ROWCOL>(61));
+  ASSERT_NE(app_->GetDatabaseLink(), nullptr);
+  const CString note = app_->GetDatabaseLink()->GetDatapoolFillNote();
+  EXPECT_NE(note.Find("NORTH, SOUTH"), -1) << note.GetString();
+  auto* frame = dynamic_cast<wxFrame*>(MainFrame()->GetWxWindow());
+  ASSERT_TRUE(frame && frame->GetStatusBar());
+  EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0).ToStdString(), note.str()) << "the status line says so";
+  EXPECT_TRUE(std::filesystem::exists(settings_ / "datapool.sqlite"));
+  EXPECT_FALSE(std::filesystem::exists(settings_ / "permanent.sqlite")) << "the named database is the one used";
+}
 
 TEST_F(HistoryImportProgramTest, SelectByNameImportsTheWellsHistoryAndTheSheetShowsItAfterAFailedConnection) {
   ASSERT_TRUE(Start({Example("black_oil_aquifer.vrn")}));

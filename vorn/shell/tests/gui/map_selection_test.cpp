@@ -13,7 +13,6 @@
 
 #include "engine/database_link.h"
 #include "engine/db_key_id.h"
-#include "engine/link_values.h"
 #include "example_database_fixture.h"
 #include "gdi/surfaces.h"
 #include "model/case/vorn_case.h"
@@ -42,21 +41,6 @@ bool IsRed(COLORREF c) { return GetRValue(c) > 180 && GetGValue(c) < 80 && GetBV
 
 class MapSelectionProgramTest : public ExampleDatabaseProgramTest {
  protected:
-  // The map shows the wells of the filters connected to the Data Pool: both of the example's.
-  void SetUp() override {
-    ExampleDatabaseProgramTest::SetUp();
-    CDatabaseLink link;
-    ASSERT_EQ(link.Connect(nullptr), 0);
-    CConnectionInfoArray rows;
-    for (const char* field : {"NORTH", "SOUTH"}) {
-      auto* row = new CConnectionInfo;
-      row->m_strFilterCode = field;
-      row->m_strFilterName = field;
-      rows.Add(row);
-    }
-    ASSERT_EQ(link.SetConnectionInfo(rows), 0);
-  }
-
   // The production sheet's Extract from Database, From Map and Select: the map opens.
   CMapSelView* OpenMapFromSheet() {
     ModalDriver driver(30000);
