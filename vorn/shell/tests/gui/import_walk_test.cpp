@@ -176,7 +176,8 @@ TEST_F(ImportWalkTest, ANewCaseTakesTwoWellsHistoryFromTheExampleDatabaseRunsIts
   }
   WriteContactSheet(outcomes_, name);
 
-  // The project with the new case and its history reopens equal.
+  // The project with the new case and its history reopens equal (walking it stored only what
+  // opening its windows stores: the opened branches, the prediction's default dates).
   ExpectReopensEqual([&](CVornDoc& reopened) {
     ASSERT_EQ(reopened.GetCaseCount(), 2);
     CVornCase& again = *reopened.GetCase(1);
