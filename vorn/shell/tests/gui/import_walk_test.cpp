@@ -30,6 +30,8 @@ constexpr int kCaseDescriptionBox = 1040;
 constexpr int kCompletionList = 1040;
 // The selection's rows of T-101 and T-102: their well names, then status and type.
 constexpr const char* kWellRows[] = {"Tarn 101|", "Tarn 102 Nord|"};
+// The outline's branches whose plots and reports show the production history alone.
+constexpr const char* kHistoryOnly[] = {"Rates & Ratios vs. Time", "Cumulative Production & Injection vs. Time"};
 // The two wells' months, January 2015 to December 2019, and the start record.
 constexpr int kImportedRecords = 61;
 
@@ -170,14 +172,22 @@ TEST_F(ImportWalkTest, ANewCaseTakesTwoWellsHistoryFromTheExampleDatabaseRunsIts
   RunItems([&] { return NewCaseItems(); }, kSample, kWalk, outcomes_);
   const std::string name = std::string(kSample) + "_" + kWalk;
   WriteTableAndCheck(outcomes_, name, name);
-  // Whatever an analysis finds missing, the imported history is not among it.
+  // The windows that need only a production history open on the imported one; whatever an
+  // analysis finds missing, the history is not among it.
+  std::size_t onHistory = 0;
   for (const Outcome& outcome : outcomes_) {
+    for (const char* branch : kHistoryOnly) {
+      // The items below the branch (the branch itself opens the options).
+      if (outcome.item.find(std::string(branch) + " / ") == std::string::npos) continue;
+      ++onHistory;
+      EXPECT_EQ(outcome.what, "window") << outcome.item << ": " << outcome.detail;
+    }
     EXPECT_EQ(outcome.detail.find("\tProduction History"), std::string::npos) << outcome.item << ": " << outcome.detail;
   }
+  EXPECT_EQ(onHistory, 5u);
   WriteContactSheet(outcomes_, name);
 
-  // The project with the new case and its history reopens equal (walking it stored only what
-  // opening its windows stores: the opened branches, the prediction's default dates).
+  // The project with the new case and its history reopens equal.
   ExpectReopensEqual([&](CVornDoc& reopened) {
     ASSERT_EQ(reopened.GetCaseCount(), 2);
     CVornCase& again = *reopened.GetCase(1);
