@@ -53,7 +53,8 @@ class HistoryImportProgramTest : public ProgramTest {
       return IDOK;
     });
   }
-  // A first run's Data Pool beside a copy of the example database, refreshed for its fields.
+  // A first run's Data Pool beside a copy of the example database; the program's first
+  // connection fills it.
   virtual void PrepareDatabases() {
     UseExampleDatabase(Example("tarn_valley.sqlite").str(), settings_);
     dataPool_ = ReadEntry("DB0Connect");
