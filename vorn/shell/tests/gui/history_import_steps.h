@@ -1,16 +1,14 @@
 #pragma once
 // The production history import as a user reaches it, shared by the tests that drive it: the
 // example permanent database made the program's own (copied into the test's settings folder,
-// the default databases made around it, the Data Pool taught the example's wells as its
-// refresh command does), and the Production History sheet's options page set to extract the
-// wells from the database by name.
+// the default databases made around it; the program's first connection fills the Data Pool),
+// and the Production History sheet's options page set to extract the wells from the database
+// by name.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "core/collections.h"
 #include "data_sheet_fixture.h"
-#include "engine/database_link.h"
 #include "engine/first_run.h"
 
 namespace vorn::shell::test {
@@ -25,12 +23,6 @@ inline void UseExampleDatabase(const std::filesystem::path& example, const std::
   std::filesystem::copy_file(example, settings / "permanent.sqlite");
   CString error;
   ASSERT_TRUE(EnsureDefaultDatabases(&error)) << error.GetString();
-  CDatabaseLink link;
-  ASSERT_EQ(link.Connect(nullptr), 0);
-  CStringArray fields;
-  fields.Add("NORTH");
-  fields.Add("SOUTH");
-  ASSERT_EQ(link.RefreshDatapool(fields, nullptr, nullptr), 0);
 }
 
 // On the sheet's options page (false until it shows): extract from the database, wells by name.
