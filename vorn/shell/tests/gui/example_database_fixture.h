@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "core/profile.h"
-#include "engine/first_run.h"
 #include "data_sheet_fixture.h"
+#include "history_import_steps.h"
 #include "program_fixture.h"
 #include "shell/production_history_pages.h"
 
@@ -21,9 +21,7 @@ class ExampleDatabaseProgramTest : public ProgramTest {
 
   // A first run's Data Pool beside a copy of the example database.
   virtual void PrepareDatabases() {
-    std::filesystem::copy_file(Example("tarn_valley.sqlite").str(), settings_ / "permanent.sqlite");
-    CString error;
-    ASSERT_TRUE(EnsureDefaultDatabases(&error)) << error.GetString();
+    UseExampleDatabase(Example("tarn_valley.sqlite").str(), settings_);
     dataPool_ = ReadEntry("DB0Connect");
   }
 
@@ -35,12 +33,6 @@ class ExampleDatabaseProgramTest : public ProgramTest {
   static void WriteEntry(const char* key, const CString& value) {
     ASSERT_TRUE(WritePrivateProfileString("ODBC32 Info", key, value, GetFamilyIniPath()));
   }
-
-  static constexpr int kTableValues = 1295;
-  static constexpr int kFromDatabase = 1296;
-  static constexpr int kFromMap = 1297;
-  static constexpr int kByName = 1298;
-  static constexpr int kSelect = 1299;
 
   static void Check(wxDialog& dialog, int id, int on) { static_cast<CButton*>(Control(dialog, id))->SetCheck(on); }
 
