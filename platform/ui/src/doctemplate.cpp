@@ -6,6 +6,7 @@
 #include "ui/app.h"
 #include "ui/file_dialog.h"
 #include "ui/menu.h"
+#include "ui/templates.h"
 
 IMPLEMENT_DYNAMIC(CDocTemplate, CCmdTarget)
 IMPLEMENT_DYNAMIC(CMultiDocTemplate, CDocTemplate)
@@ -25,6 +26,8 @@ CDocTemplate::CDocTemplate(UINT nIDResource, const CRuntimeClass* pDocClass, con
                            const CRuntimeClass* pViewClass)
     : m_nIDResource(nIDResource), m_pDocClass(pDocClass), m_pFrameClass(pFrameClass), m_pViewClass(pViewClass) {
   LoadResourceString(nIDResource, m_strDocStrings);
+  // A template without a menu of its own is usual: its frames show the main window's menu.
+  if (AfxFindResourceHandle(nIDResource, RT_XRC) == nullptr) return;
   auto menu = std::make_unique<CMenu>();
   if (menu->LoadMenu(nIDResource)) m_pMenuShared = std::move(menu);
 }
