@@ -1,9 +1,10 @@
 // Mouse messages of a window that handles them: positions in its client coordinates, the
-// button flags, double clicks.
+// button flags, double clicks; its parent hears of a press first, at its own coordinates.
 #include <gtest/gtest.h>
 
 #include <wx/uiaction.h>
 
+#include <utility>
 #include <vector>
 
 #include "ui/docview.h"
@@ -38,6 +39,25 @@ BEGIN_MESSAGE_MAP(CClickPad, CWnd)
   ON_WM_RBUTTONDOWN()
 END_MESSAGE_MAP()
 
+// A panel that records what its children tell it, in one list with theirs.
+class CNotePanel : public CWnd {
+ public:
+  explicit CNotePanel(std::vector<MouseCall>& calls) : calls_(calls) {}
+
+ protected:
+  void OnParentNotify(UINT message, LPARAM lParam) {
+    calls_.push_back({WM_PARENTNOTIFY, message, CPoint(LOWORD(lParam), HIWORD(lParam))});
+  }
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  std::vector<MouseCall>& calls_;
+};
+
+BEGIN_MESSAGE_MAP(CNotePanel, CWnd)
+  ON_WM_PARENTNOTIFY()
+END_MESSAGE_MAP()
+
 TEST(MouseInputTest, ClicksArriveInClientCoordinatesWithTheirButtons) {
   auto* frame = new CFrameWnd;
   ASSERT_TRUE(frame->Create(nullptr, "Pad", WS_OVERLAPPEDWINDOW, CRect(60, 60, 380, 300)));
@@ -67,6 +87,39 @@ TEST(MouseInputTest, ClicksArriveInClientCoordinatesWithTheirButtons) {
   bool doubled = false;
   for (const MouseCall& call : pad.calls) doubled = doubled || call.message == WM_LBUTTONDBLCLK;
   EXPECT_TRUE(doubled);
+  frame->DestroyWindow();
+  Pump();
+}
+
+TEST(MouseInputTest, AParentHearsOfAPressInItsChildBeforeTheChild) {
+  auto* frame = new CFrameWnd;
+  ASSERT_TRUE(frame->Create(nullptr, "Pads", WS_OVERLAPPEDWINDOW, CRect(60, 60, 380, 300)));
+  CClickPad pad;
+  CNotePanel panel(pad.calls);
+  ASSERT_TRUE(panel.Create(AfxRegisterWndClass(0), nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 320, 240), frame, 1));
+  ASSERT_TRUE(pad.Create(AfxRegisterWndClass(0), nullptr, WS_CHILD | WS_VISIBLE, CRect(40, 30, 200, 150), &panel, 2));
+  frame->ShowWindow(SW_SHOW);
+  Pump(300);
+  CPoint at(30, 20);
+  pad.ClientToScreen(&at);
+  wxUIActionSimulator simulator;
+  simulator.MouseMove(at.x, at.y);
+  Pump(50);
+  simulator.MouseClick();
+  Pump(100);
+  simulator.MouseClick(wxMOUSE_BTN_RIGHT);
+  Pump(200);
+  // Presses are told, releases not. Each entry: who heard it, and which button message.
+  using Heard = std::pair<bool, UINT>;
+  std::vector<Heard> order;
+  for (const MouseCall& call : pad.calls) {
+    const bool parent = call.message == WM_PARENTNOTIFY;
+    order.push_back({parent, parent ? call.flags : call.message});
+  }
+  EXPECT_EQ(order, (std::vector<Heard>{{true, WM_LBUTTONDOWN}, {false, WM_LBUTTONDOWN}, {false, WM_LBUTTONUP},
+                                       {true, WM_RBUTTONDOWN}, {false, WM_RBUTTONDOWN}}));
+  ASSERT_FALSE(pad.calls.empty());
+  EXPECT_EQ(pad.calls[0].point, CPoint(70, 50));
   frame->DestroyWindow();
   Pump();
 }

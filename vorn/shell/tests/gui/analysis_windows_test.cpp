@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "analyses/apparent_ohip.h"
 #include "core/no_value.h"
@@ -24,6 +25,7 @@
 #include "plots/ui/pz_plot_view.h"
 #include "shell/analysis_results_view.h"
 #include "shell/analysis_split_frames.h"
+#include "ui/richedit.h"
 
 namespace vorn::shell::test {
 namespace {
@@ -357,6 +359,47 @@ TEST_F(AnalysisWindowsTest, TheResultsWindowShowsThePlotPaneWhileTheSensitivityS
     EXPECT_EQ(text().find("This analysis does not have a plot") == std::string::npos, active != 0) << text();
     if (active) SaveScreenshot(MainFrame()->GetWxWindow(), "tehrani_results_11_sensitivity");
   }
+}
+
+TEST_F(AnalysisWindowsTest, AClickIntoTheResultsTextMakesItsPaneActive) {
+  OpenExample("gas_with_aquifer.vrn");
+  RunItem(58);
+  Pump(200);
+  auto* view = FindView<CAnalysisResultsView>();
+  ASSERT_NE(view, nullptr);
+  auto* analysis = dynamic_cast<CApparentOHIP*>(vornCase_->GetAnalysis(11));
+  ASSERT_NE(analysis, nullptr);
+  // The study on, the plot pane stands beside the text.
+  analysis->GetSensitivityData().SetActive(1);
+  Project()->UpdateAllViews(kHintCasePlots, vornCase_);
+  Pump(200);
+  CFrameWnd* frame = view->GetParentFrame();
+  auto* split = dynamic_cast<CAnalysisResultsFrame*>(frame);
+  ASSERT_TRUE(split && split->GetSplitter().IsSplit());
+  CView* plot = nullptr;
+  for (CView* pane : frame->GetViews()) plot = pane != view ? pane : plot;
+  ASSERT_NE(plot, nullptr);
+  wxWindow* text = view->GetRichEditCtrl()->GetWxWindow();
+  // (The right button opens the text's menu, which would wait for a choice.)
+  const auto send = [text](wxEventType type) {
+    wxMouseEvent event(type);
+    event.SetPosition(wxPoint(20, 20));
+    event.SetEventObject(text);
+    text->ProcessWindowEvent(event);
+  };
+  const std::pair<wxEventType, wxEventType> clicks[] = {{wxEVT_LEFT_DOWN, wxEVT_LEFT_UP},
+                                                        {wxEVT_MIDDLE_DOWN, wxEVT_MIDDLE_UP}};
+  for (const auto& [press, release] : clicks) {
+    SCOPED_TRACE(press);
+    frame->SetActiveView(plot);
+    ASSERT_EQ(frame->GetActiveView(), plot);
+    send(press);
+    EXPECT_EQ(frame->GetActiveView(), view);
+    // The text lets go of the mouse it took for selecting.
+    send(release);
+    Pump(50);
+  }
+  SaveScreenshot(MainFrame()->GetWxWindow(), "tehrani_results_text_active");
 }
 
 TEST_F(AnalysisWindowsTest, TheWaterOutPageSwapsItsEstimatesAndStoresWhatItShows) {
