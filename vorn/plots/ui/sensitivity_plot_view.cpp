@@ -104,9 +104,7 @@ void CSensitivityPlotView::LoadPlot() {
     ShowTitleLines(2);
     m_Graph.SetGraphTitle(0, line0);
     m_Graph.SetGraphTitle(1, m_pData->GetTitle());
-    m_Graph.SetGraphTitle(2, CStringEx::FormatS("%s / %s",
-                                                project ? static_cast<const char*>(project->GetReservoirTypeName()) : "",
-                                                static_cast<const char*>(m_pCase->GetAquiferData().GetDescription())));
+    m_Graph.SetGraphTitle(2, ReservoirTitleLine());
     m_Graph.SetLegendShow(TRUE);
     m_Graph.SetTickLabelNotation(kAxisX, NOTATION_SCIENTIFIC);
     m_pSlider = std::make_unique<CSliderObj>();

@@ -129,6 +129,7 @@ TEST_F(PredictionWindowsTest, EveryPredictionPlotOfTheGasOpensFromItsItem) {
     CPredictionPlotView* view = Views<CPredictionPlotView>(kind)[0];
     EXPECT_EQ(view->GetCase(), vornCase_);
     EXPECT_GT(view->GetGraph().m_Curves.GetSize(), 0) << kind;
+    EXPECT_STREQ(view->GetGraph().GetGraphTitle(2, nullptr), "Dry Gas / Radial Pot Aquifer") << kind;
   }
   EXPECT_TRUE(messages_.Messages().empty()) << messages_.LastText();
   Pump(300);
@@ -241,8 +242,9 @@ TEST_F(PredictionWindowsTest, TheSensitivityPaneTitlesTellItsStudy) {
     ASSERT_NE(view, nullptr) << messages_.LastText();
     EXPECT_STREQ(view->GetGraph().GetGraphTitle(2, nullptr), c.thirdLine);
     EXPECT_FALSE(view->GetGraph().GetGraphTitleAttributes(2).Show);
-    // Printed, the pane says what it is; the analysis plot beside it keeps the plain title.
     CApparentOHIPPlotView* left = Views<CApparentOHIPPlotView>(kSensitivityKind)[0];
+    EXPECT_STREQ(left->GetGraph().GetGraphTitle(2, nullptr), c.thirdLine);
+    // Printed, the pane says what it is; the analysis plot beside it keeps the plain title.
     const std::filesystem::path pdf = settings_ / "sensitivity.pdf";
     CPrintToFile file(pdf.c_str());
     left->OnFilePrint();
