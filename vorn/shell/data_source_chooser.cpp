@@ -40,6 +40,7 @@ CString SQLiteFileConnect(const CString& path) {
 
 BEGIN_MESSAGE_MAP(CDataSourceDlg, CDialog)
   ON_BN_CLICKED(IDC_SQLITE_FILE, OnSQLiteFile)
+  ON_LBN_SELCHANGE(IDC_SOURCES, OnSourceChanged)
 END_MESSAGE_MAP()
 
 CDataSourceDlg::CDataSourceDlg(CWnd* parent) : CDialog(IDD, parent) {}
@@ -50,7 +51,15 @@ BOOL CDataSourceDlg::OnInitDialog() {
   const CStringArray names = OdbcDataSourceNames();
   for (int i = 0; list && i < names.GetSize(); ++i) list->AddString(names[i]);
   if (list && names.GetSize() > 0) list->SetCurSel(0);
+  OnSourceChanged();
   return TRUE;
+}
+
+void CDataSourceDlg::OnSourceChanged() {
+  // OK stands for the data source chosen in the list: with none it does nothing, and says so
+  // by being greyed ("SQLite File..." stays the way on).
+  auto* list = static_cast<CListBox*>(GetDlgItem(IDC_SOURCES));
+  if (CWnd* ok = GetDlgItem(IDOK)) ok->EnableWindow(list && list->GetCurSel() >= 0);
 }
 
 void CDataSourceDlg::OnOK() {
@@ -68,6 +77,8 @@ void CDataSourceDlg::OnOK() {
 void CDataSourceDlg::OnSQLiteFile() {
   CFileDialog files(TRUE, "sqlite", nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
                     "SQLite databases (*.sqlite;*.db)|*.sqlite;*.db|All files (*.*)|*.*||", this);
+  // The desktop's chooser has no title of its own.
+  files.m_ofn.lpstrTitle = "Select SQLite Database";
   if (files.DoModal() != IDOK) return;
   m_strConnect = SQLiteFileConnect(files.GetPathName());
   if (!m_strConnect.IsEmpty()) EndDialog(IDOK);

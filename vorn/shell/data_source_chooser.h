@@ -34,6 +34,7 @@ class CDataSourceDlg : public CDialog {
   BOOL OnInitDialog() override;
   void OnOK() override;
   void OnSQLiteFile();
+  void OnSourceChanged();
 
   DECLARE_MESSAGE_MAP()
 };

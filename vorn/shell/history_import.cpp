@@ -14,6 +14,7 @@
 #include "shell/history_sheets.h"
 #include "shell/vorn_app.h"
 #include "ui/app.h"
+#include "ui/docview.h"
 
 namespace vorn::shell {
 
@@ -48,7 +49,13 @@ CDatabaseLink* ConnectedLink(CVornApp& app) {
   EnsureDefaultDatabases();
   const int connected = link->Connect(nullptr);
   box.reset();
-  if (connected == 0) return link;
+  if (connected == 0) {
+    // A new Data Pool filled as it connected: the status line says where the wells came from.
+    if (auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd()); frame && !link->GetDatapoolFillNote().IsEmpty()) {
+      frame->SetMessageText(link->GetDatapoolFillNote());
+    }
+    return link;
+  }
   // An unconnected link kept would be taken as connected by the next import.
   app.FreeDatabaseLink();
   AfxMessageBox(kConnectErrorMessage, MB_OK | MB_ICONINFORMATION);

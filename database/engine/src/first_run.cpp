@@ -58,16 +58,20 @@ BOOL EnsureDefaultDatabases(CString* error) {
   } else if (GetSettingsFolder().FindOneOf(";{}") >= 0) {
     why = "The settings folder " + GetSettingsFolder() + " holds a character a connect string cannot carry.";
   }
+  // Permanent databases the user has named already are theirs: only the Data Pool is made.
+  const bool permanentNamed = GetPrivateProfileInt(kSection, "NumPermanentDBs", 0, ini) > 0;
   const std::filesystem::path folder(GetSettingsFolder().str());
   const std::filesystem::path files[] = {folder / "datapool.sqlite", folder / "permanent.sqlite"};
   const DatabaseRole roles[] = {DatabaseRole::DataPool, DatabaseRole::Permanent};
-  for (int i = 0; i < 2 && why.IsEmpty(); ++i) {
+  const int made = permanentNamed ? 1 : 2;
+  for (int i = 0; i < made && why.IsEmpty(); ++i) {
     if (!std::filesystem::exists(files[i])) CreateDatabaseFile(files[i], roles[i], why);
   }
   if (why.IsEmpty() &&
       !(WritePrivateProfileString(kSection, "DB0Connect", SQLiteConnectString(files[0].string().c_str()), ini) &&
-        WritePrivateProfileString(kSection, "NumPermanentDBs", "1", ini) &&
-        WritePrivateProfileString(kSection, "DB1Connect", SQLiteConnectString(files[1].string().c_str()), ini))) {
+        (permanentNamed ||
+         (WritePrivateProfileString(kSection, "NumPermanentDBs", "1", ini) &&
+          WritePrivateProfileString(kSection, "DB1Connect", SQLiteConnectString(files[1].string().c_str()), ini))))) {
     why = "The entries of " + ini + " could not be written.";
   }
   if (error) *error = why;

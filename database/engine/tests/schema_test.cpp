@@ -128,6 +128,20 @@ TEST_F(FirstRunTest, MakesAnEmptyDataPoolAndPermanentDatabaseAndPointsTheIniAtTh
   EXPECT_EQ(std::filesystem::last_write_time(folder / "datapool.sqlite"), written);
 }
 
+TEST_F(FirstRunTest, KeepsThePermanentDatabasesTheIniNamesAndMakesOnlyTheDataPool) {
+  ASSERT_TRUE(EnsureSettingsFolder());
+  const CString mine = "DRIVER=SQLite3;Database=/somewhere/corporate.sqlite;";
+  ASSERT_TRUE(WritePrivateProfileString("ODBC32 Info", "NumPermanentDBs", "1", GetFamilyIniPath()));
+  ASSERT_TRUE(WritePrivateProfileString("ODBC32 Info", "DB1Connect", mine, GetFamilyIniPath()));
+  CString error;
+  ASSERT_TRUE(EnsureDefaultDatabases(&error)) << error.GetString();
+  const auto folder = home_ / "zeb";
+  EXPECT_EQ(Entry("DB0Connect"), SQLiteConnectString((folder / "datapool.sqlite").c_str()));
+  EXPECT_EQ(Entry("NumPermanentDBs"), "1");
+  EXPECT_EQ(Entry("DB1Connect"), mine);
+  EXPECT_FALSE(std::filesystem::exists(folder / "permanent.sqlite"));
+}
+
 TEST_F(FirstRunTest, LeavesAConfiguredInstallationAloneAndSaysWhyWhenItCannotWork) {
   ASSERT_TRUE(EnsureSettingsFolder());
   ASSERT_TRUE(WritePrivateProfileString("ODBC32 Info", "DB0Connect", "DSN=Corporate;", GetFamilyIniPath()));

@@ -66,6 +66,7 @@ CZebDb* CDatabaseLink::GetDatabase(int number) const {
 
 int CDatabaseLink::Connect(const CString* dataPoolConnect) {
   if (IsConnected()) Disconnect();
+  m_strFillNote.Empty();
   const CString ini = GetFamilyIniPath();
   CString connect;
   if (dataPoolConnect) {
@@ -113,6 +114,7 @@ int CDatabaseLink::Connect(const CString* dataPoolConnect) {
       CloseAll();
       return ids;
     }
+    if (!m_bRefreshing) FillNewDatapool();
     m_strGroupFileName = "file.grp";
     m_strGroupFileDescription = "Group File Description";
     return 0;

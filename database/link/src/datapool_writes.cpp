@@ -86,7 +86,9 @@ int CDatabaseLink::RefreshDatapool(CStringArray& filterCodes, CString* connect, 
   m_DBKeyIDs.Clean();
   Disconnect();
   // The rebuild needs the Data Pool and every permanent database open.
+  m_bRefreshing = true;
   const int connected = Connect(connect);
+  m_bRefreshing = false;
   if (connected != 0) return connected;
   return Guarded(kCurves, __LINE__, -10, [&] {
     CString filterColumn = GetFilterColumnName();

@@ -85,8 +85,12 @@ class CDatabaseLink {
   // is open and loaded; -26 no Data Pool configured ("NONE" or empty); -20 the Data Pool cannot
   // be opened or is not one; -1 its configuration cannot be used; -40 a permanent database
   // cannot be opened; -62 its login stays refused; -102 it is not one of this system's
-  // databases; -10 after another reported exception.
+  // databases; -10 after another reported exception. A Data Pool never filled (no permanent
+  // identifier, no filter connected) is filled from every filter of the permanent databases
+  // (see GetDatapoolFillNote); a fill that fails is said and leaves it as it was, connected.
   int Connect(const CString* dataPoolConnect);
+  // What the last Connect's fill of a new Data Pool did; empty when it had none to do.
+  const CString& GetDatapoolFillNote() const { return m_strFillNote; }
   // Closes every database; they stay allocated until the next Connect.
   void Disconnect();
   // Offers to reconnect after a lost connection: TRUE when the user agreed and it succeeded.
@@ -328,6 +332,9 @@ class CDatabaseLink {
  private:
   // Opens permanent database n of the family INI file and checks it: 0 or Connect's result.
   int ConnectPermanentDB(int number);
+  // Fills a Data Pool that holds no permanent identifier and no connected filter from every
+  // filter of the permanent databases, recording the filters as connected; nothing otherwise.
+  void FillNewDatapool();
 
   CInstallationConfig m_Config;
   CZEBInfoTable m_ZEBInfoTable;
@@ -342,4 +349,7 @@ class CDatabaseLink {
   CDatapool* m_pDatapool = nullptr;
   CPermDbArray m_PermanentDBs;
   CDBKeyIDArray m_DBKeyIDs;
+  CString m_strFillNote;
+  // Set while a refresh connects: the refresh fills the Data Pool itself.
+  bool m_bRefreshing = false;
 };

@@ -8,6 +8,7 @@
 CString SQLiteConnectString(const CString& path);
 
 // Does nothing when ZEB32.INI names a Data Pool already. Otherwise makes the files that are
-// missing (an existing file is kept as it is) and writes the entries. FALSE, with the reason,
-// when that fails; nothing half-made is left behind.
+// missing (an existing file is kept as it is) and writes the entries; permanent databases the
+// file names already are kept, and only the Data Pool is made. FALSE, with the reason, when
+// that fails; nothing half-made is left behind.
 BOOL EnsureDefaultDatabases(CString* error = nullptr);

@@ -4,10 +4,12 @@
 // case at OK; a hostile line refused before any data source is asked for. The chooser lists
 // the driver manager's data sources.
 #include <gtest/gtest.h>
+#include <wx/filedlg.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -19,6 +21,7 @@
 #include "shell/shell_ids.h"
 #include "ui/controls.h"
 #include "ui/propsheet.h"
+#include "ui_test_support.h"
 
 namespace vorn::shell::test {
 namespace {
@@ -43,17 +46,23 @@ class EconomicsImportProgramTest : public ProgramTest {
     ProgramTest::TearDown();
   }
 
-  // On the history page: the numbers typed, then the import button.
-  void ImportOnTheTable(ModalDriver& driver, const char* numbers) {
+  // On the history page: the numbers typed, then the import button (posted: clicked once the
+  // step is over).
+  void ImportOnTheTable(ModalDriver& driver, const char* numbers, bool posted = false) {
     driver.Settle(5).Then(ModalDriver::Step([&, numbers](wxDialog& dialog) -> bool {
       if (!SheetOf(dialog)) return false;
       SheetOf(dialog)->SetActivePage(1);
       return true;
-    })).Settle(5).Then(ModalDriver::Step([&, numbers](wxDialog& dialog) -> bool {
+    })).Settle(5).Then(ModalDriver::Step([&, numbers, posted](wxDialog& dialog) -> bool {
       CWnd* edit = Control(dialog, CProductionHistoryPage::kPropNumsId);
       if (!edit) return false;
       edit->SetWindowText(numbers);
-      Click(dialog, CProductionHistoryPage::kImportEconomicsId);
+      if (posted) {
+        // A chooser the import opens runs a loop of its own, which the driver's ticks must reach.
+        dialog.CallAfter([&dialog] { Click(dialog, CProductionHistoryPage::kImportEconomicsId); });
+      } else {
+        Click(dialog, CProductionHistoryPage::kImportEconomicsId);
+      }
       return true;
     })).Settle(5);
   }
@@ -117,6 +126,67 @@ TEST_F(EconomicsImportProgramTest, AHostileLineIsRefusedBeforeAnyDataSourceIsAsk
   EXPECT_NE(messages_.Messages().back().text.Find("'); DROP TABLE AC_DAILY; --"), -1);
   EXPECT_EQ(rows, static_cast<ROWCOL>(before));
   EXPECT_EQ(vornCase.GetProductionArray().GetCount(), before);
+}
+
+// The program's own chooser, as the import asks for it: "SQLite File..." opens the desktop's
+// file chooser, and the file chosen there is the database the volumes come from.
+TEST_F(EconomicsImportProgramTest, AnSQLiteFileChosenInTheChooserIsTheDatabaseRead) {
+  SetDataSourceChooser({});
+  // No data source of the user's: the list is empty and OK has nothing to stand for.
+  std::ofstream(settings_ / "odbc.ini") << "";
+  const std::optional<std::string> savedIni =
+      std::getenv("ODBCINI") ? std::optional<std::string>(std::getenv("ODBCINI")) : std::nullopt;
+  setenv("ODBCINI", (settings_ / "odbc.ini").c_str(), 1);
+  const std::shared_ptr<void> restoreIni(nullptr, [&savedIni](void*) {
+    if (savedIni) {
+      setenv("ODBCINI", savedIni->c_str(), 1);
+    } else {
+      unsetenv("ODBCINI");
+    }
+  });
+  int listed = -1;
+  BOOL okEnabled = TRUE;
+  ASSERT_TRUE(Start({Example("wet_gas.vrn")}));
+  CVornCase& vornCase = *Project()->GetCase(0);
+  CString chooserTitle, filesTitle;
+  wxString wildcard;
+  ROWCOL rows = 0;
+  ModalDriver driver(30000);
+  ImportOnTheTable(driver, "T-103", true);
+  driver.Then(ModalDriver::Step([](wxDialog& window) { return Control(window, CDataSourceDlg::IDC_SQLITE_FILE) != nullptr; }))
+      .Settle(10)
+      .Then(ModalDriver::Step([&](wxDialog& window) -> bool {
+    chooserTitle = window.GetTitle().ToStdString().c_str();
+    listed = static_cast<CListBox*>(Control(window, CDataSourceDlg::IDC_SOURCES))->GetCount();
+    okEnabled = Control(window, IDOK)->IsWindowEnabled();
+    SaveScreenshot(&window, "data_source_chooser_in_import");
+    window.CallAfter([&window] { Click(window, CDataSourceDlg::IDC_SQLITE_FILE); });
+    return true;
+  })).Then(ModalDriver::Step([](wxDialog& window) { return dynamic_cast<wxFileDialog*>(&window) != nullptr; }));
+  vorn::ui::test::ChooseFile(driver, database_.c_str(), [&](wxDialog& window) {
+    filesTitle = dynamic_cast<wxFileDialog&>(window).GetMessage().ToStdString().c_str();
+    wildcard = dynamic_cast<wxFileDialog&>(window).GetWildcard();
+    SaveScreenshot(&window, "data_source_sqlite_file_chooser");
+  });
+  driver.Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
+    auto* grid = dynamic_cast<CProductionGrid*>(Control(dialog, CProductionHistoryPage::kGridId));
+    if (!SheetOf(dialog) || !grid || grid->GetRowCount() < 93) return false;
+    rows = grid->GetRowCount();
+    Press(dialog, IDOK);
+    return true;
+  }));
+  driver.Start();
+  Command(ID_EDIT_PRODUCTION_HISTORY);
+  ASSERT_TRUE(driver.Finished());
+  EXPECT_EQ(chooserTitle, "Select Data Source");
+  EXPECT_EQ(listed, 0);
+  EXPECT_FALSE(okEnabled);
+  EXPECT_EQ(filesTitle, "Select SQLite Database");
+  EXPECT_TRUE(wildcard.Contains("*.sqlite")) << wildcard.ToStdString();
+  ASSERT_FALSE(messages_.Messages().empty());
+  EXPECT_EQ(messages_.Messages().back().text, "Import Complete");
+  EXPECT_EQ(rows, 93u);
+  EXPECT_EQ(vornCase.GetProductionArray().GetCount(), 93);
 }
 
 class DataSourceChooserTest : public ::testing::Test {

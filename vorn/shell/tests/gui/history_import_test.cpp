@@ -3,8 +3,11 @@
 // stand-in for the selection dialog), their history read from the example database and shown
 // on the sheet's table; a Data Pool that cannot be reached said so and connected again later.
 #include <gtest/gtest.h>
+#include <wx/frame.h>
+#include <wx/statusbr.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -38,19 +41,15 @@ class HistoryImportProgramTest : public ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
-    std::filesystem::copy_file(Example("tarn_valley.sqlite").str(), settings_ / "permanent.sqlite");
-    CString error;
-    ASSERT_TRUE(EnsureDefaultDatabases(&error)) << error.GetString();
-    dataPool_ = ReadEntry("DB0Connect");
-    // The Data Pool learns the example's wells, as its refresh command does.
-    CDatabaseLink link;
-    ASSERT_EQ(link.Connect(nullptr), 0);
-    CStringArray fields;
-    fields.Add("NORTH");
-    fields.Add("SOUTH");
-    ASSERT_EQ(link.RefreshDatapool(fields, nullptr, nullptr), 0);
+    PrepareDatabases();
+    if (HasFatalFailure()) return;
     previous_ = SetIdentifierSelectionDialog([this](CIdentifierSelection& request) {
       ++picks_;
+      offered_.clear();
+      for (int i = 0; request.identifiers && i < request.identifiers->GetSize(); ++i) {
+        const CDBKeyID& id = *request.identifiers->GetAt(i);
+        if (id.GetDBKeyType() == 0) offered_ += (offered_.empty() ? "" : " ") + id.GetCompletionKey().str();
+      }
       for (const char* key : {"T-101", "T-102"}) {
         for (int i = 0; request.identifiers && i < request.identifiers->GetSize(); ++i) {
           const CDBKeyID& id = *request.identifiers->GetAt(i);
@@ -59,6 +58,14 @@ class HistoryImportProgramTest : public ProgramTest {
       }
       return IDOK;
     });
+  }
+  // A first run's Data Pool beside a copy of the example database; the program's first
+  // connection fills it.
+  virtual void PrepareDatabases() {
+    std::filesystem::copy_file(Example("tarn_valley.sqlite").str(), settings_ / "permanent.sqlite");
+    CString error;
+    ASSERT_TRUE(EnsureDefaultDatabases(&error)) << error.GetString();
+    dataPool_ = ReadEntry("DB0Connect");
   }
   void TearDown() override {
     SetIdentifierSelectionDialog(previous_);
@@ -96,10 +103,64 @@ class HistoryImportProgramTest : public ProgramTest {
     }));
   }
 
+  // The history of the picked wells reaches the sheet's table; the sheet is closed.
+  void ExpectImportShown(ModalDriver& driver, ROWCOL& rows, const char* screenshot) {
+    driver.Settle(5).Then(ModalDriver::Step([&rows](wxDialog& dialog) -> bool {
+      auto* grid = dynamic_cast<CProductionGrid*>(Control(dialog, CProductionHistoryPage::kGridId));
+      if (!SheetOf(dialog) || !grid || grid->GetRowCount() < 30) return false;
+      rows = grid->GetRowCount();
+      return true;
+    })).Settle(10).Then(ModalDriver::Step([screenshot](wxDialog& dialog) -> bool {
+      SaveScreenshot(&dialog, screenshot);
+      Press(dialog, IDCANCEL);
+      return true;
+    }));
+  }
+
   CString dataPool_;
   IdentifierSelectionDialog previous_;
   int picks_ = 0;
+  std::string offered_;  // the completions the selection dialog was given
 };
+
+// Settings as the README gives them: ZEB32.INI names a copy of the example database and no
+// Data Pool, and nothing refreshes the Data Pool before the program runs.
+class ReadmeSettingsImportTest : public HistoryImportProgramTest {
+ protected:
+  void PrepareDatabases() override {
+    const std::filesystem::path copy = settings_ / "tarn_valley.sqlite";
+    std::filesystem::copy_file(Example("tarn_valley.sqlite").str(), copy);
+    std::ofstream(GetFamilyIniPath().str()) << "[ODBC32 Info]\nNumPermanentDBs=1\nDB1Connect=DRIVER=SQLite3;Database="
+                                           << copy.string() << ";\n";
+  }
+};
+
+TEST_F(ReadmeSettingsImportTest, TheExampleWellsAreOfferedAndImportedWithNoStepBefore) {
+  ASSERT_TRUE(Start({Example("black_oil_aquifer.vrn")}));
+  ASSERT_NE(Project(), nullptr);
+  CVornCase& vornCase = *Project()->GetCase(0);
+  ROWCOL rows = 0;
+  {
+    ModalDriver driver(30000);
+    SelectByName(driver);
+    ExpectImportShown(driver, rows, "production_history_imported_from_new_data_pool");
+    driver.Start();
+    Command(ID_EDIT_PRODUCTION_HISTORY);
+    ASSERT_TRUE(driver.Finished());
+  }
+  EXPECT_EQ(picks_, 1);
+  EXPECT_EQ(offered_, "T-101 T-102 T-103 T-104 T-105");
+  EXPECT_EQ(vornCase.GetProductionArray().GetCount(), 61) << messages_.LastText().GetString();
+  EXPECT_EQ(rows, static_cast<ROWCOL>(61));
+  ASSERT_NE(app_->GetDatabaseLink(), nullptr);
+  const CString note = app_->GetDatabaseLink()->GetDatapoolFillNote();
+  EXPECT_NE(note.Find("NORTH, SOUTH"), -1) << note.GetString();
+  auto* frame = dynamic_cast<wxFrame*>(MainFrame()->GetWxWindow());
+  ASSERT_TRUE(frame && frame->GetStatusBar());
+  EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0).ToStdString(), note.str()) << "the status line says so";
+  EXPECT_TRUE(std::filesystem::exists(settings_ / "datapool.sqlite"));
+  EXPECT_FALSE(std::filesystem::exists(settings_ / "permanent.sqlite")) << "the named database is the one used";
+}
 
 TEST_F(HistoryImportProgramTest, SelectByNameImportsTheWellsHistoryAndTheSheetShowsItAfterAFailedConnection) {
   ASSERT_TRUE(Start({Example("black_oil_aquifer.vrn")}));
