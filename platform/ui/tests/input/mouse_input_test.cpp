@@ -58,23 +58,42 @@ BEGIN_MESSAGE_MAP(CNotePanel, CWnd)
   ON_WM_PARENTNOTIFY()
 END_MESSAGE_MAP()
 
-TEST(MouseInputTest, ClicksArriveInClientCoordinatesWithTheirButtons) {
-  auto* frame = new CFrameWnd;
-  ASSERT_TRUE(frame->Create(nullptr, "Pad", WS_OVERLAPPEDWINDOW, CRect(60, 60, 380, 300)));
+// A shown frame to put pads in, and the mouse driven as the user drives it.
+class MouseInputTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    frame_ = new CFrameWnd;
+    ASSERT_TRUE(frame_->Create(nullptr, "Pads", WS_OVERLAPPEDWINDOW, CRect(60, 60, 380, 300)));
+  }
+  void TearDown() override {
+    frame_->DestroyWindow();
+    Pump();
+  }
+  static BOOL MakeChild(CWnd& child, CWnd* parent, const CRect& rect, UINT id) {
+    return child.Create(AfxRegisterWndClass(0), nullptr, WS_CHILD | WS_VISIBLE, rect, parent, id);
+  }
+  // Shows the frame and moves the mouse over a point of the window's client area.
+  void PointAt(CWnd& window, CPoint at) {
+    frame_->ShowWindow(SW_SHOW);
+    Pump(300);
+    window.ClientToScreen(&at);
+    simulator_.MouseMove(at.x, at.y);
+    Pump(50);
+  }
+
+  CFrameWnd* frame_ = nullptr;
+  wxUIActionSimulator simulator_;
+};
+
+TEST_F(MouseInputTest, ClicksArriveInClientCoordinatesWithTheirButtons) {
   CClickPad pad;
-  ASSERT_TRUE(pad.Create(AfxRegisterWndClass(0), nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 320, 240), frame, 1));
-  frame->ShowWindow(SW_SHOW);
-  Pump(300);
-  CPoint at(30, 20);
-  pad.ClientToScreen(&at);
-  wxUIActionSimulator simulator;
-  simulator.MouseMove(at.x, at.y);
-  Pump(50);
-  simulator.MouseClick();
+  ASSERT_TRUE(MakeChild(pad, frame_, CRect(0, 0, 320, 240), 1));
+  PointAt(pad, CPoint(30, 20));
+  simulator_.MouseClick();
   Pump(100);
-  simulator.MouseClick(wxMOUSE_BTN_RIGHT);
+  simulator_.MouseClick(wxMOUSE_BTN_RIGHT);
   Pump(100);
-  simulator.MouseDblClick();
+  simulator_.MouseDblClick();
   Pump(200);
   ASSERT_GE(pad.calls.size(), 4u);
   EXPECT_EQ(pad.calls[0].message, static_cast<UINT>(WM_LBUTTONDOWN));
@@ -87,27 +106,17 @@ TEST(MouseInputTest, ClicksArriveInClientCoordinatesWithTheirButtons) {
   bool doubled = false;
   for (const MouseCall& call : pad.calls) doubled = doubled || call.message == WM_LBUTTONDBLCLK;
   EXPECT_TRUE(doubled);
-  frame->DestroyWindow();
-  Pump();
 }
 
-TEST(MouseInputTest, AParentHearsOfAPressInItsChildBeforeTheChild) {
-  auto* frame = new CFrameWnd;
-  ASSERT_TRUE(frame->Create(nullptr, "Pads", WS_OVERLAPPEDWINDOW, CRect(60, 60, 380, 300)));
+TEST_F(MouseInputTest, AParentHearsOfAPressInItsChildBeforeTheChild) {
   CClickPad pad;
   CNotePanel panel(pad.calls);
-  ASSERT_TRUE(panel.Create(AfxRegisterWndClass(0), nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 320, 240), frame, 1));
-  ASSERT_TRUE(pad.Create(AfxRegisterWndClass(0), nullptr, WS_CHILD | WS_VISIBLE, CRect(40, 30, 200, 150), &panel, 2));
-  frame->ShowWindow(SW_SHOW);
-  Pump(300);
-  CPoint at(30, 20);
-  pad.ClientToScreen(&at);
-  wxUIActionSimulator simulator;
-  simulator.MouseMove(at.x, at.y);
-  Pump(50);
-  simulator.MouseClick();
+  ASSERT_TRUE(MakeChild(panel, frame_, CRect(0, 0, 320, 240), 1));
+  ASSERT_TRUE(MakeChild(pad, &panel, CRect(40, 30, 200, 150), 2));
+  PointAt(pad, CPoint(30, 20));
+  simulator_.MouseClick();
   Pump(100);
-  simulator.MouseClick(wxMOUSE_BTN_RIGHT);
+  simulator_.MouseClick(wxMOUSE_BTN_RIGHT);
   Pump(200);
   // Presses are told, releases not. Each entry: who heard it, and which button message.
   using Heard = std::pair<bool, UINT>;
@@ -120,8 +129,6 @@ TEST(MouseInputTest, AParentHearsOfAPressInItsChildBeforeTheChild) {
                                        {true, WM_RBUTTONDOWN}, {false, WM_RBUTTONDOWN}}));
   ASSERT_FALSE(pad.calls.empty());
   EXPECT_EQ(pad.calls[0].point, CPoint(70, 50));
-  frame->DestroyWindow();
-  Pump();
 }
 
 }  // namespace
