@@ -15,7 +15,7 @@
 #include "data_sheet_fixture.h"
 #include "engine/database_link.h"
 #include "engine/db_key_id.h"
-#include "engine/first_run.h"
+#include "history_import_steps.h"
 #include "link/selection_dialogs.h"
 #include "model/case/vorn_case.h"
 #include "program_fixture.h"
@@ -30,12 +30,6 @@ namespace {
 using vorn::ui::test::ModalDriver;
 using vorn::ui::test::Pump;
 using vorn::ui::test::SaveScreenshot;
-
-constexpr int kTableValues = 1295;
-constexpr int kFromDatabase = 1296;
-constexpr int kFromMap = 1297;
-constexpr int kByName = 1298;
-constexpr int kSelect = 1299;
 
 class HistoryImportProgramTest : public ProgramTest {
  protected:
@@ -62,9 +56,7 @@ class HistoryImportProgramTest : public ProgramTest {
   // A first run's Data Pool beside a copy of the example database; the program's first
   // connection fills it.
   virtual void PrepareDatabases() {
-    std::filesystem::copy_file(Example("tarn_valley.sqlite").str(), settings_ / "permanent.sqlite");
-    CString error;
-    ASSERT_TRUE(EnsureDefaultDatabases(&error)) << error.GetString();
+    UseExampleDatabase(Example("tarn_valley.sqlite").str(), settings_);
     dataPool_ = ReadEntry("DB0Connect");
   }
   void TearDown() override {
@@ -81,20 +73,9 @@ class HistoryImportProgramTest : public ProgramTest {
     ASSERT_TRUE(WritePrivateProfileString("ODBC32 Info", key, value, GetFamilyIniPath()));
   }
 
-  static void Check(wxDialog& dialog, int id, int on) { static_cast<CButton*>(Control(dialog, id))->SetCheck(on); }
-
   // On the options page: extract from the database, wells by name, then Select.
   void SelectByName(ModalDriver& driver) {
-    driver.Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
-      if (!SheetOf(dialog) || !Control(dialog, kSelect)) return false;
-      Check(dialog, kTableValues, 0);
-      Check(dialog, kFromDatabase, 1);
-      Click(dialog, kFromDatabase);
-      Check(dialog, kFromMap, 0);
-      Check(dialog, kByName, 1);
-      Click(dialog, kByName);
-      return true;
-    })).Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
+    driver.Settle(5).Then(ModalDriver::Step(ChooseExtractByName)).Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
       SaveScreenshot(&dialog, "production_history_extract_by_name");
       // The overwrite question is answered yes.
       messages_.PushAnswer(IDYES);

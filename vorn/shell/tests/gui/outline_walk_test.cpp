@@ -7,43 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "ui/treectrl.h"
 #include "walk_support.h"
 
 namespace vorn::shell::test {
 namespace {
 
-class OutlineWalkTest : public WalkTest, public ::testing::WithParamInterface<const char*> {
- protected:
-  CTreeCtrl& Tree() const { return FindView<CVornTreeView>()->GetTreeCtrl(); }
-
-  // Every item below the root, depth first, with its path of texts.
-  void Collect(HTREEITEM item, const std::string path, std::vector<std::pair<HTREEITEM, std::string>>& items) const {
-    for (HTREEITEM child = Tree().GetChildItem(item); child; child = Tree().GetNextSiblingItem(child)) {
-      const std::string name = path.empty() ? Text(Tree().GetItemText(child)) : path + " / " + Text(Tree().GetItemText(child));
-      items.emplace_back(child, name);
-      Collect(child, name, items);
-    }
-  }
-  std::vector<std::pair<HTREEITEM, std::string>> Items() const {
-    std::vector<std::pair<HTREEITEM, std::string>> items;
-    for (HTREEITEM root = Tree().GetRootItem(); root; root = Tree().GetNextSiblingItem(root)) {
-      items.emplace_back(root, Text(Tree().GetItemText(root)));
-      Collect(root, items.back().second, items);
-    }
-    return items;
-  }
-
-  // Runs the item as a double click on it does.
-  Outcome RunItem(HTREEITEM item, const std::string& path, const std::string& picture) {
-    return Run(
-        [&] {
-          Tree().SelectItem(item);
-          FindView<CVornTreeView>()->RunSelectedItem();
-        },
-        path, picture);
-  }
-};
+class OutlineWalkTest : public WalkTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(OutlineWalkTest, EveryItemOpensSomethingClosesCleanAndTheProjectReopensEqual) {
   const std::string sample = GetParam();
@@ -52,14 +21,8 @@ TEST_P(OutlineWalkTest, EveryItemOpensSomethingClosesCleanAndTheProjectReopensEq
   messages_.Clear();
 
   std::vector<Outcome> outcomes;
-  const std::size_t count = Items().size();
-  ASSERT_GT(count, 10u);
-  for (std::size_t i = 0; i < count; ++i) {
-    // An item may rebuild the outline: each is looked up again by its place.
-    const auto items = Items();
-    ASSERT_EQ(items.size(), count) << "the outline changed while walking it";
-    outcomes.push_back(RunItem(items[i].first, items[i].second, PictureName(sample, "", i)));
-  }
+  ASSERT_GT(OutlineItems().size(), 10u);
+  RunItems([&] { return OutlineItems(); }, sample, "", outcomes);
   WriteTableAndCheck(outcomes, sample, sample);
   WriteContactSheet(outcomes, sample);
 

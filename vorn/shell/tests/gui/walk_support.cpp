@@ -46,6 +46,16 @@ bool ExpectedMessage(const std::string& sample, const std::string& message) {
       {"black_oil_gas_cap", "OOIP is required for case Base Case.", true},
       {"dry_gas_volumetric", "OGIP is required for case Base Case.", true},
       {"gas_with_aquifer", "OGIP is required for case Pot Aquifer.", true},
+      // A new case given only its production history from the database: each sheet and analysis
+      // that needs more says what to enter first.
+      {"black_oil_aquifer_import", "Invalid initial pressure.", true},
+      {"black_oil_aquifer_import", "The initial pressure must be entered in Reservoir Data", true},
+      {"black_oil_aquifer_import", "Swo must be entered in Reservoir Data", true},
+      {"black_oil_aquifer_import", "You must enter PVT data before displaying the", true},
+      {"black_oil_aquifer_import", "The relative permeability table is incomplete."},
+      {"black_oil_aquifer_import", "The OOIP analysis cannot be performed.", true},
+      {"black_oil_aquifer_import", "Review/Predictions cannot be performed.", true},
+      {"black_oil_aquifer_import", "OOIP is required for case Tarn North.", true},
       // A plot's Save Results asks before it stores the results in the case.
       {nullptr, "Save following analysis results", true},
   };
@@ -82,6 +92,42 @@ std::filesystem::path WalkTest::Artifacts() {
 
 std::string WalkTest::PictureName(const std::string& sample, const std::string& walk, std::size_t index) {
   return "walk/" + sample + (walk.empty() ? "" : "_" + walk) + "_" + std::to_string(index);
+}
+
+void WalkTest::Collect(HTREEITEM item, std::string path,
+                       std::vector<std::pair<HTREEITEM, std::string>>& items) const {
+  for (HTREEITEM child = Tree().GetChildItem(item); child; child = Tree().GetNextSiblingItem(child)) {
+    items.emplace_back(child, path + " / " + Text(Tree().GetItemText(child)));
+    Collect(child, items.back().second, items);
+  }
+}
+
+std::vector<std::pair<HTREEITEM, std::string>> WalkTest::OutlineItems(HTREEITEM only) const {
+  std::vector<std::pair<HTREEITEM, std::string>> items;
+  for (HTREEITEM root = only ? only : Tree().GetRootItem(); root; root = only ? 0 : Tree().GetNextSiblingItem(root)) {
+    items.emplace_back(root, Text(Tree().GetItemText(root)));
+    Collect(root, items.back().second, items);
+  }
+  return items;
+}
+
+void WalkTest::OpenItem(HTREEITEM item) {
+  Tree().SelectItem(item);
+  FindView<CVornTreeView>()->RunSelectedItem();
+}
+
+Outcome WalkTest::RunItem(HTREEITEM item, const std::string& path, const std::string& picture) {
+  return Run([&] { OpenItem(item); }, path, picture);
+}
+
+void WalkTest::RunItems(const std::function<std::vector<std::pair<HTREEITEM, std::string>>()>& items,
+                        const std::string& sample, const std::string& walk, std::vector<Outcome>& outcomes) {
+  const std::size_t count = items().size();
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto now = items();
+    ASSERT_EQ(now.size(), count) << "the outline changed while walking it";
+    outcomes.push_back(RunItem(now[i].first, now[i].second, PictureName(sample, walk, outcomes.size())));
+  }
 }
 
 void WalkTest::UseSink(CRecordingMessageSink& sink) {
@@ -219,7 +265,7 @@ void WalkTest::WriteTableAndCheck(const std::vector<Outcome>& outcomes, const st
   }
 }
 
-void WalkTest::ExpectReopensEqual() {
+void WalkTest::ExpectReopensEqual(const std::function<void(CVornDoc&)>& check) {
   const std::filesystem::path folder = FreshScratchFolder("vorn_walk");
   const std::filesystem::path first = folder / "first.vrn";
   const std::filesystem::path second = folder / "second.vrn";
@@ -228,6 +274,7 @@ void WalkTest::ExpectReopensEqual() {
   ASSERT_TRUE(reopened.OnOpenDocument(first.c_str()));
   ASSERT_TRUE(reopened.OnSaveDocument(second.c_str()));
   EXPECT_TRUE(FileBytes(first) == FileBytes(second)) << "the saved project does not reopen equal";
+  if (check) check(reopened);
   std::filesystem::remove_all(folder);
 }
 

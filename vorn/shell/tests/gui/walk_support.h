@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "program_fixture.h"
+#include "ui/treectrl.h"
 
 namespace vorn::shell::test {
 
@@ -52,6 +53,19 @@ class WalkTest : public ProgramTest {
   Outcome Run(const std::function<void()>& action, const std::string& name, const std::string& picture,
               const std::function<void(CMDIChildWnd&)>& inWindow = nullptr);
 
+  CTreeCtrl& Tree() const { return FindView<CVornTreeView>()->GetTreeCtrl(); }
+  // The items of the outline, depth first, each with its path of texts: every item, or the
+  // item given and those below it.
+  std::vector<std::pair<HTREEITEM, std::string>> OutlineItems(HTREEITEM only = 0) const;
+  // Opens the outline item as a double click on it does.
+  void OpenItem(HTREEITEM item);
+  // Runs the outline item as a double click on it does, noting what it did.
+  Outcome RunItem(HTREEITEM item, const std::string& path, const std::string& picture);
+  // Runs every item that items() gives, each looked up again by its place first (an item may
+  // rebuild the outline, which must keep its shape), adding what each did to outcomes.
+  void RunItems(const std::function<std::vector<std::pair<HTREEITEM, std::string>>()>& items,
+                const std::string& sample, const std::string& walk, std::vector<Outcome>& outcomes);
+
   // The sink whose messages Run notes (the fixture's own unless a test puts in another).
   void UseSink(CRecordingMessageSink& sink);
 
@@ -62,10 +76,13 @@ class WalkTest : public ProgramTest {
   static void WriteTableAndCheck(const std::vector<Outcome>& outcomes, const std::string& sample,
                                  const std::string& name);
 
-  // The project saves, and saves the same after reopening.
-  void ExpectReopensEqual();
+  // The project saves, and saves the same after reopening; check, if given, sees the reopened one.
+  void ExpectReopensEqual(const std::function<void(CVornDoc&)>& check = nullptr);
 
  private:
+  // The path is a copy: items grows while it is in use.
+  void Collect(HTREEITEM item, std::string path, std::vector<std::pair<HTREEITEM, std::string>>& items) const;
+
   CRecordingMessageSink* sink_ = &messages_;
 };
 
