@@ -51,6 +51,7 @@ BEGIN_MESSAGE_MAP(CAnalysisResultsView, CBandedReportView)
   ON_WM_CREATE()
   ON_WM_DESTROY()
   ON_WM_SIZE()
+  ON_WM_PARENTNOTIFY()
   ON_COMMAND(ID_ANALYSIS_OPTIONS, OnAnalysisOptions)
   ON_UPDATE_COMMAND_UI(ID_ANALYSIS_OPTIONS, OnUpdateAnalysisOptions)
   ON_COMMAND(ID_SHOW_REPORT, OnShowReport)
@@ -189,6 +190,14 @@ void CAnalysisResultsView::OnActivateView(BOOL bActivate, CView* pActivateView, 
     DrawBorder(dc, bActivate && pActivateView == this);
   }
   CView::OnActivateView(bActivate, pActivateView, pDeactiveView);
+}
+
+void CAnalysisResultsView::OnParentNotify(UINT message, LPARAM lParam) {
+  CBandedReportView::OnParentNotify(message, lParam);
+  // The text keeps the focus of a click into it: the pane becomes active all the same.
+  if (message != WM_LBUTTONDOWN && message != WM_RBUTTONDOWN && message != WM_MBUTTONDOWN) return;
+  CFrameWnd* frame = GetParentFrame();
+  if (frame && frame->GetActiveView() != this) frame->SetActiveView(this);
 }
 
 BOOL CAnalysisResultsView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {

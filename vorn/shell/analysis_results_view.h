@@ -51,6 +51,7 @@ class CAnalysisResultsView : public CBandedReportView, public IProjectView, publ
   int OnCreate(LPCREATESTRUCT lpCreateStruct);
   void OnDestroy();
   void OnSize(UINT nType, int cx, int cy);
+  void OnParentNotify(UINT message, LPARAM lParam);
   void OnAnalysisOptions();
   void OnUpdateAnalysisOptions(CCmdUI* pCmdUI);
   void OnShowReport();

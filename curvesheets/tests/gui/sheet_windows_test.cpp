@@ -78,6 +78,9 @@ TEST_F(SheetWindowsTest, TheSheetShowsItsBarAndEachPageAndItsCloseBoxIsExit) {
     CString caption;
     sheet.GetWindowText(caption);
     EXPECT_EQ(caption, "ZEB32 Datapool");
+    // The host's icon 2 (a 32-pixel picture) is the sheet's.
+    EXPECT_TRUE(w.GetIcon().IsOk());
+    EXPECT_EQ(w.GetIcon().GetWidth(), 32);
     EXPECT_EQ(Count(sheet.GetBar(), 1088), 1) << "the attached example";
     EXPECT_EQ(Count(sheet.GetBar(), 1089), 1) << "the Data Pool";
     CWnd* add = sheet.GetActivePage();
@@ -106,6 +109,7 @@ TEST_F(SheetWindowsTest, TheSheetShowsItsBarAndEachPageAndItsCloseBoxIsExit) {
     CString description;
     view->GetDlgItemText(1112, description);
     EXPECT_EQ(description, " ");
+    EXPECT_EQ(view->GetDlgItem(1112)->GetWxWindow()->GetForegroundColour(), wxColour(0, 0, 255));
     SaveScreenshot(&w, "sheet_view_page");
     // The close box.
     w.Close();

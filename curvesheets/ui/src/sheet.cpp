@@ -6,6 +6,7 @@
 #include "curvesheets/sheet_windows.h"
 #include "engine/database_link.h"
 #include "ui/app.h"
+#include "ui/icons.h"
 
 IMPLEMENT_DYNAMIC(CSkelmPPg, CPropertyPage)
 IMPLEMENT_DYNAMIC(CSkelmPPSheet, CPropertySheet)
@@ -15,6 +16,7 @@ namespace {
 constexpr UINT kAboutCommand = 16;
 constexpr UINT ID_APP_ABOUT = 57664;
 constexpr UINT kSysClose = 0xF060;
+constexpr UINT kHostIcon = 2;
 
 }  // namespace
 
@@ -60,6 +62,12 @@ END_MESSAGE_MAP()
 CSkelmPPSheet::CSkelmPPSheet(LPCTSTR caption, SKELM_CNTL* control, CWnd* parent, UINT selectPage)
     : CPropertySheet(caption, parent, selectPage), m_wndConnectBar(control) {
   m_psh.dwFlags |= PSH_NOAPPLYNOW;
+  // Icon 2 is the host's.
+  m_hIcon = LoadIcon(AfxFindResourceHandle(kHostIcon, RT_GROUP_ICON), MAKEINTRESOURCE(kHostIcon));
+}
+
+CSkelmPPSheet::~CSkelmPPSheet() {
+  if (m_hIcon) DestroyIcon(m_hIcon);
 }
 
 void CSkelmPPSheet::AddSheetPage(CSkelmPPg* page) {
@@ -80,6 +88,10 @@ BOOL CSkelmPPSheet::OnInitDialog() {
       sheet->GetSizer()->Fit(sheet);
     }
     m_wndConnectBar.Fill();
+  }
+  if (m_hIcon) {
+    SetIcon(m_hIcon, TRUE);
+    SetIcon(m_hIcon, FALSE);
   }
   if (CWinApp* app = AfxGetApp(); app && !app->m_pMainWnd) app->m_pMainWnd = this;
   CenterWindow();

@@ -1,3 +1,4 @@
+#include "controls/typed_static.h"
 #include "core/messages.h"
 #include "curvesheets/sheet_pages.h"
 #include "dataobjects/curve_obj.h"
@@ -140,7 +141,16 @@ BEGIN_MESSAGE_MAP(CViewPPg, CTwoListPage)
 END_MESSAGE_MAP()
 
 CViewPPg::CViewPPg(CDatabaseLink* link, const CString* dataPoolName)
-    : CTwoListPage(std::make_unique<CViewPageModel>(link, dataPoolName), IDD) {}
+    : CTwoListPage(std::make_unique<CViewPageModel>(link, dataPoolName), IDD),
+      m_description(std::make_unique<CStringStatic>()) {}
+
+CViewPPg::~CViewPPg() = default;
+
+BOOL CViewPPg::OnInitDialog() {
+  m_description->SubclassDlgItem(kDescription, this);
+  m_description->SetTextColor(RGB(0, 0, 255));
+  return CTwoListPage::OnInitDialog();
+}
 
 void CViewPPg::ShowChoices() {
   CViewPageModel& page = Page();

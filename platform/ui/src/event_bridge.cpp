@@ -170,6 +170,22 @@ void OnFocusEvent(wxWindow* window, wxFocusEvent& event, bool gained) {
   if (FindRecord(window)) NotifyFocus(record, gained);
 }
 
+// Each parent of a child window hears of a button pressed in it, nearest first, up to the
+// top-level window. A parent that goes meanwhile ends the walk.
+void NotifyParentsOfPress(wxWindow* window, UINT message, const wxPoint& at) {
+  const wxPoint screen = window->ClientToScreen(at);
+  for (wxWindow* child = window; !child->IsTopLevel();) {
+    wxWindow* parent = child->GetParent();
+    if (!parent) return;
+    if (CWnd* target = Permanent(parent)) {
+      const wxPoint local = parent->ScreenToClient(screen);
+      Deliver(target, WM_PARENTNOTIFY, MAKEWPARAM(static_cast<WORD>(message), 0), PointParam(local.x, local.y));
+      if (!FindRecord(parent)) return;
+    }
+    child = parent;
+  }
+}
+
 void OnMouseEvent(wxWindow* window, wxMouseEvent& event) {
   CWnd* wnd = Permanent(window);
   if (!wnd) {
@@ -190,6 +206,10 @@ void OnMouseEvent(wxWindow* window, wxMouseEvent& event) {
   if (message == 0) {
     event.Skip();
     return;
+  }
+  if (message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN) {
+    NotifyParentsOfPress(window, message, event.GetPosition());
+    if (Permanent(window) != wnd) return;
   }
   Deliver(wnd, message, MouseFlags(event), PointParam(event.GetX(), event.GetY()), &event);
 }

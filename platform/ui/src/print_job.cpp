@@ -18,8 +18,7 @@ void CPrinterDC::ClosePage() { SetTarget(nullptr, m_info); }
 namespace {
 
 wxString JobTitle(CView* view) {
-  CDocument* document = view ? view->GetDocument() : nullptr;
-  const CString title = document ? document->GetTitle() : CString();
+  const CString title = view ? view->GetTitle() : CString();
   return title.IsEmpty() ? wxString("VORN") : wxString::FromUTF8(static_cast<LPCTSTR>(title));
 }
 

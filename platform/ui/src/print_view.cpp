@@ -43,6 +43,8 @@ void CView::OnPrint(CDC* pDC, CPrintInfo*) { OnDraw(pDC); }
 
 void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
 
+CString CView::GetTitle() const { return m_pDocument ? m_pDocument->GetTitle() : CString(); }
+
 void CView::OnFilePrint() { AfxPrintView(this, FALSE); }
 
 BOOL AfxPrintView(CView* pView, BOOL bDirect) {
@@ -53,7 +55,7 @@ BOOL AfxPrintView(CView* pView, BOOL bDirect) {
   vorn::ui::PrintJobOutcome outcome;
   if (CPrintToFile* file = CPrintToFile::Current()) {
     outcome = vorn::ui::RunToFile(pView, info, file->Path(), file->Page());
-    file->RecordJob(outcome.completed ? outcome.pages : 0);
+    file->RecordJob(outcome.completed ? outcome.pages : 0, pView->GetTitle());
   } else {
     // Printing direct with no printer to print to would wait for one for ever: ask instead.
     const bool prompt = !info.m_bDirect || !vorn::ui::HavePrinter();
@@ -81,7 +83,8 @@ CPrintToFile::~CPrintToFile() {
 
 CPrintToFile* CPrintToFile::Current() { return g_printToFile; }
 
-void CPrintToFile::RecordJob(int pages) {
+void CPrintToFile::RecordJob(int pages, const CString& title) {
   ++m_jobs;
   m_lastPages = pages;
+  m_lastTitle = title;
 }

@@ -103,6 +103,7 @@ struct WindowRecord {
   int progressStep = 10;
   HWND buddy = nullptr;  // an up-down control's buddy (UDM_SETBUDDY)
   void* picture = nullptr;  // a static's icon or bitmap handle (STM_SETICON, STM_SETIMAGE)
+  void* windowIcons[2] = {nullptr, nullptr};  // a top-level window's small and big icon
   bool destroyNotified = false;
   // A window the toolkit draws (a tree): its object's paint handler never takes it over.
   bool toolkitPaints = false;

@@ -57,6 +57,7 @@ void CApparentOHIPPlotView::LoadPlot() {
   const CVornDoc* project = GetProjectDoc();
   if (m_bFirstLoad) {
     m_Graph.SetGraphTitle(1, data.GetTitle());
+    m_Graph.SetGraphTitle(2, ReservoirTitleLine());
     ShowTitleLines(2);
     m_bFirstLoad = 0;
   }

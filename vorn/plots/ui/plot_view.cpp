@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "controls/stringex.h"
 #include "core/messages.h"
 #include "dataobjects/curve_obj.h"
 #include "gdi/dc.h"
@@ -325,6 +326,13 @@ void CPlotView::LoadPlotWhenFree() {
 
 void CPlotView::ShowTitleLines(int count) {
   for (int line = 0; line < count; ++line) ShowTitleLine(m_Graph, line);
+}
+
+CString CPlotView::ReservoirTitleLine() const {
+  const CVornDoc* project = GetProjectDoc();
+  const CString type = project ? project->GetReservoirTypeName() : CString();
+  const CString aquifer = m_pCase ? m_pCase->GetAquiferData().GetDescription() : CString();
+  return CStringEx::FormatS("%s / %s", static_cast<const char*>(type), static_cast<const char*>(aquifer));
 }
 
 void CPlotView::ShowPlotData(CPlotData& data) {

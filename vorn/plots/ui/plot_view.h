@@ -133,6 +133,8 @@ class CPlotView : public CGraphViewEx {
  protected:
   // Title lines 0 to count - 1 are shown.
   void ShowTitleLines(int count);
+  // The third title line of a case's plot: the reservoir type and the case's aquifer.
+  CString ReservoirTitleLine() const;
   // Moves the plot data into the graph, sets the axes and repaints.
   void ShowPlotData(CPlotData& data);
 

@@ -105,6 +105,7 @@ void CPredictionPlotView::LoadPlot() {
                                                  m_pCase->GetName()));
   }
   m_Graph.SetGraphTitle(1, data.GetTitle());
+  m_Graph.SetGraphTitle(2, ReservoirTitleLine());
   m_pPredictionData = data.GetPredictionData();
   if (m_pPredictionData && IsRecoveryFitKind()) m_Fit = vorn::plots::StoredRecoveryFit(*m_pPredictionData, m_nPlotKind);
   if (m_pPredictionData) m_dRFMax = m_pPredictionData->GetStepTable().GetMaximumRecovery();

@@ -6,6 +6,7 @@
 #include "dataobjects/curve_obj.h"
 #include "gdi/dc.h"
 #include "gdi/gdiobject.h"
+#include "graph/legend.h"
 #include "model/case/vorn_case.h"
 #include "model/case/vorn_doc.h"
 #include "model/commands/case_analysis_commands.h"
@@ -103,6 +104,7 @@ void CSensitivityPlotView::LoadPlot() {
     ShowTitleLines(2);
     m_Graph.SetGraphTitle(0, line0);
     m_Graph.SetGraphTitle(1, m_pData->GetTitle());
+    m_Graph.SetGraphTitle(2, ReservoirTitleLine());
     m_Graph.SetLegendShow(TRUE);
     m_Graph.SetTickLabelNotation(kAxisX, NOTATION_SCIENTIFIC);
     m_pSlider = std::make_unique<CSliderObj>();
@@ -309,11 +311,24 @@ BOOL CSensitivityPlotView::ChooseActiveCurve(int curve) {
   return TRUE;
 }
 
+int CSensitivityPlotView::CurveAt(CPoint point) {
+  const int curve = m_Graph.ChkCurves(point);
+  if (curve >= 0 || !m_Graph.ShowLegend()) return curve;
+  CLegendHit hit;
+  if (hit.HitTest(this, &m_Graph, point) && hit.m_nHitArea == CLegendHit::AREA_CURVE) return hit.m_nEntry;
+  return -1;
+}
+
 void CSensitivityPlotView::OnRButtonDown(UINT nFlags, CPoint point) {
-  ChooseActiveCurve(m_Graph.ChkCurves(point));
-  if (CVornDoc* project = GetProjectDoc()) project->SetModifiedFlag(TRUE);
+  // A click while points are being selected belongs to the selection.
+  if (!m_bSelecting) {
+    ChooseActiveCurve(CurveAt(point));
+    if (CVornDoc* project = GetProjectDoc()) project->SetModifiedFlag(TRUE);
+  }
   CPlotView::OnRButtonDown(nFlags, point);
 }
+
+CString CSensitivityPlotView::GetTitle() const { return CPlotView::GetTitle() + " (Sensitivity)"; }
 
 void CSensitivityPlotView::OnResetSensitivities() {
   CApparentOHIP* analysis = GetAnalysis();

@@ -23,6 +23,8 @@ class CSensitivityPlotView : public CPlotView {
   vorn::plots::EViewCategory GetCategory() const override { return vorn::plots::EViewCategory::kAnalysis; }
   void OnProjectUpdate(const CProjectUpdate& update) override;
   void LoadPlot() override;
+  // The printing title tells this pane from the analysis plot beside it.
+  CString GetTitle() const override;
 
   // The analysis whose study the plot shows, or null.
   CApparentOHIP* GetAnalysis() const;
@@ -31,6 +33,8 @@ class CSensitivityPlotView : public CPlotView {
   void ReleaseSliderAt(int x);
   // A curve becomes the active one; FALSE when it already was or is no curve.
   BOOL ChooseActiveCurve(int curve);
+  // The curve under a point of the window or of the legend entry there, or -1.
+  int CurveAt(CPoint point);
   void OnResetSensitivities();
 
  protected:

@@ -1,9 +1,13 @@
 #pragma once
 // The three pages of the data-control sheet: Add, Edit and View.
+#include <memory>
+
 #include "curvesheets/add_page_model.h"
 #include "curvesheets/edit_page_model.h"
 #include "curvesheets/sheet_windows.h"
 #include "curvesheets/view_page_model.h"
+
+class CStringStatic;
 
 class CAddPPg : public CSkelmPPg {
  public:
@@ -70,9 +74,11 @@ class CViewPPg : public CTwoListPage {
  public:
   enum { IDD = 135 };
   CViewPPg(CDatabaseLink* link, const CString* dataPoolName);
+  ~CViewPPg() override;
   CViewPageModel& Page() { return static_cast<CViewPageModel&>(Model()); }
 
  protected:
+  BOOL OnInitDialog() override;
   void ShowChoices() override;
   const char* CurveLabel() const override { return "Available Curves"; }
   void OnFilterCb();
@@ -80,6 +86,10 @@ class CViewPPg : public CTwoListPage {
   void OnQuickPlotBn();
   void OnCurveInfoTable();
   DECLARE_MESSAGE_MAP()
+
+ private:
+  // The selected curve's description, in blue.
+  std::unique_ptr<CStringStatic> m_description;
 };
 
 // The curve description table (calculated or database curves) of the link.

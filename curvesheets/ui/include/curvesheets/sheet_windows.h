@@ -81,6 +81,7 @@ class CSkelmPPSheet : public CPropertySheet {
 
  public:
   CSkelmPPSheet(LPCTSTR caption, SKELM_CNTL* control, CWnd* parent, UINT selectPage);
+  ~CSkelmPPSheet() override;
 
   void AddSheetPage(CSkelmPPg* page);
   void UpdateAllPages(CSkelmPPg* sender, long hint, CObject* hintObject);
@@ -99,6 +100,8 @@ class CSkelmPPSheet : public CPropertySheet {
   bool MayClose();
 
   CConnectInfoDlgBar m_wndConnectBar;
+  // The host's icon 2, or null when the host has none.
+  HICON m_hIcon = nullptr;
 
   DECLARE_MESSAGE_MAP()
 };

@@ -113,6 +113,8 @@ class CView : public CWnd {
   virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr);
   virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
   virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
+  // The name of the view's print jobs: its document's title unless the view says more.
+  virtual CString GetTitle() const;
   // The print command (with the dialog).
   void OnFilePrint();
 

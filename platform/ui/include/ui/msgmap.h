@@ -209,6 +209,8 @@ CMenu* AfxMenuFromHandle(HMENU hMenu);
 #define ON_WM_CONTEXTMENU()                                                                        \
   VORN_MSG_ENTRY(WM_CONTEXTMENU, 0, 0, 0,                                                          \
                  self_->OnContextMenu(AfxWndFromHandle(VORN_HWND_OF(wParam_)), VORN_POINT_OF(lParam_)); return 0;)
+#define ON_WM_PARENTNOTIFY()                                                                       \
+  VORN_MSG_ENTRY(WM_PARENTNOTIFY, 0, 0, 0, self_->OnParentNotify(LOWORD(wParam_), lParam_); return 0;)
 #define ON_WM_SETCURSOR()                                                                          \
   VORN_MSG_ENTRY(WM_SETCURSOR, 0, 0, 0,                                                            \
                  return self_->OnSetCursor(AfxWndFromHandle(VORN_HWND_OF(wParam_)), LOWORD(lParam_),  \

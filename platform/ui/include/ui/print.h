@@ -87,13 +87,15 @@ class CPrintToFile {
 
   const CString& Path() const { return m_path; }
   const CPrinterPage& Page() const { return m_page; }
-  // What the jobs run while this was alive did: how many ran, and the pages of the last one.
+  // What the jobs run while this was alive did: how many ran, and the pages and name of the
+  // last one.
   int Jobs() const { return m_jobs; }
   int LastJobPages() const { return m_lastPages; }
+  const CString& LastJobTitle() const { return m_lastTitle; }
 
   // The one alive (the latest made), or nullptr.
   static CPrintToFile* Current();
-  void RecordJob(int pages);
+  void RecordJob(int pages, const CString& title);
 
  private:
   CString m_path;
@@ -101,4 +103,5 @@ class CPrintToFile {
   CPrintToFile* m_previous;
   int m_jobs = 0;
   int m_lastPages = 0;
+  CString m_lastTitle;
 };

@@ -96,6 +96,9 @@ class CWnd : public CCmdTarget {
 
   // Text.
   void SetWindowText(LPCTSTR lpszString);
+  // A top-level window's icon, big or small; the one set before in that size comes back. The
+  // handle stays the caller's: the window shows a copy of its picture.
+  HICON SetIcon(HICON hIcon, BOOL bBigIcon);
   int GetWindowText(LPTSTR lpszStringBuf, int nMaxCount) const;
   void GetWindowText(CString& rString) const;
   int GetWindowTextLength() const;
@@ -244,6 +247,8 @@ class CWnd : public CCmdTarget {
   void OnMButtonUp(UINT nFlags, CPoint point);
   BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
   void OnContextMenu(CWnd* pWnd, CPoint pos);
+  // message: the button message the child gets; lParam: the point in this window's client area.
+  void OnParentNotify(UINT message, LPARAM lParam);
   BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
   UINT OnGetDlgCode();
   void OnSysCommand(UINT nID, LPARAM lParam);

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "analyses/apparent_ohip.h"
 #include "core/no_value.h"
@@ -24,6 +25,7 @@
 #include "plots/ui/pz_plot_view.h"
 #include "shell/analysis_results_view.h"
 #include "shell/analysis_split_frames.h"
+#include "ui/richedit.h"
 
 namespace vorn::shell::test {
 namespace {
@@ -336,27 +338,71 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Tehrani OOIP & OGIP Analysis", "This analysis does not have a plot or a sensitivity", false}),
     [](const ::testing::TestParamInfo<ResultsCase>& info) { return "kind_" + std::to_string(info.param.kind); });
 
-TEST_F(AnalysisWindowsTest, TheResultsWindowShowsThePlotPaneWhileTheSensitivityStudyIsOn) {
-  OpenExample("gas_with_aquifer.vrn");
-  RunItem(58);
-  Pump(200);
-  auto* view = FindView<CAnalysisResultsView>();
-  ASSERT_NE(view, nullptr);
-  auto* analysis = dynamic_cast<CApparentOHIP*>(vornCase_->GetAnalysis(11));
-  ASSERT_NE(analysis, nullptr);
-  auto* frame = dynamic_cast<CAnalysisResultsFrame*>(view->GetParentFrame());
-  ASSERT_NE(frame, nullptr);
-  const auto text = [&] { return FileBytes(view->GetTemporaryFileName().GetString()); };
+// The results window of the gas's Tehrani analysis of kind 11.
+class GasResultsWindowTest : public AnalysisWindowsTest {
+ protected:
+  void SetUp() override {
+    AnalysisWindowsTest::SetUp();
+    OpenExample("gas_with_aquifer.vrn");
+    RunItem(58);
+    Pump(200);
+    view_ = FindView<CAnalysisResultsView>();
+    ASSERT_NE(view_, nullptr);
+    analysis_ = dynamic_cast<CApparentOHIP*>(vornCase_->GetAnalysis(11));
+    ASSERT_NE(analysis_, nullptr);
+    frame_ = dynamic_cast<CAnalysisResultsFrame*>(view_->GetParentFrame());
+    ASSERT_NE(frame_, nullptr);
+  }
+
+  CAnalysisResultsView* view_ = nullptr;
+  CApparentOHIP* analysis_ = nullptr;
+  CAnalysisResultsFrame* frame_ = nullptr;
+};
+
+TEST_F(GasResultsWindowTest, TheResultsWindowShowsThePlotPaneWhileTheSensitivityStudyIsOn) {
+  const auto text = [&] { return FileBytes(view_->GetTemporaryFileName().GetString()); };
   for (int active : {1, 0}) {
     SCOPED_TRACE(active);
-    analysis->GetSensitivityData().SetActive(active);
+    analysis_->GetSensitivityData().SetActive(active);
     Project()->UpdateAllViews(kHintCasePlots, vornCase_);
     Pump(200);
-    EXPECT_EQ(view->GetSensitivityFlag(), active);
-    EXPECT_EQ(frame->GetSplitter().IsSplit(), active != 0);
+    EXPECT_EQ(view_->GetSensitivityFlag(), active);
+    EXPECT_EQ(frame_->GetSplitter().IsSplit(), active != 0);
     EXPECT_EQ(text().find("This analysis does not have a plot") == std::string::npos, active != 0) << text();
     if (active) SaveScreenshot(MainFrame()->GetWxWindow(), "tehrani_results_11_sensitivity");
   }
+}
+
+TEST_F(GasResultsWindowTest, AClickIntoTheResultsTextMakesItsPaneActive) {
+  // The study on, the plot pane stands beside the text.
+  analysis_->GetSensitivityData().SetActive(1);
+  Project()->UpdateAllViews(kHintCasePlots, vornCase_);
+  Pump(200);
+  ASSERT_TRUE(frame_->GetSplitter().IsSplit());
+  CView* plot = nullptr;
+  for (CView* pane : frame_->GetViews()) plot = pane != view_ ? pane : plot;
+  ASSERT_NE(plot, nullptr);
+  wxWindow* text = view_->GetRichEditCtrl()->GetWxWindow();
+  // (The right button opens the text's menu, which would wait for a choice.)
+  const auto send = [text](wxEventType type) {
+    wxMouseEvent event(type);
+    event.SetPosition(wxPoint(20, 20));
+    event.SetEventObject(text);
+    text->ProcessWindowEvent(event);
+  };
+  const std::pair<wxEventType, wxEventType> clicks[] = {{wxEVT_LEFT_DOWN, wxEVT_LEFT_UP},
+                                                        {wxEVT_MIDDLE_DOWN, wxEVT_MIDDLE_UP}};
+  for (const auto& [press, release] : clicks) {
+    SCOPED_TRACE(press);
+    frame_->SetActiveView(plot);
+    ASSERT_EQ(frame_->GetActiveView(), plot);
+    send(press);
+    EXPECT_EQ(frame_->GetActiveView(), view_);
+    // The text lets go of the mouse it took for selecting.
+    send(release);
+    Pump(50);
+  }
+  SaveScreenshot(MainFrame()->GetWxWindow(), "tehrani_results_text_active");
 }
 
 TEST_F(AnalysisWindowsTest, TheWaterOutPageSwapsItsEstimatesAndStoresWhatItShows) {

@@ -1,15 +1,19 @@
 // The prediction plots and the sensitivity pane in the running program, on the sample gas with
 // an aquifer: a prediction plot opens from its outline item and its start-date slider moves the
-// prediction's start; the analysis window's sensitivity slider reruns the analysis. Screenshots
-// in <build>/artifacts/shell/.
+// prediction's start; the analysis window's sensitivity pane reruns the analysis by its slider,
+// takes its active curve from a right click on a curve's legend entry and prints under a title
+// of its own. Screenshots in <build>/artifacts/shell/.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <string>
 
 #include "analyses/analysis_kinds.h"
 #include "analyses/apparent_ohip.h"
 #include "analyses/sensitivity_defaults.h"
 #include "dataobjects/curve_obj.h"
+#include "graph/legend.h"
 #include "model/case/branch.h"
 #include "model/case/vorn_case.h"
 #include "model/prediction/sensitivity_data.h"
@@ -19,6 +23,7 @@
 #include "plots/ui/prediction_plot_view.h"
 #include "plots/ui/sensitivity_plot_view.h"
 #include "program_fixture.h"
+#include "ui/print.h"
 
 namespace vorn::shell::test {
 namespace {
@@ -69,6 +74,48 @@ class PredictionWindowsTest : public ProgramTest {
   static void Click(CWnd* view, UINT message, CPoint at) {
     view->SendMessage(message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON, MAKELPARAM(at.x, at.y));
   }
+  // The analysis window of the aquifer's study of the first parameter "rD" and, unless the
+  // aquifer is off, a second "a" of two values; its sensitivity pane.
+  CSensitivityPlotView* OpenSensitivityWindow(bool aquiferActive) {
+    CAquiferData& aquifer = vornCase_->GetAquiferData();
+    aquifer.SetFlowModel(CAquiferData::kUnsteadyState);
+    aquifer.SetGeometry(CAquiferData::kRadial);
+    CApparentOHIP* analysis = vorn::analyses::GetOrCreateAnalysis(*vornCase_, kSensitivityKind);
+    if (!analysis) return nullptr;
+    CSensitivityData& study = analysis->GetSensitivityData();
+    vorn::analyses::SetSensitivityDefaults(*vornCase_, study, CAquiferData::kUnsteadyState, CAquiferData::kRadial);
+    study.SetActive(1);
+    study.SetPoints(12);
+    study.SetParameter2("a");
+    study.SetCurves(2);
+    study.SetCurveValue(1, study.GetA() / 10.0);
+    study.SetCurveValue(2, study.GetA() * 10.0);
+    aquifer.SetActive(aquiferActive ? 1 : 0);
+    RunItem(41);
+    const std::vector<CSensitivityPlotView*> views = Views<CSensitivityPlotView>(kSensitivityKind);
+    return views.size() == 1 ? views[0] : nullptr;
+  }
+  // A point of the legend on curve i's entry and off every curve; (-1, -1) when there is none.
+  static CPoint LegendEntryOf(CSensitivityPlotView* view, int curve) {
+    RECT box{};
+    view->GetGraph().GetLegendPos(&box);
+    for (int y = box.top; y < box.bottom; ++y) {
+      for (int x = box.left; x < box.right; x += 3) {
+        CLegendHit hit;
+        if (hit.HitTest(view, &view->GetGraph(), CPoint(x, y)) && hit.m_nHitArea == CLegendHit::AREA_CURVE &&
+            hit.m_nEntry == curve && view->GetGraph().ChkCurves(CPoint(x, y)) < 0) {
+          return {x, y};
+        }
+      }
+    }
+    return {-1, -1};
+  }
+  static void RightClick(CWnd* view, CPoint at) {
+    view->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(at.x, at.y));
+    Pump(100);
+  }
+
+  static constexpr int kSensitivityKind = 7;
 
   CVornCase* vornCase_ = nullptr;
 };
@@ -82,6 +129,7 @@ TEST_F(PredictionWindowsTest, EveryPredictionPlotOfTheGasOpensFromItsItem) {
     CPredictionPlotView* view = Views<CPredictionPlotView>(kind)[0];
     EXPECT_EQ(view->GetCase(), vornCase_);
     EXPECT_GT(view->GetGraph().m_Curves.GetSize(), 0) << kind;
+    EXPECT_STREQ(view->GetGraph().GetGraphTitle(2, nullptr), "Dry Gas / Radial Pot Aquifer") << kind;
   }
   EXPECT_TRUE(messages_.Messages().empty()) << messages_.LastText();
   Pump(300);
@@ -181,6 +229,64 @@ TEST_F(PredictionWindowsTest, TheSensitivitySliderRerunsTheAnalysis) {
   EXPECT_EQ(analysis->GetSensitivityData().GetRD(), value);
   Pump(300);
   SaveScreenshot(MainFrame()->GetWxWindow(), "sensitivity_slider");
+}
+
+TEST_F(PredictionWindowsTest, TheSensitivityPaneTitlesTellItsStudy) {
+  struct Case {
+    bool aquiferActive;
+    const char* thirdLine;
+  };
+  for (const Case& c : {Case{true, "Dry Gas / Radial Unsteady-State Aquifer"}, Case{false, "Dry Gas / No Aquifer"}}) {
+    SCOPED_TRACE(c.thirdLine);
+    CSensitivityPlotView* view = OpenSensitivityWindow(c.aquiferActive);
+    ASSERT_NE(view, nullptr) << messages_.LastText();
+    EXPECT_STREQ(view->GetGraph().GetGraphTitle(2, nullptr), c.thirdLine);
+    EXPECT_FALSE(view->GetGraph().GetGraphTitleAttributes(2).Show);
+    CApparentOHIPPlotView* left = Views<CApparentOHIPPlotView>(kSensitivityKind)[0];
+    EXPECT_STREQ(left->GetGraph().GetGraphTitle(2, nullptr), c.thirdLine);
+    // Printed, the pane says what it is; the analysis plot beside it keeps the plain title.
+    const std::filesystem::path pdf = settings_ / "sensitivity.pdf";
+    CPrintToFile file(pdf.c_str());
+    left->OnFilePrint();
+    const CString plain = file.LastJobTitle();
+    view->OnFilePrint();
+    EXPECT_EQ(file.LastJobPages(), 1);
+    EXPECT_FALSE(plain.IsEmpty());
+    EXPECT_EQ(std::string(file.LastJobTitle()), std::string(plain) + " (Sensitivity)");
+    view->GetParentFrame()->SendMessage(WM_CLOSE);
+    Pump(100);
+  }
+}
+
+TEST_F(PredictionWindowsTest, ARightClickOnALegendEntryChoosesTheActiveCurve) {
+  CSensitivityPlotView* view = OpenSensitivityWindow(true);
+  ASSERT_NE(view, nullptr) << messages_.LastText();
+  Pump(200);
+  CGraphObject& graph = view->GetGraph();
+  ASSERT_EQ(graph.m_Curves.GetSize(), 3);
+  ASSERT_TRUE(graph.ShowLegend());
+  const CSensitivityData& study = view->GetAnalysis()->GetSensitivityData();
+  ASSERT_EQ(study.GetActiveCurve(), 0);
+  const CPoint second = LegendEntryOf(view, 2);
+  ASSERT_GE(second.x, 0);
+
+  // While points are being selected the click is not a choice.
+  view->PrepareSelectPoints();
+  RightClick(view, second);
+  EXPECT_EQ(study.GetActiveCurve(), 0);
+  view->CompleteSelectPoints();
+
+  Project()->SetModifiedFlag(FALSE);
+  RightClick(view, second);
+  EXPECT_EQ(study.GetActiveCurve(), 2);
+  EXPECT_EQ(graph.m_Curves.GetAt(2)->GetLineColor(), RGB(255, 0, 0));
+  EXPECT_EQ(graph.m_Curves.GetAt(0)->GetLineColor(), RGB(0, 0, 0));
+  EXPECT_TRUE(Project()->IsModified());
+  // The first curve's entry takes the choice back.
+  RightClick(view, LegendEntryOf(view, 0));
+  EXPECT_EQ(study.GetActiveCurve(), 0);
+  Pump(300);
+  SaveScreenshot(MainFrame()->GetWxWindow(), "sensitivity_legend_pick");
 }
 
 }  // namespace
