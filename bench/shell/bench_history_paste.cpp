@@ -10,7 +10,7 @@
 #include "model/case/vorn_case.h"
 #include "model/case/vorn_doc.h"
 #include "model/dataentry/production_history_model.h"
-#include "shell/production_grid.h"
+#include "shell/sheets/production_grid.h"
 
 namespace {
 

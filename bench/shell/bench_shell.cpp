@@ -15,7 +15,7 @@
 #include "model/case/vorn_doc.h"
 #include "plots/ui/plot_view.h"
 #include "running_program.h"
-#include "shell/shell_ids.h"
+#include "shell/app/shell_ids.h"
 
 namespace {
 

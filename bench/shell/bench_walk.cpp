@@ -19,8 +19,8 @@
 
 #include "core/messages.h"
 #include "running_program.h"
-#include "shell/main_frame.h"
-#include "shell/vorn_tree_view.h"
+#include "shell/app/main_frame.h"
+#include "shell/app/vorn_tree_view.h"
 #include "ui/mdi.h"
 #include "ui/treectrl.h"
 

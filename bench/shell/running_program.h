@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "model/case/vorn_doc.h"
-#include "shell/vorn_app.h"
+#include "shell/app/vorn_app.h"
 #include "ui/app.h"
 
 namespace vorn::bench {

@@ -1,5 +1,5 @@
 // The program: its application object and the window layer's main loop.
-#include "shell/vorn_app.h"
+#include "shell/app/vorn_app.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "controls/stringex.h"
 #include "project_fixture.h"
-#include "shell/analysis_menus.h"
+#include "shell/app/analysis_menus.h"
 
 namespace vorn::shell::test {
 namespace {

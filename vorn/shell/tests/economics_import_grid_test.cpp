@@ -11,7 +11,7 @@
 #include "odbc/database.h"
 #include "project_fixture.h"
 #include "scratch_folder.h"
-#include "shell/production_grid.h"
+#include "shell/sheets/production_grid.h"
 
 namespace vorn::shell::test {
 namespace {

@@ -6,10 +6,10 @@
 #include "grid/gxstyle.h"
 #include "model/history/production.h"
 #include "project_fixture.h"
-#include "shell/history_grid.h"
-#include "shell/points_grid.h"
-#include "shell/pressure_history_page.h"
-#include "shell/production_grid.h"
+#include "shell/sheets/history_grid.h"
+#include "shell/sheets/points_grid.h"
+#include "shell/sheets/pressure_history_page.h"
+#include "shell/sheets/production_grid.h"
 
 namespace vorn::shell::test {
 namespace {

@@ -27,8 +27,8 @@
 #include "odbc_testing/dedicated_postgres.h"
 #include "odbc_testing/raw_query.h"
 #include "scratch_folder.h"
-#include "shell/history_import.h"
-#include "shell/vorn_app.h"
+#include "shell/imports/history_import.h"
+#include "shell/app/vorn_app.h"
 
 namespace vorn::shell {
 namespace {

@@ -8,7 +8,7 @@
 #include "model/history/pressure.h"
 #include "model/history/production.h"
 #include "project_fixture.h"
-#include "shell/project_options_commit.h"
+#include "shell/app/project_options_commit.h"
 
 namespace vorn::shell::test {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "core/messages.h"
 #include "model/pvt/pvt_data.h"
-#include "shell/pvt_grids.h"
+#include "shell/sheets/pvt_grids.h"
 
 namespace vorn::shell::test {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "model/case/branch.h"
 #include "project_fixture.h"
-#include "shell/report_drag.h"
+#include "shell/windows/report_drag.h"
 
 namespace vorn::shell::test {
 namespace {

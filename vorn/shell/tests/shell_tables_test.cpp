@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "core/messages.h"
-#include "shell/about_geometry.h"
-#include "shell/case_commands.h"
-#include "shell/outline_commands.h"
-#include "shell/vorn_app.h"
-#include "shell/window_registry.h"
+#include "shell/app/about_geometry.h"
+#include "shell/app/case_commands.h"
+#include "shell/app/outline_commands.h"
+#include "shell/app/vorn_app.h"
+#include "shell/app/window_registry.h"
 
 namespace vorn::shell {
 namespace {

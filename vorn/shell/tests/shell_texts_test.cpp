@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "shell/frame_titles.h"
-#include "shell/help_paths.h"
+#include "shell/app/frame_titles.h"
+#include "shell/app/help_paths.h"
 #include "scratch_folder.h"
-#include "shell/log_stamp.h"
+#include "shell/app/log_stamp.h"
 
 namespace vorn::shell {
 namespace {

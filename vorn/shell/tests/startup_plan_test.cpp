@@ -2,7 +2,7 @@
 // one the splash comes first and the picker after it (or at once when the splash is off).
 #include <gtest/gtest.h>
 
-#include "shell/startup.h"
+#include "shell/app/startup.h"
 
 namespace vorn::shell {
 namespace {

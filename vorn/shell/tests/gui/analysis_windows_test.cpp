@@ -23,8 +23,8 @@
 #include "model/prediction/sensitivity_data.h"
 #include "plot_program_fixture.h"
 #include "plots/ui/pz_plot_view.h"
-#include "shell/analysis_results_view.h"
-#include "shell/analysis_split_frames.h"
+#include "shell/windows/analysis_results_view.h"
+#include "shell/windows/analysis_split_frames.h"
 #include "ui/richedit.h"
 
 namespace vorn::shell::test {

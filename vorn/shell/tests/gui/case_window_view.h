@@ -1,8 +1,8 @@
 #pragma once
 // A view that shows something of one case, as the plot and report views will: it takes its
 // case from the first hint 11 it hears and its id from the main frame.
-#include "shell/case_window.h"
-#include "shell/project_view.h"
+#include "shell/windows/case_window.h"
+#include "shell/app/project_view.h"
 
 namespace vorn::shell::test {
 

@@ -12,7 +12,7 @@
 #include "model/dataentry/reservoir_page_model.h"
 #include "model/pvt/pvt_data.h"
 #include "rockdata/reservoir_data.h"
-#include "shell/cf_pressure_page.h"
+#include "shell/sheets/cf_pressure_page.h"
 
 namespace vorn::shell::test {
 namespace {

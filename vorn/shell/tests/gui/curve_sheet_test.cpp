@@ -18,7 +18,7 @@
 #include "plots/ui/plot_view.h"
 #include "plot_program_fixture.h"
 #include "program_fixture.h"
-#include "shell/shell_ids.h"
+#include "shell/app/shell_ids.h"
 #include "ui/propsheet.h"
 
 namespace vorn::shell::test {

@@ -6,7 +6,7 @@
 #include "data_sheet_fixture.h"
 #include "model/case/vorn_case.h"
 #include "rockdata/reservoir_data.h"
-#include "shell/shell_ids.h"
+#include "shell/app/shell_ids.h"
 
 namespace vorn::shell::test {
 namespace {

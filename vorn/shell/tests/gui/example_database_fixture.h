@@ -8,7 +8,7 @@
 #include "data_sheet_fixture.h"
 #include "history_import_steps.h"
 #include "program_fixture.h"
-#include "shell/production_history_pages.h"
+#include "shell/sheets/production_history_pages.h"
 
 namespace vorn::shell::test {
 

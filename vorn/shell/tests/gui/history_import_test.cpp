@@ -17,7 +17,7 @@
 #include "example_database_fixture.h"
 #include "link/selection_dialogs.h"
 #include "model/case/vorn_case.h"
-#include "shell/shell_ids.h"
+#include "shell/app/shell_ids.h"
 #include "ui/controls.h"
 #include "ui/propsheet.h"
 

@@ -9,9 +9,9 @@
 #include "dates/date.h"
 #include "model/case/vorn_case.h"
 #include "program_fixture.h"
-#include "shell/pressure_history_page.h"
-#include "shell/production_history_pages.h"
-#include "shell/shell_ids.h"
+#include "shell/sheets/pressure_history_page.h"
+#include "shell/sheets/production_history_pages.h"
+#include "shell/app/shell_ids.h"
 #include "ui/propsheet.h"
 
 namespace vorn::shell::test {

@@ -12,8 +12,8 @@
 
 #include "history_import_steps.h"
 #include "model/case/vorn_case.h"
-#include "shell/production_history_pages.h"
-#include "shell/shell_ids.h"
+#include "shell/sheets/production_history_pages.h"
+#include "shell/app/shell_ids.h"
 #include "walk_support.h"
 
 namespace vorn::shell::test {

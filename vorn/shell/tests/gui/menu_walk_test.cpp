@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/shell_ids.h"
+#include "shell/app/shell_ids.h"
 #include "ui/menu.h"
 #include "ui/treectrl.h"
 #include "walk_support.h"

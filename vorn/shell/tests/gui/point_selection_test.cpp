@@ -8,7 +8,7 @@
 #include "model/case/vorn_case.h"
 #include "plots/ui/apparent_ohip_plot_view.h"
 #include "program_fixture.h"
-#include "shell/point_selection_pages.h"
+#include "shell/sheets/point_selection_pages.h"
 #include "ui/propsheet.h"
 
 namespace vorn::shell::test {

@@ -13,8 +13,8 @@
 #include "model/case/case_outline.h"
 #include "model/prediction/prediction_data.h"
 #include "plots/ui/prediction_plot_view.h"
-#include "shell/prediction_pages.h"
-#include "shell/prediction_sheet.h"
+#include "shell/sheets/prediction_pages.h"
+#include "shell/sheets/prediction_sheet.h"
 
 namespace vorn::shell::test {
 namespace {

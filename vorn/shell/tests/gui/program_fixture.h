@@ -16,12 +16,12 @@
 #include "core/profile.h"
 #include "model/case/vorn_doc.h"
 #include "scratch_folder.h"
-#include "shell/child_frames.h"
-#include "shell/main_frame.h"
-#include "shell/project_document.h"
-#include "shell/vorn_app.h"
-#include "shell/vorn_edit_view.h"
-#include "shell/vorn_tree_view.h"
+#include "shell/windows/child_frames.h"
+#include "shell/app/main_frame.h"
+#include "shell/app/project_document.h"
+#include "shell/app/vorn_app.h"
+#include "shell/app/vorn_edit_view.h"
+#include "shell/app/vorn_tree_view.h"
 #include "ui_test_support.h"
 
 namespace vorn::shell::test {

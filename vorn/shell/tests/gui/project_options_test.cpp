@@ -4,7 +4,7 @@
 
 #include "model/case/vorn_case.h"
 #include "program_fixture.h"
-#include "shell/shell_ids.h"
+#include "shell/app/shell_ids.h"
 #include "ui/controls.h"
 #include "ui/propsheet.h"
 

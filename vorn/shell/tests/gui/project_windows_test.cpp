@@ -15,7 +15,7 @@
 #include "plots/ui/apparent_ohip_plot_view.h"
 #include "plots/ui/prediction_plot_view.h"
 #include "program_fixture.h"
-#include "shell/shell_ids.h"
+#include "shell/app/shell_ids.h"
 #include "ui/file_dialog.h"
 #include "ui/menu.h"
 #include "ui/recentfiles.h"

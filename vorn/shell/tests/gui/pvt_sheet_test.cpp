@@ -11,10 +11,10 @@
 #include "model/case/vorn_case.h"
 #include "model/history/pressure.h"
 #include "program_fixture.h"
-#include "shell/pvt_data_pages.h"
-#include "shell/pvt_fluid_pages.h"
-#include "shell/pvt_grids.h"
-#include "shell/shell_ids.h"
+#include "shell/sheets/pvt_data_pages.h"
+#include "shell/sheets/pvt_fluid_pages.h"
+#include "shell/sheets/pvt_grids.h"
+#include "shell/app/shell_ids.h"
 #include "ui/propsheet.h"
 #include <wx/notebook.h>
 

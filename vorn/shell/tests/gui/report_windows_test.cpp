@@ -21,7 +21,7 @@
 #include "reports/predict_report.h"
 #include "reports/ui/report_list_view.h"
 #include "reports/ui/vorn_report_view.h"
-#include "shell/report_drag.h"
+#include "shell/windows/report_drag.h"
 #include "ui/print.h"
 
 namespace vorn::shell::test {

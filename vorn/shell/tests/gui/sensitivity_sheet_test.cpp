@@ -20,7 +20,7 @@
 #include "model/prediction/sensitivity_data.h"
 #include "plots/ui/apparent_ohip_plot_view.h"
 #include "plots/ui/sensitivity_plot_view.h"
-#include "shell/sensitivity_sheet.h"
+#include "shell/sheets/sensitivity_sheet.h"
 
 namespace vorn::shell::test {
 namespace {

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "program_fixture.h"
-#include "shell/shell_ids.h"
-#include "shell/splash_wnd.h"
+#include "shell/app/shell_ids.h"
+#include "shell/app/splash_wnd.h"
 
 namespace vorn::shell::test {
 namespace {

@@ -20,7 +20,7 @@
 #include "plots/ui/prediction_plot_view.h"
 #include "program_fixture.h"
 #include "reports/ui/vorn_report_view.h"
-#include "shell/point_selection_pages.h"
+#include "shell/sheets/point_selection_pages.h"
 #include "ui/propsheet.h"
 #include "ui_test_support.h"
 

@@ -5,8 +5,8 @@
 #include "data_sheet_fixture.h"
 #include "model/case/vorn_case.h"
 #include "program_fixture.h"
-#include "shell/shell_ids.h"
-#include "shell/well_data_pages.h"
+#include "shell/app/shell_ids.h"
+#include "shell/sheets/well_data_pages.h"
 #include "ui/propsheet.h"
 
 namespace vorn::shell::test {

@@ -1,4 +1,0 @@
-#include "shell/analysis_split_frames.h"
-
-IMPLEMENT_DYNCREATE(CPoverZFrame, CAnalysisSplitFrame)
-IMPLEMENT_DYNCREATE(CAnalysisResultsFrame, CAnalysisSplitFrame)
