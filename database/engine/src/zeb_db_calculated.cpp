@@ -11,8 +11,6 @@
 
 namespace {
 
-using curve_calculation::Slot;
-
 // Marks a calculated curve as being evaluated for as long as the guard lives.
 class CCalculating {
  public:
@@ -55,28 +53,32 @@ int CZebDb::CalculateCurve(CDBKeyID& id, CCurveName& curveName, CCurveObj& curve
   const int operation = CPeriodicTableInfoArray::GetCalculationOperation(definition, position);
   if (operation == CPeriodicTableInfoArray::kNoCalculation) return 0;
 
-  CString tokens[curve_calculation::kSlots];
-  const std::vector<Slot> order = curve_calculation::SlotOrder(operation);
-  for (std::size_t t = 0; t < order.size(); ++t) tokens[order[t]] = NextToken(definition, position);
-  if (tokens[order.front()].IsEmpty()) return 0;
+  namespace calc = curve_calculation;
+  const calc::Shape shape = calc::ShapeOf(operation);
+  CString tokens[calc::kOperands];
+  for (int t = 0; t < shape.operands; ++t) tokens[t] = NextToken(definition, position);
+  if (tokens[calc::a].IsEmpty()) return 0;
   double constant = 1000.0;
   if (operation == CPeriodicTableInfoArray::kDivC) {
     // A missing, unreadable or zero divisor gives no curve rather than a curve of infinities.
-    if (!curve_calculation::ReadNumber(NextToken(definition, position), constant) || constant == 0) return 0;
+    if (!calc::ReadNumber(NextToken(definition, position), constant) || constant == 0) return 0;
   }
 
-  CCurveObj slots[curve_calculation::kSlots];
-  curve_calculation::Operands present{};
-  auto read = [&](Slot s) {
-    if (tokens[s].IsEmpty()) return;
-    CCurveName operand(tokens[s], infos->GetPeriodicDataType(tokens[s], keyKind), CString(), keyKind,
+  CCurveObj data[calc::kOperands];
+  calc::Operands present{};
+  bool tried[calc::kOperands] = {};
+  auto read = [&](int t) {
+    if (tokens[t].IsEmpty() || tried[t]) return;
+    tried[t] = true;
+    CCurveName operand(tokens[t], infos->GetPeriodicDataType(tokens[t], keyKind), CString(), keyKind,
                        m_nDatabaseNum);
-    if (GetCurveData(id, operand, slots[s])) present[s] = &slots[s];
+    if (GetCurveData(id, operand, data[t])) present[t] = &data[t];
   };
-  read(curve_calculation::A);
-  read(curve_calculation::B);
-  if (m_bCalculationCycle || (!present[curve_calculation::A] && !present[curve_calculation::B])) return 0;
-  for (Slot s : {curve_calculation::C, curve_calculation::D, curve_calculation::E}) read(s);
+  // The two operands that must have data first: without either, the others are not read.
+  read(shape.gate[0]);
+  read(shape.gate[1]);
+  if (m_bCalculationCycle || (!present[shape.gate[0]] && !present[shape.gate[1]])) return 0;
+  for (int t = 0; t < shape.operands; ++t) read(t);
   if (m_bCalculationCycle) return 0;
 
   CCurveObj work = curve_calculation::Calculate(operation, present, constant);

@@ -129,7 +129,7 @@ TEST(CurveCalculation, MarkersStayMarkersAndAddNothingToTotals) {
   const CCurveObj gas = Points3(50, DBL_MAX, 90);
   const CCurveObj oil = Points3(100, 60, -DBL_MAX);
   Operands operands{};
-  operands[A] = &gas;
+  operands[a] = &gas;
   EXPECT_EQ(Values(Calculate(CPeriodicTableInfoArray::kDivC, operands, 10)),
             (Rows{{"5.000000"}, {"marker"}, {"9.000000"}}));
   EXPECT_EQ(Values(Calculate(CPeriodicTableInfoArray::kCum, operands, 1000)),
@@ -137,20 +137,20 @@ TEST(CurveCalculation, MarkersStayMarkersAndAddNothingToTotals) {
       << "a marker repeats the total before it";
   EXPECT_EQ(Values(Calculate(CPeriodicTableInfoArray::kAvr1, operands, 1000)),
             (Rows{{std::to_string(50.0 / 31)}, {"marker"}, {std::to_string(90.0 / 31)}}));
-  operands[B] = &oil;
+  operands[b] = &oil;
   EXPECT_EQ(Values(Calculate(CPeriodicTableInfoArray::kGor1, operands, 1000)),
             (Rows{{"500.000000"}, {"marker"}, {"marker"}}));
   EXPECT_EQ(Calculate(CPeriodicTableInfoArray::kNoCalculation, operands, 1000).GetNumPoints(), 0);
   // GLR needs a divisor operand; DIV needs its numerator.
   Operands numeratorOnly{};
-  numeratorOnly[A] = &gas;
+  numeratorOnly[a] = &gas;
   EXPECT_EQ(Calculate(CPeriodicTableInfoArray::kGlr1, numeratorOnly, 1000).GetNumPoints(), 0);
   Operands divisorOnly{};
-  divisorOnly[B] = &oil;
+  divisorOnly[b] = &oil;
   EXPECT_EQ(Calculate(CPeriodicTableInfoArray::kDiv1, divisorOnly, 1000).GetNumPoints(), 0);
 }
 
-TEST(CurveCalculation, CodesAndSlotsFollowTheDefinitionTable) {
+TEST(CurveCalculation, CodesFollowTheDefinitionTable) {
   const struct {
     const char* definition;
     int operation;
@@ -164,9 +164,6 @@ TEST(CurveCalculation, CodesAndSlotsFollowTheDefinitionTable) {
     EXPECT_EQ(position, c.next) << c.definition;
   }
   using namespace curve_calculation;
-  EXPECT_EQ(SlotOrder(CPeriodicTableInfoArray::kYld2), (std::vector<Slot>{B, A, C}));
-  EXPECT_EQ(SlotOrder(CPeriodicTableInfoArray::kTGlr3), (std::vector<Slot>{A, C, B, D, E}));
-  EXPECT_EQ(SlotOrder(CPeriodicTableInfoArray::kDiv3), (std::vector<Slot>{A, D, C, B}));
   double divisor = 0;
   EXPECT_TRUE(ReadNumber("  12.5kg", divisor));
   EXPECT_EQ(divisor, 12.5);

@@ -19,7 +19,9 @@ class LinkCalculatedTest : public LinkQueryTest {
         {"L_GLR2", "GLR2,GAS,OIL,WATER"},    {"L_GLR2_ONE", "GLR2,GAS,OIL,NO_SUCH"},
         {"L_GLR2_NONE", "GLR2,GAS,NO_SUCH,NOR_THIS"}, {"L_DIVC_ZERO", "DIVC,GAS,0"},
         {"L_DIVC_TEXT", "DIVC,GAS,none"},    {"L_SELF", "ADD2,L_SELF,OIL"},
-        {"L_DIV2", "DIV2,OIL,GAS,WATER"},
+        {"L_DIV2", "DIV2,OIL,GAS,WATER"},    {"L_CUM4", "CUM4,NO_SUCH,NOR_THIS,OIL,WATER"},
+        {"L_YLD1", "YLD1,OIL,GAS"},          {"L_YLD2", "YLD2,WATER,OIL,GAS"},
+        {"L_TGOR1", "TGOR1,GAS,NO_SUCH,OIL"}, {"L_TGLR2", "TGLR2,NO_SUCH,GAS,OIL,WATER"},
     };
     std::string rows;
     for (const auto& [name, definition] : definitions) {
@@ -49,6 +51,11 @@ TEST_P(LinkCalculatedTest, EachDefinitionPointByPoint) {
       // 1000 GAS / (OIL + WATER); with one divisor that has data, over that one.
       {"L_GLR2", {{"01/01/2000", "454.545"}, {"02/01/2000", none}, {"03/01/2000", "1000"}}},
       {"L_GLR2_ONE", {{"01/01/2000", "500"}, {"02/01/2000", none}, {"03/01/2000", "1500"}}},
+      // Without a and b, CUM4 totals c and d: OIL + WATER.
+      {"L_CUM4", {{"01/01/2000", "110"}, {"02/01/2000", "188"}, {"03/01/2000", "281"}}},
+      // 1000 (OIL + GAS) / WATER; 1000 (GAS + nothing) / OIL.
+      {"L_YLD2", {{"01/01/2000", "15000"}, {"02/01/2000", "2900"}, {"03/01/2000", "5000"}}},
+      {"L_TGOR1", {{"01/01/2000", "500"}, {"02/01/2000", none}, {"03/01/2000", "1500"}}},
   };
   CDBKeyID d1 = Completion("D1", 0);
   for (const auto& c : cases) {
@@ -84,14 +91,17 @@ TEST_P(LinkCalculatedTest, SelectedCurvesOfferWhatTheyMake) {
   EXPECT_EQ(offered({}), "");
   // CUM_OIL, OIL_RATE and the MCUM of OIL need OIL alone, an ADD2 any of its operands (even
   // one of itself, which then gives nothing); the rest need more.
-  EXPECT_EQ(offered({"OIL"}), "CUM_OIL L_CUM L_MCUM L_SELF OIL_RATE ");
+  // CUM4 any of its operands, c and d included.
+  EXPECT_EQ(offered({"OIL"}), "CUM_OIL L_CUM L_CUM4 L_MCUM L_SELF OIL_RATE ");
+  // YLD1: its divisor a and b; TGOR1 and TGLR2: a or b, and a divisor.
   EXPECT_EQ(offered({"GAS", "OIL"}),
-            "CUM_OIL GOR L_AVR1 L_CUM L_CUM_GAS L_DIV2 L_DIVC L_DIVC_TEXT L_DIVC_ZERO L_GLR2 L_GLR2_ONE L_GOR1 L_MCUM "
-            "L_SELF OIL_RATE ");
-  // GLR2: GAS and one of its divisors; DIV2 of OIL needs GAS or WATER beside it.
+            "CUM_OIL GOR L_AVR1 L_CUM L_CUM4 L_CUM_GAS L_DIV2 L_DIVC L_DIVC_TEXT L_DIVC_ZERO L_GLR2 L_GLR2_ONE "
+            "L_GOR1 L_MCUM L_SELF L_TGLR2 L_TGOR1 L_YLD1 OIL_RATE ");
+  // GLR2: GAS and one of its divisors; DIV2 of OIL needs GAS or WATER beside it; YLD2 its
+  // divisor WATER and a numerator operand.
   EXPECT_EQ(offered({"GAS", "WATER"}),
-            "L_AVR1 L_CUM_GAS L_DIVC L_DIVC_TEXT L_DIVC_ZERO L_GLR2 ");
-  EXPECT_EQ(offered({"OIL", "WATER"}), "CUM_OIL L_CUM L_DIV2 L_MCUM L_SELF OIL_RATE WOR ");
+            "L_AVR1 L_CUM4 L_CUM_GAS L_DIVC L_DIVC_TEXT L_DIVC_ZERO L_GLR2 L_TGLR2 L_YLD2 ");
+  EXPECT_EQ(offered({"OIL", "WATER"}), "CUM_OIL L_CUM L_CUM4 L_DIV2 L_MCUM L_SELF L_YLD2 OIL_RATE WOR ");
   // Offered once, however often asked; for an interval selection none of these.
   CCurveNameArray names;
   names.Add(new CCurveName("OIL", 'P', "", 0, 0));
