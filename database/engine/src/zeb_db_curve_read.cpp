@@ -34,7 +34,8 @@ RowOrder OrderOf(char type, bool list) {
 
 void SetOrder(CLoneCurveRec& rec, RowOrder order, const CString& dateKey) {
   if (order == RowOrder::DateKey) rec.m_strSort = dateKey;
-  if (order == RowOrder::CompletionKey) rec.m_strSort = "completion_key ASC";
+  // Within a key by date: the gap filling walks the dates upwards.
+  if (order == RowOrder::CompletionKey) rec.m_strSort = "completion_key ASC, " + dateKey + " ASC";
 }
 
 // The row of one user-defined curve of an identifier.

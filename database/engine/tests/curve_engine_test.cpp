@@ -49,6 +49,32 @@ TEST_P(CurveEngineTest, PeriodicCurvesReadMonthByMonthAndIntervalsByTheirZone) {
   EXPECT_EQ(none.GetNumPoints(), 0);
 }
 
+TEST_P(CurveEngineTest, JAndQCurvesReadInDateOrderWhateverOrderTheRowsWereWritten) {
+  // A table without a key, so the database gives the rows back as they were written.
+  RunOnDataPool("CREATE TABLE dp_cum_tests (completion_key VARCHAR(255), test_date TIMESTAMP, CUM_J DOUBLE PRECISION, "
+                "CUM_Q DOUBLE PRECISION)");
+  std::string rows;
+  for (const auto& [month, value] : {std::pair{4, 40}, {1, 10}, {3, 30}}) {
+    rows += "INSERT INTO dp_cum_tests VALUES ('D1', '" + Stamp(2000, month, 1) + "', " + std::to_string(value) + ", " +
+            std::to_string(value + 1) + ");";
+  }
+  for (const char* type : {"J", "Q"}) {
+    rows += std::string("INSERT INTO periodic_table_info VALUES ('CUM_") + type +
+            "', 'test_date', 'cum_tests', 'test_date', 'dp_cum_tests', '" + type + "', 'completion_key', NULL, 'c');";
+  }
+  RunOnDataPool(rows);
+  link_.LoadDescriptions();
+  for (const char* name : {"CUM_J", "CUM_Q"}) {
+    SCOPED_TRACE(name);
+    CCurveObj curve;
+    ASSERT_EQ(Read(Pool(), Completion("D1", 0), name, name[4], 0, curve), 1);
+    // February's gap is filled.
+    const std::string first = name[4] == 'J' ? "10" : "11";
+    EXPECT_EQ(Points(curve), (Rows{{"01/01/2000", first}, {"02/01/2000", "0"}, {"03/01/2000", name[4] == 'J' ? "30" : "31"},
+                                   {"04/01/2000", name[4] == 'J' ? "40" : "41"}}));
+  }
+}
+
 TEST_P(CurveEngineTest, UserCurvesAreWrittenOnceAndReadBack) {
   CDBKeyID d1 = Completion("D1", 0);
   CCurveObjectArray curves;

@@ -1,5 +1,6 @@
 #include "link/group_file.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -63,9 +64,17 @@ bool ReadGroupFileContents(const CString& path, CGroupFileContents& contents) {
   if (!ReadLine(in, line)) return true;
   const long count = ReadCount(line);
   for (long i = 0; i < count && ReadLine(in, line); ++i) {
-    size_t at = 0;
-    const CString key = NextPiece(line, at, ",");
-    const CString zone = NextPiece(line, at, ",");
+    CString key, zone;
+    if (std::count(line.begin(), line.end(), ',') == 1) {
+      // The line as written, key "," zone: an empty key stays empty.
+      const size_t comma = line.find(',');
+      key = line.substr(0, comma).c_str();
+      zone = line.substr(comma + 1).c_str();
+    } else {
+      size_t at = 0;
+      key = NextPiece(line, at, ",");
+      zone = NextPiece(line, at, ",");
+    }
     contents.identifiers.emplace_back(key, contents.version > 4.0 ? zone : CString("N/A"));
   }
   return true;

@@ -62,6 +62,17 @@ TEST_F(GroupFileTest, TwoIdentifiersMakeFiveCrLfLinesAndReadBackAsTheLinkKnowsTh
   EXPECT_EQ(ReadBack("empty.grp"), ":");
 }
 
+TEST_F(GroupFileTest, AnEmptyKeyIsWrittenAndReadBackEmpty) {
+  known_.Add(new CDBKeyID("", "N/A", "(no key)", 0, 1));
+  known_.Add(new CDBKeyID("N/A", "N/A", "Named N/A", 0, 1));
+  CDBKeyIDArray ids;
+  ids.Add(new CDBKeyID("", "N/A", "as written", 0, 1));
+  CString reason;
+  ASSERT_TRUE(WriteGroupFile(Path("blank.grp"), "blank", ids, reason)) << reason.str();
+  EXPECT_EQ(Bytes("blank.grp"), "GROUPFILE 5.0\r\nblank\r\n1\r\n,N/A\r\n");
+  EXPECT_EQ(ReadBack("blank.grp"), "blank: (no key)@1") << "not the identifier whose key is N/A";
+}
+
 TEST_F(GroupFileTest, FilesAsOtherProgramsWroteThem) {
   const struct {
     const char* bytes;
