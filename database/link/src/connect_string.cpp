@@ -1,5 +1,8 @@
 #include "link/connect_string.h"
 
+#include <strings.h>
+
+#include <algorithm>
 #include <cstring>
 
 
@@ -18,15 +21,38 @@ CString Join(const std::vector<CConnectPart>& parts) {
   return text;
 }
 
-// Removes the first part of the keyword; FALSE when there is none.
-bool RemovePart(std::vector<CConnectPart>& parts, const char* keyword) {
-  for (auto p = parts.begin(); p != parts.end(); ++p) {
-    if (IsKeyword(*p, keyword)) {
-      parts.erase(p);
-      return true;
+// Removes every part of the keyword; FALSE when there is none.
+bool RemoveParts(std::vector<CConnectPart>& parts, const char* keyword) {
+  const auto before = parts.size();
+  std::erase_if(parts, [keyword](const CConnectPart& p) { return IsKeyword(p, keyword); });
+  return parts.size() != before;
+}
+
+// Where the value that starts at `at` ends: behind its closing brace when it is braced ("}}"
+// inside it), else at the next ";"; the end of the text when nothing closes it. `closed` says
+// whether a braced value found its brace.
+std::size_t ValueEnd(const std::string& s, std::size_t at, bool* closed = nullptr) {
+  if (closed) *closed = true;
+  if (at >= s.size() || s[at] != '{') return std::min(s.find(';', at), s.size());
+  for (++at; at < s.size(); ++at) {
+    if (s[at] != '}') continue;
+    if (at + 1 < s.size() && s[at + 1] == '}') {
+      ++at;
+      continue;
     }
+    return at + 1;
   }
-  return false;
+  if (closed) *closed = false;
+  return s.size();
+}
+
+bool IsPasswordKeywordAt(const std::string& s, std::size_t at) {
+  if (at + 3 > s.size() || strncasecmp(s.c_str() + at, "PWD", 3) != 0) return false;
+  // A keyword starts the text or follows a ";", a brace or a blank, whatever value it may be in.
+  if (at > 0 && std::strchr(";{} \t", s[at - 1]) == nullptr) return false;
+  std::size_t equals = at + 3;
+  while (equals < s.size() && (s[equals] == ' ' || s[equals] == '\t')) ++equals;
+  return equals < s.size() && s[equals] == '=';
 }
 
 // The stored form's characters: printable, without blank, quotes, ";", "=" and braces, which a
@@ -122,8 +148,8 @@ void DecodeConnectPassword(CString& connect) {
 
 void StripUserAndPassword(CString& connect) {
   std::vector<CConnectPart> parts = ParseConnectString(connect);
-  const bool user = RemovePart(parts, "UID");
-  const bool password = RemovePart(parts, "PWD");
+  const bool user = RemoveParts(parts, "UID");
+  const bool password = RemoveParts(parts, "PWD");
   if (user || password) connect = Join(parts);
 }
 
@@ -142,15 +168,41 @@ CString GetConnectValue(const CString& connect, const char* keyword) {
 }
 
 CString MaskConnectPassword(const CString& connect) {
-  std::vector<CConnectPart> parts = ParseConnectString(connect);
-  bool masked = false;
-  for (CConnectPart& p : parts) {
-    if (IsKeyword(p, "PWD")) {
-      p.text = p.keyword + "=****";
-      masked = true;
-    }
+  // Read as text rather than as parts, so that a password stays hidden in an entry whose parts
+  // cannot be told apart (a brace left open takes the rest of the entry into one value).
+  const std::string& s = connect.str();
+  std::string masked;
+  std::size_t copied = 0;
+  for (std::size_t at = 0; at < s.size(); ++at) {
+    if (!IsPasswordKeywordAt(s, at)) continue;
+    const std::size_t value = s.find('=', at) + 1;
+    std::size_t end = ValueEnd(s, value);
+    // What follows a closing brace up to the ";" belongs to the part.
+    end = std::min(s.find(';', end), s.size());
+    masked += s.substr(copied, value - copied) + "****";
+    copied = end;
+    at = end == 0 ? 0 : end - 1;
   }
-  return masked ? Join(parts) : connect;
+  if (copied == 0) return connect;
+  masked += s.substr(copied);
+  return masked.c_str();
+}
+
+bool HasUnclosedBrace(const CString& connect) {
+  const std::string& s = connect.str();
+  for (std::size_t at = 0; at < s.size();) {
+    const std::size_t stop = s.find_first_of("=;", at);
+    if (stop == std::string::npos) return false;
+    if (s[stop] == ';') {
+      at = stop + 1;
+      continue;
+    }
+    bool closed = true;
+    const std::size_t end = ValueEnd(s, stop + 1, &closed);
+    if (!closed) return true;
+    at = std::min(s.find(';', end), s.size()) + 1;
+  }
+  return false;
 }
 
 CString MaskPassword(const CString& text, const CString& password) {

@@ -1,7 +1,7 @@
 // Connecting the link: the Data Pool, its configuration, the permanent databases of the family
 // INI file (asking again for the password of a refused login) and what is loaded with them.
 // No password is shown, logged or written: messages show connect strings masked, and a login
-// corrected in the dialog is written back with its user alone.
+// corrected in the dialog is written back with its user alone, its password kept in memory.
 #include <vector>
 
 #include "core/messages.h"
@@ -29,9 +29,18 @@ enum : UINT {
   kNotADataPool = 65,
   kNotAPermanentDB = 66,
   kLoginRefused = 67,
+  kUnclosedBrace = 68,
 };
 
 void ShowMessage(UINT id, const CString& detail) { CResourceMessage(id, MB_OK, TRUE, detail); }
+
+// An entry with a brace left open would take everything behind it (a login put after it too)
+// into one value: it is refused, named and shown masked.
+bool RefusedForItsBraces(const char* key, const CString& entry) {
+  if (!HasUnclosedBrace(entry)) return false;
+  ShowMessage(kUnclosedBrace, CString(key) + "=" + MaskConnectPassword(entry));
+  return true;
+}
 
 // Whether the driver refused the user and password: SQLSTATE class 28 (invalid authorisation),
 // or the PostgreSQL driver's connection failure that says so.
@@ -75,6 +84,7 @@ int CDatabaseLink::Connect(const CString* dataPoolConnect) {
     GetPrivateProfileString(kSection, "DB0Connect", kDefaultDataPool, connect, ini);
   }
   if (connect.IsEmpty() || connect.CompareNoCase("NONE") == 0) return -26;
+  if (RefusedForItsBraces("DB0Connect", connect)) return -20;
   std::vector<CString> inPlay;
   try {
     DecodeConnectPassword(connect);
@@ -128,12 +138,21 @@ int CDatabaseLink::Connect(const CString* dataPoolConnect) {
 
 int CDatabaseLink::ConnectPermanentDB(int number) {
   CString entry;
-  GetPrivateProfileString(kSection, FormatString("DB%dConnect", number), "", entry, GetFamilyIniPath());
+  const CString key = FormatString("DB%dConnect", number);
+  GetPrivateProfileString(kSection, key, "", entry, GetFamilyIniPath());
+  if (RefusedForItsBraces(key, entry)) return -40;
   DecodeConnectPassword(entry);
   CString stripped = entry;
   StripUserAndPassword(stripped);
   const CString user = GetConnectValue(entry, "UID");
   CString connect = entry;
+  CString keptPassword;
+  const bool kept = !user.IsEmpty() && KeptLogin(stripped, user, keptPassword);
+  if (kept) {
+    // The login corrected earlier in this run, rather than asking again.
+    connect = stripped;
+    AppendLogin(connect, user, keptPassword);
+  }
   PrefixDSN(connect);
 
   auto* database = new CPermanentDb;
@@ -160,6 +179,7 @@ int CDatabaseLink::ConnectPermanentDB(int number) {
         drop();
         return -40;
       }
+      if (kept && attempt == 1) ForgetLogin(stripped, user);
       ZEBMessageBeep();
       if (attempt == kLoginAttempts) {
         ShowMessage(kLoginRefused, MaskConnectPassword(connect));
@@ -174,6 +194,7 @@ int CDatabaseLink::ConnectPermanentDB(int number) {
       connect = stripped;
       AppendLogin(connect, user, password);
       PrefixDSN(connect);
+      keptPassword = password;
       corrected = true;
     }
   }
@@ -183,11 +204,12 @@ int CDatabaseLink::ConnectPermanentDB(int number) {
     return -102;
   }
   if (corrected) {
-    // The corrected login is kept with its user alone; the password is the user's to give
-    // again (PostgreSQL reads it from libpq's password file).
-    CString kept = stripped;
-    AppendLogin(kept, user, CString());
-    WritePrivateProfileString(kSection, FormatString("DB%dConnect", number), kept, GetFamilyIniPath());
+    // The corrected login is written with its user alone; its password stays in memory for the
+    // rest of the run (PostgreSQL can read it from libpq's password file the next time).
+    KeepLogin(stripped, user, keptPassword);
+    CString written = stripped;
+    AppendLogin(written, user, CString());
+    WritePrivateProfileString(kSection, key, written, GetFamilyIniPath());
   }
   return 0;
 }

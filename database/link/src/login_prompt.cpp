@@ -1,6 +1,9 @@
 #include "link/login_prompt.h"
 
+#include <map>
 #include <mutex>
+#include <string>
+#include <utility>
 
 #include "core/messages.h"
 
@@ -14,6 +17,13 @@ std::mutex& PromptMutex() {
 LoginPrompt& Prompt() {
   static LoginPrompt prompt;
   return prompt;
+}
+
+using LoginKey = std::pair<std::string, std::string>;
+
+std::map<LoginKey, CString>& KeptLogins() {
+  static std::map<LoginKey, CString> logins;
+  return logins;
 }
 
 }  // namespace
@@ -33,4 +43,22 @@ int PromptForLogin(const CString& dataSource, const CString& userID, CString& pa
   }
   password.Empty();
   return prompt ? prompt(dataSource, userID, password) : IDCANCEL;
+}
+
+void KeepLogin(const CString& entry, const CString& userID, const CString& password) {
+  std::lock_guard lock(PromptMutex());
+  KeptLogins()[{entry.str(), userID.str()}] = password;
+}
+
+bool KeptLogin(const CString& entry, const CString& userID, CString& password) {
+  std::lock_guard lock(PromptMutex());
+  const auto found = KeptLogins().find({entry.str(), userID.str()});
+  if (found == KeptLogins().end()) return false;
+  password = found->second;
+  return true;
+}
+
+void ForgetLogin(const CString& entry, const CString& userID) {
+  std::lock_guard lock(PromptMutex());
+  KeptLogins().erase({entry.str(), userID.str()});
 }

@@ -26,6 +26,8 @@ TEST(ConnectStrings, StripUserAndPassword) {
            {"Pool", "Pool"},
            {"DRIVER={PostgreSQL Unicode};Server=h;UID=bob;PWD={a;b}}c};Port=5", "DRIVER={PostgreSQL Unicode};Server=h;Port=5;"},
            {"DRIVER=SQLite3;Database=/tmp/x.sqlite;", "DRIVER=SQLite3;Database=/tmp/x.sqlite;"},
+           // Every one of them, in any case: a corrected login must be the only one.
+           {"Pool;UID=old;PWD=x1;uid=older;Pwd={y};UID=bob;", "Pool;"},
        }) {
     CString s(c.in);
     StripUserAndPassword(s);
@@ -86,6 +88,33 @@ TEST(ConnectStrings, PasswordsAreMaskedForTheEyes) {
   EXPECT_EQ(MaskConnectPassword("DSN=Pool;UID=bob;PWD={a;b}}c};Port=5;"), "DSN=Pool;UID=bob;PWD=****;Port=5;");
   EXPECT_EQ(MaskConnectPassword("DSN=Pool;UID=bob;"), "DSN=Pool;UID=bob;");
   EXPECT_EQ(MaskPassword("failed for a;b}c here", "a;b}c"), "failed for **** here");
+  const struct {
+    const char* in;
+    const char* out;
+  } cases[] = {
+      {"DSN=Pool;PWD=plain", "DSN=Pool;PWD=****"},
+      {"DSN=Pool;pwd=lower;Port=5", "DSN=Pool;pwd=****;Port=5"},
+      {"DSN=Pool;PWD={a}}b}tail;X=1;", "DSN=Pool;PWD=****;X=1;"},
+      {"PWD=first;UID=bob;Pwd={second};", "PWD=****;UID=bob;Pwd=****;"},
+      {"DSN=Pool;PWD =spaced;", "DSN=Pool;PWD =****;"},
+      // A brace left open: the password inside the swallowed rest is masked all the same.
+      {"DRIVER=SQLite3;Description={North field;UID=bob;PWD={typed;secret}", "DRIVER=SQLite3;Description={North field;UID=bob;PWD=****"},
+      {"DSN=Pool;Description={open;PWD=plain;Port=5", "DSN=Pool;Description={open;PWD=****;Port=5"},
+      {"DSN=Pool;PWD={never closed", "DSN=Pool;PWD=****"},
+      {"DSN=Pool;XPWD=notapassword;", "DSN=Pool;XPWD=notapassword;"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MaskConnectPassword(c.in), c.out) << c.in;
+}
+
+TEST(ConnectStrings, ABraceLeftOpenIsFound) {
+  for (const char* open : {"DSN=Pool;Description={North field", "DRIVER={SQLite3;Database=x;", "DSN=P;PWD={a}}",
+                           "DSN=P;Description={a;Y={b"}) {
+    EXPECT_TRUE(HasUnclosedBrace(open)) << open;
+  }
+  for (const char* closed : {"DSN=Pool;Description={North field};", "DRIVER={PostgreSQL Unicode};Server=h;",
+                             "DSN=P;PWD={a}}b};", "Pool;UID=bob;", "", "DSN=P;Note=a}b;"}) {
+    EXPECT_FALSE(HasUnclosedBrace(closed)) << closed;
+  }
   EXPECT_EQ(MaskPassword("text", ""), "text");
 }
 

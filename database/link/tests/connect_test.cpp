@@ -145,6 +145,14 @@ TEST_P(ConnectTest, EachFailureHasItsCodeAndMessage) {
                         "DSN=No Such Perm;UID=bob;PWD=****;\n\nODBC Error: Data source name not "
                         "found and no default driver specified"};
        }},
+      {"a Data Pool entry with a brace left open",
+       [](ConnectTest& t) { t.WriteEntry("DB0Connect", t.DataPoolConnect() + "Description={Pool;PWD=Typed7"); },
+       nullptr, -20,
+       [](ConnectTest& t) {
+         return Strings{"An entry of the ZEB32.INI file opens a brace \"{\" that it never closes, so the rest of the "
+                        "entry would be read as that one value. Close the brace in ZEB32.INI and connect again.\n\n"
+                        "DB0Connect=" + t.DataPoolConnect() + "Description={Pool;PWD=****"};
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -157,6 +165,7 @@ TEST_P(ConnectTest, EachFailureHasItsCodeAndMessage) {
     EXPECT_FALSE(link_.IsConnected());
     EXPECT_EQ(link_.GetPermanentDB(1), nullptr);
     ExpectNowhere("Hidden42");
+    for (const std::string& shown : Shown()) EXPECT_EQ(shown.find("Typed7"), std::string::npos);
   }
 }
 

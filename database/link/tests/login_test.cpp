@@ -64,6 +64,52 @@ TEST_P(LoginTest, AStoredPasswordOfAnotherProgramIsStillRead) {
   ExpectNowhere(simple);
 }
 
+TEST_P(LoginTest, ACorrectedLoginIsKeptInMemoryForTheRestOfTheRun) {
+  prompt_.Answer(IDOK, password_);
+  ASSERT_EQ(link_.Connect(nullptr), 0) << ::testing::PrintToString(Shown());
+  link_.Disconnect();
+  // Another connection, and another link, later in the same run: nobody is asked again.
+  ASSERT_EQ(link_.Connect(nullptr), 0) << ::testing::PrintToString(Shown());
+  CDatabaseLink other;
+  ASSERT_EQ(other.Connect(nullptr), 0) << ::testing::PrintToString(Shown());
+  other.Disconnect();
+  EXPECT_EQ(prompt_.Asks().size(), 1u);
+  EXPECT_EQ(Entry(), entry_) << "still no password written";
+  ExpectNowhere(password_);
+  // A kept password the server no longer takes is forgotten and asked for again.
+  const CString changed = ("Changed" + RandomLetters(10)).c_str();
+  Run("ALTER ROLE " + role_ + " PASSWORD '" + changed.str() + "'");
+  link_.Disconnect();
+  prompt_.Answer(IDOK, changed);
+  ASSERT_EQ(link_.Connect(nullptr), 0) << ::testing::PrintToString(Shown());
+  EXPECT_EQ(prompt_.Asks().size(), 2u);
+  ExpectNowhere(changed);
+}
+
+TEST_P(LoginTest, ARepeatedUserAndPasswordGiveWayToTheCorrectedLogin) {
+  WriteEntry("DB1Connect", server_ + "UID=" + role_.c_str() + ";PWD=wrong;UID=" + role_.c_str() + ";PWD={also wrong};");
+  prompt_.Answer(IDOK, password_);
+  ASSERT_EQ(link_.Connect(nullptr), 0) << ::testing::PrintToString(Shown());
+  EXPECT_EQ(prompt_.Asks().size(), 1u);
+  EXPECT_EQ(Entry(), entry_) << "one user, no password";
+  ExpectNowhere(password_);
+}
+
+TEST_P(LoginTest, AnEntryWithABraceLeftOpenIsRefusedNamedAndMasked) {
+  WriteEntry("DB1Connect", server_ + "UID=" + role_.c_str() + ";PWD=stored;Description={North field");
+  prompt_.Answer(IDOK, password_);
+  EXPECT_EQ(link_.Connect(nullptr), -40);
+  EXPECT_TRUE(prompt_.Asks().empty()) << "no login is put behind the open brace";
+  ASSERT_EQ(Shown().size(), 1u);
+  EXPECT_EQ(Shown()[0].rfind("An entry of the ZEB32.INI file opens a brace \"{\" that it never closes", 0), 0u)
+      << Shown()[0];
+  EXPECT_NE(Shown()[0].find("DB1Connect=" + server_.str()), std::string::npos) << Shown()[0];
+  EXPECT_NE(Shown()[0].find(";PWD=****;Description={North field"), std::string::npos) << Shown()[0];
+  EXPECT_FALSE(link_.IsConnected());
+  ExpectNowhere(password_);
+  EXPECT_EQ(Shown()[0].find("stored"), std::string::npos);
+}
+
 INSTANTIATE_TEST_SUITE_P(PostgreSQL, LoginTest, ::testing::Values(Backend::PostgreSQL),
                          [](const auto&) { return std::string("PostgreSQL"); });
 

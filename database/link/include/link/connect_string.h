@@ -23,15 +23,20 @@ void PrefixDSN(CString& connect);
 // Replaces the stored form of the first "PWD=" value by the password, quoted; an empty value,
 // or none, changes nothing.
 void DecodeConnectPassword(CString& connect);
-// Removes the "UID=" and the "PWD=" part.
+// Removes every "UID=" and "PWD=" part (keywords in any case).
 void StripUserAndPassword(CString& connect);
 // Appends "UID=" and the user and, when there is a password, "PWD=" and the password; nothing
 // without a user.
 void AppendLogin(CString& connect, const CString& user, const CString& password);
 // The value of the first part of that keyword (case ignored), empty when there is none.
 CString GetConnectValue(const CString& connect, const char* keyword);
-// The connect string with every password shown as "****", for messages and dialogs.
+// The connect string with every password shown as "****", for messages and dialogs: every
+// "PWD=" in any case, braced or plain, however often, also inside a value whose brace is never
+// closed.
 CString MaskConnectPassword(const CString& connect);
+// Whether a value opens a brace that nothing closes: the rest of the string would be taken into
+// it (a user or password put behind it included), so such an entry is refused.
+bool HasUnclosedBrace(const CString& connect);
 // The text with every occurrence of the password replaced by "****" (a driver's message).
 CString MaskPassword(const CString& text, const CString& password);
 

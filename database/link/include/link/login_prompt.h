@@ -14,3 +14,10 @@ using LoginPrompt = std::function<int(const CString& dataSource, const CString& 
 LoginPrompt SetLoginPrompt(LoginPrompt prompt);
 // Runs the installed prompt; IDCANCEL when there is none.
 int PromptForLogin(const CString& dataSource, const CString& userID, CString& password);
+
+// Logins corrected in the prompt, kept in memory while the program runs (never written): the
+// password of a user for an entry (its connect string without user and password). A kept
+// password that is refused again is forgotten.
+void KeepLogin(const CString& entry, const CString& userID, const CString& password);
+bool KeptLogin(const CString& entry, const CString& userID, CString& password);
+void ForgetLogin(const CString& entry, const CString& userID);
