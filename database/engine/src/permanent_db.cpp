@@ -243,7 +243,11 @@ void CPermanentDb::GetWellSelectionSQL(CStringArray& completionKeys, const CStri
   if (m_pDatabaseLink->AreLocalNamesInWellInfoPresent()) columns.Add("local_well_name");
   CXRefTableInfoArray* infos = m_pDatabaseLink->GetXRefTableInfoArray();
   for (int i = 0; i < infos->GetSize(); ++i) {
-    columns.Add(infos->GetAt(i)->GetColumnName());
+    const CString& column = infos->GetAt(i)->GetColumnName();
+    columns.Add(column);
+    // A column qualified by the well information table stands in the condition as written.
+    const int dot = column.Find('.');
+    if (dot > 0 && column.Left(dot).CompareNoCase(w) == 0) columns.Add(column.Mid(dot + 1));
     if (infos->GetAt(i)->HasLocalName()) columns.Add(infos->GetAt(i)->GetLocalNameColumn());
   }
   tables.Add(w);

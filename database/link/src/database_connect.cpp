@@ -12,6 +12,7 @@
 #include "link/connect_string.h"
 #include "link/db_messages.h"
 #include "link/login_prompt.h"
+#include "link/selection_criteria.h"
 #include "odbc/db_exception.h"
 
 namespace {
@@ -117,6 +118,12 @@ int CDatabaseLink::Connect(const CString* dataPoolConnect) {
       }
     }
     LoadDescriptions();
+    CString unusable;
+    if (FindUnusableCriteriaColumn(*this, unusable)) {
+      AfxMessageBox("The configuration of the Data Pool (table well_identifier_info) cannot be used:\n" + unusable, MB_OK);
+      CloseAll();
+      return -1;
+    }
     LoadConnectedFilterCodes();
     LoadIntervalList();
     const int ids = RefreshDBKeyIDList();

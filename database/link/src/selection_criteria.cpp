@@ -152,6 +152,7 @@ std::vector<CString> CriteriaValueRows(CDatabaseLink& link, const CString& xrefN
 CSelectionClauseSettings SelectionClauseSettings(CDatabaseLink& link, int filterOption) {
   CSelectionClauseSettings settings;
   settings.xrefs = link.GetXRefTableInfoArray();
+  settings.wellInfoTable = link.GetWellInfoTableName();
   settings.intervalInfoTable = link.GetIntervalInfoTableName();
   settings.intervalTables = link.AreIntervalTablesPresent();
   CIdentifierDescription description;
@@ -168,6 +169,10 @@ namespace {
 
 // Letters, digits and underscores: a name that can stand in the statement as it is.
 bool IsPlainColumnName(const CString& name) { return IsSQLName(name) && name.Find('.') < 0; }
+
+bool HoldsZones(const CString& column, const CString& intervalInfoTable) {
+  return !intervalInfoTable.IsEmpty() && column.Find(intervalInfoTable) >= 0;
+}
 
 // "?" markers for the count, comma separated.
 CString Markers(size_t count) {
@@ -193,11 +198,11 @@ CString BuildSelectionWhereClause(const CSelectionClauseSettings& settings, cons
     const int at = settings.xrefs->FindXRefInfo(names[i], 2);
     if (at < 0) continue;
     const CString& column = settings.xrefs->GetAt(at)->GetColumnName();
-    if (!settings.intervalInfoTable.IsEmpty() && column.Find(settings.intervalInfoTable) >= 0) {
+    if (HoldsZones(column, settings.intervalInfoTable)) {
       intervalValues.Add(values[i]);
       continue;
     }
-    if (!IsPlainColumnName(column)) continue;
+    if (!IsCriteriaColumn(column, settings.wellInfoTable, settings.intervalInfoTable)) continue;
     if (groups.empty() || groups.back().name != names[i]) {
       groups.push_back({names[i], column, names[i] == "Well Name" && settings.localNames, {}});
     }
@@ -228,6 +233,27 @@ CString BuildSelectionWhereClause(const CSelectionClauseSettings& settings, cons
                          settings.filterOption == IWellSelectionCriteria::kCompletionsAndIntervals;
   if (intervals && intervalValues.GetSize() == 0 && settings.intervalTables) intervalValues.Copy(settings.allZoneCodes);
   return condition;
+}
+
+bool IsCriteriaColumn(const CString& column, const CString& wellInfoTable, const CString& intervalInfoTable) {
+  if (HoldsZones(column, intervalInfoTable) || IsPlainColumnName(column)) return true;
+  const int dot = column.Find('.');
+  return dot > 0 && !wellInfoTable.IsEmpty() && column.Left(dot).CompareNoCase(wellInfoTable) == 0 &&
+         IsPlainColumnName(column.Mid(dot + 1));
+}
+
+bool FindUnusableCriteriaColumn(CDatabaseLink& link, CString& why) {
+  const CXRefTableInfoArray& xrefs = *link.GetXRefTableInfoArray();
+  const CString table = link.GetWellInfoTableName();
+  for (int i = 0; i < xrefs.GetSize(); ++i) {
+    const CXRefTableInfo& xref = *xrefs.GetAt(i);
+    if (IsCriteriaColumn(xref.GetColumnName(), table, link.GetIntervalInfoTableName())) continue;
+    why.Format("The cross reference \"%s\" names the column \"%s\", which is neither a column of the well "
+               "information table nor one qualified by it (%s.column), so well selection criteria cannot use it.",
+               xref.GetDescription().GetString(), xref.GetColumnName().GetString(), table.GetString());
+    return true;
+  }
+  return false;
 }
 
 CWellSelectionCriteriaModel::CWellSelectionCriteriaModel(CDatabaseLink& link, const CStringArray& criteria)

@@ -78,6 +78,33 @@ TEST_P(CriteriaSelectionTest, CriteriaSelectExactlyTheirWells) {
   EXPECT_TRUE(Shown().empty()) << ::testing::PrintToString(Shown());
 }
 
+TEST_P(CriteriaSelectionTest, AColumnQualifiedByTheWellTableHoldsInTheCondition) {
+  DataPool().RunScript("UPDATE well_identifier_info SET well_info_column_name = 'well_info.well_type_code' "
+                       "WHERE ident_description = 'Type'");
+  ConnectLink();
+  EXPECT_EQ(Select({"Type=GAS"}), "Q1/N/A");
+  EXPECT_EQ(Select({"Type=OIL", "Status=PR"}), "P1/N/A");
+  EXPECT_TRUE(Shown().empty()) << ::testing::PrintToString(Shown());
+}
+
+TEST_P(CriteriaSelectionTest, AColumnOfAnotherTableIsRefusedAsTheConfigurationLoads) {
+  // (A column that is no SQL name at all is refused before, as any configured name is.)
+  for (const char* column : {"monthly_production.well_type_code", "well_location.well_type_code"}) {
+    SCOPED_TRACE(column);
+    messages_.Clear();
+    DataPool().RunScript(std::string("UPDATE well_identifier_info SET well_info_column_name = '") + column +
+                         "' WHERE ident_description = 'Type'");
+    EXPECT_EQ(link_.Connect(nullptr), -1);
+    EXPECT_FALSE(link_.IsConnected());
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown()[0], std::string("The configuration of the Data Pool (table well_identifier_info) cannot be "
+                                      "used:\nThe cross reference \"Type\" names the column \"") +
+                              column +
+                              "\", which is neither a column of the well information table nor one qualified by it "
+                              "(well_info.column), so well selection criteria cannot use it.");
+  }
+}
+
 TEST_P(CriteriaSelectionTest, HostileValuesSelectNothingAndChangeNothing) {
   const std::vector<Rows> before = Picture();
   for (const CString& v : vorn::odbc::testing::HostileValues()) {

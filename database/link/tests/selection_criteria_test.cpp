@@ -124,7 +124,10 @@ class SelectionClause : public ::testing::Test {
     xrefs_.Add(new CXRefTableInfo("Well Name", "well_name", "", "", "local_well_name", 0, 0));
     xrefs_.Add(new CXRefTableInfo("Zone Name", "interval_info", "", "", "", 0, 0));
     xrefs_.Add(new CXRefTableInfo("Bad", "c1; DROP TABLE x", "", "", "", 0, 0));
+    xrefs_.Add(new CXRefTableInfo("Kind", "well_info.kind_code", "", "", "", 0, 0));
+    xrefs_.Add(new CXRefTableInfo("Elsewhere", "other.kind_code", "", "", "", 0, 0));
     settings_.xrefs = &xrefs_;
+    settings_.wellInfoTable = "well_info";
     settings_.intervalInfoTable = "interval_info";
     settings_.intervalTables = true;
     settings_.localNames = true;
@@ -175,6 +178,9 @@ TEST_F(SelectionClause, GoldenStatementsWithTheirBoundValues) {
       {{"Nobody=1", "Bad=x", "C1=A'); DELETE FROM well_info; --"}, {"F1"}, "(c1 IN (?)) AND (f IN (?))",
        {"A'); DELETE FROM well_info; --", "F1"}, {}},
       {{}, {"F1"}, "", {}, {}},
+      // A column qualified by the well table stands as written; by another table it adds nothing
+      // (such a configuration is refused as the link connects).
+      {{"Kind=K1", "Elsewhere=E"}, {"F1"}, "(well_info.kind_code IN (?)) AND (f IN (?))", {"K1", "F1"}, {}},
       // A group is a run of one name; the same name later is a group again.
       {{"C1=A", "C2=B", "C1=C"}, {"F1"}, "(c1 IN (?) AND c2 IN (?) AND c1 IN (?)) AND (f IN (?))",
        {"A", "B", "C", "F1"}, {}},
@@ -214,6 +220,16 @@ TEST_F(SelectionClause, LocalNamesIntervalTablesAndFilterOptions) {
   values.Add("A");
   EXPECT_EQ(BuildSelectionWhereClause(settings_, names, values, Array({"F1"}), "f OR 1", bound, zones), "")
       << "a filter column that is not a plain name";
+}
+
+TEST(CriteriaColumns, PlainOrQualifiedByTheWellTable) {
+  for (const char* usable : {"well_type_code", "well_info.well_type_code", "WELL_INFO.x", "interval_info.zone_code"}) {
+    EXPECT_TRUE(IsCriteriaColumn(usable, "well_info", "interval_info")) << usable;
+  }
+  for (const char* unusable : {"other.well_type_code", "well_info.", ".x", "well_info.a.b", "a b", "x;y", ""}) {
+    EXPECT_FALSE(IsCriteriaColumn(unusable, "well_info", "interval_info")) << unusable;
+  }
+  EXPECT_FALSE(IsCriteriaColumn("well_info.x", "", "")) << "no well table configured";
 }
 
 }  // namespace

@@ -54,6 +54,8 @@ CString GetCriteriaSQLValue(const CString& value, const CString& column);
 // What the condition is built from besides the criteria.
 struct CSelectionClauseSettings {
   const CXRefTableInfoArray* xrefs = nullptr;
+  // The table the condition selects from: a column may be qualified by it ("well_info.x").
+  CString wellInfoTable;
   CString intervalInfoTable;
   bool intervalTables = false;
   // The identifier rule asks for local names and the well information has them.
@@ -64,8 +66,18 @@ struct CSelectionClauseSettings {
 };
 CSelectionClauseSettings SelectionClauseSettings(CDatabaseLink& link, int filterOption);
 
-// The condition on the well information: configured column names (plain names only; a
-// criterion of another, or of no configured cross reference, adds nothing) with one "?" marker
+// Whether a cross reference's column can stand in the condition: a plain name, or one
+// qualified by the well information table; a column naming the interval information table
+// holds zones and goes elsewhere.
+bool IsCriteriaColumn(const CString& column, const CString& wellInfoTable, const CString& intervalInfoTable);
+// The first cross reference of the configuration whose column cannot stand in the condition,
+// with the reason; FALSE when every one can. The link refuses such a configuration as it
+// connects, so no criterion is ever left out of the condition unseen.
+bool FindUnusableCriteriaColumn(CDatabaseLink& link, CString& why);
+
+// The condition on the well information: configured column names (plain or qualified by the
+// well information table; a criterion of another, or of no configured cross reference, adds
+// nothing) with one "?" marker
 // per value in `bound`. Zone criteria go to `intervalValues`. Empty when there are no criteria.
 CString BuildSelectionWhereClause(const CSelectionClauseSettings& settings, const CStringArray& names,
                                   const CStringArray& values, const CStringArray& filterCodes,
