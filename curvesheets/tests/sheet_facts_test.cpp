@@ -76,6 +76,24 @@ TEST(SheetIniFacts, DataPoolAndCountEntriesOfEveryShape) {
   }
 }
 
+TEST(SheetIniFacts, DatabasesAreShownByWhatIdentifiesThemNeverByAPassword) {
+  const auto folder = FreshScratchFolder("sheet_ini_names");
+  const auto path = folder / "ZEB32.INI";
+  std::ofstream(path) << "[ODBC32 Info]\nDB0Connect=DRIVER=SQLite3;Database=/z/datapool.sqlite;\nNumPermanentDBs=3\n"
+                         "DB1Connect=DRIVER=SQLite3;Database=/z/perm.sqlite;Description={North field};PWD=Secret1;\n"
+                         "DB2Connect=DRIVER={PostgreSQL Unicode};Server=db;Port=5432;Database=wells;UID=bob;PWD=Secret2;\n"
+                         "DB3Connect=Wells;UID=bob;PWD=Secret3;\n";
+  CString dataPool, display;
+  CPermDbConnectInfoArray dbs;
+  ReadSheetConnection(path.c_str(), true, dataPool, dbs, &display);
+  EXPECT_EQ(dataPool, "DRIVER=SQLite3") << "the first field, as the Data Pool's folder is looked up by it";
+  EXPECT_EQ(display, "datapool.sqlite in /z");
+  ASSERT_EQ(dbs.GetSize(), 3);
+  EXPECT_EQ(dbs.GetAt(0)->GetDisplayName(), "North field");
+  EXPECT_EQ(dbs.GetAt(1)->GetDisplayName(), "wells on db:5432");
+  EXPECT_EQ(dbs.GetAt(2)->GetDisplayName(), "Wells");
+}
+
 TEST(PermanentDatabaseList, FindsRemovesAndCopiesByObject) {
   CPermDbConnectInfoArray dbs;
   auto* wells = new CPermDbConnectInfo("Wells", "bob");

@@ -1,6 +1,7 @@
 #pragma once
-// The permanent databases the family INI file names, as the sheet lists them: the data source
-// and the user. The sheets never read or keep a password.
+// The permanent databases the family INI file names, as the sheet lists them: the data source,
+// the user and what identifies the database for the eyes. The sheets never read or keep a
+// password.
 #include "core/collections.h"
 #include "core/cstring.h"
 #include "core/object.h"
@@ -9,17 +10,21 @@ class CPermDbConnectInfo : public CObject {
  public:
   CPermDbConnectInfo() = default;
   CPermDbConnectInfo(const CString& dataSourceName, const CString& userID)
-      : m_strDataSourceName(dataSourceName), m_strUserID(userID) {}
+      : CPermDbConnectInfo(dataSourceName, userID, dataSourceName) {}
+  CPermDbConnectInfo(const CString& dataSourceName, const CString& userID, const CString& displayName)
+      : m_strDataSourceName(dataSourceName), m_strUserID(userID), m_strDisplayName(displayName) {}
   CPermDbConnectInfo(const CPermDbConnectInfo& other) = default;
   CPermDbConnectInfo& operator=(const CPermDbConnectInfo& other) = default;
   ~CPermDbConnectInfo() override = default;
 
   const CString& GetDataSourceName() const { return m_strDataSourceName; }
   const CString& GetUserID() const { return m_strUserID; }
+  const CString& GetDisplayName() const { return m_strDisplayName; }
 
  private:
   CString m_strDataSourceName;
   CString m_strUserID;
+  CString m_strDisplayName;
 };
 
 // Owns its entries; the scans stop at the first null entry.

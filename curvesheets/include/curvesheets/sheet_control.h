@@ -1,6 +1,7 @@
 #pragma once
-// What the data-control sheet is handed: the caller's link, whether it connected, the Data
-// Pool's name, the filter description and the permanent databases of the family INI file.
+// What the data-control sheet is handed: the caller's link, whether it connected (and why
+// not), the Data Pool's name, the filter description and the permanent databases of the family
+// INI file.
 #include "core/cstring.h"
 #include "curvesheets/perm_db_connect_info.h"
 
@@ -12,6 +13,11 @@ struct SKELM_CNTL {
   CString* pDataPoolName = nullptr;
   CString* pFilterColumnDesc = nullptr;
   CPermDbConnectInfoArray* pPermDbs = nullptr;
+  // What identifies the Data Pool for the eyes (its description, file, or database and server).
+  CString strDataPoolDisplayName;
+  // Why the last Connect failed: the message the link showed, else what its code means; empty
+  // when connected.
+  CString strConnectMessage;
 };
 
 // The hints the sheet, its bar and its pages exchange.
@@ -25,13 +31,15 @@ enum SheetHint : long {
 
 // Reads the sheet's facts from the INI file at the path (section "ODBC32 Info"): the Data Pool
 // name is the first ";" field of "DB0Connect"; when connected, one entry per "DB%dConnect" of
-// 1 to "NumPermanentDBs" (its first field, and the user of a second field "UID=..."). A
-// password field is passed over.
+// 1 to "NumPermanentDBs" (its first field, the user of a second field "UID=...", and what
+// identifies its database). A password field is passed over. `dataPoolDisplay`, when given,
+// receives what identifies the Data Pool.
 void ReadSheetConnection(const CString& iniPath, bool connected, CString& dataPoolName,
-                         CPermDbConnectInfoArray& permanentDbs);
+                         CPermDbConnectInfoArray& permanentDbs, CString* dataPoolDisplay = nullptr);
 
-// Connects the link with the family INI file's settings and fills the control from it: the
-// link's Connect result.
+// Connects the link with the family INI file's settings and fills the control from it afresh:
+// the link's Connect result. Only a link that connected counts as connected; otherwise the
+// control keeps the link's message (the box it showed stays shown as well).
 int ConnectSheetControl(CDatabaseLink& link, SKELM_CNTL& control);
 
 // The folder of the Data Pool's data source, from the ODBC settings (read only): the user's

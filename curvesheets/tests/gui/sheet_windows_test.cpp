@@ -63,6 +63,11 @@ class SheetWindowsTest : public ::testing::Test {
 
   static CSkelmPPSheet& Sheet(wxDialog& window) { return *dynamic_cast<CSkelmPPSheet*>(CWnd::FromWxWindow(&window)); }
   static int Count(CWnd& page, int id) { return static_cast<CListBox*>(page.GetDlgItem(id))->GetCount(); }
+  static std::string Text(CWnd& page, int id, int index) {
+    CString text;
+    static_cast<CListBox*>(page.GetDlgItem(id))->GetText(index, text);
+    return text.str();
+  }
 
   std::filesystem::path folder_;
   CString identifier_;
@@ -83,6 +88,12 @@ TEST_F(SheetWindowsTest, TheSheetShowsItsBarAndEachPageAndItsCloseBoxIsExit) {
     EXPECT_EQ(w.GetIcon().GetWidth(), 32);
     EXPECT_EQ(Count(sheet.GetBar(), 1088), 1) << "the attached example";
     EXPECT_EQ(Count(sheet.GetBar(), 1089), 1) << "the Data Pool";
+    // Each database by its file, not by its driver.
+    const std::string folder = folder_.string();
+    EXPECT_EQ(Text(sheet.GetBar(), 1088, 0), "tarn_valley.sqlite in " + folder);
+    EXPECT_EQ(Text(sheet.GetBar(), 1089, 0), "datapool.sqlite in " + folder);
+    EXPECT_TRUE(sheet.GetBar().IsConnected());
+    EXPECT_FALSE(sheet.GetBar().GetDlgItem(1116)->IsWindowVisible()) << "no Connect while connected";
     CWnd* add = sheet.GetActivePage();
     ASSERT_NE(add, nullptr);
     EXPECT_EQ(Count(*add, 1043), 5);
@@ -187,6 +198,55 @@ TEST_F(SheetWindowsTest, ACurveTypedOnTheAddPageIsWrittenAndDeletedOnTheEditPage
   link.GetDBKeyIDsForGivenCurve(holders, "TYPED_CURVE", 2, 0);
   EXPECT_EQ(holders.GetSize(), 0);
   SetCurveDataDialog(previous);
+}
+
+TEST_F(SheetWindowsTest, AFailedConnectLeavesTheSheetDisconnectedWithConnectOfferedAgain) {
+  const CString good = SQLiteConnectString((folder_ / "tarn_valley.sqlite").c_str());
+  general::WriteFamilyIni(general::kOdbcSection, general::kPermanentDbConnectKey, "No Such Perm;UID=bob;");
+  const std::string refused = "The Permanent Database could not be opened.";
+  ModalDriver driver;
+  driver.Settle(3);
+  driver.Then([&](wxDialog& w) {
+    CConnectInfoDlgBar& bar = Sheet(w).GetBar();
+    EXPECT_FALSE(bar.IsConnected());
+    EXPECT_EQ(Count(bar, 1088), 0) << "no database is listed as attached";
+    EXPECT_EQ(Count(bar, 1089), 0);
+    EXPECT_EQ(bar.Records().GetSize(), 0);
+    CString why;
+    bar.GetDlgItemText(1115, why);
+    EXPECT_EQ(why.str().rfind("Not connected. " + refused, 0), 0u) << why.str();
+    EXPECT_TRUE(bar.GetDlgItem(1115)->IsWindowVisible());
+    EXPECT_TRUE(bar.GetDlgItem(1116)->IsWindowVisible());
+    EXPECT_EQ(Count(*Sheet(w).GetActivePage(), 1043), 0) << "the Add page lists nothing of a link not connected";
+    SaveScreenshot(&w, "sheet_not_connected");
+    // Connect again while the entry is still wrong: the same again, Connect still offered.
+    messages_.Clear();
+    Press(bar, 1116);
+    EXPECT_FALSE(bar.IsConnected());
+    ASSERT_EQ(messages_.Messages().size(), 1u);
+    EXPECT_EQ(messages_.LastText().str().rfind(refused, 0), 0u);
+    EXPECT_TRUE(bar.GetDlgItem(1116)->IsWindowVisible());
+    // The entry mended, Connect connects the bar and the pages.
+    general::WriteFamilyIni(general::kOdbcSection, general::kPermanentDbConnectKey, good);
+    Press(bar, 1116);
+  });
+  driver.Settle(3);
+  driver.Then([&](wxDialog& w) {
+    CConnectInfoDlgBar& bar = Sheet(w).GetBar();
+    EXPECT_TRUE(bar.IsConnected());
+    EXPECT_EQ(Count(bar, 1088), 1);
+    EXPECT_EQ(Count(bar, 1089), 1);
+    EXPECT_FALSE(bar.GetDlgItem(1115)->IsWindowVisible());
+    EXPECT_FALSE(bar.GetDlgItem(1116)->IsWindowVisible());
+    EXPECT_EQ(Count(*Sheet(w).GetActivePage(), 1043), 5);
+    SaveScreenshot(&w, "sheet_connected_again");
+    Sheet(w).ApplicationExit();
+  });
+  driver.Start();
+  CDatabaseLink link;
+  EXPECT_EQ(DoDatabaseDlg(0, &link), IDOK);
+  EXPECT_FALSE(driver.TimedOut());
+  EXPECT_TRUE(link.IsConnected());
 }
 
 TEST_F(SheetWindowsTest, TheSheetOpensOnTheViewPageAndOnlyTheCloseCommandCloses) {

@@ -1,5 +1,9 @@
 #include <filesystem>
 
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/window.h>
+
 #include "controls/zeb_grid.h"
 #include "core/messages.h"
 #include "curvesheets/sheet_tables.h"
@@ -18,6 +22,8 @@ constexpr int kDataPoolList = 1089;
 constexpr int kAttachedList = 1088;
 constexpr int kAboutButton = 101;
 constexpr int kHelpButton = 1114;
+constexpr int kNotConnected = 1115;
+constexpr int kConnectButton = 1116;
 constexpr UINT ID_APP_ABOUT = 57664;
 
 CListBox* List(CWnd& bar, int id) { return static_cast<CListBox*>(bar.GetDlgItem(id)); }
@@ -34,16 +40,12 @@ BEGIN_MESSAGE_MAP(CConnectInfoDlgBar, CDialog)
   ON_BN_CLICKED(IDCANCEL, OnExit)
   ON_BN_CLICKED(kAboutButton, OnAbout)
   ON_BN_CLICKED(kHelpButton, OnHelp)
+  ON_BN_CLICKED(kConnectButton, OnConnect)
   ON_LBN_SELCHANGE(kDataPoolList, OnSelchangeDataPool)
   ON_LBN_SELCHANGE(kAttachedList, OnSelchangeAttached)
 END_MESSAGE_MAP()
 
-CConnectInfoDlgBar::CConnectInfoDlgBar(const SKELM_CNTL* control)
-    : m_bConnected(control->bConnected),
-      m_pDataPoolName(control->pDataPoolName),
-      m_pFilterColumnDesc(control->pFilterColumnDesc),
-      m_pPermDbs(control->pPermDbs),
-      m_pLink(control->pLink) {}
+CConnectInfoDlgBar::CConnectInfoDlgBar(const SKELM_CNTL* control) : m_Control(*control) {}
 
 CConnectInfoDlgBar::~CConnectInfoDlgBar() { m_records.Clean(); }
 
@@ -53,11 +55,8 @@ BOOL CConnectInfoDlgBar::CreateBar(CSkelmPPSheet* sheet, UINT nIDTemplate) {
 }
 
 void CConnectInfoDlgBar::Fill() {
-  if (!m_bConnected) return;
   m_bGridReady = dynamic_cast<CZebGrid*>(GetDlgItem(kGrid)) != nullptr;
-  RefreshGrid();
-  ListNames(kDataPoolList);
-  ListNames(kAttachedList);
+  ShowState();
   // About belongs to the family's maintenance program, and to a host that names the command
   // (string 101, the text of the about command the sheet offers where a window has a system
   // menu; here the button carries it).
@@ -73,20 +72,59 @@ void CConnectInfoDlgBar::Fill() {
   }
 }
 
+void CConnectInfoDlgBar::ShowState() {
+  const bool connected = m_Control.bConnected;
+  if (CWnd* why = GetDlgItem(kNotConnected)) {
+    why->SetWindowText(connected ? CString() : "Not connected. " + m_Control.strConnectMessage);
+    if (auto* text = dynamic_cast<wxStaticText*>(why->GetWxWindow())) text->Wrap(640);
+    why->ShowWindow(connected ? SW_HIDE : SW_SHOW);
+  }
+  if (CWnd* connect = GetDlgItem(kConnectButton)) connect->ShowWindow(connected ? SW_HIDE : SW_SHOW);
+  if (connected) {
+    RefreshGrid();
+    ListNames(kDataPoolList);
+    ListNames(kAttachedList);
+  } else {
+    // Nothing of a link that is not connected is listed.
+    m_records.Clean();
+    for (int id : {kDataPoolList, kAttachedList}) {
+      if (CListBox* list = List(*this, id)) list->ResetContent();
+    }
+    if (auto* grid = m_bGridReady ? dynamic_cast<CZebGrid*>(GetDlgItem(kGrid)) : nullptr) {
+      ShowTextTable(*grid, {*m_Control.pFilterColumnDesc + " Description", "Well Count", "Time Connected"}, {},
+                    {60, 15, 25}, 25, true);
+    }
+  }
+  if (wxWindow* bar = GetWxWindow()) {
+    bar->Layout();
+    if (wxWindow* sheet = bar->GetParent(); sheet && sheet->GetSizer()) sheet->GetSizer()->Fit(sheet);
+  }
+}
+
+void CConnectInfoDlgBar::OnConnect() {
+  if (!m_Control.pLink) return;
+  ConnectSheetControl(*m_Control.pLink, m_Control);
+  ShowState();
+  if (m_Control.bConnected && m_pSheet) m_pSheet->UpdateAllPages(nullptr, kHintConnectionChanged, nullptr);
+}
+
 void CConnectInfoDlgBar::ListNames(int listId) {
   CListBox* list = List(*this, listId);
   if (!list) return;
   list->ResetContent();
   if (listId == kDataPoolList) {
-    list->AddString(*m_pDataPoolName);
+    list->AddString(m_Control.strDataPoolDisplayName.IsEmpty() ? *m_Control.pDataPoolName
+                                                               : m_Control.strDataPoolDisplayName);
     return;
   }
-  for (int i = 0; const CPermDbConnectInfo* db = m_pPermDbs->GetAt(i); ++i) list->AddString(db->GetDataSourceName());
+  for (int i = 0; const CPermDbConnectInfo* db = m_Control.pPermDbs->GetAt(i); ++i) {
+    list->AddString(db->GetDisplayName());
+  }
 }
 
 void CConnectInfoDlgBar::RefreshGrid() {
   m_records.Clean();
-  if (m_pLink) m_pLink->GetConnectionInfo(m_records);
+  if (m_Control.pLink) m_Control.pLink->GetConnectionInfo(m_records);
   SortConnectionRecords(m_records);
   auto* grid = m_bGridReady ? dynamic_cast<CZebGrid*>(GetDlgItem(kGrid)) : nullptr;
   if (!grid) return;
@@ -97,12 +135,12 @@ void CConnectInfoDlgBar::RefreshGrid() {
     count.Format("%d", record->m_nEntityCount);
     rows.push_back({record->m_strFilterName, count, record->m_strConnectDateTime});
   }
-  ShowTextTable(*grid, {*m_pFilterColumnDesc + " Description", "Well Count", "Time Connected"}, rows, {60, 15, 25}, 25,
-                true);
+  ShowTextTable(*grid, {*m_Control.pFilterColumnDesc + " Description", "Well Count", "Time Connected"}, rows,
+                {60, 15, 25}, 25, true);
 }
 
 void CConnectInfoDlgBar::OnUpdate(long hint) {
-  if (!m_bConnected || !m_hWnd) return;
+  if (!m_Control.bConnected || !m_hWnd) return;
   if (hint == kHintConnectionChanged) {
     RefreshGrid();
   } else if (hint == kHintCurveModified) {

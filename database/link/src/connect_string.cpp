@@ -242,3 +242,36 @@ void DeEncodeString(const CString& stored, CString& password) {
   }
   password = plain;
 }
+
+CString ConnectionDisplayName(const CString& entry) {
+  if (HasUnclosedBrace(entry)) {
+    const int brace = entry.Find('{');
+    return MaskConnectPassword(entry.Left(brace)) + "...";
+  }
+  const std::vector<CConnectPart> parts = ParseConnectString(entry);
+  const auto value = [&](std::initializer_list<const char*> keywords) {
+    for (const char* keyword : keywords) {
+      for (const CConnectPart& p : parts) {
+        if (IsKeyword(p, keyword) && !p.value.IsEmpty()) return p.value;
+      }
+    }
+    return CString();
+  };
+  if (CString description = value({"Description"}); !description.IsEmpty()) return description;
+  if (!parts.empty() && parts.front().keyword.IsEmpty() && !parts.front().value.IsEmpty()) return parts.front().value;
+  if (CString source = value({"DSN", "FILEDSN"}); !source.IsEmpty()) return source;
+  CString database = value({"Database", "DBQ", "DBNAME"});
+  // A file by its name first, so that a narrow list still shows what tells it apart.
+  if (const int slash = database.ReverseFind('/'); slash > 0 && slash + 1 < database.GetLength()) {
+    database = database.Mid(slash + 1) + " in " + database.Left(slash);
+  }
+  const CString server = value({"Server", "Servername", "Host"});
+  if (!database.IsEmpty() && !server.IsEmpty()) {
+    const CString port = value({"Port"});
+    return database + " on " + server + (port.IsEmpty() ? CString() : ":" + port);
+  }
+  if (!database.IsEmpty()) return database;
+  CString shown = entry;
+  StripUserAndPassword(shown);
+  return MaskConnectPassword(shown);
+}

@@ -3,18 +3,7 @@
 #include "core/profile.h"
 #include "engine/database_link.h"
 #include "engine/link_values.h"
-
-namespace {
-
-// The text before the first ";", ";" before it skipped: the data source of an entry.
-CString FirstField(const CString& entry) {
-  int start = 0;
-  while (start < entry.GetLength() && entry[start] == ';') ++start;
-  const int end = entry.Find(';', start);
-  return end < 0 ? entry.Mid(start) : entry.Mid(start, end - start);
-}
-
-}  // namespace
+#include "link/connect_string.h"
 
 CConnectionInfoView LoadConnectionInfoView(CDatabaseLink& link) {
   CConnectionInfoView view;
@@ -23,7 +12,7 @@ CConnectionInfoView LoadConnectionInfoView(CDatabaseLink& link) {
   const CString ini = GetFamilyIniPath();
   CString entry;
   GetPrivateProfileString("ODBC32 Info", "DB0Connect", "", entry, ini);
-  view.dataPool = FirstField(entry);
+  view.dataPool = ConnectionDisplayName(entry);
   CConnectionInfoArray rows;
   link.GetConnectionInfo(rows);
   for (int i = 0; i < rows.GetSize(); ++i) {
@@ -33,7 +22,7 @@ CConnectionInfoView LoadConnectionInfoView(CDatabaseLink& link) {
   const int permanent = static_cast<int>(GetPrivateProfileInt("ODBC32 Info", "NumPermanentDBs", 0, ini));
   for (int n = 1; n <= permanent; ++n) {
     GetPrivateProfileString("ODBC32 Info", FormatString("DB%dConnect", n), " ", entry, ini);
-    view.permanent.push_back(FirstField(entry));
+    view.permanent.push_back(ConnectionDisplayName(entry));
   }
   CIdentifierDescription rule;
   view.identifierParts = {" ", " ", " "};

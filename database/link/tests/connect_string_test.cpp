@@ -106,6 +106,29 @@ TEST(ConnectStrings, PasswordsAreMaskedForTheEyes) {
   for (const auto& c : cases) EXPECT_EQ(MaskConnectPassword(c.in), c.out) << c.in;
 }
 
+TEST(ConnectStrings, WhatIdentifiesTheDatabaseOfAnEntry) {
+  const struct {
+    const char* entry;
+    const char* shown;
+  } cases[] = {
+      {"DRIVER=SQLite3;Database=/home/u/.config/zeb/datapool.sqlite;", "datapool.sqlite in /home/u/.config/zeb"},
+      {"DRIVER=SQLite3;Database=local.sqlite;", "local.sqlite"},
+      {"DRIVER=SQLite3;Database=/d/perm.sqlite;Description={North field};PWD=x", "North field"},
+      {"DRIVER={PostgreSQL Unicode};Server=db.example;Port=5432;Database=wells;UID=bob;PWD={s;e}}cret};",
+       "wells on db.example:5432"},
+      {"DRIVER={PostgreSQL Unicode};Servername=db;Database=wells;", "wells on db"},
+      {"ZEB32 DataPool;UID=pool;PWD=4C6B;", "ZEB32 DataPool"},
+      {"DSN=Wells;UID=bob;PWD=secret;", "Wells"},
+      {"DRIVER=SQLite3;UID=bob;PWD=secret;", "DRIVER=SQLite3;"},
+      {"DRIVER=SQLite3;Database=/d/x.sqlite;Description={North field;PWD=secret", "DRIVER=SQLite3;Database=/d/x.sqlite;Description=..."},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ConnectionDisplayName(c.entry), c.shown) << c.entry;
+    EXPECT_EQ(ConnectionDisplayName(c.entry).Find("secret"), -1) << c.entry;
+  }
+}
+
 TEST(ConnectStrings, ABraceLeftOpenIsFound) {
   for (const char* open : {"DSN=Pool;Description={North field", "DRIVER={SQLite3;Database=x;", "DSN=P;PWD={a}}",
                            "DSN=P;Description={a;Y={b"}) {

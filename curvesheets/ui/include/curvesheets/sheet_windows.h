@@ -42,7 +42,8 @@ class CSkelmPPg : public CPropertyPage {
 };
 
 // The bar under the pages: the Data Pool, the attached databases, the connection records and
-// the Exit, About and Help buttons.
+// the Exit, About and Help buttons; when the link did not connect, why not and a Connect
+// button that tries again.
 class CConnectInfoDlgBar : public CDialog {
  public:
   explicit CConnectInfoDlgBar(const SKELM_CNTL* control);
@@ -53,6 +54,9 @@ class CConnectInfoDlgBar : public CDialog {
   void OnUpdate(long hint);
   void RefreshGrid();
   const CConnectionInfoArray& Records() const { return m_records; }
+  bool IsConnected() const { return m_Control.bConnected; }
+  // Connects the link again; when it connects, the bar and every page show the connection.
+  void OnConnect();
 
  protected:
   void OnExit();
@@ -61,16 +65,15 @@ class CConnectInfoDlgBar : public CDialog {
   void OnSelchangeDataPool();
   void OnSelchangeAttached();
   void ListNames(int listId);
+  // The connection's state: the lists and grid, or why there is none and Connect.
+  void ShowState();
   void OnCancel() override {}
   void OnOK() override {}
 
   CSkelmPPSheet* m_pSheet = nullptr;
   CConnectionInfoArray m_records;
-  bool m_bConnected;
-  CString* m_pDataPoolName;
-  CString* m_pFilterColumnDesc;
-  CPermDbConnectInfoArray* m_pPermDbs;
-  CDatabaseLink* m_pLink;
+  // The host's control, copied: its pointers stay the host's.
+  SKELM_CNTL m_Control;
   bool m_bGridReady = false;
 
   DECLARE_MESSAGE_MAP()

@@ -34,6 +34,11 @@ CString GetConnectValue(const CString& connect, const char* keyword);
 // "PWD=" in any case, braced or plain, however often, also inside a value whose brace is never
 // closed.
 CString MaskConnectPassword(const CString& connect);
+// What identifies the database of an entry, for the eyes: its "Description", else its data
+// source name ("DSN=" or a bare first part), else its database file ("name in folder") or
+// database name with the server ("name on server:port"), else the entry with its user and password left out. Never a
+// password; an entry whose brace is never closed shows as far as the brace.
+CString ConnectionDisplayName(const CString& entry);
 // Whether a value opens a brace that nothing closes: the rest of the string would be taken into
 // it (a user or password put behind it included), so such an entry is refused.
 bool HasUnclosedBrace(const CString& connect);

@@ -3,9 +3,12 @@
 // the identifier rule; every way out ends it the same.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <wx/dialog.h>
 #include <wx/listctrl.h>
 
+#include "link/connect_string.h"
 #include "query_fixture.h"
 #include "ui/controls.h"
 #include "ui/dialog.h"
@@ -25,8 +28,10 @@ class ConnectionInfoDialogTest : public LinkQueryTest {
 };
 
 TEST_P(ConnectionInfoDialogTest, ShowsTheConnectionsAndEndsAlike) {
-  // A data source with its user: the name alone is shown.
+  // A data source with its user: the name alone is shown; a permanent database by its
+  // description, or its file or database and server, never by its driver or password.
   WriteEntry("DB0Connect", "Pool One;UID=bob;");
+  WriteEntry("DB2Connect", PermanentConnect(2) + "Description={North field};PWD=Secret77;");
   const struct {
     const char* how;
     std::function<void(wxDialog&)> end;
@@ -50,8 +55,15 @@ TEST_P(ConnectionInfoDialogTest, ShowsTheConnectionsAndEndsAlike) {
       ASSERT_EQ(sources.GetCount(), 2);
       CString first;
       sources.GetText(0, first);
-      const std::string entry = PermanentConnect(1);
-      EXPECT_EQ(first.str(), entry.substr(0, entry.find(';')));
+      const CString entry = PermanentConnect(1).c_str();
+      const std::filesystem::path file(GetConnectValue(entry, "Database").str());
+      EXPECT_EQ(first.str(), GetParam() == Backend::SQLite
+                                 ? file.filename().string() + " in " + file.parent_path().string()
+                                 : file.string() + " on " + GetConnectValue(entry, "Server").str() + ":" +
+                                       GetConnectValue(entry, "Port").str());
+      CString second;
+      sources.GetText(1, second);
+      EXPECT_EQ(second, "North field");
       auto* grid = dynamic_cast<wxListCtrl*>(d.GetDlgItem(1080)->GetWxWindow());
       ASSERT_NE(grid, nullptr);
       EXPECT_EQ(grid->GetColumnCount(), 3);
