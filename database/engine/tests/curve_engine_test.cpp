@@ -64,14 +64,19 @@ TEST_P(CurveEngineTest, JAndQCurvesReadInDateOrderWhateverOrderTheRowsWereWritte
   }
   RunOnDataPool(rows);
   link_.LoadDescriptions();
-  for (const char* name : {"CUM_J", "CUM_Q"}) {
-    SCOPED_TRACE(name);
+  // Dated rising, February's gap filled; the Q column holds each value plus one.
+  const struct {
+    const char* name;
+    Rows points;
+  } cases[] = {
+      {"CUM_J", {{"01/01/2000", "10"}, {"02/01/2000", "0"}, {"03/01/2000", "30"}, {"04/01/2000", "40"}}},
+      {"CUM_Q", {{"01/01/2000", "11"}, {"02/01/2000", "0"}, {"03/01/2000", "31"}, {"04/01/2000", "41"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     CCurveObj curve;
-    ASSERT_EQ(Read(Pool(), Completion("D1", 0), name, name[4], 0, curve), 1);
-    // February's gap is filled.
-    const std::string first = name[4] == 'J' ? "10" : "11";
-    EXPECT_EQ(Points(curve), (Rows{{"01/01/2000", first}, {"02/01/2000", "0"}, {"03/01/2000", name[4] == 'J' ? "30" : "31"},
-                                   {"04/01/2000", name[4] == 'J' ? "40" : "41"}}));
+    ASSERT_EQ(Read(Pool(), Completion("D1", 0), c.name, c.name[4], 0, curve), 1);
+    EXPECT_EQ(Points(curve), c.points);
   }
 }
 
