@@ -65,8 +65,11 @@ function(vorn_add_test name)
   endif()
   # Windows of tests running side by side on one display would steal each other's focus and
   # simulated input: every GUI test runs on an X server of its own, started by its launcher.
+  # They are the longest tests: CTest starts them first (until a run has timed them), so the
+  # short ones fill the end of a parallel run.
   if(ARG_GUI)
     set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${VORN_OWN_DISPLAY})
+    list(APPEND properties COST 10)
   endif()
   # A hung test fails instead of holding up the whole run.
   list(APPEND properties TIMEOUT 300)

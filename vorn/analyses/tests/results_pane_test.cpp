@@ -4,8 +4,7 @@
 //
 // After a deliberate change, write the files again with
 //   vorn_analyses_tests --gtest_also_run_disabled_tests --gtest_filter='*DISABLED_WriteGoldenPanes'
-// (into vorn/analyses/tests/data, or the folder VORN_TEST_DATA names) and review every changed
-// file.
+// (from any folder: they go to vorn/analyses/tests/data) and review every changed file.
 #include <gtest/gtest.h>
 
 #include <filesystem>
