@@ -36,14 +36,19 @@ endfunction()
 
 # vorn_add_test(NAME SOURCES... LIBS ... [LABELS ...] [GUI])
 # One GoogleTest program; each test case is registered with CTest on its own.
-# Tests run in their module's folder, with VORN_TEST_DATA naming its tests/data folder.
+# Tests run in their module's folder; a test program finds the module's tests/data folder from
+# any folder (a compiled-in path that $VORN_TEST_DATA may override: testing/data/test_data.h).
+# GUI tests run side by side, each on a display of its own (testing/ui/own_display.sh).
+get_filename_component(VORN_OWN_DISPLAY ${CMAKE_CURRENT_LIST_DIR}/../testing/ui/own_display.sh ABSOLUTE)
 function(vorn_add_test name)
   if(NOT VORN_TESTS)
     return()
   endif()
   cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} vorn_testing_data GTest::gtest GTest::gtest_main GTest::gmock)
+  # The module's test data, found from any folder (testing/data/test_data.h).
+  target_compile_definitions(${name} PRIVATE VORN_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
   set_property(TARGET ${name} PROPERTY VORN_TEST TRUE)
   vorn_mark_target(${name})
   set(labels ${ARG_LABELS})
@@ -53,15 +58,18 @@ function(vorn_add_test name)
   if("tsan" IN_LIST labels)
     set_property(GLOBAL APPEND PROPERTY VORN_TSAN_TARGETS ${name})
   endif()
-  # One variable only: a list here would be split into separate property arguments.
-  set(properties ENVIRONMENT "VORN_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
+  # The tests run as they would alone: their data folder is compiled in, not in the environment.
+  set(properties "")
   if(labels)
     list(APPEND properties LABELS "${labels}")
   endif()
-  # Windows of tests running side by side on one display steal each other's focus and
-  # simulated input: GUI tests take the display one at a time.
+  # Windows of tests running side by side on one display would steal each other's focus and
+  # simulated input: every GUI test runs on an X server of its own, started by its launcher.
+  # They are the longest tests: CTest starts them first (until a run has timed them), so the
+  # short ones fill the end of a parallel run.
   if(ARG_GUI)
-    list(APPEND properties RESOURCE_LOCK x_display)
+    set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${VORN_OWN_DISPLAY})
+    list(APPEND properties COST 10)
   endif()
   # A hung test fails instead of holding up the whole run.
   list(APPEND properties TIMEOUT 300)
@@ -69,6 +77,14 @@ function(vorn_add_test name)
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ${properties})
+  # A display-free program with data of its own also runs whole, as someone runs it alone: from
+  # the root folder, with no VORN_TEST_DATA and no display.
+  if(NOT ARG_GUI AND IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/tests/data)
+    add_test(NAME AloneFromTheRoot.${name}
+      COMMAND ${CMAKE_COMMAND} -E env --unset=VORN_TEST_DATA --unset=DISPLAY $<TARGET_FILE:${name}> --gtest_brief=1
+      WORKING_DIRECTORY /)
+    set_tests_properties(AloneFromTheRoot.${name} PROPERTIES LABELS alone TIMEOUT 300)
+  endif()
 endfunction()
 
 # vorn_add_benchmark(NAME SOURCES... LIBS ...)

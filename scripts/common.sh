@@ -26,9 +26,15 @@ install_packages() {
 }
 
 # configure_build DIR [cmake options...]
+# Compiles through ccache when it is installed: a later run, or a fresh clone on the same
+# machine, compiles only what changed.
 configure_build() {
   local dir="$1"; shift
-  cmake -S "$ROOT" -B "$dir" -G Ninja "$@" >/dev/null
+  local launcher=()
+  if command -v ccache >/dev/null 2>&1; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+  fi
+  cmake -S "$ROOT" -B "$dir" -G Ninja "${launcher[@]}" "$@" >/dev/null
 }
 
 # The database tests' surroundings: their own copy of the ODBC driver list (the drivers the

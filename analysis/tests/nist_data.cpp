@@ -6,6 +6,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "test_data.h"
+
 namespace AnalysisTest {
 
 namespace {
@@ -56,8 +58,7 @@ std::vector<std::string> Lines(const std::string& file) {
 }  // namespace
 
 std::string TestDataPath(const std::string& file) {
-  const char* folder = std::getenv("VORN_TEST_DATA");
-  return std::string(folder ? folder : "tests/data") + "/" + file;
+  return TestDataFile(file);
 }
 
 SNistProblem ReadNistProblem(const std::string& file) {

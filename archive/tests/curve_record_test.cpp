@@ -8,6 +8,7 @@
 #include "archive/curve_record.h"
 #include "archive_fixture.h"
 #include "dataobjects/curve_obj.h"
+#include "test_data.h"
 
 namespace vorn::archive::testing {
 namespace {
@@ -46,7 +47,7 @@ CCurveObj GoldenCurve() {
   return curve;
 }
 
-std::string DataPath(const char* name) { return std::string(std::getenv("VORN_TEST_DATA")) + "/" + name; }
+std::string DataPath(const char* name) { return TestDataFile(name); }
 
 // The header a file of that program version begins with; the readers' gates look at it.
 std::string Header(double archiveVersion, const char* applicationVersion) {

@@ -10,6 +10,7 @@
 #include "archive_fixture.h"
 #include "dates/date.h"
 #include "test_point.h"
+#include "test_data.h"
 
 namespace vorn::archive::testing {
 namespace {
@@ -86,7 +87,7 @@ void Serialize(CArchiveEx& ar, Content& c, CObExArray& points) {
   }
 }
 
-std::string GoldenPath() { return std::string(std::getenv("VORN_TEST_DATA")) + "/golden.vrn"; }
+std::string GoldenPath() { return TestDataFile("golden.vrn"); }
 
 using GoldenTest = ArchiveTest;
 

@@ -8,11 +8,12 @@
 #include "archive/graph_records.h"
 #include "archive_fixture.h"
 #include "graph/graph_object.h"
+#include "test_data.h"
 
 namespace vorn::archive::testing {
 namespace {
 
-std::string DataPath(const char* name) { return std::string(std::getenv("VORN_TEST_DATA")) + "/" + name; }
+std::string DataPath(const char* name) { return TestDataFile(name); }
 
 std::string Header(const char* archiveVersion, const char* applicationVersion) {
   return std::string("[Archive Header]\r\nArchive Version Number=") + archiveVersion +

@@ -14,10 +14,11 @@
 #include "engine/curve_name.h"
 #include "engine/link_values.h"
 #include "scratch_folder.h"
+#include "test_data.h"
 
 namespace {
 
-CString FixtureIni() { return CString(std::getenv("VORN_TEST_DATA")) + "/family.ini"; }
+CString FixtureIni() { return CString(TestDataFile("family.ini")); }
 
 struct Entry {
   std::string source, user;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "archive_fixture.h"
+#include "test_data.h"
 
 namespace vorn::fluidprops::testing {
 
@@ -19,8 +20,7 @@ inline std::string FileBytes(const std::filesystem::path& path) {
 }
 
 inline std::filesystem::path TestDataPath(const char* name) {
-  const char* folder = std::getenv("VORN_TEST_DATA");
-  return std::filesystem::path(folder ? folder : "tests/data") / name;
+  return std::filesystem::path(TestDataFolder()) / name;
 }
 
 class ArchiveTest : public vorn::archive::testing::ArchiveTest {

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "test_data.h"
+
 namespace vorn::fluidprops::testing {
 
 // Reference values are worked independently of the library; they must agree to 1e-9.
@@ -23,8 +25,7 @@ inline ::testing::AssertionResult RelativelyNear(double actual, double expected,
 }
 
 inline std::string TestDataPath(const std::string& name) {
-  const char* folder = std::getenv("VORN_TEST_DATA");
-  return std::string(folder != nullptr ? folder : "tests/data") + "/" + name;
+  return TestDataFile(name);
 }
 
 // The reference transcriptions take plain powers where the base is positive at every chosen

@@ -16,6 +16,7 @@
 #include "core/resources.h"
 #include "general/banded_report.h"
 #include "general_tests_resources.h"
+#include "test_data.h"
 
 namespace {
 
@@ -252,8 +253,7 @@ TEST_F(ReportFileTest, AThreePageReportMatchesTheGoldenFileByteForByte) {
     WriteGoldenReport(stream);
     ASSERT_TRUE(stream.Commit());
   }
-  const char* data = std::getenv("VORN_TEST_DATA");
-  const fs::path golden = fs::path(data ? data : "tests/data") / "golden_report.rpt";
+  const fs::path golden = TestDataFile("golden_report.rpt");
   const std::string expected = ReadBytes(golden);
   const std::string actual = ReadBytes(target);
   if (actual != expected) fs::copy_file(target, fs::temp_directory_path() / "golden_report.actual.rpt",

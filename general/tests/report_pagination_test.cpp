@@ -7,6 +7,8 @@
 #include <iterator>
 #include <string>
 
+#include "test_data.h"
+
 namespace {
 
 // Lines "line 1" ... "line n", each ending in CR LF as report files do.
@@ -25,7 +27,7 @@ CPaginationSettings Settings(int linesPerPage, int location, bool headers = fals
 }
 
 std::string ReadGolden() {
-  std::ifstream in(std::string(std::getenv("VORN_TEST_DATA")) + "/golden_report.rpt", std::ios::binary);
+  std::ifstream in(TestDataFile("golden_report.rpt"), std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 

@@ -11,11 +11,12 @@
 
 #include "archive_fixture.h"
 #include "model/case/vorn_doc.h"
+#include "test_data.h"
 
 namespace vorn::model::testing {
 
 inline std::string Golden(const char* name) {
-  std::ifstream in(std::string(std::getenv("VORN_TEST_DATA")) + "/" + name, std::ios::binary);
+  std::ifstream in(TestDataFile(name), std::ios::binary);
   EXPECT_TRUE(in.good()) << name;
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }

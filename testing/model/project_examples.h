@@ -12,6 +12,7 @@
 #include <string>
 
 #include "model/case/vorn_doc.h"
+#include "test_data.h"
 
 namespace vorn::model::testing {
 
@@ -50,11 +51,9 @@ inline constexpr const char* kRetrogradeGasExampleFile = "retrograde_gas.vrn";
 inline constexpr const char* kAquiferOilExampleFile = "black_oil_aquifer.vrn";
 inline constexpr const char* kTwoCaseFixtureFile = "two_cases.vrn";
 
-// The folder examples/ of the source tree: four folders above a module's tests/data (tests
-// run in their module's folder, which also serves when the data folder is not named).
+// The folder examples/ of the source tree: four folders above a module's tests/data.
 inline std::string ExamplesFolder() {
-  const char* named = std::getenv("VORN_TEST_DATA");
-  const std::filesystem::path data(named != nullptr ? named : "tests/data");
+  const std::filesystem::path data(TestDataFolder());
   return (std::filesystem::absolute(data) / ".." / ".." / ".." / ".." / "examples").lexically_normal().string();
 }
 // One sample project of examples/.

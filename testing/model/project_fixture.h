@@ -7,10 +7,11 @@
 #include "model/case/vorn_doc.h"
 #include "model_fixture.h"
 #include "project_examples.h"
+#include "test_data.h"
 
 namespace vorn::model::testing {
 
-inline std::string DataFile(const char* name) { return std::string(std::getenv("VORN_TEST_DATA")) + "/" + name; }
+inline std::string DataFile(const char* name) { return TestDataFile(name); }
 inline std::string ExampleFile(const char* name) { return ExamplesFolder() + "/" + name; }
 
 class ProjectTest : public ModelTest {

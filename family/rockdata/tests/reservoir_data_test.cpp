@@ -9,6 +9,7 @@
 
 #include "archive_fixture.h"
 #include "rockdata/reservoir_data.h"
+#include "test_data.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ void ExpectSameData(const CReservoirData& a, const CReservoirData& b) {
 }
 
 std::string Golden() {
-  std::ifstream in(std::string(std::getenv("VORN_TEST_DATA")) + "/reservoir_data.golden", std::ios::binary);
+  std::ifstream in(TestDataFile("reservoir_data.golden"), std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core_tests_resources.h"
+#include "test_data.h"
 
 namespace {
 
@@ -16,10 +17,7 @@ namespace {
 constexpr UINT kExtraOnlyId = 300;
 constexpr UINT kTemplateType = 256;
 
-std::string TestData() {
-  const char* folder = std::getenv("VORN_TEST_DATA");
-  return folder ? folder : "tests/data";
-}
+std::string TestData() { return TestDataFolder(); }
 
 CString Text(UINT id) {
   CString text("stale");

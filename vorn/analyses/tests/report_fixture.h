@@ -30,6 +30,7 @@
 #include "model_fixture.h"
 #include "project_examples.h"
 #include "report_output.h"
+#include "test_data.h"
 
 namespace vorn::analyses::testing {
 
@@ -42,7 +43,7 @@ inline constexpr int kReportRowsPerPage = 60;
 
 // The golden report files.
 inline std::string GoldenReportPath(const std::string& name) {
-  return std::string(std::getenv("VORN_TEST_DATA")) + "/reports/" + name + ".RPT";
+  return TestDataFile("reports/" + name + ".RPT");
 }
 
 class ReportTest : public vorn::model::testing::ModelTest {

@@ -4,7 +4,7 @@
 //
 // After a deliberate change, write the files again with
 //   vorn_analyses_tests --gtest_also_run_disabled_tests --gtest_filter='*DISABLED_WriteGoldenPanes'
-// (VORN_TEST_DATA set to vorn/analyses/tests/data) and review every changed file.
+// (from any folder: they go to vorn/analyses/tests/data) and review every changed file.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,6 +17,7 @@
 #include "analyses/tehrani_runs.h"
 #include "model/history/pressure.h"
 #include "report_fixture.h"
+#include "test_data.h"
 
 namespace vorn::analyses::testing {
 namespace {
@@ -40,7 +41,7 @@ const Pane kPanes[] = {
 };
 
 std::string GoldenPanePath(const std::string& name) {
-  return std::string(std::getenv("VORN_TEST_DATA")) + "/results_pane/" + name + ".txt";
+  return TestDataFile("results_pane/" + name + ".txt");
 }
 
 std::string ReadFile(const std::string& path) {

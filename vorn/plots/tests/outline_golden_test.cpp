@@ -12,6 +12,7 @@
 #include "model/case/branch.h"
 #include "model/case/vorn_case.h"
 #include "model/case/vorn_doc.h"
+#include "test_data.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ TEST_P(OutlineGolden, TheSamplesOutlineIsTheReviewedOne) {
   const std::string actual = OutlineOf(doc);
   SetProjectDoc(nullptr);
 
-  const std::string goldenPath = "tests/data/outline_" + sample + ".txt";
+  const std::string goldenPath = TestDataFile("outline_" + sample + ".txt");
   std::ifstream golden(goldenPath, std::ios::binary);
   std::stringstream expected;
   expected << golden.rdbuf();

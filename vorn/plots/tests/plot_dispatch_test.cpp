@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include "test_data.h"
+
 using namespace vorn::plots;
 
 namespace {
@@ -22,8 +24,9 @@ std::string RoutingTable() {
 }
 
 TEST(PlotRouting, CommandIdsRouteToThePlotOfTheIdMinusOneThenTheReport) {
-  std::ifstream golden("tests/data/routing.txt");
-  ASSERT_TRUE(golden) << "tests/data/routing.txt";
+  const std::string path = TestDataFile("routing.txt");
+  std::ifstream golden(path);
+  ASSERT_TRUE(golden) << path;
   std::stringstream expected;
   expected << golden.rdbuf();
   EXPECT_EQ(RoutingTable(), expected.str());

@@ -3,8 +3,8 @@
 //
 // After a deliberate change of a report, write the files again with
 //   vorn_reports_tests --gtest_also_run_disabled_tests --gtest_filter='*DISABLED_WriteGoldenReports'
-// (from vorn/reports with VORN_TEST_DATA set to vorn/reports/tests/data, as CTest does) and
-// review every changed file before committing it.
+// (from any folder: they go to vorn/reports/tests/data) and review every changed file before
+// committing it.
 #include <gtest/gtest.h>
 
 #include <fstream>

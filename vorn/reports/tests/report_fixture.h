@@ -28,6 +28,7 @@
 #include "model_fixture.h"
 #include "project_examples.h"
 #include "report_output.h"
+#include "test_data.h"
 
 namespace vorn::reports::testing {
 
@@ -39,7 +40,7 @@ inline constexpr int kReportRowsPerPage = 50;
 inline constexpr int kPredictionMonths = 6;
 
 inline std::string GoldenReportPath(const std::string& name) {
-  return std::string(std::getenv("VORN_TEST_DATA")) + "/reports/" + name + ".RPT";
+  return TestDataFile("reports/" + name + ".RPT");
 }
 
 class ReportTest : public vorn::model::testing::ModelTest {

@@ -10,6 +10,7 @@
 #include "controls/stringex.h"
 #include "project_fixture.h"
 #include "shell/app/analysis_menus.h"
+#include "test_data.h"
 
 namespace vorn::shell::test {
 namespace {
@@ -37,7 +38,7 @@ std::string Listing(const CAnalysisMenus& menus) {
 }
 
 std::string Golden(const std::string& name, const std::string& listing) {
-  const std::string path = std::string(std::getenv("VORN_TEST_DATA")) + "/" + name;
+  const std::string path = TestDataFile(name);
   if (std::getenv("VORN_UPDATE_GOLDEN")) std::ofstream(path, std::ios::binary) << listing;
   std::ifstream in(path, std::ios::binary);
   std::stringstream text;

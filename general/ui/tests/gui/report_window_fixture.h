@@ -21,6 +21,7 @@
 #include "ui/docview.h"
 #include "ui/richedit.h"
 #include "ui_test_support.h"
+#include "test_data.h"
 
 namespace ploska::test {
 
@@ -36,7 +37,7 @@ inline void WriteBytes(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-inline fs::path TestData(const char* name) { return fs::path(std::getenv("VORN_TEST_DATA")) / name; }
+inline fs::path TestData(const char* name) { return fs::path(TestDataFolder()) / name; }
 
 // The control's text as it would be saved.
 inline std::string ControlBytes(CRichEditCtrl& control) {
