@@ -54,18 +54,21 @@ CPageCommit CommitInitialConditions(CVornCase& vornCase, const CInitialCondition
 
 CCompressibilities CompressibilitiesOf(const CReservoirData& data) {
   return {data.GetCfType(), data.GetCfCorrelation(), ShownPerMMpsi(data.GetConstantCf()), data.GetCwType(),
-          ShownPerMMpsi(data.GetCw())};
+          ShownPerMMpsi(data.GetCw()), {}, std::nullopt};
 }
 
 CPageCommit CommitCompressibilities(CVornCase& vornCase, const CCompressibilities& values) {
-  if (!vorn::HasValue(values.cf)) return CPageCommit::Refused("Invalid Cf value.", kCfEdit);
+  const bool variable = values.cfType == CReservoirData::kCfVariable;
+  if (!variable && !vorn::HasValue(values.cf)) return CPageCommit::Refused("Invalid Cf value.", kCfEdit);
   if (!vorn::HasValue(values.cw)) return CPageCommit::Refused("Invalid Cw value.", kCwEdit);
   CReservoirData& data = vornCase.GetReservoirData();
   data.SetCfType(values.cfType);
   data.SetCfCorrelation(values.cfCorrelation);
-  data.SetConstantCf(values.cf / kPerMMpsi);
+  if (vorn::HasValue(values.cf)) data.SetConstantCf(values.cf / kPerMMpsi);
+  if (values.cfTable) WriteCfTable(data, *values.cfTable);
   data.SetCwType(values.cwType);
   data.SetCw(values.cw / kPerMMpsi);
+  WriteCorrelationInputs(vornCase, values.inputs);
   NoteCaseEdited(vornCase);
   return CPageCommit::Done();
 }

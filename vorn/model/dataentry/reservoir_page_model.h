@@ -2,6 +2,10 @@
 // The Reservoir Properties pages' rules: which saturations a reservoir type offers, the
 // initial conditions and the compressibilities as the pages show them, and their commits,
 // which check everything before they write anything.
+#include <optional>
+
+#include "model/dataentry/cf_table_model.h"
+#include "model/dataentry/correlation_pages_model.h"
 #include "model/dataentry/page_commit.h"
 
 class CReservoirData;
@@ -47,9 +51,14 @@ struct CCompressibilities {
   double cf = 0.0;
   int cwType = 0;
   double cw = 0.0;
+  // What the Cf and Cw correlation sheets were given, and the Cf table its sheet checked,
+  // written with the rest.
+  CCorrelationInputs inputs;
+  std::optional<CCfTableEntry> cfTable;
 };
 CCompressibilities CompressibilitiesOf(const CReservoirData& data);
-// "Invalid Cf value." / "Invalid Cw value." for an empty edit; nothing is written then.
+// "Invalid Cf value." / "Invalid Cw value." for an empty edit; nothing is written then. With
+// Cf against pressure the constant Cf is not asked for (an empty one keeps the stored value).
 CPageCommit CommitCompressibilities(CVornCase& vornCase, const CCompressibilities& values);
 
 // Cf (1/MMpsi) of a correlation (1 to 3) at the porosity; no value when the porosity is

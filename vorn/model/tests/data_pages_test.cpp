@@ -84,7 +84,7 @@ TEST_F(DataPagesTest, RefusedCommitsSayWhatIsWrongAndLeaveTheSavedProjectAsItWas
        "Must enter a valid initial pressure.", kInitialPressureEdit},
       {"zero Pi", [&] { auto v = conditions; v.pi = 0.0; return CommitInitialConditions(vornCase, v); },
        "Must enter a valid initial pressure.", kInitialPressureEdit},
-      {"no Cf", [&] { auto v = compress; v.cf = vorn::kNoValue; v.cfType = 1; v.cfCorrelation = 2; return CommitCompressibilities(vornCase, v); },
+      {"no Cf", [&] { auto v = compress; v.cf = vorn::kNoValue; v.cfType = 0; v.cfCorrelation = 2; return CommitCompressibilities(vornCase, v); },
        "Invalid Cf value.", kCfEdit},
       {"no Cw", [&] { auto v = compress; v.cw = vorn::kNoValue; v.cfType = 1; return CommitCompressibilities(vornCase, v); },
        "Invalid Cw value.", kCwEdit},
