@@ -40,7 +40,10 @@ struct CInitialConditions {
 CInitialConditions InitialConditionsOf(const CReservoirData& data);
 // "Must enter a valid initial pressure." for a missing or zero Pi.
 CPageCommit CheckInitialPressure(double pi);
-// Writes Pi and the saturations, moves the first pressure-history point to the new Pi and
+// The saturations the project's reservoir type uses against their rules
+// (model/dataentry/saturation_rules.h), the focus on the one to correct.
+CPageCommit CheckSaturations(const CInitialConditions& values);
+// Pi and the saturations checked, then writes Pi and the saturations, moves the first pressure-history point to the new Pi and
 // rebuilds the case's steps.
 CPageCommit CommitInitialConditions(CVornCase& vornCase, const CInitialConditions& values);
 
