@@ -180,6 +180,26 @@ IProjectView* CVornDoc::GetTreeView() const {
 
 // ---- Start date.
 
+namespace {
+
+// The schedules a case keeps in days from the start, moved with it.
+void ShiftScheduleDays(CVornCase& vornCase, double days) {
+  CWellData& wells = vornCase.GetWellData();
+  for (int j = 0; j < wells.GetWellCountHistorySize(); ++j) wells.SetWellCountDays(j, wells.GetWellCountDays(j) + days);
+  for (int j = 0; j < wells.GetFBHPHistorySize(); ++j) wells.SetFBHPDays(j, wells.GetFBHPDays(j) + days);
+  CPredictionData& prediction = vornCase.GetPredictionData();
+  prediction.SetStartDate(prediction.GetStartDate() + days);
+  prediction.SetEndDate(prediction.GetEndDate() + days);
+  CGCPSeries gasCap;
+  prediction.GetGasCapProduction(gasCap);
+  for (int j = 0; j < gasCap.GetCount(); ++j) gasCap.SetTime(j, gasCap.GetTime(j) + days);
+  prediction.SetGasCapProduction(gasCap);
+  CMaximumRates& rates = vornCase.GetMaximumRates();
+  for (int j = 0; j < rates.GetCount(); ++j) rates.SetDays(j, rates.GetDays(j) + days);
+}
+
+}  // namespace
+
 BOOL CVornDoc::ValidateStartDate(const CDate& date) const {
   const double start = m_StartDate.JulianValue();
   const double newStart = date.JulianValue();
@@ -213,9 +233,10 @@ BOOL CVornDoc::ValidateStartDate(const CDate& date) const {
   return TRUE;
 }
 
-void CVornDoc::ShiftHistoryTimes(double days) {
+void CVornDoc::ShiftEnteredTimes(double days) {
   for (int i = 0; i < m_Cases.GetSize(); ++i) {
     CVornCase* vornCase = m_Cases.GetAt(i);
+    ShiftScheduleDays(*vornCase, days);
     CPressureArray& pressures = vornCase->GetPressureArray();
     // Both time values are taken against the same origin, so the stored days move by `days`.
     for (int j = 1; j < pressures.GetSize(); ++j) {
@@ -235,7 +256,7 @@ BOOL CVornDoc::MoveStartDate(const CDate& date) {
   const double newStart = date.JulianValue();
   if (newStart == oldStart) return TRUE;
   if (!ValidateStartDate(date) || !SetStartDate(date)) return FALSE;
-  ShiftHistoryTimes(oldStart - newStart);
+  ShiftEnteredTimes(oldStart - newStart);
   return TRUE;
 }
 

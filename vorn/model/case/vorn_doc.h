@@ -132,8 +132,11 @@ class CVornDoc {
   // FALSE, with message 2360, when a case has a second pressure or production entry dated
   // before the new start date.
   BOOL ValidateStartDate(const CDate& date) const;
-  // Adds the days to every history entry but the first of each case.
-  void ShiftHistoryTimes(double days);
+  // Adds the days to every time each case keeps in days from the start but its histories'
+  // first entries (which stand at the start): the pressure and production histories, the
+  // well-count and FBHP schedules, the prediction's start and end, the maximum rates and the
+  // gas-cap schedule.
+  void ShiftEnteredTimes(double days);
   // A new start date for a project of dates: checked against the histories (FALSE, nothing
   // changed, when refused), set, and every entry shifted so that it keeps its calendar day.
   BOOL MoveStartDate(const CDate& date);

@@ -6,6 +6,7 @@
 #include "model/common/numerics.h"
 #include "model/checks/project_kind.h"
 #include "model/case/vorn_case.h"
+#include "model/dataentry/saturation_rules.h"
 #include "vorn_checks_resources.h"
 
 namespace vorn::model {
@@ -39,7 +40,7 @@ BOOL CheckAnalysisData(CVornCase& vornCase, const AnalysisNeeds& needs, const CS
   list.AddIf(!HasProductionHistory(vornCase), "Production History");
   list.AddIf(!HasPressureHistory(vornCase), "Pressure History");
   AddPVTItems(list, vornCase.GetPVTData(), needs.oil);
-  list.AddIf(!CheckReservoirData(vornCase, 0), "Reservoir Data");
+  list.AddIf(!CheckReservoirData(vornCase, 0), ReservoirDataItem(vornCase).GetString());
   list.AddIf(needs.oil && needs.needM && HasGasCapProject() && IsMissingEntry(vornCase.GetMRatio()), "mRatio");
   if (!list.IsComplete() && showMessage) list.Show();
 
@@ -79,6 +80,15 @@ BOOL CheckOGIPAnalysisData(CVornCase& vornCase, int showMessage) {
   return CheckAnalysisData(vornCase, {false, false}, MoreInformationHeader(vornCase), showMessage);
 }
 
+CString ReservoirDataItem(const CVornCase& vornCase) {
+  const CReservoirData& rock = vornCase.GetReservoirData();
+  CString item = "Reservoir Data";
+  if (const auto broken = BrokenSaturationRule({rock.GetSwo(), rock.GetSog(), rock.GetSwg()})) {
+    item += " (" + broken->message + ")";
+  }
+  return item;
+}
+
 BOOL CheckReservoirData(const CVornCase& vornCase, int showMessage) {
   const CReservoirData& rock = vornCase.GetReservoirData();
   const double pi = rock.GetInitialPressure();
@@ -89,9 +99,16 @@ BOOL CheckReservoirData(const CVornCase& vornCase, int showMessage) {
   list.AddIf(IsMissingEntry(rock.GetSwg()), "Swg");
   list.AddIf(IsMissingEntry(rock.GetCf(pi)), "Cf");
   list.AddIf(IsMissingEntry(rock.GetCw()), "Cw");
-  if (list.IsComplete()) return TRUE;
-  if (showMessage) list.Show();
-  return FALSE;
+  if (!list.IsComplete()) {
+    if (showMessage) list.Show();
+    return FALSE;
+  }
+  // Entered, but a saturation that leaves no hydrocarbon would make a term divide by zero.
+  if (const auto broken = BrokenSaturationRule({rock.GetSwo(), rock.GetSog(), rock.GetSwg()})) {
+    if (showMessage) AfxMessageBox(broken->message, MB_OK | MB_ICONERROR);
+    return FALSE;
+  }
+  return TRUE;
 }
 
 }  // namespace vorn::model

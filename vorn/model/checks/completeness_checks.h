@@ -7,7 +7,9 @@
 // can be (temperature, initial pressure, oil and gas in place) is missing when it is not
 // entered (-1), has no value, or is zero or below by the zero test; a saturation, a
 // compressibility or the m ratio, where 0 is a real value, is missing when not entered (-1)
-// or without a value.
+// or without a value. Entered saturations that leave no hydrocarbon (Swo = 1, Swg + Sog = 1)
+// fail the reservoir-data check with their rule's message.
+#include "core/cstring.h"
 #include "core/wintypes.h"
 
 class CVornCase;
@@ -29,6 +31,8 @@ BOOL IsHistoryConsistent(const CVornCase& vornCase);
 BOOL CheckOOIPAnalysisData(CVornCase& vornCase, int needM, int showMessage);
 BOOL CheckOGIPAnalysisData(CVornCase& vornCase, int showMessage);
 BOOL CheckReservoirData(const CVornCase& vornCase, int showMessage);
+// "Reservoir Data" as the lists name it, with the broken saturation rule when there is one.
+CString ReservoirDataItem(const CVornCase& vornCase);
 // The review and prediction plot kinds (126 to 163).
 BOOL CheckPredictionData(CVornCase& vornCase, int kind, int showMessage);
 BOOL CheckInitialFluidsInPlace(const CVornCase& vornCase, int kind, int showMessage);

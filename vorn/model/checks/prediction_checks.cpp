@@ -95,7 +95,7 @@ BOOL CheckPredictionData(CVornCase& vornCase, int kind, int showMessage) {
   list.AddIf(needs.production && !HasProductionHistory(vornCase), "Production History");
   list.AddIf(needs.pressure && !HasPressureHistory(vornCase), "Pressure History");
   if (needs.pvt) AddPVTItems(list, vornCase.GetPVTData(), IsBlackOilProject());
-  list.AddIf(needs.reservoir && !CheckReservoirData(vornCase, 0), "Reservoir Data");
+  list.AddIf(needs.reservoir && !CheckReservoirData(vornCase, 0), ReservoirDataItem(vornCase).GetString());
   if (!list.IsComplete() && showMessage) {
     list.Show();
     return FALSE;

@@ -198,7 +198,8 @@ CString AquiferCheckMessage(const CVornCase&, const CAquiferData& working) {
   return CString("The following information must be updated on the Data tab:") + lines;
 }
 
-CPageCommit CommitAquifer(CVornCase& vornCase, CAquiferData working, int active, int brineViscosityMode) {
+CPageCommit CommitAquifer(CVornCase& vornCase, CAquiferData working, int active, int brineViscosityMode,
+                          const CCorrelationInputs& inputs) {
   if (active) {
     working.SetActive(1);
     if (const CString message = AquiferCheckMessage(vornCase, working); !message.IsEmpty()) {
@@ -218,6 +219,7 @@ CPageCommit CommitAquifer(CVornCase& vornCase, CAquiferData working, int active,
   if (brineViscosityMode >= 0) {
     vornCase.GetPVTData().SetWtrVisCor(static_cast<WTR_VIS_COR>(brineViscosityMode == 1 ? 1 : -1));
   }
+  WriteCorrelationInputs(vornCase, inputs);
   if (!active) vornCase.GetPredictionData().SetWaterInflux(0);
   NoteCaseEdited(vornCase);
   if (CVornDoc* doc = GetProjectDoc()) {

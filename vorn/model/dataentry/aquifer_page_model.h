@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/cstring.h"
+#include "model/dataentry/correlation_pages_model.h"
 #include "model/dataentry/page_commit.h"
 
 class CAquiferData;
@@ -91,8 +92,9 @@ CString AquiferCheckMessage(const CVornCase& vornCase, const CAquiferData& worki
 // Checks an active working copy, then copies it into the case (with the Active flag), resets
 // the sensitivities when the model changed, clears the prediction's water influx when the
 // aquifer is off, and closes the windows that depend on a changed aquifer. The brine
-// viscosity's mode (1 by correlation, 0 specified, -1 not shown) goes into the case's PVT
-// data with it.
-CPageCommit CommitAquifer(CVornCase& vornCase, CAquiferData working, int active, int brineViscosityMode = -1);
+// viscosity's mode (1 by correlation, 0 specified, -1 not shown) and the brine data its
+// correlation sheet was given go into the case's PVT data with it.
+CPageCommit CommitAquifer(CVornCase& vornCase, CAquiferData working, int active, int brineViscosityMode = -1,
+                          const CCorrelationInputs& inputs = {});
 
 }  // namespace vorn::model

@@ -1,7 +1,8 @@
 #pragma once
 // The Cf against pressure page's rules: the overburden pressure, the rows as the grid shows
 // them (row 1 the initial state), each row's reservoir pressure and cumulative Cf, and the
-// commit, which checks the table before anything is written.
+// check of the table; the compressibility page that opened it writes the table with its own
+// commit (`CCompressibilities::cfTable`).
 #include <vector>
 
 #include "model/dataentry/page_commit.h"
@@ -25,9 +26,6 @@ double OverburdenPressure(double tvdss, double gradient);
 CCfTableRow CalculatedCfRow(double pob, double pi, double netOverburden, double porosityFraction);
 // What the Cum Cf cell shows.
 CString CumCfText(double cumCf);
-// The grid's rows from the stored table (row 1 the initial state at Pi).
-std::vector<CCfTableRow> CfTableRowsOf(const CReservoirData& data, double pi);
-
 struct CCfTableEntry {
   double tvdss = 0.0;
   double gradient = 0.0;
@@ -35,8 +33,17 @@ struct CCfTableEntry {
   // The grid's rows, from row 1: Net OB and Por Frac (no value when empty).
   std::vector<CCfTableRow> rows;
 };
+// The page's values as the rock data hold them (missing ones as no value).
+CCfTableEntry CfTableEntryOf(const CReservoirData& data);
+// The grid's rows (row 1 the initial state at Pi), each calculated at the entry's depth and
+// gradient; a table without rows shows the initial state alone.
+std::vector<CCfTableRow> CfTableRowsOf(const CCfTableEntry& entry, double pi);
+std::vector<CCfTableRow> CfTableRowsOf(const CReservoirData& data, double pi);
+
 // Rows with both cells empty are left out; the rest must have both values, Net OB strictly
-// rising and Por Frac strictly falling from row 1 on. Refused: nothing is written.
-CPageCommit CommitCfTable(CVornCase& vornCase, const CCfTableEntry& entry);
+// rising and Por Frac strictly falling from row 1 on. Done: `entry` keeps the filled rows.
+CPageCommit CheckCfTable(CCfTableEntry& entry);
+// A checked entry into the rock data.
+void WriteCfTable(CReservoirData& data, const CCfTableEntry& entry);
 
 }  // namespace vorn::model

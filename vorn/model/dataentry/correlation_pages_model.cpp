@@ -24,15 +24,34 @@ CPageCommit CheckSalinity(double salinity, int focusId) {
 
 }  // namespace
 
-CPageCommit CommitCfCorrelation(CVornCase& vornCase, double porosity, int correlation) {
+double PorosityWith(const CVornCase& vornCase, const CCorrelationInputs& inputs) {
+  return vorn::HasValue(inputs.porosity) ? inputs.porosity : vornCase.GetAquiferData().GetPorosity();
+}
+
+CPVTData BrineDataWith(const CVornCase& vornCase, const CCorrelationInputs& inputs) {
+  CPVTData pvt = vornCase.GetPVTData();
+  if (vorn::HasValue(inputs.salinity)) pvt.SetNaCl(inputs.salinity);
+  if (vorn::HasValue(inputs.temperature)) pvt.SetTempF(inputs.temperature);
+  if (inputs.gasSaturated >= 0) pvt.SetRSWCalc(inputs.gasSaturated);
+  return pvt;
+}
+
+void WriteCorrelationInputs(CVornCase& vornCase, const CCorrelationInputs& inputs) {
+  if (vorn::HasValue(inputs.porosity)) vornCase.GetAquiferData().SetPorosity(inputs.porosity);
+  CPVTData& pvt = vornCase.GetPVTData();
+  if (vorn::HasValue(inputs.salinity)) pvt.SetNaCl(inputs.salinity);
+  if (vorn::HasValue(inputs.temperature)) pvt.SetTempF(inputs.temperature);
+  if (inputs.gasSaturated >= 0) pvt.SetRSWCalc(inputs.gasSaturated);
+}
+
+CPageCommit CheckCfCorrelation(double porosity, int correlation, double& cf, CCorrelationInputs& inputs) {
   // The porosity is the aquifer's too, whose own rule is 0 < porosity <= 1.
-  const double cf = porosity > 1.0 ? vorn::kNoValue : CorrelatedCf(porosity, correlation);
-  if (porosity <= 0.0 || !vorn::HasValue(cf)) {
+  const double value = porosity > 1.0 ? vorn::kNoValue : CorrelatedCf(porosity, correlation);
+  if (porosity <= 0.0 || !vorn::HasValue(value)) {
     return CPageCommit::Refused("Must enter a valid porosity.", kCfCorrelationPorosityEdit);
   }
-  vornCase.GetAquiferData().SetPorosity(porosity);
-  vornCase.GetReservoirData().SetConstantCf(cf / kPerMMpsi);
-  NoteCaseEdited(vornCase);
+  cf = value;
+  inputs.porosity = porosity;
   return CPageCommit::Done();
 }
 
@@ -43,18 +62,16 @@ double CorrelatedCw(double salinity, double temperature, double pi, int gasSatur
   return vorn::HasValue(cw) ? cw * kPerMMpsi : vorn::kNoValue;
 }
 
-CPageCommit CommitCwCorrelation(CVornCase& vornCase, const CCwCorrelationEntry& entry, double pi) {
+CPageCommit CheckCwCorrelation(const CCwCorrelationEntry& entry, double pi, double& cw, CCorrelationInputs& inputs) {
   if (CPageCommit check = CheckTemperature(entry.temperature); !check.committed) return check;
   if (CPageCommit check = CheckSalinity(entry.salinity, kCwSalinityEdit); !check.committed) return check;
-  const double cw = CorrelatedCw(entry.salinity, entry.temperature, pi, entry.gasSaturated);
+  const double value = CorrelatedCw(entry.salinity, entry.temperature, pi, entry.gasSaturated);
   // Pi is checked before the sheet can open; a Cw that still cannot be computed keeps the old one.
-  if (!vorn::HasValue(cw)) return CPageCommit::Refused("Must enter a valid temperature.", kCorrelationTemperatureEdit);
-  CPVTData& pvt = vornCase.GetPVTData();
-  pvt.SetNaCl(entry.salinity);
-  pvt.SetRSWCalc(entry.gasSaturated);
-  pvt.SetTempF(entry.temperature);
-  vornCase.GetReservoirData().SetCw(cw / kPerMMpsi);
-  NoteCaseEdited(vornCase);
+  if (!vorn::HasValue(value)) return CPageCommit::Refused("Must enter a valid temperature.", kCorrelationTemperatureEdit);
+  cw = value;
+  inputs.salinity = entry.salinity;
+  inputs.temperature = entry.temperature;
+  inputs.gasSaturated = entry.gasSaturated;
   return CPageCommit::Done();
 }
 
@@ -65,18 +82,16 @@ double CorrelatedBrineViscosity(double salinity, double temperature, double pi) 
   return visc;
 }
 
-double CorrelatedBrineViscosity(const CVornCase& vornCase) {
-  const CPVTData& pvt = vornCase.GetPVTData();
+double CorrelatedBrineViscosity(const CVornCase& vornCase, const CCorrelationInputs& inputs) {
+  const CPVTData pvt = BrineDataWith(vornCase, inputs);
   return CorrelatedBrineViscosity(pvt.GetNaCl(), pvt.GetTempF(), vornCase.GetReservoirData().GetInitialPressure());
 }
 
-CPageCommit CommitBrineCorrelation(CVornCase& vornCase, double salinity, double temperature) {
+CPageCommit CheckBrineCorrelation(double salinity, double temperature, CCorrelationInputs& inputs) {
   if (CPageCommit check = CheckSalinity(salinity, kBrineSalinityEdit); !check.committed) return check;
   if (CPageCommit check = CheckTemperature(temperature); !check.committed) return check;
-  CPVTData& pvt = vornCase.GetPVTData();
-  pvt.SetNaCl(salinity);
-  pvt.SetTempF(temperature);
-  NoteCaseEdited(vornCase);
+  inputs.salinity = salinity;
+  inputs.temperature = temperature;
   return CPageCommit::Done();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The small correlation sheets of the compressibility and aquifer pages: Cf from porosity, Cw
-// by Dodson-Standing and the brine viscosity. Each sheet's OK commits its own data into the
-// case, after every check passed.
+// by Dodson-Standing and the brine viscosity. A sheet's OK checks what was typed and hands the
+// inputs back to the page that opened it (`CCorrelationInputs`); nothing reaches the case
+// until that page's own OK or Apply commits, so its Cancel cancels the correlation too.
+#include "core/no_value.h"
 #include "model/dataentry/page_commit.h"
 
 class CVornCase;
@@ -15,9 +17,23 @@ inline constexpr int kCwSalinityEdit = 1038;
 inline constexpr int kBrineSalinityEdit = 1264;
 inline constexpr int kCorrelationTemperatureEdit = 1293;
 
-// Cf correlation: "Must enter a valid porosity." unless 0 < porosity <= 1; then the aquifer's
-// porosity and the reservoir's constant Cf (the correlation's value) are written.
-CPageCommit CommitCfCorrelation(CVornCase& vornCase, double porosity, int correlation);
+// The correlations' inputs a page holds until it commits; a value left at no value (or a
+// gasSaturated of -1) leaves the case's own.
+struct CCorrelationInputs {
+  double porosity = vorn::kNoValue;     // the aquifer's porosity, from the Cf correlation
+  double salinity = vorn::kNoValue;     // NaCl of the PVT data
+  double temperature = vorn::kNoValue;  // TempF of the PVT data
+  int gasSaturated = -1;                // RSWCalc of the PVT data
+};
+// The aquifer porosity and the brine data as they stand with the inputs over the case's.
+double PorosityWith(const CVornCase& vornCase, const CCorrelationInputs& inputs);
+CPVTData BrineDataWith(const CVornCase& vornCase, const CCorrelationInputs& inputs);
+// Writes the inputs given into the case (the committing page marks it edited).
+void WriteCorrelationInputs(CVornCase& vornCase, const CCorrelationInputs& inputs);
+
+// Cf correlation: "Must enter a valid porosity." unless 0 < porosity <= 1; else `cf` is the
+// correlation's value (1/MMpsi) and `inputs` take the porosity.
+CPageCommit CheckCfCorrelation(double porosity, int correlation, double& cf, CCorrelationInputs& inputs);
 
 // Cw by Dodson-Standing (1/MMpsi) from the values typed; no value when one is missing.
 double CorrelatedCw(double salinity, double temperature, double pi, int gasSaturated);
@@ -26,16 +42,16 @@ struct CCwCorrelationEntry {
   double temperature = 0.0;
   int gasSaturated = 0;
 };
-// "Must enter a valid temperature." / "Must enter a valid salinity."; then NaCl, RSWCalc and
-// TempF of the PVT data and the reservoir's Cw (at Pi) are written.
-CPageCommit CommitCwCorrelation(CVornCase& vornCase, const CCwCorrelationEntry& entry, double pi);
+// "Must enter a valid temperature." / "Must enter a valid salinity."; else `cw` is the Cw at
+// Pi (1/MMpsi) and `inputs` take the salinity, temperature and gas saturation.
+CPageCommit CheckCwCorrelation(const CCwCorrelationEntry& entry, double pi, double& cw, CCorrelationInputs& inputs);
 
 // The brine viscosity (cp) by its correlation; no value when an input is missing.
 double CorrelatedBrineViscosity(double salinity, double temperature, double pi);
-// Its inputs as the case's PVT data hold them, at the case's Pi.
-double CorrelatedBrineViscosity(const CVornCase& vornCase);
-// "Must enter a valid salinity." / "Must enter a valid temperature."; then NaCl and TempF of
-// the PVT data are written (the viscosity goes with the aquifer's own commit).
-CPageCommit CommitBrineCorrelation(CVornCase& vornCase, double salinity, double temperature);
+// Its inputs as the case's PVT data hold them (with `inputs` over them), at the case's Pi.
+double CorrelatedBrineViscosity(const CVornCase& vornCase, const CCorrelationInputs& inputs = {});
+// "Must enter a valid salinity." / "Must enter a valid temperature."; else `inputs` take the
+// salinity and temperature (the viscosity goes with the aquifer's own commit).
+CPageCommit CheckBrineCorrelation(double salinity, double temperature, CCorrelationInputs& inputs);
 
 }  // namespace vorn::model

@@ -1,12 +1,15 @@
 #include "model/dataentry/prediction_pages_model.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "controls/double.h"
 #include "controls/stringex.h"
 #include "dates/date.h"
 #include "model/case/vorn_case.h"
 #include "model/case/vorn_doc.h"
+#include "model/checks/project_kind.h"
+#include "model/dataentry/value_rules.h"
 #include "model/history/production.h"
 #include "model/prediction/prediction_data.h"
 #include "vorn_data_entry_resources.h"
@@ -16,6 +19,28 @@ namespace vorn::model {
 namespace {
 
 constexpr int kWORLimitEdit = 1323;
+// The edits of the recovery and sweep pages.
+constexpr int kAbandonmentPressureEdit = 1326;
+constexpr int kSgAbandonmentEdit = 1328;
+constexpr int kSorwEdit = 1327;
+constexpr int kSgowsEdit = 1328;
+constexpr int kSgtEdit = 1090;
+constexpr int kSorgEdit = 1331;
+
+// The first of the rows that breaks its rule; done when none does.
+struct CRuledValue {
+  bool asked;
+  CValueRule rule;
+  double value;
+  int focusId;
+};
+CPageCommit CheckRows(std::initializer_list<CRuledValue> rows) {
+  for (const CRuledValue& row : rows) {
+    if (!row.asked) continue;
+    if (CPageCommit check = CheckValue(row.rule, row.value, row.focusId); !check.committed) return check;
+  }
+  return CPageCommit::Done();
+}
 
 // The point of the largest time; none in an empty schedule.
 int LastPoint(const CGCPSeries& series) {
@@ -71,6 +96,10 @@ void CRecoveryVsPressureEdit::Load(const CPredictionData& data) {
   xAxis = data.GetXAxis();
 }
 
+CPageCommit CRecoveryVsPressureEdit::Check(const CVornCase&) const {
+  return CheckRows({{AbandonmentPressureEnabled(), PressureRule("P abandonment"), abandonmentPressure, kAbandonmentPressureEdit}});
+}
+
 void CRecoveryVsPressureEdit::Store(CPredictionData& data) const {
   data.SetAbandonmentPressure(abandonmentPressure);
   data.SetRegressionResult(regression);
@@ -82,6 +111,12 @@ void CRecoveryVsInfluxEdit::Load(const CPredictionData& data) {
   abandonmentPressure = data.GetAbandonmentPressure();
   sgAbandonment = data.GetSgAbandonment();
   sorw = data.GetSorw();
+}
+
+CPageCommit CRecoveryVsInfluxEdit::Check(const CVornCase&) const {
+  return CheckRows({{true, PressureRule("P abandonment"), abandonmentPressure, kAbandonmentPressureEdit},
+                    {true, FractionRule("Sg abandonment"), sgAbandonment, kSgAbandonmentEdit},
+                    {true, FractionRule("Sorw"), sorw, kSorwEdit}});
 }
 
 void CRecoveryVsInfluxEdit::Store(CPredictionData& data) const {
@@ -96,6 +131,14 @@ void CSweepEdit::Load(const CPredictionData& data) {
   sgt = data.GetSgt();
   sorw = data.GetSorw();
   sorg = data.GetSorg();
+}
+
+CPageCommit CSweepEdit::Check(const CVornCase& vornCase) const {
+  const CSweepEnabling asked = SweepEnabling(IsBlackOilProject(), vornCase.GetAquiferData().GetActive() != 0, HasGasCapProject());
+  return CheckRows({{asked.sgows, FractionRule("Sgows"), sgows, kSgowsEdit},
+                    {asked.sgt, FractionRule("Sgt"), sgt, kSgtEdit},
+                    {asked.sorw, FractionRule("Sorw"), sorw, kSorwEdit},
+                    {asked.sorg, FractionRule("Sorg"), sorg, kSorgEdit}});
 }
 
 void CSweepEdit::Store(CPredictionData& data) const {

@@ -37,7 +37,8 @@ struct CRecoveryVsPressureEdit : IPredictionPageEdit {
   int regression = -1;
   int xAxis = -1;
   void Load(const CPredictionData& data);
-  CPageCommit Check(const CVornCase&) const override { return CPageCommit::Done(); }
+  // "P abandonment" (while asked for) above 0 and at most 30000 psia.
+  CPageCommit Check(const CVornCase&) const override;
   void Store(CPredictionData& data) const override;
   // The abandonment pressure is asked for only by "Recovery at P abandonment".
   bool AbandonmentPressureEnabled() const { return regression != 0; }
@@ -49,7 +50,8 @@ struct CRecoveryVsInfluxEdit : IPredictionPageEdit {
   double sgAbandonment = 0.0;
   double sorw = 0.0;
   void Load(const CPredictionData& data);
-  CPageCommit Check(const CVornCase&) const override { return CPageCommit::Done(); }
+  // "P abandonment" above 0 and at most 30000 psia, "Sg abandonment" and "Sorw" fractions.
+  CPageCommit Check(const CVornCase&) const override;
   void Store(CPredictionData& data) const override;
 };
 
@@ -59,7 +61,8 @@ struct CSweepEdit : IPredictionPageEdit {
   double sorw = 0.0;
   double sorg = 0.0;
   void Load(const CPredictionData& data);
-  CPageCommit Check(const CVornCase&) const override { return CPageCommit::Done(); }
+  // The saturations the project asks for (SweepEnabling) fractions from 0 to 1.
+  CPageCommit Check(const CVornCase& vornCase) const override;
   void Store(CPredictionData& data) const override;
 };
 

@@ -1,5 +1,7 @@
 #include "model/dataentry/pressure_history_model.h"
 
+#include <vector>
+
 #include "controls/double.h"
 #include "controls/stringex.h"
 #include "core/no_value.h"
@@ -22,7 +24,7 @@ std::vector<CPressurePoint> PressurePointsOf(const CPressureArray& history) {
   for (int i = 0; i < history.GetCount(); ++i) {
     const CPressure& record = *history.GetAt(i);
     if (record.GetPressure() == -1.0) continue;
-    points.push_back({record.GetTimeValue(), record.GetPressure()});
+    points.push_back({record.GetTimeValue(), record.GetPressure(), i});
   }
   return points;
 }
@@ -41,12 +43,19 @@ CPageCommit CommitPressureHistory(CVornCase& vornCase, const std::vector<CPressu
     return CPageCommit::Refused(message, focusId);
   }
   CPressureArray& history = vornCase.GetPressureArray();
-  const int count = static_cast<int>(kept.size());
+  // Each survey from the record it came from, before any record is overwritten.
+  std::vector<CPressure> records;
+  records.reserve(kept.size());
+  for (const CPressurePoint& point : kept) {
+    const bool loaded = point.record >= 0 && point.record < history.GetCount();
+    records.push_back(loaded ? *history.GetAt(point.record) : CPressure());
+    records.back().SetTimeValue(point.timeValue);
+    records.back().SetPressure(point.pressure);
+  }
+  const int count = static_cast<int>(records.size());
   for (int i = 0; i < count; ++i) {
     if (i >= history.GetCount()) history.Add(new CPressure);
-    CPressure& record = *history.GetAt(i);
-    record.SetTimeValue(kept[static_cast<size_t>(i)].timeValue);
-    record.SetPressure(kept[static_cast<size_t>(i)].pressure);
+    *history.GetAt(i) = records[static_cast<size_t>(i)];
   }
   while (history.GetCount() > count) {
     delete history.GetAt(history.GetCount() - 1);

@@ -3,6 +3,7 @@
 #include "model/case/vorn_case.h"
 #include "model/commands/case_analysis_commands.h"
 #include "model/dataentry/page_commit.h"
+#include "model/dataentry/value_rules.h"
 
 namespace vorn::model {
 
@@ -37,22 +38,39 @@ CPoverZWaterOutOptions PoverZWaterOutOptionsOf(const CVornCase& vornCase) {
           vornCase.GetShowUncorrectedPZ()};
 }
 
-void ApplyPoverZOptions(CVornCase& vornCase, const CPoverZOptions& options) {
+CPageCommit CheckPoverZOptions(const CPoverZOptions& options) {
+  return CheckValue(PressureRule("Abandonment pressure"), options.abandonmentPressure, kAbandonmentPressureEdit);
+}
+
+CPageCommit CheckPoverZWaterOutOptions(const CPoverZWaterOutOptions& options) {
+  if (CPageCommit check = CheckValue(FractionRule("Ev"), options.ev, kEvEdit); !check.committed) return check;
+  if (CPageCommit check = CheckValue(FractionRule("Sgt"), options.sgt, kSgtEdit); !check.committed) return check;
+  // Typed only while the minimum is not used; 0 leaves the estimate to the program.
+  if (options.useOGIPEstimate) return CPageCommit::Done();
+  constexpr CValueRule kEstimate{"Est. OGIP", "a volume", 0.0, true, kNoLimit, false};
+  return CheckValue(kEstimate, options.ogipEstimate, kOGIPEstimateEdit);
+}
+
+CPageCommit ApplyPoverZOptions(CVornCase& vornCase, const CPoverZOptions& options) {
+  if (CPageCommit check = CheckPoverZOptions(options); !check.committed) return check;
   vornCase.SetPiOption(PiOptionOf(options.regression));
   vornCase.SetAbandonmentPressure(options.abandonmentPressure);
   vornCase.SetShowAbandonmentLine(options.showAbandonmentLine);
   vornCase.SetShowUncorrectedPZ(options.showUncorrected);
   ApplyPiOption(vornCase);
   NoteCaseEdited(vornCase);
+  return CPageCommit::Done();
 }
 
-void ApplyPoverZWaterOutOptions(CVornCase& vornCase, const CPoverZWaterOutOptions& options) {
+CPageCommit ApplyPoverZWaterOutOptions(CVornCase& vornCase, const CPoverZWaterOutOptions& options) {
+  if (CPageCommit check = CheckPoverZWaterOutOptions(options); !check.committed) return check;
   vornCase.SetSgt(options.sgt);
   vornCase.SetEv(options.ev);
   vornCase.SetStoredOGIPEstimate(options.ogipEstimate);
   vornCase.SetUseOGIPEstimate(options.useOGIPEstimate);
   vornCase.SetShowUncorrectedPZ(options.showUncorrected);
   NoteCaseEdited(vornCase);
+  return CPageCommit::Done();
 }
 
 }  // namespace vorn::model

@@ -1,7 +1,9 @@
 #pragma once
 // What the two p/z options pages edit of a case: the regression choice ("Calculate OGIP",
 // optionally forced through Pi/Zi, or "Calculate Initial Pressure") as the case's Pi option,
-// the abandonment line, the water-out sweep values and the OGIP estimate.
+// the abandonment line, the water-out sweep values and the OGIP estimate; each value's range.
+#include "model/dataentry/page_commit.h"
+
 class CVornCase;
 
 namespace vorn::model {
@@ -39,9 +41,22 @@ struct CPoverZWaterOutOptions {
 CPoverZOptions PoverZOptionsOf(const CVornCase& vornCase);
 CPoverZWaterOutOptions PoverZWaterOutOptionsOf(const CVornCase& vornCase);
 
-// Apply: the values stored, the case marked changed, the Pi option carried into the first
-// pressure entry's selection (p/z page), and the case's plots and reports told.
-void ApplyPoverZOptions(CVornCase& vornCase, const CPoverZOptions& options);
-void ApplyPoverZWaterOutOptions(CVornCase& vornCase, const CPoverZWaterOutOptions& options);
+// The edits a refusal puts the focus on.
+inline constexpr int kAbandonmentPressureEdit = 1081;
+inline constexpr int kEvEdit = 1089;
+inline constexpr int kSgtEdit = 1090;
+inline constexpr int kOGIPEstimateEdit = 1034;
+
+// Refused, with the field's message, unless the abandonment pressure is above 0 and at most
+// 30000 psia; Ev and Sgt fractions from 0 to 1 and a typed estimated OGIP (while the minimum
+// is not used) 0 or more. A value that is missing (a text that was no number) breaks its rule.
+CPageCommit CheckPoverZOptions(const CPoverZOptions& options);
+CPageCommit CheckPoverZWaterOutOptions(const CPoverZWaterOutOptions& options);
+
+// Apply: every value checked first (a refusal writes nothing), then stored, the case marked
+// changed, the Pi option carried into the first pressure entry's selection (p/z page), and the
+// case's plots and reports told.
+CPageCommit ApplyPoverZOptions(CVornCase& vornCase, const CPoverZOptions& options);
+CPageCommit ApplyPoverZWaterOutOptions(CVornCase& vornCase, const CPoverZWaterOutOptions& options);
 
 }  // namespace vorn::model

@@ -4,6 +4,7 @@
 #include "model/case/vorn_doc.h"
 #include "model/dataentry/correlation_pages_model.h"
 #include "model/dataentry/missing_value.h"
+#include "model/dataentry/saturation_rules.h"
 #include "model/engine/engine.h"
 #include "model/pvt/pvt_data.h"
 #include "rockdata/reservoir_data.h"
@@ -36,8 +37,16 @@ CPageCommit CheckInitialPressure(double pi) {
   return CPageCommit::Done();
 }
 
+CPageCommit CheckSaturations(const CInitialConditions& values) {
+  const auto broken = BrokenSaturationRule({values.swo, values.sog, values.swg});
+  if (!broken) return CPageCommit::Done();
+  const int focus = broken->field == ESaturation::kSwo ? kSwoEdit : broken->field == ESaturation::kSog ? kSogEdit : kSwgEdit;
+  return CPageCommit::Refused(broken->message, focus);
+}
+
 CPageCommit CommitInitialConditions(CVornCase& vornCase, const CInitialConditions& values) {
   if (CPageCommit check = CheckInitialPressure(values.pi); !check.committed) return check;
+  if (CPageCommit check = CheckSaturations(values); !check.committed) return check;
   CReservoirData& data = vornCase.GetReservoirData();
   data.SetInitialPressure(values.pi);
   data.SetSwo(Stored(values.swo));
@@ -54,18 +63,21 @@ CPageCommit CommitInitialConditions(CVornCase& vornCase, const CInitialCondition
 
 CCompressibilities CompressibilitiesOf(const CReservoirData& data) {
   return {data.GetCfType(), data.GetCfCorrelation(), ShownPerMMpsi(data.GetConstantCf()), data.GetCwType(),
-          ShownPerMMpsi(data.GetCw())};
+          ShownPerMMpsi(data.GetCw()), {}, std::nullopt};
 }
 
 CPageCommit CommitCompressibilities(CVornCase& vornCase, const CCompressibilities& values) {
-  if (!vorn::HasValue(values.cf)) return CPageCommit::Refused("Invalid Cf value.", kCfEdit);
+  const bool variable = values.cfType == CReservoirData::kCfVariable;
+  if (!variable && !vorn::HasValue(values.cf)) return CPageCommit::Refused("Invalid Cf value.", kCfEdit);
   if (!vorn::HasValue(values.cw)) return CPageCommit::Refused("Invalid Cw value.", kCwEdit);
   CReservoirData& data = vornCase.GetReservoirData();
   data.SetCfType(values.cfType);
   data.SetCfCorrelation(values.cfCorrelation);
-  data.SetConstantCf(values.cf / kPerMMpsi);
+  if (vorn::HasValue(values.cf)) data.SetConstantCf(values.cf / kPerMMpsi);
+  if (values.cfTable) WriteCfTable(data, *values.cfTable);
   data.SetCwType(values.cwType);
   data.SetCw(values.cw / kPerMMpsi);
+  WriteCorrelationInputs(vornCase, values.inputs);
   NoteCaseEdited(vornCase);
   return CPageCommit::Done();
 }

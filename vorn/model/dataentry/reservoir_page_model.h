@@ -2,6 +2,10 @@
 // The Reservoir Properties pages' rules: which saturations a reservoir type offers, the
 // initial conditions and the compressibilities as the pages show them, and their commits,
 // which check everything before they write anything.
+#include <optional>
+
+#include "model/dataentry/cf_table_model.h"
+#include "model/dataentry/correlation_pages_model.h"
 #include "model/dataentry/page_commit.h"
 
 class CReservoirData;
@@ -36,7 +40,10 @@ struct CInitialConditions {
 CInitialConditions InitialConditionsOf(const CReservoirData& data);
 // "Must enter a valid initial pressure." for a missing or zero Pi.
 CPageCommit CheckInitialPressure(double pi);
-// Writes Pi and the saturations, moves the first pressure-history point to the new Pi and
+// The saturations the project's reservoir type uses against their rules
+// (model/dataentry/saturation_rules.h), the focus on the one to correct.
+CPageCommit CheckSaturations(const CInitialConditions& values);
+// Pi and the saturations checked, then writes Pi and the saturations, moves the first pressure-history point to the new Pi and
 // rebuilds the case's steps.
 CPageCommit CommitInitialConditions(CVornCase& vornCase, const CInitialConditions& values);
 
@@ -47,9 +54,14 @@ struct CCompressibilities {
   double cf = 0.0;
   int cwType = 0;
   double cw = 0.0;
+  // What the Cf and Cw correlation sheets were given, and the Cf table its sheet checked,
+  // written with the rest.
+  CCorrelationInputs inputs;
+  std::optional<CCfTableEntry> cfTable;
 };
 CCompressibilities CompressibilitiesOf(const CReservoirData& data);
-// "Invalid Cf value." / "Invalid Cw value." for an empty edit; nothing is written then.
+// "Invalid Cf value." / "Invalid Cw value." for an empty edit; nothing is written then. With
+// Cf against pressure the constant Cf is not asked for (an empty one keeps the stored value).
 CPageCommit CommitCompressibilities(CVornCase& vornCase, const CCompressibilities& values);
 
 // Cf (1/MMpsi) of a correlation (1 to 3) at the porosity; no value when the porosity is

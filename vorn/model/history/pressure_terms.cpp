@@ -6,15 +6,17 @@
 //   Eg   = Bg - Bgi                      (+ Bgi Sog Eo / ((1 - Swg - Sog) Boi) for oil with a gas cap)
 //   Efwg = dp (Swg Cw + Cf) / (1 - Swg) Bgi    (1 - Swg - Sog for oil with a gas cap)
 //   Efwo = dp (Swo Cw + Cf) / (1 - Swo) Boi
-// Oil without a gas cap has no Eg or Efwg, gas has no Efwo. A quotient over a divisor that
-// counts as zero has no value, so it adds nothing.
+// Oil without a gas cap has no Eg or Efwg, gas has no Efwo. A term over a hydrocarbon fraction
+// that counts as zero (Swo = 1, Swg + Sog = 1) has no value as a whole, never a value of about
+// 0; the data checks refuse such saturations before any analysis.
+#include "model/common/guarded_quotient.h"
 #include "model/common/numerics.h"
 #include "model/history/pressure.h"
 #include "model/pvt/pvt_data.h"
 #include "model/case/vorn_case.h"
 #include "model/case/vorn_doc.h"
 
-using vorn::model::Quotient;
+using vorn::model::CGuardedQuotient;
 
 namespace {
 
@@ -56,19 +58,24 @@ class CTermInputs {
     // The residual oil of the gas cap expands too.
     const double eo = Eo();
     const double boi = pvt_.GetBo(pi_);
-    return gasExpansion + Quotient(bgi * rock_.GetSog() * eo, (1.0 - rock_.GetSwg() - rock_.GetSog()) * boi);
+    CGuardedQuotient divide;
+    const double capOil = divide(bgi * rock_.GetSog() * eo, (1.0 - rock_.GetSwg() - rock_.GetSog()) * boi);
+    return divide.Result(gasExpansion + capOil);
   }
 
   double Efwg(Fluid fluid) {
     if (fluid == Fluid::oilWithoutGasCap) return 0.0;
     const double hydrocarbon = fluid == Fluid::oilWithGasCap ? 1.0 - rock_.GetSwg() - rock_.GetSog() : 1.0 - rock_.GetSwg();
-    return Quotient(Drop() * (rock_.GetSwg() * rock_.GetCw() + rock_.GetCf(p_)), hydrocarbon) * pvt_.GetBg(pi_);
+    CGuardedQuotient divide;
+    const double term = divide(Drop() * (rock_.GetSwg() * rock_.GetCw() + rock_.GetCf(p_)), hydrocarbon) * pvt_.GetBg(pi_);
+    return divide.Result(term);
   }
 
   double Efwo(Fluid fluid) {
     if (!IsOil(fluid)) return 0.0;
-    return Quotient(Drop() * (rock_.GetSwo() * rock_.GetCw() + rock_.GetCf(p_)), 1.0 - rock_.GetSwo()) *
-           pvt_.GetBo(pi_);
+    CGuardedQuotient divide;
+    const double term = divide(Drop() * (rock_.GetSwo() * rock_.GetCw() + rock_.GetCf(p_)), 1.0 - rock_.GetSwo()) * pvt_.GetBo(pi_);
+    return divide.Result(term);
   }
 
   double Bgi() { return pvt_.GetBg(pi_); }
@@ -101,9 +108,14 @@ double CPressure::GetTotalExpansion(CVornCase& vornCase) const {
   const Fluid fluid = ProjectFluid();
   if (!IsOil(fluid)) return 0.0;
   CTermInputs terms(vornCase, m_dPressure);
-  const double oilZone = terms.Eo() + terms.Efwo(fluid);
+  const double efwo = terms.Efwo(fluid);
+  if (!vorn::HasValue(efwo)) return vorn::kNoValue;
+  const double oilZone = terms.Eo() + efwo;
   if (fluid == Fluid::oilWithoutGasCap) return oilZone;
-  const double gasCap = vornCase.GetMRatio() * terms.Boi() * Quotient(terms.Eg(fluid) + terms.Efwg(fluid), terms.Bgi());
+  const double eg = terms.Eg(fluid);
+  const double efwg = terms.Efwg(fluid);
+  if (!vorn::HasValue(eg) || !vorn::HasValue(efwg)) return vorn::kNoValue;
+  const double gasCap = vornCase.GetMRatio() * terms.Boi() * vorn::model::Quotient(eg + efwg, terms.Bgi());
   return gasCap + oilZone;
 }
 

@@ -135,6 +135,24 @@ const CheckCase kCases[] = {
        rock.SetCw(-1.0);
      },
      Reservoir, FALSE, {kMoreInformation + "\n\tInitial Pressure\n\tSwo\n\tSog\n\tSwg\n\tCf\n\tCw"}},
+    // Entered saturations that leave no hydrocarbon: a term would divide by zero.
+    {"SwoOfOneIsRefused", Project::kOil, [](CVornCase& c) { c.GetReservoirData().SetSwo(1.0); }, Reservoir, FALSE,
+     {"Swo must be a fraction of at least 0 and less than 1."}},
+    {"SwoOf35IsRefused", Project::kOil, [](CVornCase& c) { c.GetReservoirData().SetSwo(35.0); }, Reservoir, FALSE,
+     {"Swo must be a fraction of at least 0 and less than 1."}},
+    {"SwgAndSogFillingTheGasCapAreRefused", Project::kOilWithGasCap,
+     [](CVornCase& c) {
+       c.GetReservoirData().SetSwg(0.7);
+       c.GetReservoirData().SetSog(0.3);
+     },
+     Reservoir, FALSE, {"Swg + Sog must be less than 1: the gas cap must hold gas."}},
+    {"SwgOfOneInAGasIsRefused", Project::kGas, [](CVornCase& c) { c.GetReservoirData().SetSwg(1.0); }, Reservoir,
+     FALSE, {"Swg must be a fraction of at least 0 and less than 1."}},
+    // A saturation the reservoir type does not use is not held to its rule.
+    {"SwoOfOneInAGasIsNotUsed", Project::kGas, [](CVornCase& c) { c.GetReservoirData().SetSwo(1.0); }, Reservoir,
+     TRUE, {}},
+    {"TheAnalysisListSaysWhichRule", Project::kOil, [](CVornCase& c) { c.GetReservoirData().SetSwo(1.0); }, OOIP,
+     FALSE, {kOOIPHeader + "\n\tReservoir Data (Swo must be a fraction of at least 0 and less than 1.)"}},
     // Review and prediction.
     {"RatesFromHistoryNeedProduction", Project::kOil, Both(Settings(0, 0, 0), DropFirstProduction), Prediction(126),
      FALSE, {kPredictionHeader + "\n\tProduction History"}},

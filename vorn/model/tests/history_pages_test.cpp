@@ -1,6 +1,7 @@
 // The history pages' rules without windows: the empty-cell pass (including a declined fill),
 // the production commit writing records by row, and the pressure commit's refusal and its
-// write-back by position; a refused commit leaves the saved project byte for byte as it was.
+// write-back with each survey's own flags; a refused commit leaves the saved project byte for
+// byte as it was.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -169,33 +170,51 @@ TEST_F(HistoryCommitTest, PressuresAllEqualToTheFirstAreRefusedAndChangeNothing)
   EXPECT_EQ(Saved(doc_), before);
 }
 
-TEST_F(HistoryCommitTest, PressuresAreWrittenBackByPositionKeepingEachPositionsFlags) {
+TEST_F(HistoryCommitTest, EachSurveyKeepsItsOwnFlagsWhenRowsAreInsertedOrDeleted) {
   CVornCase& vornCase = OpenExample(kDryGasExampleFile);
   CPressureArray& history = vornCase.GetPressureArray();
-  ASSERT_GE(history.GetCount(), 3);
+  ASSERT_GE(history.GetCount(), 4);
   const int kind = 3;
   history.GetAt(2)->SetSelected(kind, 0);
   const DWORD flags1 = history.GetAt(1)->GetFlagWord(kind);
   const DWORD flags2 = history.GetAt(2)->GetFlagWord(kind);
+  const DWORD flags3 = history.GetAt(3)->GetFlagWord(kind);
+  ASSERT_NE(flags1, flags2);
+  const double time2 = history.GetAt(2)->GetTimeValue();
+  const double time3 = history.GetAt(3)->GetTimeValue();
   std::vector<CPressurePoint> points = PressurePointsOf(history);
-  // A row inserted after the first survey: later surveys move down one position.
-  points.insert(points.begin() + 1, {points[1].timeValue - 1.0, points[0].pressure - 5.0});
+  // A survey added above the deselected one: the surveys below move down one place and take
+  // their flags with them.
+  points.insert(points.begin() + 2, {points[2].timeValue - 1.0, points[0].pressure - 5.0, -1});
   // A blank row left over at the end is not stored.
-  points.push_back({0.0, 0.0});
+  points.push_back({0.0, 0.0, -1});
   const int count = history.GetCount();
   vornCase.GetPredictionData().GetStepTable().RemoveAll();
   BuildStepTable(vornCase);
   ASSERT_FALSE(vornCase.GetPredictionData().GetStepTable().IsEmpty());
   EXPECT_TRUE(CommitPressureHistory(vornCase, points, 1012).committed);
   ASSERT_EQ(history.GetCount(), count + 1);
-  EXPECT_EQ(history.GetAt(1)->GetPressure(), points[1].pressure);
   EXPECT_EQ(history.GetAt(1)->GetFlagWord(kind), flags1);
-  EXPECT_EQ(history.GetAt(2)->GetFlagWord(kind), flags2);
-  EXPECT_EQ(history.GetAt(count)->GetFlagWord(kind), CPressure::kNewFlags);
+  EXPECT_EQ(history.GetAt(2)->GetFlagWord(kind), CPressure::kNewFlags);
+  EXPECT_EQ(history.GetAt(3)->GetTimeValue(), time2);
+  EXPECT_EQ(history.GetAt(3)->GetFlagWord(kind), flags2);
+  EXPECT_EQ(history.GetAt(3)->IsPointSelected(kind), 0);
+  EXPECT_EQ(history.GetAt(4)->GetFlagWord(kind), flags3);
   // The step table is out of date: the next analysis or plot builds it again.
   EXPECT_TRUE(vornCase.GetPredictionData().GetStepTable().IsEmpty());
   EXPECT_NE(vornCase.GetRecalculationFlag(), 0);
   EXPECT_TRUE(doc_.IsModified());
+
+  // The survey above the deselected one deleted: the deselection stays on its survey.
+  points = PressurePointsOf(history);
+  points.erase(points.begin() + 2);
+  points.erase(points.begin() + 1);
+  ASSERT_TRUE(CommitPressureHistory(vornCase, points, 1012).committed);
+  ASSERT_EQ(history.GetCount(), count - 1);
+  EXPECT_EQ(history.GetAt(1)->GetTimeValue(), time2);
+  EXPECT_EQ(history.GetAt(1)->GetFlagWord(kind), flags2);
+  EXPECT_EQ(history.GetAt(2)->GetTimeValue(), time3);
+  EXPECT_EQ(history.GetAt(2)->GetFlagWord(kind), flags3);
 }
 
 }  // namespace

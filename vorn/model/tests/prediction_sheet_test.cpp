@@ -123,6 +123,58 @@ TEST(PredictionPages, SweepAsksForTheSaturationsOfTheFluids) {
   EXPECT_FALSE(pressure.AbandonmentPressureEnabled());
 }
 
+class RecoveryPagesTest : public CaseTest {};
+
+TEST_F(RecoveryPagesTest, PressuresAndSaturationsOutOfRangeAreRefusedWithTheirField) {
+  doc_.SetReservoirType(CVornDoc::kBlackOil);
+  doc_.SetGasCap(1);
+  case_.GetAquiferData().SetActive(1);
+  const auto sweep = [](double sgows, double sgt, double sorw, double sorg) {
+    CSweepEdit edit;
+    edit.sgows = sgows;
+    edit.sgt = sgt;
+    edit.sorw = sorw;
+    edit.sorg = sorg;
+    return edit;
+  };
+  const auto influx = [](double p, double sg, double sorw) {
+    CRecoveryVsInfluxEdit edit;
+    edit.abandonmentPressure = p;
+    edit.sgAbandonment = sg;
+    edit.sorw = sorw;
+    return edit;
+  };
+  CRecoveryVsPressureEdit pressure;
+  pressure.regression = 1;
+  pressure.abandonmentPressure = -100.0;
+  struct Row {
+    const char* what;
+    CPageCommit result;
+    const char* message;  // empty: accepted
+    int focus;
+  };
+  const Row rows[] = {
+      {"sweep in range", sweep(0.1, 5.0, 0.2, 0.25).Check(case_), "", 0},  // Sgt is a gas's
+      {"Sgows 35", sweep(35.0, 0.0, 0.2, 0.25).Check(case_), "Sgows must be a fraction from 0 to 1.", 1328},
+      {"Sorw -0.2", sweep(0.1, 0.0, -0.2, 0.25).Check(case_), "Sorw must be a fraction from 0 to 1.", 1327},
+      {"no Sorg", sweep(0.1, 0.0, 0.2, vorn::kNoValue).Check(case_), "Sorg must be a fraction from 0 to 1.", 1331},
+      {"negative P abandonment", influx(-5.0, 0.1, 0.2).Check(case_),
+       "P abandonment must be a pressure above 0 and at most 30000 psia.", 1326},
+      {"Sg abandonment 2", influx(500.0, 2.0, 0.2).Check(case_), "Sg abandonment must be a fraction from 0 to 1.", 1328},
+      {"influx in range", influx(500.0, 0.1, 0.2).Check(case_), "", 0},
+      {"P abandonment asked for", pressure.Check(case_),
+       "P abandonment must be a pressure above 0 and at most 30000 psia.", 1326},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(row.result.committed, *row.message == 0) << row.what;
+    EXPECT_EQ(row.result.message, row.message) << row.what;
+    EXPECT_EQ(row.result.focusId, row.focus) << row.what;
+  }
+  // Not asked for: "Initial Pressure" takes no abandonment pressure.
+  pressure.regression = 0;
+  EXPECT_TRUE(pressure.Check(case_).committed);
+}
+
 class GasCapPageTest : public CaseTest {
  protected:
   void SetUp() override {

@@ -98,6 +98,29 @@ TEST_F(OilWithGasCapTest, AnEntryAtTheInitialPressureHasNoExpansionAndNoApparent
   EXPECT_EQ(entry.GetApparentOOIP(case_), 0.0);
 }
 
+TEST_F(OilWithGasCapTest, SaturationsThatLeaveNoHydrocarbonGiveNoTermRatherThanAbout0) {
+  const HandWorked& row = kOilWithGasCap[1];
+  const CPressure entry(row.days, row.p);
+  CReservoirData& rock = case_.GetReservoirData();
+  // Swg + Sog = 1 in floating point: 0.7 + 0.3 leaves 1 - Swg - Sog of about 1e-17.
+  rock.SetSwg(0.7);
+  rock.SetSog(0.3);
+  EXPECT_FALSE(vorn::HasValue(entry.GetEg(case_)));
+  EXPECT_FALSE(vorn::HasValue(entry.GetEfwg(case_)));
+  EXPECT_FALSE(vorn::HasValue(entry.GetTotalExpansion(case_)));
+  ExpectClose(entry.GetEfwo(case_), row.efwo, "Efwo", row.p);
+  rock.SetSwg(0.15);
+  rock.SetSog(0.1);
+  rock.SetSwo(1.0);
+  EXPECT_FALSE(vorn::HasValue(entry.GetEfwo(case_)));
+  EXPECT_FALSE(vorn::HasValue(entry.GetTotalExpansion(case_)));
+  ExpectClose(entry.GetEfwg(case_), row.efwg, "Efwg", row.p);
+  // A gas with Swg = 1.
+  doc_.SetReservoirType(CVornDoc::kDryGas);
+  rock.SetSwg(1.0);
+  EXPECT_FALSE(vorn::HasValue(entry.GetEfwg(case_)));
+}
+
 TEST_F(OilWithGasCapTest, GasReservoirsHaveNoOilZoneTermsAndUseTheGasZoneWater) {
   const HandWorked& row = kOilWithGasCap[0];
   const CPressure entry(row.days, row.p);

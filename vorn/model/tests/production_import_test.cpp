@@ -199,6 +199,11 @@ TEST_F(ProductionImportTest, AnEarlierProductionStartMovesTheStartDateAndEveryCa
   p1->SetTimeValue(oldStart + 120);
   other->GetPressureArray().Add(p0);
   other->GetPressureArray().Add(p1);
+  // Its schedules and prediction too.
+  other->GetWellData().InsertWellCountRows(0, 1);
+  other->GetWellData().SetWellCountDays(0, 200);
+  other->GetPredictionData().SetStartDate(400);
+  other->GetPredictionData().SetEndDate(800);
   doc_.AddCase(other);
   doc_.SetModifiedFlag(FALSE);
 
@@ -215,6 +220,9 @@ TEST_F(ProductionImportTest, AnEarlierProductionStartMovesTheStartDateAndEveryCa
   EXPECT_EQ(other->GetProductionArray().GetAt(1)->GetTime(), 90 + (oldStart - newStart));
   EXPECT_EQ(other->GetPressureArray().GetAt(1)->GetDate(), 120 + (oldStart - newStart));
   EXPECT_EQ(other->GetProductionArray().GetAt(0)->GetTime(), 0);
+  EXPECT_EQ(other->GetWellData().GetWellCountDays(0), 200 + (oldStart - newStart));
+  EXPECT_EQ(other->GetPredictionData().GetStartDate(), 400 + (oldStart - newStart));
+  EXPECT_EQ(other->GetPredictionData().GetEndDate(), 800 + (oldStart - newStart));
   EXPECT_EQ(other->GetRecalculationFlag(), 1);
   ExpectRecords(Records(imported), {{"", 0, 0, 0, 0, 0}, {"11/01/2014", 0, 1, 0, 0, 0}});
 }

@@ -56,7 +56,7 @@ TEST_F(PoverZOptionsApplyTest, ApplyStoresTheOptionsAndCarriesThePiOptionIntoThe
     options.showAbandonmentLine = 0;
     options.showUncorrected = 0;
     doc_.SetModifiedFlag(FALSE);
-    ApplyPoverZOptions(vornCase, options);
+    ASSERT_TRUE(ApplyPoverZOptions(vornCase, options).committed);
     EXPECT_EQ(vornCase.GetPiOption(), row.piOption);
     EXPECT_EQ(vornCase.GetAbandonmentPressure(), 750.0);
     EXPECT_EQ(vornCase.GetShowAbandonmentLine(), 0);
@@ -72,7 +72,7 @@ TEST_F(PoverZOptionsApplyTest, ApplyStoresTheOptionsAndCarriesThePiOptionIntoThe
 
 TEST_F(PoverZOptionsApplyTest, TheWaterOutApplyStoresItsValuesAndTheSavedProjectKeepsThem) {
   CVornCase& vornCase = OpenDryGas();
-  ApplyPoverZWaterOutOptions(vornCase, {0.3, 0.8, 12.5, 0, 0});
+  ASSERT_TRUE(ApplyPoverZWaterOutOptions(vornCase, {0.3, 0.8, 12.5, 0, 0}).committed);
   const CPoverZWaterOutOptions stored = PoverZWaterOutOptionsOf(vornCase);
   EXPECT_EQ(stored.sgt, 0.3);
   EXPECT_EQ(stored.ev, 0.8);
@@ -87,6 +87,59 @@ TEST_F(PoverZOptionsApplyTest, TheWaterOutApplyStoresItsValuesAndTheSavedProject
   EXPECT_EQ(read.ev, 0.8);
   EXPECT_EQ(read.ogipEstimate, 12.5);
   EXPECT_EQ(read.useOGIPEstimate, 0);
+}
+
+TEST_F(PoverZOptionsApplyTest, ValuesOutOfRangeOrNoNumberAreRefusedWithTheirFieldAndWriteNothing) {
+  CVornCase& vornCase = OpenDryGas();
+  const CPoverZOptions options = PoverZOptionsOf(vornCase);
+  const CPoverZWaterOutOptions waterOut{0.3, 0.8, 12.5, 0, 0};
+  constexpr const char* kPressure = "Abandonment pressure must be a pressure above 0 and at most 30000 psia.";
+  constexpr const char* kEv = "Ev must be a fraction from 0 to 1.";
+  constexpr const char* kSgt = "Sgt must be a fraction from 0 to 1.";
+  constexpr const char* kEstimate = "Est. OGIP must be a volume of at least 0.";
+  struct Row {
+    const char* what;
+    double pressure, ev, sgt, estimate;
+    const char* message;
+    int focus;
+  };
+  const Row rows[] = {
+      {"no pressure (letters typed)", vorn::kNoValue, 0.8, 0.3, 1.0, kPressure, kAbandonmentPressureEdit},
+      {"negative pressure", -500.0, 0.8, 0.3, 1.0, kPressure, kAbandonmentPressureEdit},
+      {"zero pressure", 0.0, 0.8, 0.3, 1.0, kPressure, kAbandonmentPressureEdit},
+      {"1e308 psia", 1e308, 0.8, 0.3, 1.0, kPressure, kAbandonmentPressureEdit},
+      {"Ev 5", 500.0, 5.0, 0.3, 1.0, kEv, kEvEdit},
+      {"Ev -1", 500.0, -1.0, 0.3, 1.0, kEv, kEvEdit},
+      {"no Ev", 500.0, vorn::kNoValue, 0.3, 1.0, kEv, kEvEdit},
+      {"Sgt 35", 500.0, 0.8, 35.0, 1.0, kSgt, kSgtEdit},
+      {"Sgt -0.1", 500.0, 0.8, -0.1, 1.0, kSgt, kSgtEdit},
+      {"negative estimate", 500.0, 0.8, 0.3, -5.0, kEstimate, kOGIPEstimateEdit},
+      {"no estimate", 500.0, 0.8, 0.3, vorn::kNoValue, kEstimate, kOGIPEstimateEdit},
+  };
+  for (const Row& row : rows) {
+    CPoverZOptions p = options;
+    p.abandonmentPressure = row.pressure;
+    CPoverZWaterOutOptions w = waterOut;
+    w.ev = row.ev;
+    w.sgt = row.sgt;
+    w.ogipEstimate = row.estimate;
+    const CPageCommit first = ApplyPoverZOptions(vornCase, p);
+    const CPageCommit result = first.committed ? ApplyPoverZWaterOutOptions(vornCase, w) : first;
+    EXPECT_FALSE(result.committed) << row.what;
+    EXPECT_EQ(result.message, row.message) << row.what;
+    EXPECT_EQ(result.focusId, row.focus) << row.what;
+  }
+  // The limits themselves are values; with the minimum used the estimate is not asked for.
+  CPoverZWaterOutOptions edge{0.0, 1.0, 0.0, 0, 0};
+  EXPECT_TRUE(CheckPoverZWaterOutOptions(edge).committed);
+  edge.ogipEstimate = vorn::kNoValue;
+  edge.useOGIPEstimate = 1;
+  EXPECT_TRUE(CheckPoverZWaterOutOptions(edge).committed);
+  CPoverZOptions top = options;
+  top.abandonmentPressure = 30000.0;
+  EXPECT_TRUE(CheckPoverZOptions(top).committed);
+  EXPECT_EQ(vornCase.GetEv(), 0.8);
+  EXPECT_EQ(vornCase.GetSgt(), PoverZWaterOutOptionsOf(vornCase).sgt);
 }
 
 }  // namespace

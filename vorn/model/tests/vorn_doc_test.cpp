@@ -236,7 +236,7 @@ TEST_F(StartDateTest, ShiftingKeepsTheFirstEntriesAtTheStartAndEveryOtherCalenda
   const double secondDate = doc_.GetStartDate()->JulianValue() + 31.0;
   ASSERT_TRUE(doc_.ValidateStartDate(newStart));
   doc_.SetStartDate(newStart);
-  doc_.ShiftHistoryTimes(days);
+  doc_.ShiftEnteredTimes(days);
   EXPECT_EQ(c.GetPressureArray().GetAt(0)->GetDate(), 0.0);
   EXPECT_EQ(newStart.JulianValue() + c.GetPressureArray().GetAt(1)->GetDate(), secondDate);
   EXPECT_EQ(c.GetPressureArray().GetAt(2)->GetDate(), 59.0 + 31.0);

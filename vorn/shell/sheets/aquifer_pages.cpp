@@ -167,7 +167,7 @@ void CAqfrDataPage::ApplyViscosityMode() {
   m_viscEdit.SetDecimalPlaces(4);
   if (CWnd* button = GetDlgItem(kViscCorrelationButton)) button->EnableWindow(correlated);
   if (!correlated || !m_pCase || !m_pWorking) return;
-  const CPVTData& pvt = m_pCase->GetPVTData();
+  const CPVTData pvt = BrineDataWith(*m_pCase, m_inputs);
   if (IsMissingOrZero(pvt.GetTempF()) || IsMissing(pvt.GetNaCl())) {
     AfxMessageBox(kViscosityDataRequired, MB_OK);
     OnViscosityCorrelation();
@@ -179,13 +179,13 @@ void CAqfrDataPage::ApplyViscosityMode() {
 void CAqfrDataPage::ShowCorrelatedViscosity() {
   if (m_nViscMode != 1 || !m_pCase) return;
   // Shown, and so kept in the working copy; the case takes it on a valid commit.
-  const double visc = CorrelatedBrineViscosity(*m_pCase);
+  const double visc = CorrelatedBrineViscosity(*m_pCase, m_inputs);
   if (vorn::HasValue(visc)) ShowValue(m_viscEdit, visc, 4);
 }
 
 void CAqfrDataPage::OnViscosityCorrelation() {
   if (!m_pCase) return;
-  vorn::shell::RunBrineViscositySheet(*m_pCase, m_nViscMode);
+  vorn::shell::RunBrineViscositySheet(*m_pCase, m_nViscMode, m_inputs);
   ShowCorrelatedViscosity();
   ShowConstants();
 }
@@ -326,11 +326,13 @@ BOOL CAquiferOptionsPage::OnApply() {
   // The Data page's typed values, when it was shown; else the working copy's own values.
   if (m_pDataPage) m_pDataPage->Store();
   const int mode = m_pDataPage ? m_pDataPage->BrineViscosityMode() : -1;
-  if (const CPageCommit result = CommitAquifer(*m_pCase, m_working, IsDlgButtonChecked(kActiveCheck), mode);
+  const CCorrelationInputs inputs = m_pDataPage ? m_pDataPage->CorrelationInputs() : CCorrelationInputs{};
+  if (const CPageCommit result = CommitAquifer(*m_pCase, m_working, IsDlgButtonChecked(kActiveCheck), mode, inputs);
       !result.committed) {
     if (m_pDataPage && m_pSheet && m_pSheet->GetPageIndex(m_pDataPage) > 0) m_pSheet->SetActivePage(m_pDataPage);
     return ShowRefusal(*this, result);
   }
   m_working = m_pCase->GetAquiferData();
+  if (m_pDataPage) m_pDataPage->CorrelationInputsCommitted();
   return CPropertyPage::OnApply();
 }

@@ -7,6 +7,7 @@
 
 #include "controls/typed_edit.h"
 #include "model/aquifer/aquifer_data.h"
+#include "model/dataentry/correlation_pages_model.h"
 #include "ui/propsheet.h"
 
 class CVornCase;
@@ -25,6 +26,9 @@ class CAqfrDataPage : public CPropertyPage {
   void Store();
   // The brine viscosity's mode: 1 by correlation, 0 specified (-1 before the page was shown).
   int BrineViscosityMode() const { return m_nViscMode; }
+  // What the brine-viscosity correlation sheet was given, for the sheet's commit.
+  const vorn::model::CCorrelationInputs& CorrelationInputs() const { return m_inputs; }
+  void CorrelationInputsCommitted() { m_inputs = {}; }
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
@@ -51,6 +55,7 @@ class CAqfrDataPage : public CPropertyPage {
   bool m_bLoading = false;
   CVornCase* m_pCase;
   CAquiferData* m_pWorking = nullptr;
+  vorn::model::CCorrelationInputs m_inputs;
 };
 
 class CAquiferOptionsPage : public CPropertyPage {

@@ -1,14 +1,13 @@
 #include "shell/sheets/cf_pressure_page.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "controls/col_attrib.h"
 #include "controls/double.h"
 #include "controls/stringex.h"
-#include "model/case/vorn_case.h"
 #include "model/dataentry/cf_table_model.h"
 #include "model/dataentry/missing_value.h"
-#include "rockdata/reservoir_data.h"
 #include "shell/sheets/data_page_support.h"
 
 using namespace vorn::model;
@@ -23,7 +22,6 @@ constexpr int kPorFracColumn = 2;
 constexpr int kPresColumn = 3;
 constexpr int kCumCfColumn = 4;
 constexpr int kEmptyTableRows = 50;
-constexpr double kPerMMpsi = 1000000.0;
 constexpr unsigned kNetObTitle = 2408;
 constexpr unsigned kPorFracTitle = 3100;
 constexpr unsigned kPresTitle = 2409;
@@ -125,7 +123,7 @@ BEGIN_MESSAGE_MAP(CCfvsPressurePage, CPropertyPage)
   ON_BN_CLICKED(1175, OnDeleteRow)
 END_MESSAGE_MAP()
 
-CCfvsPressurePage::CCfvsPressurePage(CVornCase* pCase, double pi) : CPropertyPage(IDD), m_dPi(pi), m_pCase(pCase) {
+CCfvsPressurePage::CCfvsPressurePage(const CCfTableEntry& entry, double pi) : CPropertyPage(IDD), m_dPi(pi), m_entry(entry) {
   // The template places the grid by this class; the page takes the window over.
   CGXGridWnd::RegisterGridWindowClass("GXWND");
 }
@@ -145,13 +143,9 @@ BOOL CCfvsPressurePage::OnInitDialog() {
   InitColumns();
   m_bLoading = true;
   m_pobStatic.SetDecimalPlaces(-1);
-  if (m_pCase) {
-    const CReservoirData& data = m_pCase->GetReservoirData();
-    ShowValue(m_tvdssEdit, ShownValue(data.GetTVDSS()));
-    ShowValue(m_gradientEdit, ShownValue(data.GetOverburdenGradient()));
-    const double cfAquifer = data.GetCfAquifer();
-    ShowValue(m_cfAquiferEdit, IsMissing(cfAquifer) ? vorn::kNoValue : cfAquifer * kPerMMpsi);
-  }
+  ShowValue(m_tvdssEdit, m_entry.tvdss);
+  ShowValue(m_gradientEdit, m_entry.gradient);
+  ShowValue(m_cfAquiferEdit, m_entry.cfAquifer);
   m_bLoading = false;
   FillRows();
   OnOverburden();
@@ -189,10 +183,8 @@ void CCfvsPressurePage::InitColumns() {
 }
 
 void CCfvsPressurePage::FillRows() {
-  if (!m_pCase) return;
-  const CReservoirData& data = m_pCase->GetReservoirData();
-  const std::vector<CCfTableRow> rows = CfTableRowsOf(data, m_dPi);
-  m_grid.SetRowCount(data.GetCfTableSize() > 0 ? static_cast<ROWCOL>(rows.size()) : kEmptyTableRows);
+  const std::vector<CCfTableRow> rows = CfTableRowsOf(m_entry, m_dPi);
+  m_grid.SetRowCount(!m_entry.rows.empty() ? static_cast<ROWCOL>(rows.size()) : kEmptyTableRows);
   // Row 1, the initial state, is read-only in every column.
   m_grid.SetStyleRange(CGXRange(1, 1, 1, kCumCfColumn),
                        CGXStyle().SetReadOnly(TRUE).SetTextColor(kCalculatedColour).SetBold(TRUE));
@@ -209,11 +201,12 @@ void CCfvsPressurePage::OnOverburden() {
   if (m_bLoading) return;
   const double pob = OverburdenPressure(ReadValue(m_tvdssEdit), ReadValue(m_gradientEdit));
   ShowValue(m_pobStatic, pob);
-  // Only the initial state follows; the other rows are recalculated as they are edited.
+  // The initial state follows Pob, and every other row's Pres and Cum Cf with it.
   SetCell(m_grid, 1, kNetObColumn, vorn::HasValue(pob) ? pob - m_dPi : vorn::kNoValue);
   SetCell(m_grid, 1, kPorFracColumn, 1.0);
   SetCell(m_grid, 1, kPresColumn, m_dPi);
   m_grid.SetPressures(pob, m_dPi);
+  for (ROWCOL row = 2; row <= m_grid.GetRowCount(); ++row) m_grid.CalculateRow(static_cast<int>(row));
   SetModified(TRUE);
 }
 
@@ -222,7 +215,6 @@ void CCfvsPressurePage::OnAppendRow() { m_grid.OnAppendRow(); }
 void CCfvsPressurePage::OnDeleteRow() { m_grid.OnDeleteInitialKept(); }
 
 BOOL CCfvsPressurePage::OnApply() {
-  if (!m_pCase) return FALSE;
   m_grid.TransferCurrentCell();
   m_grid.TruncateEmptyRows();
   // The columns' own checks (empty cells, numbers, order), with their messages.
@@ -234,9 +226,10 @@ BOOL CCfvsPressurePage::OnApply() {
     const int r = static_cast<int>(row);
     entry.rows.push_back({CellValue(m_grid, r, kNetObColumn), CellValue(m_grid, r, kPorFracColumn), 0.0, 0.0});
   }
-  if (const CPageCommit result = CommitCfTable(*m_pCase, entry); !result.committed) {
+  if (const CPageCommit result = CheckCfTable(entry); !result.committed) {
     AfxMessageBox(result.message, MB_OK);
     return FALSE;
   }
+  m_entry = std::move(entry);
   return CPropertyPage::OnApply();
 }

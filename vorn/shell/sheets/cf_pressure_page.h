@@ -1,14 +1,14 @@
 #pragma once
 // "Cf vs Pressure": the depth and overburden gradient (so Pob), the aquifer's Cf and the table
 // of net overburden against porosity fraction, whose grid shows each row's reservoir pressure
-// and cumulative Cf. Row 1 is the initial state at Pi. The rules and the commit are
-// model/dataentry/cf_table_model.h.
+// and cumulative Cf. Row 1 is the initial state at Pi. The rules and the check are
+// model/dataentry/cf_table_model.h; the page shows an entry and its OK gives the checked one
+// back to the compressibility page, whose commit writes it.
 #include "controls/typed_edit.h"
 #include "controls/typed_static.h"
 #include "controls/zeb_grid.h"
+#include "model/dataentry/cf_table_model.h"
 #include "ui/propsheet.h"
-
-class CVornCase;
 
 class CCfvsPressureGrid : public CZebGrid {
  public:
@@ -42,10 +42,12 @@ class CCfvsPressurePage : public CPropertyPage {
 
  public:
   enum { IDD = 187 };
-  CCfvsPressurePage(CVornCase* pCase = nullptr, double pi = 0.0);
+  explicit CCfvsPressurePage(const vorn::model::CCfTableEntry& entry = {}, double pi = 0.0);
 
   BOOL OnApply() override;
   CCfvsPressureGrid& Grid() { return m_grid; }
+  // After a successful OK: the values typed, checked (empty rows left out).
+  const vorn::model::CCfTableEntry& Entry() const { return m_entry; }
 
   CDoubleEdit m_cfAquiferEdit;
   CDoubleStatic m_pobStatic;
@@ -67,6 +69,6 @@ class CCfvsPressurePage : public CPropertyPage {
 
   double m_dPi;
   CCfvsPressureGrid m_grid;
-  CVornCase* m_pCase;
+  vorn::model::CCfTableEntry m_entry;
   bool m_bLoading = false;
 };

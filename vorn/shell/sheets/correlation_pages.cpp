@@ -32,8 +32,8 @@ BEGIN_MESSAGE_MAP(CCfCorrelationPage, CPropertyPage)
   ON_EN_CHANGE(1270, OnPorosity)
 END_MESSAGE_MAP()
 
-CCfCorrelationPage::CCfCorrelationPage(CVornCase* pCase, int correlation)
-    : CPropertyPage(IDD), m_dCf(vorn::kNoValue), m_pCase(pCase), m_nCorrelation(correlation) {}
+CCfCorrelationPage::CCfCorrelationPage(const CVornCase* pCase, int correlation, const CCorrelationInputs& inputs)
+    : CPropertyPage(IDD), m_dCf(vorn::kNoValue), m_pCase(pCase), m_nCorrelation(correlation), m_inputs(inputs) {}
 
 void CCfCorrelationPage::DoDataExchange(CDataExchange* pDX) {
   CPropertyPage::DoDataExchange(pDX);
@@ -44,7 +44,7 @@ void CCfCorrelationPage::DoDataExchange(CDataExchange* pDX) {
 BOOL CCfCorrelationPage::OnInitDialog() {
   CPropertyPage::OnInitDialog();
   m_cfStatic.SetDecimalPlaces(3);
-  if (m_pCase) ShowValue(m_porosityEdit, ShownValue(m_pCase->GetAquiferData().GetPorosity()));
+  if (m_pCase) ShowValue(m_porosityEdit, ShownValue(PorosityWith(*m_pCase, m_inputs)));
   OnPorosity();
   SetModified(FALSE);
   return TRUE;
@@ -59,7 +59,7 @@ void CCfCorrelationPage::OnPorosity() {
 
 BOOL CCfCorrelationPage::OnApply() {
   if (!m_pCase) return FALSE;
-  if (const CPageCommit result = CommitCfCorrelation(*m_pCase, ReadValue(m_porosityEdit), m_nCorrelation);
+  if (const CPageCommit result = CheckCfCorrelation(ReadValue(m_porosityEdit), m_nCorrelation, m_dCf, m_inputs);
       !result.committed) {
     return ShowRefusal(*this, result);
   }
@@ -76,12 +76,12 @@ BEGIN_MESSAGE_MAP(CCwDodsonStanding, CPropertyPage)
   ON_BN_CLICKED(1037, OnChanged)
 END_MESSAGE_MAP()
 
-CCwDodsonStanding::CCwDodsonStanding(CVornCase* pCase, double pi)
-    : CPropertyPage(IDD), m_dCw(vorn::kNoValue), m_dPi(pi), m_pCase(pCase) {
+CCwDodsonStanding::CCwDodsonStanding(const CVornCase* pCase, double pi, const CCorrelationInputs& inputs)
+    : CPropertyPage(IDD), m_dCw(vorn::kNoValue), m_dPi(pi), m_pCase(pCase), m_inputs(inputs) {
   if (m_pCase) {
     const double cw = m_pCase->GetReservoirData().GetCw();
     m_dCw = IsMissing(cw) ? vorn::kNoValue : cw * 1000000.0;
-    m_nGasSaturated = m_pCase->GetPVTData().GetRSWCalc();
+    m_nGasSaturated = BrineDataWith(*m_pCase, m_inputs).GetRSWCalc();
   }
 }
 
@@ -98,7 +98,7 @@ BOOL CCwDodsonStanding::OnInitDialog() {
   CPropertyPage::OnInitDialog();
   m_cwStatic.SetDecimalPlaces(3);
   if (m_pCase) {
-    const CPVTData& pvt = m_pCase->GetPVTData();
+    const CPVTData pvt = BrineDataWith(*m_pCase, m_inputs);
     ShowValue(m_salinityEdit, ShownValue(pvt.GetNaCl()));
     ShowValue(m_temperatureEdit, IsMissingOrZero(pvt.GetTempF()) ? vorn::kNoValue : pvt.GetTempF());
   }
@@ -120,7 +120,7 @@ BOOL CCwDodsonStanding::OnApply() {
   if (!m_pCase) return FALSE;
   const CCwCorrelationEntry entry{ReadValue(m_salinityEdit), ReadValue(m_temperatureEdit),
                                   IsDlgButtonChecked(kGasSaturatedCheck) ? 1 : 0};
-  if (const CPageCommit result = CommitCwCorrelation(*m_pCase, entry, m_dPi); !result.committed) {
+  if (const CPageCommit result = CheckCwCorrelation(entry, m_dPi, m_dCw, m_inputs); !result.committed) {
     return ShowRefusal(*this, result);
   }
   return CPropertyPage::OnApply();
@@ -135,7 +135,8 @@ BEGIN_MESSAGE_MAP(CAqfrDataViscBrinePage, CPropertyPage)
   ON_EN_CHANGE(1293, OnChanged)
 END_MESSAGE_MAP()
 
-CAqfrDataViscBrinePage::CAqfrDataViscBrinePage(CVornCase* pCase, int mode) : CPropertyPage(IDD), m_pCase(pCase), m_nMode(mode) {}
+CAqfrDataViscBrinePage::CAqfrDataViscBrinePage(const CVornCase* pCase, int mode, const CCorrelationInputs& inputs)
+    : CPropertyPage(IDD), m_pCase(pCase), m_nMode(mode), m_inputs(inputs) {}
 
 void CAqfrDataViscBrinePage::DoDataExchange(CDataExchange* pDX) {
   CPropertyPage::DoDataExchange(pDX);
@@ -148,7 +149,7 @@ BOOL CAqfrDataViscBrinePage::OnInitDialog() {
   m_bLoading = true;
   CPropertyPage::OnInitDialog();
   if (m_pCase) {
-    const CPVTData& pvt = m_pCase->GetPVTData();
+    const CPVTData pvt = BrineDataWith(*m_pCase, m_inputs);
     ShowValue(m_salinityEdit, ShownValue(pvt.GetNaCl()));
     ShowValue(m_temperatureEdit, IsMissingOrZero(pvt.GetTempF()) ? vorn::kNoValue : pvt.GetTempF());
   }
@@ -180,7 +181,7 @@ BOOL CAqfrDataViscBrinePage::OnApply() {
   if (!m_pCase) return FALSE;
   // A specified viscosity leaves the brine's data as they are.
   if (m_nMode != 1) return CPropertyPage::OnApply();
-  if (const CPageCommit result = CommitBrineCorrelation(*m_pCase, ReadValue(m_salinityEdit), ReadValue(m_temperatureEdit));
+  if (const CPageCommit result = CheckBrineCorrelation(ReadValue(m_salinityEdit), ReadValue(m_temperatureEdit), m_inputs);
       !result.committed) {
     return ShowRefusal(*this, result);
   }
@@ -195,7 +196,7 @@ namespace {
 
 int RunPageSheet(const char* title, CPropertyPage& page) {
   CPropertySheet sheet(title, AfxGetMainWnd());
-  // The page commits on OK alone.
+  // The page is checked on OK alone.
   sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
   sheet.AddPage(&page);
   return sheet.DoModal() == IDOK ? IDOK : IDCANCEL;
@@ -203,28 +204,38 @@ int RunPageSheet(const char* title, CPropertyPage& page) {
 
 }  // namespace
 
-int RunCfCorrelationSheet(CVornCase& vornCase, int correlation, double& cf) {
-  CCfCorrelationPage page(&vornCase, correlation);
+int RunCfCorrelationSheet(const CVornCase& vornCase, int correlation, CCorrelationInputs& inputs, double& cf) {
+  CCfCorrelationPage page(&vornCase, correlation, inputs);
   const int result = RunPageSheet("Cf Correlation", page);
-  if (result == IDOK) cf = page.CalculatedCf();
+  if (result == IDOK) {
+    cf = page.CalculatedCf();
+    inputs = page.Inputs();
+  }
   return result;
 }
 
-int RunCwCorrelationSheet(CVornCase& vornCase, double pi, double& cw) {
-  CCwDodsonStanding page(&vornCase, pi);
+int RunCwCorrelationSheet(const CVornCase& vornCase, double pi, CCorrelationInputs& inputs, double& cw) {
+  CCwDodsonStanding page(&vornCase, pi, inputs);
   const int result = RunPageSheet("Cw - Dodson Standing Correlation", page);
-  if (result == IDOK) cw = page.CalculatedCw();
+  if (result == IDOK) {
+    cw = page.CalculatedCw();
+    inputs = page.Inputs();
+  }
   return result;
 }
 
-int RunCfTableSheet(CVornCase& vornCase, double pi) {
-  CCfvsPressurePage page(&vornCase, pi);
-  return RunPageSheet("Variable Cf Data", page);
+int RunCfTableSheet(const CVornCase& vornCase, double pi, std::optional<CCfTableEntry>& table) {
+  CCfvsPressurePage page(table ? *table : CfTableEntryOf(vornCase.GetReservoirData()), pi);
+  const int result = RunPageSheet("Variable Cf Data", page);
+  if (result == IDOK) table = page.Entry();
+  return result;
 }
 
-int RunBrineViscositySheet(CVornCase& vornCase, int mode) {
-  CAqfrDataViscBrinePage page(&vornCase, mode);
-  return RunPageSheet("Visc Brine Correlation", page);
+int RunBrineViscositySheet(const CVornCase& vornCase, int mode, CCorrelationInputs& inputs) {
+  CAqfrDataViscBrinePage page(&vornCase, mode, inputs);
+  const int result = RunPageSheet("Visc Brine Correlation", page);
+  if (result == IDOK) inputs = page.Inputs();
+  return result;
 }
 
 }  // namespace vorn::shell

@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdlib>
 
 #include "controls/double.h"
 #include "controls/stringex.h"
@@ -20,6 +21,9 @@ constexpr double kMaximumPressure = 30000.0;
 // Just above the smallest positive double: that value itself marks a column without a minimum,
 // and a pressure of 0 must be refused.
 const double kMinimumPressure = std::nextafter(DBL_MIN, 1.0);
+// The row header's note of the record a row was loaded from: it moves with its row when rows
+// are inserted or deleted above it, so a survey keeps its selection flags.
+constexpr WORD kRecordAttribute = 51100;
 
 }  // namespace
 
@@ -40,6 +44,11 @@ void CPressureGrid::Load(const std::vector<CPressurePoint>& points, int timeType
     const int row = static_cast<int>(i) + 1;
     vorn::shell::WriteTimeValue(*this, row, timeType, points[i].timeValue);
     pressure->SetContents(row, ExactCellText(points[i].pressure));
+    if (points[i].record >= 0) {
+      CString record;
+      record.Format("%d", points[i].record);
+      SetStyleRange(CGXRange(static_cast<ROWCOL>(row), 0), CGXStyle().SetUserAttribute(kRecordAttribute, record));
+    }
   }
   CGXRange table = CGXRange().SetTable();
   SetStyle(table);
@@ -58,6 +67,10 @@ BOOL CPressureGrid::ReadPoints(std::vector<CPressurePoint>& points) {
     point.timeValue = vorn::shell::ReadTimeValue(*this, static_cast<int>(r), m_nTimeType, time) ? time : 0.0;
     double pressure = 0.0;
     point.pressure = CDouble::ValidateAndGet(GetValueRowCol(r, 2), pressure) ? pressure : 0.0;
+    CGXStyle header;
+    if (GetStyleRowCol(r, 0, header) && header.GetIncludeUserAttribute(kRecordAttribute)) {
+      point.record = std::atoi(header.GetUserAttribute(kRecordAttribute).GetString());
+    }
   }
   return TRUE;
 }

@@ -137,10 +137,13 @@ BOOL CPoverZOptionsPage::OnApply() {
   vorn::model::CPoverZOptions options;
   options.regression = {m_nRegression, m_nForce};
   const double p = ReadValue(m_pressureEdit);
-  options.abandonmentPressure = vorn::HasValue(p) ? p : m_pCase->GetAbandonmentPressure();
+  // A pressure that is not asked for (its line not shown) and left blank keeps the stored one.
+  options.abandonmentPressure = vorn::HasValue(p) || m_nDisplay ? p : m_pCase->GetAbandonmentPressure();
   options.showAbandonmentLine = m_nDisplay;
   options.showUncorrected = m_nUncorrected;
-  vorn::model::ApplyPoverZOptions(*m_pCase, options);
+  if (const vorn::model::CPageCommit result = vorn::model::ApplyPoverZOptions(*m_pCase, options); !result.committed) {
+    return vorn::shell::ShowRefusal(*this, result);
+  }
   ShowZ();
   return CPropertyPage::OnApply();
 }
@@ -219,17 +222,18 @@ void CPoverZWaterOutOptionsPage::OnCheckClicked() { SetModified(TRUE); }
 BOOL CPoverZWaterOutOptionsPage::OnApply() {
   if (!m_pCase) return FALSE;
   UpdateData(TRUE);
-  const auto valueOr = [](CDoubleEdit& edit, double stored) {
-    const double value = ReadValue(edit);
-    return vorn::HasValue(value) ? value : stored;
-  };
   vorn::model::CPoverZWaterOutOptions options;
-  options.sgt = valueOr(m_sgtEdit, m_pCase->GetSgt());
-  options.ev = valueOr(m_evEdit, m_pCase->GetEv());
-  options.ogipEstimate = valueOr(m_estimateEdit, m_pCase->GetStoredOGIPEstimate());
+  options.sgt = ReadValue(m_sgtEdit);
+  options.ev = ReadValue(m_evEdit);
+  // The estimate is typed only while the minimum is not used; a blank one then keeps the stored.
+  const double estimate = ReadValue(m_estimateEdit);
+  options.ogipEstimate = vorn::HasValue(estimate) || !m_nUseEstimate ? estimate : m_pCase->GetStoredOGIPEstimate();
   options.useOGIPEstimate = m_nUseEstimate;
   options.showUncorrected = m_nUncorrected;
-  vorn::model::ApplyPoverZWaterOutOptions(*m_pCase, options);
+  if (const vorn::model::CPageCommit result = vorn::model::ApplyPoverZWaterOutOptions(*m_pCase, options);
+      !result.committed) {
+    return vorn::shell::ShowRefusal(*this, result);
+  }
   return CPropertyPage::OnApply();
 }
 

@@ -171,7 +171,7 @@ void CReservoirCompressPage::ApplyCfRule() {
   if (variable) {
     ShowCorrelatedCf(true);
   } else if (m_nCfCorrelation > 0 && m_pCase) {
-    const double cf = CorrelatedCf(m_pCase->GetAquiferData().GetPorosity(), m_nCfCorrelation);
+    const double cf = CorrelatedCf(PorosityWith(*m_pCase, m_inputs), m_nCfCorrelation);
     if (!vorn::HasValue(cf)) {
       // The correlation's porosity is asked for first.
       AfxMessageBox(kCorrelationDataRequired, MB_OK);
@@ -188,7 +188,7 @@ void CReservoirCompressPage::ApplyCfRule() {
 void CReservoirCompressPage::ApplyCwRule() {
   UpdateData(TRUE);
   if (m_nCwType == 1 && m_pCase) {
-    const double cw = CorrelatedCw(m_pCase->GetPVTData(), m_dPi);
+    const double cw = CorrelatedCw(BrineDataWith(*m_pCase, m_inputs), m_dPi);
     if (!vorn::HasValue(cw)) {
       // The brine's salinity and temperature are asked for first.
       AfxMessageBox(kCorrelationDataRequired, MB_OK);
@@ -206,10 +206,10 @@ void CReservoirCompressPage::RunCfData() {
   UpdateData(TRUE);
   if (!m_pCase) return;
   if (m_nCfType == CReservoirData::kCfVariable) {
-    vorn::shell::RunCfTableSheet(*m_pCase, m_dPi);
+    vorn::shell::RunCfTableSheet(*m_pCase, m_dPi, m_cfTable);
   } else if (m_nCfCorrelation > 0) {
     double cf = vorn::kNoValue;
-    if (vorn::shell::RunCfCorrelationSheet(*m_pCase, m_nCfCorrelation, cf) == IDOK) {
+    if (vorn::shell::RunCfCorrelationSheet(*m_pCase, m_nCfCorrelation, m_inputs, cf) == IDOK) {
       ShowValue(m_cfEdit, cf, 3);
       ShowCorrelatedCf(true);
     } else {
@@ -224,7 +224,7 @@ void CReservoirCompressPage::RunCfData() {
 void CReservoirCompressPage::RunCwData() {
   if (!m_pCase) return;
   double cw = vorn::kNoValue;
-  if (vorn::shell::RunCwCorrelationSheet(*m_pCase, m_dPi, cw) == IDOK) {
+  if (vorn::shell::RunCwCorrelationSheet(*m_pCase, m_dPi, m_inputs, cw) == IDOK) {
     ShowValue(m_cwEdit, cw, 3);
     ShowCorrelatedCw(true);
   } else if (m_bCwEntered) {
@@ -253,9 +253,11 @@ void CReservoirCompressPage::OnModified() { SetModified(TRUE); }
 
 BOOL CReservoirCompressPage::OnApply() {
   if (!m_pCase || !UpdateData(TRUE)) return FALSE;
-  const CCompressibilities values{m_nCfType, m_nCfCorrelation, ReadValue(m_cfEdit), m_nCwType, ReadValue(m_cwEdit)};
+  const CCompressibilities values{m_nCfType, m_nCfCorrelation, ReadValue(m_cfEdit), m_nCwType, ReadValue(m_cwEdit), m_inputs, m_cfTable};
   if (const CPageCommit result = CommitCompressibilities(*m_pCase, values); !result.committed) {
     return ShowRefusal(*this, result);
   }
+  m_inputs = {};
+  m_cfTable.reset();
   return CPropertyPage::OnApply();
 }

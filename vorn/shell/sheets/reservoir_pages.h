@@ -2,7 +2,11 @@
 // The Reservoir Properties pages: "Initial Conditions" (Pi and the saturations) and
 // "Compressibilities" (Cf and Cw, entered or from a correlation). Their rules and commits are
 // model/dataentry/reservoir_page_model.h; these are the windows over them.
+#include <optional>
+
 #include "controls/typed_edit.h"
+#include "model/dataentry/cf_table_model.h"
+#include "model/dataentry/correlation_pages_model.h"
 #include "ui/propsheet.h"
 
 class CVornCase;
@@ -72,6 +76,10 @@ class CReservoirCompressPage : public CPropertyPage {
   CVornCase* m_pCase;
   CReservoirDataPage* m_pConditions;
   double m_dPi = 0.0;
+  // What the correlation and Cf table sheets were given; the case takes them with this
+  // page's commit.
+  vorn::model::CCorrelationInputs m_inputs;
+  std::optional<vorn::model::CCfTableEntry> m_cfTable;
   // The Cw was specified when the sheet opened: a cancelled correlation returns to that.
   bool m_bCwEntered = false;
 };

@@ -1,10 +1,12 @@
 // The project options page's commit: the start date through the project's check and the shift
-// of every history time, the options with their hints, the outline rebuilt, every case marked.
+// of every time entered in days (histories, schedules, the prediction), the options with their
+// hints, the outline rebuilt, every case marked.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "model/case/project_views.h"
+#include "model/case/vorn_case.h"
 #include "model/history/pressure.h"
 #include "model/history/production.h"
 #include "project_fixture.h"
@@ -109,6 +111,61 @@ TEST_F(ProjectOptionsCommitTest, AChangedGasCapClosesTheWindowsItAffectsAfterSay
   EXPECT_EQ(sink_.LastText(), "Gas Cap option has changed. Closing all affected windows.");
   EXPECT_EQ(report.destroyed, 1);
   EXPECT_EQ(doc_.GetGasCap(), 0);
+}
+
+TEST_F(ProjectOptionsCommitTest, EveryScheduleAndThePredictionKeepTheirCalendarDatesWhenTheStartMoves) {
+  CVornCase& vornCase = *doc_.GetCase(0);
+  const double start = doc_.GetStartDate()->JulianValue();
+  const CProductionArray& production = vornCase.GetProductionArray();
+  const double lastHistory = production.GetAt(production.GetSize() - 1)->GetTime();
+  // A sample with well data and a prediction: each schedule with two dated rows.
+  CWellData& wells = vornCase.GetWellData();
+  wells.InsertWellCountRows(0, 2);
+  wells.SetWellCountDays(0, 126.0);
+  wells.SetWellCount(0, 3);
+  wells.SetWellCountDays(1, 400.0);
+  wells.SetWellCount(1, 5);
+  wells.InsertFBHPRows(0, 2);
+  wells.SetFBHPDays(0, 200.0);
+  wells.SetFBHPDays(1, 500.0);
+  CMaximumRates& rates = vornCase.GetMaximumRates();
+  rates.InsertPoints(0, 2);
+  rates.SetDays(0, lastHistory + 31.0);
+  rates.SetDays(1, lastHistory + 365.0);
+  CPredictionData& prediction = vornCase.GetPredictionData();
+  prediction.SetStartDate(lastHistory);
+  prediction.SetEndDate(lastHistory + 3650.0);
+  CGCPSeries gasCap;
+  gasCap.InsertPoints(0, 2);
+  gasCap.SetTime(0, 90.0);
+  gasCap.SetGpg(0, 1.0);
+  gasCap.SetTime(1, 700.0);
+  gasCap.SetGpg(1, 2.0);
+  prediction.SetGasCapProduction(gasCap);
+  const auto calendar = [&]() {
+    const double origin = doc_.GetStartDate()->JulianValue();
+    CGCPSeries schedule;
+    vornCase.GetPredictionData().GetGasCapProduction(schedule);
+    return std::vector<double>{origin + wells.GetWellCountDays(0), origin + wells.GetWellCountDays(1),
+                               origin + wells.GetFBHPDays(0),      origin + wells.GetFBHPDays(1),
+                               origin + rates.GetDays(0),          origin + rates.GetDays(1),
+                               origin + prediction.GetStartDate(), origin + prediction.GetEndDate(),
+                               origin + schedule.GetTime(0),       origin + schedule.GetTime(1),
+                               origin + production.GetAt(production.GetSize() - 1)->GetTime()};
+  };
+  const std::vector<double> before = calendar();
+  for (const double days : {-30.0, 45.0}) {
+    CProjectOptionValues values = ProjectOptionValuesOf(doc_);
+    values.startDate = CDate(doc_.GetStartDate()->JulianValue() + days);
+    ASSERT_EQ(CommitProjectOptions(doc_, values), EOptionsCommit::kCommitted) << days;
+    EXPECT_EQ(calendar(), before) << days;
+  }
+  EXPECT_EQ(doc_.GetStartDate()->JulianValue(), start + 15.0);
+  // The well count the day after each change is what it was.
+  EXPECT_EQ(wells.GetWellCountAt(CDate(before[0] + 1), *doc_.GetStartDate()), 3);
+  EXPECT_EQ(wells.GetWellCountAt(CDate(before[1] + 1), *doc_.GetStartDate()), 5);
+  // The prediction still starts at the last production record.
+  EXPECT_EQ(prediction.GetStartDate(), production.GetAt(production.GetSize() - 1)->GetTime());
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 // <build>/artifacts/shell/.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <wx/image.h>
 
 #include <filesystem>
@@ -13,6 +15,7 @@
 #include <iterator>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "analyses/apparent_ohip.h"
 #include "core/no_value.h"
@@ -446,6 +449,81 @@ TEST_F(AnalysisWindowsTest, TheWaterOutPageSwapsItsEstimatesAndStoresWhatItShows
   EXPECT_TRUE(Project()->IsModified());
   // OK shows the water-out window with the new values.
   ASSERT_EQ(PlotViews<CPoverZView>(6).size(), 1u);
+}
+
+TEST_F(AnalysisWindowsTest, TheWaterOutPageRefusesValuesThatAreNoNumberOrOutOfRangeAndKeepsTheUserThere) {
+  OpenExample("gas_with_aquifer.vrn");
+  const double evBefore = vornCase_->GetEv();
+  const double sgtBefore = vornCase_->GetSgt();
+  std::vector<CString> refusals;
+  bool openAfterRefusals = false;
+  CWnd* page = nullptr;
+  const auto typeAndOk = [&](int id, const char* text) {
+    return [&, id, text](wxDialog& dialog) {
+      CWnd* window = CWnd::FromWxWindow(&dialog);
+      page = window->GetDescendantWindow(1092)->GetParent();
+      page->GetDlgItem(id)->SetWindowText(text);
+      messages_.Clear();
+      window->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    };
+  };
+  const auto refused = [&](wxDialog& dialog) {
+    openAfterRefusals = dialog.IsShown();
+    refusals.push_back(messages_.LastText());
+  };
+  ModalDriver sheet;
+  sheet.Settle(5)
+      .Then(typeAndOk(1090, "abc"))
+      .Settle(5)
+      .Then(refused)
+      .Then([&](wxDialog&) { page->GetDlgItem(1090)->SetWindowText("0.3"); })
+      .Then(typeAndOk(1089, "5"))
+      .Settle(5)
+      .Then(refused)
+      .Then(typeAndOk(1089, "-"))
+      .Settle(5)
+      .Then(refused)
+      .Then([&](wxDialog& dialog) {
+        SaveScreenshot(&dialog, "pz_water_out_refused");
+        Project()->SetModifiedFlag(FALSE);
+        CWnd::FromWxWindow(&dialog)->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+      });
+  sheet.Start();
+  RunItem(37);
+  Pump(300);
+  ASSERT_TRUE(sheet.Finished());
+  EXPECT_TRUE(openAfterRefusals);
+  const std::vector<CString> expected = {"Sgt must be a fraction from 0 to 1.", "Ev must be a fraction from 0 to 1.",
+                                         "Ev must be a fraction from 0 to 1."};
+  EXPECT_EQ(refusals, expected);
+  EXPECT_EQ(vornCase_->GetEv(), evBefore);
+  EXPECT_EQ(vornCase_->GetSgt(), sgtBefore);
+  EXPECT_FALSE(Project()->IsModified());
+}
+
+TEST_F(AnalysisWindowsTest, ThePoverZPageRefusesANegativeAbandonmentPressureAndKeepsTheStoredOne) {
+  OpenExample("dry_gas_volumetric.vrn");
+  const double abandonment = vornCase_->GetAbandonmentPressure();
+  CString pressureRefusal;
+  ModalDriver poverZ;
+  poverZ.Settle(5)
+      .Then([&](wxDialog& dialog) {
+        CWnd* window = CWnd::FromWxWindow(&dialog);
+        window->GetDescendantWindow(1081)->SetWindowText("-500");
+        messages_.Clear();
+        window->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+      })
+      .Settle(5)
+      .Then([&](wxDialog& dialog) {
+        pressureRefusal = messages_.LastText();
+        CWnd::FromWxWindow(&dialog)->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+      });
+  poverZ.Start();
+  RunItem(kPoverZItem);
+  Pump(300);
+  ASSERT_TRUE(poverZ.Finished());
+  EXPECT_EQ(pressureRefusal, "Abandonment pressure must be a pressure above 0 and at most 30000 psia.");
+  EXPECT_EQ(vornCase_->GetAbandonmentPressure(), abandonment);
 }
 
 TEST_F(AnalysisWindowsTest, UpdateDataFromTheResultsWindowOpensTheAnalysisSelection) {

@@ -1,9 +1,11 @@
 // The sheets the compressibility and aquifer pages open, in the running program: the Cf table
 // with its calculated rows, the Cf and Cw correlations asked for when their data are missing,
-// and the brine-viscosity correlation; each commits on its own OK, a refusal keeps it open.
+// and the brine-viscosity correlation; a refusal keeps each open, its OK hands the values to
+// the sheet that opened it, and only that sheet's OK writes the case (its Cancel cancels all).
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "data_sheet_fixture.h"
@@ -263,6 +265,8 @@ TEST_F(CorrelationSheetsTest, TheBrineViscosityCorrelationOpensFromTheAquiferDat
   OpenExample("gas_with_aquifer.vrn");
   CVornCase& vornCase = *Project()->GetCase(0);
   const double viscBefore = vornCase.GetAquiferData().GetBrineViscosity();
+  ASSERT_EQ(vornCase.GetPVTData().GetNaCl(), 3.0);
+  const std::string before = SavedText();
   CString correlated;
   CString afterSheet;
   bool openAfterRefusal = false;
@@ -310,10 +314,110 @@ TEST_F(CorrelationSheetsTest, TheBrineViscosityCorrelationOpensFromTheAquiferDat
   EXPECT_EQ(refusal, "Must enter a valid salinity.");
   EXPECT_NEAR(std::stod(afterSheet.GetString()), vorn::model::CorrelatedBrineViscosity(6.0, 230.0, 5200.0), 1e-4);
   EXPECT_NE(correlated, afterSheet);
-  // The correlation's sheet committed its brine data; the cancelled aquifer sheet nothing.
-  EXPECT_EQ(vornCase.GetPVTData().GetNaCl(), 6.0);
+  // The cancelled aquifer sheet took the correlation's brine data with it.
+  EXPECT_EQ(vornCase.GetPVTData().GetNaCl(), 3.0);
   EXPECT_EQ(vornCase.GetAquiferData().GetFlowModel(), CAquiferData::kPot);
   EXPECT_EQ(vornCase.GetAquiferData().GetBrineViscosity(), viscBefore);
+  EXPECT_FALSE(Project()->IsModified());
+  EXPECT_EQ(SavedText(), before);
+}
+
+TEST_F(CorrelationSheetsTest, OkInEveryCompressibilitySubSheetThenCancelLeavesTheSavedFileAsItWas) {
+  OpenExample("black_oil_gas_cap.vrn");
+  CVornCase& vornCase = *Project()->GetCase(0);
+  // No brine temperature: choosing the Cw correlation asks for it.
+  vornCase.GetPVTData().SetTempF(-1.0);
+  const std::string before = SavedText();
+  ASSERT_FALSE(Project()->IsModified());
+  const auto okAfter = [&](int firstId, const std::function<void(wxDialog&)>& type) {
+    auto driver = std::make_unique<ModalDriver>();
+    driver->Settle(5).Then(ModalDriver::Step([=](wxDialog& dialog) -> bool {
+      if (!Control(dialog, firstId)) return false;
+      type(dialog);
+      Press(dialog, IDOK);
+      return true;
+    }));
+    driver->Start();
+    return driver;
+  };
+  CString cfShown;
+  CString cwShown;
+  OnCompressibilities(
+      [&](wxDialog& outer) {
+        auto cf = okAfter(1270, [](wxDialog& dialog) { Control(dialog, 1270)->SetWindowText("0.2"); });
+        Choose(outer, kCfMethod, 1);
+        EXPECT_TRUE(cf->Finished());
+        cfShown = TextOf(outer, kCfEdit);
+        auto cw = okAfter(1293, [](wxDialog& dialog) {
+          Control(dialog, 1038)->SetWindowText("2.5");
+          Control(dialog, 1293)->SetWindowText("190");
+        });
+        Choose(outer, kCwMethod, 1);
+        EXPECT_TRUE(cw->Finished());
+        cwShown = TextOf(outer, kCwEdit);
+        Choose(outer, kCfType, 1);
+        auto table = okAfter(1122, [](wxDialog& dialog) {
+          Control(dialog, 1275)->SetWindowText("8000");
+          Control(dialog, 1276)->SetWindowText("1");
+          GridOf(dialog)->StoreEditedText(2, 1, "5300");
+          GridOf(dialog)->StoreEditedText(2, 2, "0.998");
+        });
+        Click(outer, kCfButton);
+        EXPECT_TRUE(table->Finished());
+      },
+      IDCANCEL);
+  // The sub-sheets' values reached the outer page ...
+  EXPECT_NEAR(std::stod(cfShown.GetString()), vorn::model::CorrelatedCf(0.2, 1), 1e-3);
+  EXPECT_NEAR(std::stod(cwShown.GetString()), vorn::model::CorrelatedCw(2.5, 190.0, 3200.0, 0), 1e-3);
+  // ... and went with its Cancel.
+  EXPECT_EQ(vornCase.GetAquiferData().GetPorosity(), -1.0);
+  EXPECT_EQ(vornCase.GetPVTData().GetTempF(), -1.0);
+  EXPECT_EQ(vornCase.GetReservoirData().GetCfTableSize(), 0);
+  EXPECT_FALSE(Project()->IsModified());
+  EXPECT_EQ(SavedText(), before);
+}
+
+TEST_F(CorrelationSheetsTest, TheCfTableWithoutAConstantCfIsAppliedAndFollowsTheDepth) {
+  OpenExample("black_oil_gas_cap.vrn");
+  CVornCase& vornCase = *Project()->GetCase(0);
+  vornCase.GetReservoirData().SetConstantCf(-1.0);
+  CString cfShown = "?";
+  CString presBefore;
+  CString presAfter;
+  CString cumCfAfter;
+  OnCompressibilities([&](wxDialog& outer) {
+    Choose(outer, kCfType, 1);
+    cfShown = TextOf(outer, kCfEdit);
+    ModalDriver table;
+    table.Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
+      CCfvsPressureGrid* grid = GridOf(dialog);
+      if (!grid) return false;
+      Control(dialog, 1275)->SetWindowText("8000");
+      Control(dialog, 1276)->SetWindowText("1");
+      grid->StoreEditedText(2, 1, "5300");
+      grid->StoreEditedText(2, 2, "0.998");
+      presBefore = grid->GetValueRowCol(2, 3);
+      // 400 ft deeper: Pob 8400, so Pres 3100 and Cum Cf 0.002 / 100 x 10^6 = 20.
+      Control(dialog, 1275)->SetWindowText("8400");
+      presAfter = grid->GetValueRowCol(2, 3);
+      cumCfAfter = grid->GetValueRowCol(2, 4);
+      Press(dialog, IDOK);
+      return true;
+    }));
+    table.Start();
+    Click(outer, kCfButton);
+    EXPECT_TRUE(table.Finished());
+  });
+  EXPECT_EQ(cfShown, "");
+  EXPECT_EQ(presBefore, "2700.");
+  EXPECT_EQ(presAfter, "3100.");
+  EXPECT_EQ(cumCfAfter, "20");
+  const CReservoirData& data = vornCase.GetReservoirData();
+  EXPECT_EQ(data.GetCfType(), CReservoirData::kCfVariable);
+  EXPECT_EQ(data.GetTVDSS(), 8400.0);
+  ASSERT_EQ(data.GetCfTableSize(), 2);
+  EXPECT_TRUE(Project()->IsModified());
+  EXPECT_NE(SavedText().find("\nCf Type=1\n"), std::string::npos);
 }
 
 }  // namespace

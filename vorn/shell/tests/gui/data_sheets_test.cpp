@@ -3,6 +3,8 @@
 // and a refused value keeps the sheet open with its message and changes nothing.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "data_sheet_fixture.h"
 #include "model/case/vorn_case.h"
 #include "rockdata/reservoir_data.h"
@@ -160,6 +162,54 @@ TEST_F(DataSheetsTest, ARefusedValueKeepsTheSheetOpenWithItsMessageAndChangesNot
   EXPECT_EQ(vornCase.GetReservoirData().GetSwo(), swoBefore);
   EXPECT_EQ(vornCase.GetMRatio(), mBefore);
   EXPECT_FALSE(Project()->IsModified());
+}
+
+TEST_F(DataSheetsTest, SaturationsOutOfRangeOrLeavingNoGasAreRefusedOnTheReservoirSheet) {
+  OpenExample("black_oil_gas_cap.vrn");
+  CVornCase& vornCase = *Project()->GetCase(0);
+  const std::string before = SavedText();
+  std::vector<CString> refusals;
+  bool openAfterRefusals = false;
+  const auto typeAndOk = [&](int id, const char* text) {
+    return [&, id, text](wxDialog& dialog) {
+      Control(dialog, id)->SetWindowText(text);
+      messages_.Clear();
+      Press(dialog, IDOK);
+    };
+  };
+  const auto refused = [&](wxDialog& dialog) {
+    openAfterRefusals = dialog.IsShown();
+    refusals.push_back(messages_.LastText());
+  };
+  ModalDriver reservoir;
+  reservoir.Settle(5)
+      .Then(ModalDriver::Step([&](wxDialog& dialog) -> bool { return Control(dialog, 1005) != nullptr; }))
+      // "0.35" typed with a broken "." key.
+      .Then(typeAndOk(1005, "35"))
+      .Settle(5)
+      .Then(refused)
+      .Then([&](wxDialog& dialog) {
+        Control(dialog, 1005)->SetWindowText("0.25");
+        Control(dialog, 1006)->SetWindowText("0.7");
+      })
+      .Then(typeAndOk(1007, "0.3"))
+      .Settle(5)
+      .Then(refused)
+      .Then([&](wxDialog& dialog) {
+        SaveScreenshot(&dialog, "reservoir_saturations_refused");
+        Press(dialog, IDCANCEL);
+      });
+  reservoir.Start();
+  Command(ID_EDIT_RESERVOIR);
+  Pump(50);
+  ASSERT_TRUE(reservoir.Finished());
+  EXPECT_TRUE(openAfterRefusals);
+  const std::vector<CString> expected = {"Swo must be a fraction of at least 0 and less than 1.",
+                                         "Swg + Sog must be less than 1: the gas cap must hold gas."};
+  EXPECT_EQ(refusals, expected);
+  EXPECT_FALSE(Project()->IsModified());
+  EXPECT_EQ(SavedText(), before);
+  EXPECT_NE(vornCase.GetReservoirData().GetSwo(), 35.0);
 }
 
 TEST_F(DataSheetsTest, TheAquiferSheetOpensFromItsItemAndMenuAndCommitsOnlyValidData) {

@@ -1,13 +1,21 @@
 // The analysis' "Selection" page in the running program: a point deselected on the page is
-// deselected on the analysis plot that is open, and too few points keep the page open.
+// deselected on the analysis plot that is open, and too few points keep the page open; a
+// survey inserted in the pressure history leaves every other survey's selection on it.
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "analysis_rock.h"
 #include "analyses/apparent_ohip.h"
 #include "dataobjects/curve_obj.h"
 #include "model/case/vorn_case.h"
+#include "model/dataentry/production_history_model.h"
 #include "plots/ui/apparent_ohip_plot_view.h"
+#include "data_sheet_fixture.h"
+#include "dates/date.h"
 #include "program_fixture.h"
+#include "shell/sheets/history_grid.h"
+#include "shell/sheets/pressure_history_page.h"
 #include "shell/sheets/point_selection_pages.h"
 #include "ui/propsheet.h"
 
@@ -92,6 +100,56 @@ TEST_F(PointSelectionTest, APointDeselectedOnThePageShowsDeselectedOnTheAnalysis
   if (view->GetReloadNeeded()) view->LoadPlot();
   EXPECT_EQ(SelectedPoints(*view), shownBefore - 1);
   SaveScreenshot(MainFrame()->GetWxWindow(), "selection_plot_after");
+}
+
+TEST_F(PointSelectionTest, ASurveyInsertedAboveADeselectedOneLeavesItDeselectedAndTheFitAsItWas) {
+  CApparentOHIPPlotView* view = OpenAnalysisPlot();
+  ASSERT_NE(view, nullptr);
+  CApparentOHIP* analysis = AnalysisOf(*view);
+  ASSERT_NE(analysis, nullptr);
+  const int kind = analysis->GetAnalysisType();
+  CPressureArray& history = vornCase_->GetPressureArray();
+  ASSERT_GE(history.GetCount(), 5);
+  const int deselected = 3;
+  history.GetAt(deselected)->SetSelected(kind, 0);
+  view->LoadPlot();
+  analysis = AnalysisOf(*view);
+  ASSERT_NE(analysis, nullptr);
+  const double slope = analysis->GetSlope();
+  const double intercept = analysis->GetIntercept();
+  ASSERT_TRUE(vorn::HasValue(slope));
+  const double surveyTime = history.GetAt(deselected)->GetTimeValue();
+  const double before = history.GetAt(deselected - 1)->GetTimeValue();
+  const double pi = history.GetAt(0)->GetPressure();
+
+  ModalDriver sheet;
+  sheet.Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
+    auto* grid = dynamic_cast<CPressureGrid*>(Control(dialog, CPressureHistoryPage::kGridId));
+    if (!grid) return false;
+    // Row 1 is record 0: the deselected survey is on row 4.
+    grid->SetCurrentCell(ROWCOL(deselected + 1), 1);
+    vorn::shell::InsertRowsAfterStart(*grid);
+    CString date;
+    CDate(std::floor((before + surveyTime) / 2.0)).FmtMMsDDsYYYY(date);
+    grid->StoreEditedText(ROWCOL(deselected + 1), 1, date);
+    // At Pi: a survey the analysis does not take, so the fit can only change if a selection moved.
+    grid->StoreEditedText(ROWCOL(deselected + 1), 2, vorn::model::ExactCellText(pi));
+    Press(dialog, IDOK);
+    return true;
+  }));
+  sheet.Start();
+  Command(ID_EDIT_PRESSURE_HISTORY);
+  Pump(200);
+  ASSERT_TRUE(sheet.Finished());
+  ASSERT_EQ(history.GetAt(deselected + 1)->GetTimeValue(), surveyTime);
+  EXPECT_EQ(history.GetAt(deselected + 1)->IsPointSelected(kind), 0);
+  EXPECT_NE(history.GetAt(deselected)->IsPointSelected(kind), 0);
+  EXPECT_NE(history.GetAt(deselected - 1)->IsPointSelected(kind), 0);
+  if (view->GetReloadNeeded()) view->LoadPlot();
+  analysis = AnalysisOf(*view);
+  ASSERT_NE(analysis, nullptr);
+  EXPECT_DOUBLE_EQ(analysis->GetSlope(), slope);
+  EXPECT_DOUBLE_EQ(analysis->GetIntercept(), intercept);
 }
 
 }  // namespace
