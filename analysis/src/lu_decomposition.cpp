@@ -51,7 +51,8 @@ void CLUDecomposition::Decompose(CMatrix matrix) {
       scale[pivot] = scale[uj];
     }
     m_pivots[uj] = static_cast<int>(pivot);
-    if (a[uj][uj] == 0.0) a[uj][uj] = 1e-20;
+    // A zero pivot is a singular matrix: a stand-in pivot would give a solution of 1e20s.
+    if (a[uj][uj] == 0.0) AnalysisThrowException(kErrorSingularMatrix);
     if (j != n - 1) {
       const double factor = 1.0 / a[uj][uj];
       for (std::size_t i = uj + 1; i < a.size(); ++i) a[i][uj] *= factor;

@@ -160,15 +160,20 @@ TEST(LUDecomposition, ReconstructsThePermutedMatrix) {
   }
 }
 
-TEST(LUDecomposition, AZeroRowThrowsAndAZeroPivotDoesNot) {
+TEST(LUDecomposition, AZeroRowOrAZeroPivotThrowsAndKeepsTheDecomposition) {
   CLUDecomposition lu;
   lu.Decompose(Rows({{1, 2}, {3, 4}}));
   const CUpperMatrix before = lu.GetU();
   EXPECT_EQ(CaughtAnalysisError([&] { lu.Decompose(Rows({{1, 2}, {0, 0}})); }), "Singular Matrix.");
   EXPECT_EQ(lu.GetU().GetData(), before.GetData());
   EXPECT_EQ(CaughtAnalysisError([&] { lu.Decompose(CMatrix(2, 3)); }), "Singular Matrix.");
-  EXPECT_EQ(CaughtAnalysisError([&] { lu.Decompose(Rows({{1, 2}, {2, 4}})); }), "<nothing thrown>");
-  EXPECT_EQ(lu.GetU()[1][1], 1e-20);
+  // Dependent rows: the zero pivot once became 1e-20, and the solution of [[1,2],[2,4]] x =
+  // (1, 1) was (1e20, -5e19) with no error.
+  for (const CMatrix& singular : {Rows({{1, 2}, {2, 4}}), Rows({{2, 1, 3}, {4, 2, 6}, {1, 5, 2}}),
+                                  Rows({{1, 1, 0}, {0, 1, 1}, {1, 2, 1}})}) {
+    EXPECT_EQ(CaughtAnalysisError([&] { lu.Decompose(singular); }), "Singular Matrix.");
+    EXPECT_EQ(lu.GetU().GetData(), before.GetData());
+  }
 }
 
 TEST(QRDecomposition, SmallCaseAndReconstruction) {

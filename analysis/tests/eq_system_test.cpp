@@ -115,6 +115,22 @@ TEST(EqSystem, AnEquationOnNoUnknownIsASingularJacobian) {
   EXPECT_FALSE(system.SimpleSolve());
 }
 
+// x + y = 1 and 2x + 2y = 3: the Jacobian is singular everywhere. Its zero pivot once became
+// 1e-20, and the step of 1e20 ran the unknowns off to the line search's limit.
+TEST(EqSystem, ASingularJacobianIsReportedWithoutAStep) {
+  CUnknown x(0), y(0);
+  CFunction first([&] { return x.m_dValue + y.m_dValue - 1.0; }, {&x, &y});
+  CFunction second([&] { return 2.0 * x.m_dValue + 2.0 * y.m_dValue - 3.0; }, {&x, &y});
+  CEqSystem system;
+  system.AddEquation(&first);
+  system.AddEquation(&second);
+  system.AddUnknown(&x);
+  system.AddUnknown(&y);
+  EXPECT_FALSE(system.SimpleSolve());
+  EXPECT_EQ(x.m_dValue, 0.0);
+  EXPECT_EQ(y.m_dValue, 0.0);
+}
+
 // F = (x - 1)^2 + 0.2 has a minimum of f at x = 1 but no root. The line search stalls there
 // with a small gradient, which once was reported as success.
 TEST(EqSystem, ALocalMinimumThatIsNoRootIsNotSuccess) {

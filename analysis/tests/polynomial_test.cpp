@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "analysis/curve_fit_polynomial.h"
@@ -163,6 +164,18 @@ TEST(CurveFitPolynomial, WeightedLeastSquaresAgainstTheNormalEquations) {
   const CPolynomial p = fit.GetPolynomial();
   EXPECT_NEAR(p.GetCoefficient(1), (sw * swxy - swx * swy) / det, 1e-12);
   EXPECT_NEAR(p.GetCoefficient(0), (swxx * swy - swx * swxy) / det, 1e-12);
+}
+
+TEST(CurveFitPolynomial, PointsAtTooFewAbscissasGiveTheFitOfTheOrderTheyDetermine) {
+  // Two abscissas determine no parabola: its normal equations are singular. The fit once
+  // "solved" them with a stand-in pivot (coefficients of 1e16 and more); it is the line
+  // through the two means.
+  CCurveFitPolynomial fit(2);
+  for (const auto& [x, y] : {std::pair{1.0, 1.0}, {1.0, 3.0}, {3.0, 6.0}, {3.0, 8.0}}) fit.AddPoint(x, y, 1.0);
+  const CPolynomial p = fit.GetPolynomial();
+  ASSERT_EQ(p.GetOrder(), 1);
+  EXPECT_NEAR(p.GetCoefficient(0), -0.5, 1e-12);
+  EXPECT_NEAR(p.GetCoefficient(1), 2.5, 1e-12);
 }
 
 TEST(CurveFitPolynomial, EmptyOrWeightlessFitsGiveTheEmptyPolynomial) {

@@ -387,8 +387,9 @@ TEST_F(GraphRecords, LegendAndResultsKeepTheirOwnTrackerAndTexts) {
   EXPECT_EQ(graph.m_ResultsWnd.m_rect, CRect(7, 8, 9, 10));
   EXPECT_EQ(graph.m_ResultsWnd.m_nPointSize, 9);
   EXPECT_EQ(graph.m_ResultsWnd.m_saText[0].GetAt(0), "Kept");
-  // The results box's assignment appends colours: the column now holds its colour twice.
-  EXPECT_EQ(graph.m_ResultsWnd.m_crText[0].GetSize(), 2);
+  // The results box's assignment appended colours: the column held its colour twice.
+  ASSERT_EQ(graph.m_ResultsWnd.m_crText[0].GetSize(), 1);
+  EXPECT_EQ(graph.m_ResultsWnd.GetTextColor(0, 0), RGB(1, 2, 3));
 }
 
 TEST_F(GraphRecords, LayoutOfOlderArchivesHasThreeAxisBlocks) {

@@ -65,6 +65,18 @@ double Gopal(double Tpr, double Ppr) { return Ppr < 0.199 ? 1.0 : GopalBands(Tpr
 // and an absolute test would take the first iterate, whatever its density.
 double ResidualTolerance(double pressureTerm) { return kTolerance * std::min(1.0, std::fabs(pressureTerm)); }
 
+// Where Newton's method leaves its range or does not converge, the root of the residual f
+// in the variable from 0 up, at a positive pressure term (f(0) < 0): the upper end widens
+// from hi until f turns positive. 1 when there is nothing to bracket (pressure at or below 0).
+template <class F>
+int BisectFromZero(F&& f, double hi, double limit, double& root) {
+  if (!(f(0.0) < 0.0)) return 1;
+  for (int step = 0; step < 60 && !(f(hi) > 0.0) && hi < limit; ++step) hi = std::min(2.0 * hi, limit);
+  if (!(f(hi) > 0.0)) return 1;
+  root = quarlo::BisectRoot(f, 0.0, hi);
+  return 0;
+}
+
 // Hall, K.R. and Yarborough, L.: "A new equation of state for Z-factor calculations",
 // Oil & Gas J. (June 18, 1973).
 int HallYarborough(double Tpr, double Ppr, double& z) {
@@ -77,23 +89,29 @@ int HallYarborough(double Tpr, double Ppr, double& z) {
     z = 1.0;
     return 0;
   }
+  const auto residual = [&](double y) {
+    const double y2 = GuardedPow(y, 2), y3 = GuardedPow(y, 3), y4 = GuardedPow(y, 4);
+    return -A * Ppr + (y + y2 + y3 - y4) / GuardedPow(1.0 - y, 3) - B * y2 + C * GuardedPow(y, D);
+  };
   const double tolerance = ResidualTolerance(A * Ppr);
   double y = 0.001;
   for (int evaluation = 0; evaluation < kMaxRootEvaluations; ++evaluation) {
     if (y > 1.0) y = 0.6;
-    if (y <= 0.0) {
-      z = GopalBands(Tpr, Ppr);
-      return 0;
-    }
-    const double y2 = GuardedPow(y, 2), y3 = GuardedPow(y, 3), y4 = GuardedPow(y, 4);
-    const double F = -A * Ppr + (y + y2 + y3 - y4) / GuardedPow(1.0 - y, 3) - B * y2 + C * GuardedPow(y, D);
+    if (y <= 0.0) break;  // near the critical temperature the step can overshoot below no density
+    const double F = residual(y);
     if (std::fabs(F) <= tolerance) {
       z = A * Ppr / y;
       return 0;
     }
+    const double y2 = GuardedPow(y, 2), y3 = GuardedPow(y, 3), y4 = GuardedPow(y, 4);
     const double dF = (1.0 + 4.0 * y + 4.0 * y2 - 4.0 * y3 + y4) / GuardedPow(1.0 - y, 4) - 2.0 * B * y +
                       C * D * GuardedPow(y, D - 1.0);
     y -= F / dF;
+  }
+  // The residual grows without bound towards full packing, y = 1.
+  if (BisectFromZero(residual, 1.0 - 1e-12, 1.0 - 1e-12, y) == 0) {
+    z = A * Ppr / y;
+    return 0;
   }
   z = 1.0;
   return 1;
@@ -125,20 +143,29 @@ int DranchukPurvisRobinson(double Tpr, double Ppr, double& z) {
     z = 1.0;
     return 0;
   }
+  const auto residual = [&](double r) {
+    const double r2 = GuardedPow(r, 2), r3 = GuardedPow(r, 3);
+    return 0.06423 * GuardedPow(r, 6) + c3 * r3 + c2 * r2 + Tpr * r +
+           c7 * r3 * (1.0 + 0.6845 * r2) * GuardedExp(-0.6845 * r2) - 0.27 * Ppr;
+  };
   const double tolerance = ResidualTolerance(0.27 * Ppr);
   double r = 0.27 * Ppr / Tpr;
   for (int evaluation = 0; evaluation < kMaxEvaluations; ++evaluation) {
-    const double r2 = GuardedPow(r, 2), r3 = GuardedPow(r, 3);
-    const double e = GuardedExp(-0.6845 * r2);
-    const double F =
-        0.06423 * GuardedPow(r, 6) + c3 * r3 + c2 * r2 + Tpr * r + c7 * r3 * (1.0 + 0.6845 * r2) * e - 0.27 * Ppr;
-    if (std::fabs(F) <= tolerance) {
+    const double F = residual(r);
+    if (std::fabs(F) <= tolerance && r > 0.0) {
       z = 0.27 * Ppr / (r * Tpr);
       return 0;
     }
+    const double r2 = GuardedPow(r, 2);
     const double dF = 0.38538 * GuardedPow(r, 5) + 3.0 * c3 * r2 + 2.0 * c2 * r + Tpr +
-                      c7 * r2 * (3.0 + 0.6845 * r2 * (3.0 - 1.369 * r2)) * e;
+                      c7 * r2 * (3.0 + 0.6845 * r2 * (3.0 - 1.369 * r2)) * GuardedExp(-0.6845 * r2);
     r -= F / dF;
+  }
+  // Near the critical temperature the iteration can circle its root; the r^6 term makes the
+  // residual positive at a high enough density.
+  if (BisectFromZero(residual, 1.0, 1e6, r) == 0) {
+    z = 0.27 * Ppr / (r * Tpr);
+    return 0;
   }
   z = 1.0;
   return 1;

@@ -1,5 +1,8 @@
 #pragma once
-// How long the iterative Z-factor methods run, and when their iterations count as converged.
+// How long the iterative Z-factor methods run, when their iterations count as converged, and
+// the bracketed bisection they fall back on where Newton's method stops on something that is
+// not a root.
+#include <cmath>
 
 namespace quarlo {
 
@@ -11,5 +14,17 @@ inline constexpr int kMaxEvaluations = 25;
 // only an iteration that keeps circling a root reaches this bound.
 inline constexpr int kMaxRootEvaluations = 200;
 inline constexpr double kTolerance = 0.0001;
+
+// The root of f between lo and hi, where f(lo) < 0 < f(hi), halved down to a width the
+// doubles around it can no longer split (at most 200 halvings).
+template <class F>
+double BisectRoot(F&& f, double lo, double hi) {
+  for (int step = 0; step < 200; ++step) {
+    const double mid = 0.5 * (lo + hi);
+    if (mid <= lo || mid >= hi) break;
+    (f(mid) < 0.0 ? lo : hi) = mid;
+  }
+  return 0.5 * (lo + hi);
+}
 
 }  // namespace quarlo

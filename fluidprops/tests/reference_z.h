@@ -60,6 +60,17 @@ inline double BeggsBrill(double Tpr, double Ppr) {
 // evaluations; DPR stops after 25.
 inline constexpr int kRootEvaluations = 200;
 
+// Where Newton's method fails, the root of f between lo (f < 0) and hi (f > 0) by bisection.
+template <class F>
+double BisectedRoot(F&& f, double lo, double hi) {
+  for (int n = 0; n < 200; ++n) {
+    const double mid = 0.5 * (lo + hi);
+    if (mid <= lo || mid >= hi) break;
+    (f(mid) < 0.0 ? lo : hi) = mid;
+  }
+  return 0.5 * (lo + hi);
+}
+
 // The Hall-Yarborough and DPR residuals are taken against 1e-4 times their pressure term
 // when that term is below 1 (the library's mend of the absolute test).
 inline double Tolerance(double pressureTerm) { return 1e-4 * std::min(1.0, pressureTerm); }
@@ -86,10 +97,7 @@ inline int HallYarborough(double Tpr, double Ppr, double& z) {
   double y = 0.001;
   for (int n = 1; n <= kRootEvaluations; ++n) {
     if (y > 1.0) y = 0.6;
-    if (y <= 0.0) {
-      z = GopalAboveLowPressure(Tpr, Ppr);
-      return 0;
-    }
+    if (y <= 0.0) break;
     const double F = HyResidual(y, k.A, k.B, k.C, k.D, Ppr);
     if (std::fabs(F) <= Tolerance(k.A * Ppr)) {
       z = k.A * Ppr / y;
@@ -99,8 +107,9 @@ inline int HallYarborough(double Tpr, double Ppr, double& z) {
                       2.0 * k.B * y + k.C * k.D * std::pow(y, k.D - 1.0);
     y = y - F / dF;
   }
-  z = 1.0;
-  return 1;
+  y = BisectedRoot([&](double v) { return HyResidual(v, k.A, k.B, k.C, k.D, Ppr); }, 0.0, 1.0 - 1e-12);
+  z = k.A * Ppr / y;
+  return 0;
 }
 
 // Powers of a density that Newton's method can take negative are guarded, as in the library.
@@ -130,8 +139,11 @@ inline int Dpr(double Tpr, double Ppr, double& z) {
                       (0.6816 / T2) * r2 * (3.0 + 0.6845 * r2 * (3.0 - 1.369 * r2)) * std::exp(-0.6845 * r2);
     r = r - F / dF;
   }
-  z = 1.0;
-  return 1;
+  double hi = 1.0;
+  while (DprResidual(hi, Tpr, Ppr) <= 0.0) hi *= 2.0;
+  r = BisectedRoot([&](double v) { return DprResidual(v, Tpr, Ppr); }, 0.0, hi);
+  z = 0.27 * Ppr / (r * Tpr);
+  return 0;
 }
 
 struct DakCoefficients {
@@ -164,13 +176,22 @@ inline int DranchukAbouKassem(double Tpr, double Ppr, double& z) {
         (1.2268 * r2 / (std::pow(Tpr, 3) * zk)) * (1.0 + 0.721 * r2 - RefPow(0.721 * r2, 2)) * std::exp(-0.721 * r2);
     const double next = zk - F / dF;
     if (std::fabs(next - zk) <= 1e-4) {
-      z = next;
-      return 0;
+      zk = next;
+      break;
     }
     zk = next;
   }
-  z = 1.0;
-  return 1;
+  // Taken only where it solves the equation; otherwise bisection from a bracket around 1.
+  if (zk > 0.0 && std::fabs(DakResidual(zk, Tpr, Ppr)) <= 1e-4) {
+    z = zk;
+    return 0;
+  }
+  double hi = 1.0;
+  while (DakResidual(hi, Tpr, Ppr) <= 0.0) hi *= 2.0;
+  double lo = 0.5 * hi;
+  while (DakResidual(lo, Tpr, Ppr) >= 0.0) lo *= 0.5;
+  z = BisectedRoot([&](double v) { return DakResidual(v, Tpr, Ppr); }, lo, hi);
+  return 0;
 }
 
 inline int ByMethod(ZFAC_COR method, double Tpr, double Ppr, double& z) {

@@ -50,18 +50,20 @@ TEST(ZFactorAtPressures, EveryMethodGivesTheOnePressureValues) {
   }
 }
 
-TEST(ZFactorAtPressures, APressureThatNeverConvergesGivesOneThereAndStatusOne) {
-  // At the critical temperature Dranchuk-Abou-Kassem circles its root at Ppr 4.261; its
-  // neighbours in the same group of eight converge.
+TEST(ZFactorAtPressures, APressureWhoseIterationCirclesItsRootIsBisectedInItsGroup) {
+  // At the critical temperature Dranchuk-Abou-Kassem circles its root at Ppr 4.261 (it gave
+  // z = 1 and status 1); its neighbours in the same group of eight converge. Every value is
+  // exactly the one-pressure form's.
   const double T = TemperatureOf(1.0);
   const std::vector<double> P = {2.0 * kPpc, 4.261 * kPpc, 3.0 * kPpc, 0.5 * kPpc};
   std::vector<double> z(P.size(), -7.0);
-  EXPECT_EQ(CPVTCorrelations::Zfactors(ZFAC_DRANCHUK_ABOU_KASSEM, T, P, kTpc, kPpc, z), 1);
-  EXPECT_EQ(z[1], 1.0);
-  for (std::size_t i : {0u, 2u, 3u}) {
+  EXPECT_EQ(CPVTCorrelations::Zfactors(ZFAC_DRANCHUK_ABOU_KASSEM, T, P, kTpc, kPpc, z), 0);
+  EXPECT_GT(z[1], 0.3);
+  EXPECT_LT(z[1], 1.0);
+  for (std::size_t i = 0; i < P.size(); ++i) {
     double expected = 0.0;
     ASSERT_EQ(CPVTCorrelations::Zfactor(ZFAC_DRANCHUK_ABOU_KASSEM, T, P[i], kTpc, kPpc, expected), 0);
-    EXPECT_TRUE(RelativelyNear(z[i], expected, 1e-12)) << "pressure " << i;
+    EXPECT_EQ(z[i], expected) << "pressure " << i;
   }
 }
 

@@ -139,9 +139,9 @@ TEST(ZFactorConvergence, HallYarboroughAndDakFindTheirRootsNearTheCriticalTemper
   }
 }
 
-TEST(ZFactorStatus, AnIterationThatNeverConvergesGivesOne) {
-  // DPR stops after 25 evaluations; at the critical temperature itself the iterations of DPR
-  // and Dranchuk-Abou-Kassem can circle their root without end.
+TEST(ZFactorStatus, AnIterationThatCirclesItsRootFallsBackOnBisection) {
+  // At the critical temperature itself the Newton iterations of DPR (stopped after 25
+  // evaluations) and Dranchuk-Abou-Kassem circle their roots; they gave z = 1 with status 1.
   const struct {
     ZFAC_COR method;
     double Tpr, Ppr;
@@ -149,13 +149,14 @@ TEST(ZFactorStatus, AnIterationThatNeverConvergesGivesOne) {
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "method " << c.method);
     double z = 0.5, expected = 0.0;
-    ASSERT_EQ(zref::ByMethod(c.method, ReducedT(c.Tpr), ReducedP(c.Ppr), expected), 1);
-    EXPECT_EQ(LibraryZ(c.method, c.Tpr, c.Ppr, z), 1);
-    EXPECT_EQ(z, 1.0);
+    ASSERT_EQ(zref::ByMethod(c.method, ReducedT(c.Tpr), ReducedP(c.Ppr), expected), 0);
+    EXPECT_EQ(LibraryZ(c.method, c.Tpr, c.Ppr, z), 0);
+    EXPECT_TRUE(RelativelyNear(z, expected, 1e-6));
+    EXPECT_NE(z, 1.0);
   }
 }
 
-TEST(ZFactorFallback, BeggsBrillOutsideItsRangeAndHallYarboroughAtNoDensityUseGopal) {
+TEST(ZFactorFallback, BeggsBrillOutsideItsRangeUsesGopalAndHallYarboroughItsOwnRoot) {
   double z = 0.0;
   // Beggs-Brill at Tpr 1.1 is Gopal's value; at Ppr 0.1 the band-1 equation, not 1.0.
   ASSERT_EQ(LibraryZ(ZFAC_BEGGS_BRILL, 1.1, 0.8, z), 0);
@@ -165,11 +166,15 @@ TEST(ZFactorFallback, BeggsBrillOutsideItsRangeAndHallYarboroughAtNoDensityUseGo
   EXPECT_NE(z, 1.0);
   ASSERT_EQ(LibraryZ(ZFAC_GOPAL, 1.1, 0.1, z), 0);
   EXPECT_EQ(z, 1.0);
-  // Hall-Yarborough's density goes negative at Tpr 1.0, Ppr 3.6: Gopal's bands take over.
+  // Hall-Yarborough's density goes negative at Tpr 1.0, Ppr 3.6: its own equation is then
+  // solved by bisection (Gopal's bands took over, 0.449 against the root's 0.503).
   double gopal = 0.0;
   ASSERT_EQ(LibraryZ(ZFAC_HALL_YARBOROUGH, 1.0, 3.6, z), 0);
   ASSERT_EQ(LibraryZ(ZFAC_GOPAL, 1.0, 3.6, gopal), 0);
-  EXPECT_EQ(z, gopal);
+  EXPECT_NE(z, gopal);
+  const zref::HyTerms k = zref::HallYarboroughTerms(ReducedT(1.0));
+  const double y = Bisect([&](double v) { return zref::HyResidual(v, k.A, k.B, k.C, k.D, 3.6); }, 0.0, 1.0 - 1e-12);
+  EXPECT_TRUE(RelativelyNear(z, k.A * 3.6 / y, 1e-6));
 }
 
 TEST(ZFactorLowPressure, EquationsOfStateGiveTheIdealGasAtZeroAndAgreeJustAbove) {
@@ -266,6 +271,64 @@ TEST(ZFactorStandingKatz, EquationsOfStateStayWithinTheirAccuracyBandByBand) {
     }
     // About 0.3 % over the chart from Tpr 1.2 (DPR 0.36 %).
     EXPECT_LE(total / count, method == ZFAC_DRANCHUK_PURVIS_ROBINSON ? 0.004 : 0.0035) << "method " << method;
+  }
+}
+
+}  // namespace
+}  // namespace vorn::fluidprops::testing
+
+namespace vorn::fluidprops::testing {
+namespace {
+
+// Where the equation of state's residual changes sign within 0.2 % either side of the
+// library's result, the root there by bisection (found apart from the library's iteration);
+// NaN where the result is no root. Each equation in its own variable: Hall-Yarborough in the
+// reduced density y = A Ppr / z, DPR in r = 0.27 Ppr / (z Tpr), DAK in z.
+double RootNear(ZFAC_COR method, double T, double P, double z) {
+  const auto bracketed = [](auto&& f, double at, auto&& toZ) {
+    const double lo = at * (1.0 - 2e-3), hi = at * (1.0 + 2e-3);
+    if ((f(lo) < 0) == (f(hi) < 0)) return std::nan("");
+    return toZ(Bisect(f, lo, hi));
+  };
+  switch (method) {
+    case ZFAC_HALL_YARBOROUGH: {
+      const zref::HyTerms k = zref::HallYarboroughTerms(T);
+      return bracketed([&](double y) { return zref::HyResidual(y, k.A, k.B, k.C, k.D, P); }, k.A * P / z,
+                       [&](double y) { return k.A * P / y; });
+    }
+    case ZFAC_DRANCHUK_PURVIS_ROBINSON:
+      return bracketed([&](double r) { return zref::DprResidual(r, T, P); }, 0.27 * P / (z * T),
+                       [&](double r) { return 0.27 * P / (r * T); });
+    default:
+      return bracketed([&](double v) { return zref::DakResidual(v, T, P); }, z, [](double v) { return v; });
+  }
+}
+
+TEST(ZFactorNearCriticalPoint, EveryMethodGivesARootOfItsEquationAndBothFormsAgree) {
+  // Just above the critical temperature Dranchuk-Abou-Kassem's Newton steps shrank below the
+  // tolerance close to z = 0 while the residual was about 1e15: status 0 with z about 0 (or
+  // below) for Tpr 1.015 to 1.022 and Ppr 1 to 5. DPR and DAK circled their roots at Tpr 1.0.
+  for (int i = 0; i <= 40; ++i) {
+    const double Tpr = 1.0 + 0.0025 * i;
+    const double T = ReducedT(Tpr);
+    std::vector<double> P;
+    for (int j = 0; j <= 296; ++j) P.push_back((0.2 + 0.05 * j) * kPpc);
+    for (const ZFAC_COR method : kMethods) {
+      std::vector<double> many(P.size(), -7.0);
+      EXPECT_EQ(CPVTCorrelations::Zfactors(method, Tpr * kTpc - 460.0, P, kTpc, kPpc, many), 0);
+      for (std::size_t j = 0; j < P.size(); ++j) {
+        SCOPED_TRACE(::testing::Message() << "method " << method << " Tpr " << Tpr << " Ppr " << P[j] / kPpc);
+        double z = -7.0;
+        ASSERT_EQ(LibraryZ(method, Tpr, P[j] / kPpc, z), 0);
+        ASSERT_GT(z, 0.0);
+        ASSERT_NEAR(many[j], z, 1e-10);
+        if (method == ZFAC_BEGGS_BRILL || method == ZFAC_GOPAL) continue;  // explicit: no equation to solve
+        // The residual tests of Hall-Yarborough and DPR leave up to 0.07 % where the isotherm
+        // is flattest; DAK stops on its step.
+        const double tolerance = method == ZFAC_DRANCHUK_ABOU_KASSEM ? 1e-4 : 1e-3;
+        ASSERT_TRUE(RelativelyNear(z, RootNear(method, T, ReducedP(P[j] / kPpc), z), tolerance));
+      }
+    }
   }
 }
 

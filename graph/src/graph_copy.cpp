@@ -4,6 +4,8 @@
 #include "graph/graph_object.h"
 
 CGraphObject& CGraphObject::operator=(const CGraphObject& other) {
+  // The annotations are appended: from itself they would grow while being read.
+  if (this == &other) return *this;
   // Copies of the curves: each graph deletes the curves it holds.
   m_Curves = other.m_Curves;
   m_GraphAnnotations.CopyAnnotationArray(other.m_GraphAnnotations, this);

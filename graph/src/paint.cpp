@@ -19,8 +19,10 @@ void CGraphObject::DefaultGraphOnPaint(CDC* dc) {
   if (m_Axis[kAxisX2].Active) DrawXAxis(dc, kAxisX2);
   if (m_Axis[kAxisY].Active) DrawYAxis(dc, kAxisY);
   if (m_Axis[kAxisY2].Active) DrawYAxis(dc, kAxisY2);
-  for (_AXIS& axis : m_Axis) {
-    if (axis.Title.Show) AnnotateTitle(dc, &axis.Title, m_Window.BackgroundColor);
+  // A title goes with its axis: the X axis is always drawn, the others while active.
+  for (int a = 0; a < kAxisCount; ++a) {
+    _AXIS& axis = m_Axis[a];
+    if (axis.Title.Show && (a == kAxisX || axis.Active)) AnnotateTitle(dc, &axis.Title, m_Window.BackgroundColor);
   }
   const int titleLines = std::clamp(m_Window.TitleCount, 0, kTitleLines);
   for (int i = 0; i < titleLines; ++i) {

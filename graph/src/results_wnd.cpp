@@ -40,8 +40,7 @@ CResultsWnd& CResultsWnd::operator=(const CResultsWnd& other) {
   m_nHitRow = other.m_nHitRow;
   for (int c = 0; c < kColumns; ++c) {
     m_nJustify[c] = other.m_nJustify[c];
-    // Appended: a target that had colours keeps its own in front.
-    m_crText[c].Append(other.m_crText[c]);
+    m_crText[c].Copy(other.m_crText[c]);
     m_saText[c] = other.m_saText[c];
     m_nColWidth[c] = other.m_nColWidth[c];
   }

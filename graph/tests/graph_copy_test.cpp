@@ -61,6 +61,33 @@ TEST_F(GraphAssignment, TheTargetKeepsItsOwnAnnotationsInFrontOfCopiesBoundToIt)
   EXPECT_EQ(target.m_GraphAnnotations.GetAt(0)->m_pGraph, &target);
 }
 
+TEST_F(GraphAssignment, AGraphAssignedToItselfStaysAsItIs) {
+  // It once copied its annotations onto their own end while reading them, until bad_alloc.
+  CGraphObject& same = source;
+  source = same;
+  ASSERT_EQ(source.m_Curves.GetSize(), 1);
+  EXPECT_EQ(source.m_Curves.GetAt(0)->GetName(), "pressure");
+  EXPECT_EQ(source.m_PlotAnnotations.GetSize(), 2);
+  EXPECT_EQ(source.m_GraphAnnotations.GetSize(), 1);
+  EXPECT_STREQ(source.GetGraphTitle(0, nullptr), "Well A-12");
+  EXPECT_EQ(source.m_ResultsWnd.m_crText[0].GetSize(), 1);
+}
+
+TEST_F(GraphAssignment, TheResultsBoxTakesTheSourcesColoursExactly) {
+  // The target's colours were kept in front of the source's: texts and colours went apart.
+  CGraphObject target;
+  target.m_ResultsWnd.SetString(0, 0, "old", RGB(1, 1, 1));
+  target.m_ResultsWnd.SetString(0, 1, "older", RGB(2, 2, 2));
+  target = source;
+  ASSERT_EQ(target.m_ResultsWnd.m_crText[0].GetSize(), 1);
+  EXPECT_EQ(target.m_ResultsWnd.GetTextColor(0, 0), RGB(9, 9, 9));
+  EXPECT_EQ(target.m_ResultsWnd.m_saText[0].GetSize(), 1);
+  CResultsWnd box;
+  box = source.m_ResultsWnd;
+  box = source.m_ResultsWnd;
+  EXPECT_EQ(box.m_crText[0].GetSize(), 1);
+}
+
 TEST_F(GraphAssignment, SettingsAreTakenAndTheDisplayStateIsLeft) {
   CGraphObject target;
   target.m_Window.Legend.m_rect = CRect(1, 1, 2, 2);

@@ -99,12 +99,22 @@ TEST_F(PaintCycle, EndingAPaintThatNeverStartedDoesNoHarm) {
   EXPECT_EQ(graph.m_SavedDC, 0);
 }
 
-TEST_F(PaintCycle, TitlesOfInactiveAxesAreStillDrawn) {
+TEST_F(PaintCycle, TitlesOfInactiveAxesAreNotDrawn) {
+  // The alternate Y axis's title was painted across the plot's right edge with no axis there.
   graph.m_Axis[kAxisX2].Title.Show = TRUE;
   ASSERT_FALSE(graph.GetAxisActive(kAxisX2));
+  ASSERT_FALSE(graph.GetAxisActive(kAxisY2));
+  ASSERT_TRUE(graph.m_Axis[kAxisY2].Title.Show);
   graph.DefaultGraphOnPaint(&dc);
-  EXPECT_NE(dc.Find("X Alternate"), nullptr);
+  EXPECT_EQ(dc.Find("X Alternate"), nullptr);
+  EXPECT_EQ(dc.Find("Y Alternate"), nullptr);
+  EXPECT_NE(dc.Find("X Axis"), nullptr);
+  EXPECT_NE(dc.Find("Y Axis"), nullptr);
   EXPECT_NE(dc.Find("Graph Title"), nullptr);
+  dc.texts.clear();
+  graph.m_Axis[kAxisY2].Active = TRUE;
+  graph.DefaultGraphOnPaint(&dc);
+  EXPECT_NE(dc.Find("Y Alternate"), nullptr);
   dc.texts.clear();
   graph.m_Window.Title[0].Show = FALSE;
   graph.DefaultGraphOnPaint(&dc);

@@ -16,8 +16,8 @@ class CLUDecomposition {
   CLUDecomposition& operator=(const CLUDecomposition& other) = default;
   ~CLUDecomposition() = default;
 
-  // Decomposes the square matrix a. A row of zeros, or a matrix that is not square, throws
-  // "Singular Matrix." and leaves L and U unchanged; a zero pivot becomes 1e-20 instead.
+  // Decomposes the square matrix a. A row of zeros, a zero pivot (rows that depend on each
+  // other), or a matrix that is not square throws "Singular Matrix." and leaves L and U unchanged.
   void Decompose(CMatrix a);
   // Replaces b by the solution of A x = b. A b of another size than the decomposed matrix
   // becomes empty.

@@ -103,12 +103,13 @@ struct CPVTCorrelations {
   static void SPGG(double& C1, double& C2, double& C3, double& C4a, double& C4b, double& C5a, double& C5b, double& C6,
                    double& C7, double& H2S, double& CO2, double& N2, double& SG);
   // Z factor at reduced conditions (Tpr from T + 460). 1 when Tpc <= 0 (z untouched) or when an
-  // iterative method does not converge in 25 residual evaluations (z = 1); 5 for an unknown
-  // method. At zero pressure the equations of state give the ideal gas, z = 1.
+  // equation of state has no root to find (z = 1: a pressure below zero); 5 for an unknown
+  // method. The equations of state take Newton's result only where it solves the equation and
+  // bisect their root elsewhere. At zero pressure they give the ideal gas, z = 1.
   static int Zfactor(ZFAC_COR method, double T, double P, double Tpc, double Ppc, double& z);
-  // Z at each pressure P[i] into z[i], at one temperature: what Zfactor gives at each (to an ulp
-  // or so for Dranchuk-Abou-Kassem, which solves eight pressures side by side). 1 when Tpc <= 0
-  // (z untouched), otherwise the first non-zero status of a pressure.
+  // Z at each pressure P[i] into z[i], at one temperature: exactly what Zfactor gives at each
+  // (Dranchuk-Abou-Kassem solves eight pressures side by side in the same operations). 1 when
+  // Tpc <= 0 (z untouched), otherwise the first non-zero status of a pressure.
   static int Zfactors(ZFAC_COR method, double T, std::span<const double> P, double Tpc, double Ppc,
                       std::span<double> z);
   // TCPC, then the Z factor; the first non-zero status.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "core/messages.h"
 #include "model/aquifer/radial_eigenvalues.h"
@@ -18,26 +19,36 @@ constexpr double kLinearPi = 3.1416;
 // Terms whose exponent is below -40 add nothing a double holds beside (rD^2 - 1)/2.
 constexpr double kLargestDecayExponent = 40.0;
 
+#include "model/aquifer/data/radial_infinite_table.inc"
+
+// ln WD by the cubic through the four rows around ln tD (the first or last four at the ends):
+// within 4e-7 of the exact WD (tools/radialinflux --check).
+double RadialTableLookup(double tD) {
+  constexpr int rows = int(std::size(kRadialLnWD));
+  const double position = (std::log(tD) - kRadialFirstLnTime) / kRadialLnTimeStep;
+  const int first = std::clamp(int(std::floor(position)) - 1, 0, rows - 4);
+  const double u = position - first;
+  const double* g = kRadialLnWD + first;
+  const double lnWD = -g[0] * (u - 1.0) * (u - 2.0) * (u - 3.0) / 6.0 + g[1] * u * (u - 2.0) * (u - 3.0) / 2.0 -
+                      g[2] * u * (u - 1.0) * (u - 3.0) / 2.0 + g[3] * u * (u - 1.0) * (u - 2.0) / 6.0;
+  return std::exp(lnWD);
+}
+
 }  // namespace
 
 // The infinite radial aquifer of van Everdingen, A.F. and Hurst, W.: "The application of the
-// Laplace transformation to flow problems in reservoirs", Trans. AIME 186 (1949); middle times
-// by the fit of Edwardson, M.J. et al., JPT (April 1962). The shortest times take the first
-// four terms of the expansion of the Laplace-space solution K1(sqrt s) / (s^1.5 K0(sqrt s)) in
-// powers of 1 / sqrt s, which meets the fit at tD 0.01 within 0.02 %.
+// Laplace transformation to flow problems in reservoirs", Trans. AIME 186 (1949). The shortest
+// times take the first four terms of the expansion of the Laplace-space solution
+// K1(sqrt s) / (s^1.5 K0(sqrt s)) in powers of 1 / sqrt s (3e-6 below the exact WD at tD 0.01);
+// from tD 0.01 on a table of that solution inverted numerically. The fit of Edwardson et al.
+// and the long-time form it replaces were up to 0.1 % off near tD 1000, which showed as a step
+// where a bounded aquifer's own form takes over.
 double WD_radialInfinite(double tD) {
   if (!(tD > 0.0)) return 0.0;
   if (tD < kRadialShortTimeLimit) {
     return 2.0 * GuardedPow(tD / kPi, 0.5) + tD / 2.0 - GuardedPow(tD, 1.5) / (6.0 * std::sqrt(kPi)) + tD * tD / 16.0;
   }
-  if (tD < kRadialLongTimeJoin) {
-    const double root = GuardedPow(tD, 0.5002034);
-    return (1.129552 * root + 1.160436 * tD + 0.2642821 * GuardedPow(tD, 1.5) + 0.01131791 * GuardedPow(tD, 1.979139)) /
-           (0.5900113 * root + 0.04589742 * tD + 1.0);
-  }
-  // Both forms are 0.07 % above the exact WD where they meet.
-  const double lnT = std::log(tD);
-  return GuardedPow(10.0, 4.3989 + 0.43693 * lnT - 4.16078 * GuardedPow(lnT, 0.09));
+  return RadialTableLookup(tD);
 }
 
 // Until then the outer boundary changes WD by less than 0.01 %.

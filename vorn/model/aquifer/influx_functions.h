@@ -7,10 +7,9 @@ namespace vorn::model {
 
 // Largest dimensionless time the radial influx is defined for.
 inline constexpr double kMaxRadialTD = 2e12;
-// The ranges of the radial influx without end: a short-time series below the first, a fit
-// up to the second (where the fit and the long-time form meet), the long-time form beyond.
+// The radial influx without end: a short-time series below this time, a table of the exact
+// solution from it on.
 inline constexpr double kRadialShortTimeLimit = 0.01;
-inline constexpr double kRadialLongTimeJoin = 286.3882465;
 // Up to this argument a linear aquifer acts as if it had no end: its boundary changes WD by
 // less than 0.001 % (at 0.25 it was 0.35 %).
 inline constexpr double kLinearInfiniteActingLimit = 0.1;
@@ -22,7 +21,8 @@ inline constexpr double kLinearLateTime = 12.5;
 inline constexpr int kLinearConstantPressure = 0;
 inline constexpr int kLinearNoFlow = 1;
 
-// Radial aquifer without end: WD(tD), by a short-time series, a fit and a long-time form.
+// Radial aquifer without end: WD(tD), by a short-time series and a table of the exact solution
+// (within 4e-7 of it from tD 0.01 to 2e12).
 double WD_radialInfinite(double tD);
 // Radial aquifer sealed at rD: (rD^2 - 1)/2 less its decay terms; fast from RadialBoundaryTime.
 double WD_radialBounded(double tD, double rD);

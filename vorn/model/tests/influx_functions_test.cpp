@@ -70,9 +70,9 @@ constexpr double kOuterRadii[] = {0.0, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 8.0, 10.0, 
 double Radial(double tD, double reD) { return reD == 0.0 ? WD_radialInfinite(tD) : WD_radial(tD, reD); }
 
 TEST_F(InfluxFunctionsTest, RadialFollowsTheExactSolutionAtEveryTimeAndRadius) {
-  // Eight times a decade from tD 1e-4 to 1e6, within 0.2 % (the long-time form is 0.1 % low
-  // near tD 1000). Before, the shortest times were 4 % low, rD 2.5 was 2 % off where its
-  // bounded form took over and rD 40 and 50 up to 8 %.
+  // Eight times a decade from tD 1e-4 to 1e6, within 0.2 %, and mostly within the inversion's
+  // own accuracy (the long-time form was 0.1 % low near tD 1000). Before, the shortest times
+  // were 4 % low, rD 2.5 was 2 % off where its bounded form took over and rD 40 and 50 up to 8 %.
   const CRadialLaplaceReference exact;
   double worst = 0.0;
   for (double reD : kOuterRadii) {
@@ -84,7 +84,7 @@ TEST_F(InfluxFunctionsTest, RadialFollowsTheExactSolutionAtEveryTimeAndRadius) {
       worst = std::max(worst, std::fabs(error));
     }
   }
-  EXPECT_LE(worst, 1.1e-3);
+  EXPECT_LE(worst, 5e-5);
   // The exact values a published table gives to its rounding: van Everdingen and Hurst,
   // infinite aquifer, tD 1 and 100.
   EXPECT_NEAR(exact.WD(1.0, 0.0), 1.568, 0.001);
@@ -98,8 +98,7 @@ TEST_F(InfluxFunctionsTest, RadialIsContinuousAtEveryJoin) {
     return std::fabs(Radial(tD, reD) / before - 1.0);
   };
   // The short-time series was 4.2 % under the fit at tD 0.01.
-  EXPECT_LE(jumpAt(kRadialShortTimeLimit, 0.0), 1e-3);
-  EXPECT_LE(jumpAt(kRadialLongTimeJoin, 0.0), 1e-6);
+  EXPECT_LE(jumpAt(kRadialShortTimeLimit, 0.0), 1e-5);
   for (double reD : kOuterRadii) {
     if (reD == 0.0) continue;
     EXPECT_LE(jumpAt(RadialBoundaryTime(reD), reD), 1e-3) << "reD " << reD;
@@ -161,6 +160,34 @@ TEST_F(InfluxFunctionsTest, BoundedRadialMeetsTheFormWithoutEndWhereItTakesOver)
     const double tD = RadialBoundaryTime(rD);
     EXPECT_NEAR(WD_radialBounded(tD, rD), WD_radialInfinite(tD), 1e-3 * WD_radialInfinite(tD)) << "rD " << rD;
   }
+}
+
+TEST_F(InfluxFunctionsTest, RadialWithoutEndIsTheExactSolutionOutToItsLastTime) {
+  // Four times a decade from tD 0.01 to 2e12 against the inversion (about six digits): the fit
+  // and long-time form were up to 0.1 % off near tD 1000.
+  const CRadialLaplaceReference exact;
+  for (int k = -8; k <= 49; ++k) {
+    const double tD = std::min(std::pow(10.0, k / 4.0), kMaxRadialTD);
+    EXPECT_NEAR(WD_radialInfinite(tD), exact.WD(tD, 0.0), 1e-5 * exact.WD(tD, 0.0)) << "tD " << tD;
+  }
+}
+
+TEST_F(InfluxFunctionsTest, RadialJoinsItsBoundedFormWithoutAStepForEveryRadius) {
+  // Where the bounded form takes over, at tD = (rD - 1)^2 / 12: 1,001 radii evenly in ln rD
+  // from 2 to 10,000. The step was above 0.05 % for 219 of 401 radii from 57 to 2,000 (0.10 %
+  // at rD 118).
+  double worst = 0.0, worstRadius = 0.0;
+  for (int k = 0; k <= 1000; ++k) {
+    const double rD = 2.0 * std::pow(5000.0, k / 1000.0);
+    const double tD = RadialBoundaryTime(rD);
+    const double step = std::fabs(WD_radial(tD, rD) / WD_radial(tD * (1.0 - 1e-12), rD) - 1.0);
+    if (step > worst) {
+      worst = step;
+      worstRadius = rD;
+    }
+  }
+  EXPECT_LE(worst, 2e-4) << "at rD " << worstRadius;
+  EXPECT_TRUE(sink_.Messages().empty());
 }
 
 TEST_F(InfluxFunctionsTest, RadialRefusesASmallRadiusAndATimeBeyondItsRange) {
