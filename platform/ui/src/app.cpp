@@ -111,6 +111,8 @@ BOOL CWinApp::OnIdle(LONG lCount) {
 
 BOOL CWinApp::PreTranslateMessage(MSG*) { return FALSE; }
 
+void CWinApp::ShowHelpFor(CWnd*) {}
+
 CWinApp* AfxGetApp() { return g_app; }
 
 CWnd* AfxGetMainWnd() {

@@ -46,6 +46,13 @@ bool HandleDialogKey(wxWindow* top, wxKeyEvent& event) {
   if (focus && focus->GetTopLevelParent() != topWnd && !topWnd->IsChild(focus)) focus = nullptr;
   MSG msg{focus ? focus->m_hWnd : topWnd->m_hWnd, WM_KEYDOWN, key, MAKELPARAM(1, 0), 0, POINT{0, 0}};
   if (PreTranslate(focus, topWnd, msg)) return true;
+  if (key == VK_F1 && !event.HasAnyModifiers()) {
+    // F1: help on the window that has the focus (or on the top-level window itself).
+    CWinApp* app = AfxGetApp();
+    if (!app || !app->HasHelpBook()) return false;
+    app->ShowHelpFor(focus ? focus : topWnd);
+    return true;
+  }
   if (record->kind != Kind::Dialog || (key != VK_RETURN && key != VK_ESCAPE) || event.HasAnyModifiers()) return false;
   if (focus) {
     const UINT wants = static_cast<UINT>(focus->SendMessage(WM_GETDLGCODE, key, reinterpret_cast<LPARAM>(&msg)));

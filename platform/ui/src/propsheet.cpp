@@ -219,7 +219,8 @@ wxWindow* CPropertySheet::BuildWindow(wxWindow* owner) {
     addButton(IDCANCEL, "Cancel");
   }
   if (!(m_psh.dwFlags & (PSH_NOAPPLYNOW | PSH_WIZARD))) addButton(ID_APPLY_NOW, "&Apply")->Disable();
-  if (m_psh.dwFlags & PSH_HASHELP) addButton(IDHELP, "Help");
+  CWinApp* app = AfxGetApp();
+  if ((m_psh.dwFlags & PSH_HASHELP) || (app && app->HasHelpBook())) addButton(IDHELP, "&Help");
 
   auto* layout = new wxBoxSizer(wxVERTICAL);
   layout->Add(tabs, 1, wxEXPAND | wxALL, 8);
@@ -389,9 +390,13 @@ BOOL CPropertySheet::OnCommand(WPARAM wParam, LPARAM lParam) {
     case ID_WIZFINISH:
       WizardFinish();
       return TRUE;
-    case IDHELP:
-      if (CPropertyPage* page = GetActivePage(); page && page->m_hWnd) page->SendMessage(WM_COMMAND, IDHELP);
+    case IDHELP: {
+      // A page with help of its own takes the command; any other page is shown in the book.
+      CPropertyPage* page = GetActivePage();
+      if (page && page->m_hWnd && page->OnCmdMsg(IDHELP, CN_COMMAND, nullptr, nullptr)) return TRUE;
+      if (CWinApp* app = AfxGetApp()) app->ShowHelpFor(page && page->m_hWnd ? static_cast<CWnd*>(page) : this);
       return TRUE;
+    }
     default:
       return FALSE;
   }

@@ -14,6 +14,7 @@
 #include "shell/app/about_box.h"
 #include "shell/windows/child_frames.h"
 #include "shell/app/help_paths.h"
+#include "shell/app/help_topics.h"
 #include "shell/imports/history_import.h"
 #include "shell/sheets/history_sheets.h"
 #include "shell/app/main_frame.h"
@@ -297,6 +298,12 @@ void CVornApp::OnAppAbout() {
 }
 
 void CVornApp::ShowHelp() { ShowHelpPage(ProgramHelpPath()); }
+
+void CVornApp::ShowHelpFor(CWnd* pWnd) { ShowHelpPage(vorn::shell::HelpTopicOfWindow(pWnd)); }
+
+BOOL CVornApp::HasHelpBook() const {
+  return FindHelpBook(ProgramFolder(), VORN_HELP_SOURCE_DIR).IsEmpty() ? FALSE : TRUE;
+}
 
 void CVornApp::ShowHelpPage(const CString& helpPath) {
   const CString book = FindHelpBook(ProgramFolder(), VORN_HELP_SOURCE_DIR);

@@ -30,6 +30,9 @@ class CVornApp : public CZebApp {
   BOOL PreTranslateMessage(MSG* pMsg) override;
   BOOL OnIdle(LONG lCount) override;
   int ExitInstance() override;
+  // F1 and the sheets' Help button: the book's page of the window (help_topics.h).
+  void ShowHelpFor(CWnd* pWnd) override;
+  BOOL HasHelpBook() const override;
   // Closes the open project first; null, opening nothing, when that is refused.
   CDocument* OpenDocumentFile(LPCTSTR lpszFileName) override;
 

@@ -40,6 +40,10 @@ class CWinApp : public CCmdTarget {
   // application's own work; later passes ask for none.
   virtual BOOL OnIdle(LONG lCount);
   virtual BOOL PreTranslateMessage(MSG* pMsg);
+  // Help on a window: F1 in it, or the Help button of its sheet. Nothing unless the program has
+  // a help book (HasHelpBook), which also gives every property sheet its Help button.
+  virtual void ShowHelpFor(CWnd* pWnd);
+  virtual BOOL HasHelpBook() const { return FALSE; }
 
   // ---- Documents (app_documents.cpp).
   void AddDocTemplate(CDocTemplate* pTemplate);
