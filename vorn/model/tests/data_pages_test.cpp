@@ -10,6 +10,7 @@
 #include "model/dataentry/missing_value.h"
 #include "model/dataentry/reservoir_page_model.h"
 #include "model/dataentry/sheet_preconditions.h"
+#include "model/pvt/pvt_data.h"
 #include "project_fixture.h"
 #include "rockdata/reservoir_data.h"
 
@@ -162,6 +163,21 @@ TEST_F(DataPagesTest, APiOutsideThePressureRangeAndAnEmptyCaseNameAreRefused) {
   EXPECT_TRUE(CheckCaseValues({"Ünicode case", ""}).committed);
   doc_.SetModifiedFlag(FALSE);
   EXPECT_EQ(Saved(doc_), before);
+}
+
+// Plots and analyses read Bg and Z along the pressures; the stored values stay the user's.
+TEST_F(DataPagesTest, ReadingBgAndZAtPressuresLeavesTheSavedProjectAsItWas) {
+  for (const char* file : {kDryGasExampleFile, kWetGasExampleFile, kGasCapOilExampleFile}) {
+    CVornCase& vornCase = OpenExample(file);
+    doc_.SetModifiedFlag(FALSE);
+    const std::string before = Saved(doc_);
+    CPVTData& pvt = vornCase.GetPVTData();
+    for (double p : {500.0, 1234.5, 2800.0}) {
+      EXPECT_GT(pvt.GetBg(p), 0.0) << file << " " << p;
+      EXPECT_GT(pvt.GetZ(p), 0.0) << file << " " << p;
+    }
+    EXPECT_EQ(Saved(doc_), before) << file;
+  }
 }
 
 TEST_F(DataPagesTest, ValidCommitsReachTheSavedProjectAndMarkIt) {
