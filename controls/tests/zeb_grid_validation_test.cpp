@@ -41,6 +41,20 @@ const ColumnCase kCases[] = {
      [](ZebGridFixture& f) { f.Add<CZGDateColAttrib>("Date")->SetSort(CZGColAttrib::SORT_DESCENDING); },
      {{"03/01/2020"}, {"02/01/2020"}, {"04/01/2020"}}, FALSE,
      "Error:\tRow 3, Col Date\n\tValues must be Descending .", "", 3},
+    // A history grid numbers its rows from 0 (the start row): messages name the rows so.
+    {"rows named by their labels: duplicates",
+     [](ZebGridFixture& f) {
+       f.grid.GetParam()->SetNumberedRows(TRUE, 0);
+       f.Add<CZGDblColAttrib>("Rate")->SetSort(CZGColAttrib::SORT_NO_DUPLICATES);
+     },
+     {{"1"}, {"2"}, {"3"}, {"2"}}, FALSE,
+     "Error:  Duplicate Values Found.\n\nColumn Rate, rows 1 and 3, value 2", "", 4},
+    {"rows named by their labels: order",
+     [](ZebGridFixture& f) {
+       f.grid.GetParam()->SetNumberedRows(TRUE, 0);
+       f.Add<CZGDblColAttrib>("P")->SetSort(CZGColAttrib::SORT_ASCENDING_NO_DUPLICATES);
+     },
+     {{"1"}, {"2"}, {"2"}}, FALSE, "Error:\tRow 2, Col P\n\tValues must be Ascending with No Duplicates", "", 3},
     {"limits: equal passes", [](ZebGridFixture& f) { f.Add<CZGDblColAttrib>("Sw")->SetMinMaxValues(0, 100); },
      {{"0"}, {"100"}}, TRUE, "", "", 0},
     {"limits: above the maximum", [](ZebGridFixture& f) { f.Add<CZGDblColAttrib>("Sw")->SetMinMaxValues(0, 100); },

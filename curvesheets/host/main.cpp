@@ -6,7 +6,9 @@
 #include "curvesheets/sheet_windows.h"
 #include "engine/database_link.h"
 #include "engine/first_run.h"
+#include "link/link_dialogs.h"
 #include "ui/app.h"
+#include "ui/wxsink.h"
 
 namespace {
 
@@ -15,6 +17,12 @@ class CDataControlHost : public CWinApp {
   CDataControlHost() : CWinApp("Data Control") {}
 
   BOOL InitInstance() override {
+    // Errors, confirmations and questions are the toolkit's message boxes, answered by the user.
+    static CWxMessageSink sink;
+    SetMessageSink(&sink);
+    // The window libraries' dialogs, installed by name so that no link option drops a library.
+    InstallLinkDialogs();
+    InstallDataControlDialogs();
     int page = 0;
     for (std::size_t i = 0; i + 1 < m_arguments.size(); ++i) {
       if (m_arguments[i] == "--page") page = std::atoi(m_arguments[i + 1]);

@@ -121,8 +121,9 @@ BOOL CXYListGrid::UpdateData() {
     const Row& first = std::min(rows[i - 1], rows[i], [](const Row& a, const Row& b) { return a.gridRow < b.gridRow; });
     const Row& second = &first == &rows[i] ? rows[i - 1] : rows[i];
     SetCurrentCell(ROWCOL(second.gridRow), ROWCOL(m_pXCol->GetColNum()), GX_SCROLLINVIEW | GX_INVALIDATE);
-    AfxMessageBox(DuplicateValuesMessage(GetValueRowCol(0, ROWCOL(m_pXCol->GetColNum())), first.gridRow,
-                                         second.gridRow, m_pXCol->GetContents(second.gridRow)),
+    AfxMessageBox(DuplicateValuesMessage(GetValueRowCol(0, ROWCOL(m_pXCol->GetColNum())),
+                                         RowLabelOf(this, first.gridRow), RowLabelOf(this, second.gridRow),
+                                         m_pXCol->GetContents(second.gridRow)),
                   MB_ICONSTOP);
     return FALSE;
   }

@@ -113,7 +113,7 @@ BOOL CZGColAttrib::ValidateNoDuplicates() {
       auto [at, added] = seen.emplace(text.str(), r);
       if (added) continue;
       MakeCurrent(r);
-      AfxMessageBox(DuplicateValuesMessage(Title(), at->second, r, text), MB_ICONSTOP);
+      AfxMessageBox(DuplicateValuesMessage(Title(), RowLabelOf(m_pGrid, at->second), RowLabelOf(m_pGrid, r), text), MB_ICONSTOP);
       return FALSE;
     }
   } catch (const std::bad_alloc&) {
@@ -160,7 +160,7 @@ BOOL CZGColAttrib::ValidateSortOrder(BOOL ascending, BOOL allowDuplicates) {
     const int feed = title.Find('\n');
     if (feed >= 0) title = title.Left(feed);
     CString message;
-    message.Format("Error:\tRow %d, Col %s\n\tValues must be %s %s", r, title.GetString(),
+    message.Format("Error:\tRow %s, Col %s\n\tValues must be %s %s", RowLabelOf(m_pGrid, r).GetString(), title.GetString(),
                    ascending ? "Ascending" : "Descending", allowDuplicates ? "." : "with No Duplicates");
     AfxMessageBox(message, MB_ICONSTOP);
     return FALSE;

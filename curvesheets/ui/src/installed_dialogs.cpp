@@ -1,10 +1,11 @@
-// Loading the window part gives the pages' commands their data dialog and status boxes.
+// The pages' commands' data dialog and status boxes (see InstallDataControlDialogs).
 #include <cstdlib>
 
 #include "controls/col_attrib.h"
 #include "controls/zeb_grid.h"
 #include "core/messages.h"
 #include "curvesheets/sheet_hooks.h"
+#include "curvesheets/sheet_windows.h"
 #include "dataobjects/curve_obj.h"
 #include "dates/date.h"
 #include "general/status_box.h"
@@ -99,7 +100,9 @@ class CStatusBox : public IStatusBox {
   CStatusBoxDlg m_box;
 };
 
-const bool kInstalled = [] {
+}  // namespace
+
+void InstallDataControlDialogs() {
   CZebGrid::RegisterClass();
   SetCurveDataDialog([](CCurveObj& curve) {
     CCurveDataDlg dialog(curve);
@@ -108,7 +111,10 @@ const bool kInstalled = [] {
   SetStatusBoxMaker([](const CString& title, const CString& line1, bool cancel) -> std::unique_ptr<IStatusBox> {
     return std::make_unique<CStatusBox>(title, line1, cancel);
   });
-  return true;
-}();
+}
+
+namespace {
+
+const bool kInstalled = (InstallDataControlDialogs(), true);
 
 }  // namespace

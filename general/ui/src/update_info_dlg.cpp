@@ -37,9 +37,16 @@ void ShowUpdateNotice(const CString& date) {
   notice.DoModal();
 }
 
-const bool kNoticeInstalled = [] {
-  g_boxNotice = general::SetUpdateNoticeShower(&ShowUpdateNotice);
-  return true;
-}();
+}  // namespace
+
+void InstallUpdateNotice() {
+  // Once: the shower it replaces is the message box it falls back to.
+  static const bool installed = (g_boxNotice = general::SetUpdateNoticeShower(&ShowUpdateNotice), true);
+  (void)installed;
+}
+
+namespace {
+
+const bool kNoticeInstalled = (InstallUpdateNotice(), true);
 
 }  // namespace

@@ -417,6 +417,17 @@ BOOL GridView::GetEditorText(CString& text) {
   return TRUE;
 }
 
+BOOL GridView::CancelEditor() {
+  if (!m_grid || !m_grid->IsCellEditControlShown()) return FALSE;
+  wxGridCellEditor* editor = m_grid->GetCellEditor(m_grid->GetGridCursorRow(), m_grid->GetGridCursorCol());
+  if (editor) {
+    editor->Reset();
+    editor->DecRef();
+  }
+  m_grid->DisableCellEditControl();
+  return TRUE;
+}
+
 void GridView::CloseEditor() {
   if (m_grid && m_grid->IsCellEditControlShown()) {
     m_syncing = true;

@@ -22,6 +22,8 @@ class GridView : public IGXGridView {
   void CurrentCellChanged(ROWCOL row, ROWCOL col) override;
   BOOL GetEditorText(CString& text) override;
   void CloseEditor() override;
+  // Ends the cell's edit with the cell as it was before; FALSE when no cell is edited.
+  BOOL CancelEditor();
   IGXClipboard* Clipboard();
   CSize MeasureText(const CString& text, BOOL title) override;
 

@@ -8,6 +8,8 @@ BEGIN_MESSAGE_MAP(CGXGridWnd, CWnd)
   ON_WM_HSCROLL()
   ON_WM_VSCROLL()
   ON_WM_MOUSEMOVE()
+  ON_WM_GETDLGCODE()
+  ON_WM_KEYDOWN()
 END_MESSAGE_MAP()
 
 CGXGridWnd::CGXGridWnd() = default;
@@ -47,6 +49,13 @@ void CGXGridWnd::AttachView() {
   SetClipboard(m_gridView->Clipboard());
   Initialize();
   m_gridView->GridChanged();
+}
+
+UINT CGXGridWnd::OnGetDlgCode() { return DLGC_WANTALLKEYS | DLGC_WANTARROWS | DLGC_WANTCHARS; }
+
+void CGXGridWnd::OnKeyDown(UINT nChar, UINT, UINT) {
+  if (nChar == VK_ESCAPE && m_gridView && m_gridView->CancelEditor()) return;
+  Default();
 }
 
 void CGXGridWnd::OnGridInitialUpdate() { CGXGridCore::OnGridInitialUpdate(); }

@@ -54,9 +54,17 @@ bool HandleDialogKey(wxWindow* top, wxKeyEvent& event) {
     return true;
   }
   if (record->kind != Kind::Dialog || (key != VK_RETURN && key != VK_ESCAPE) || event.HasAnyModifiers()) return false;
-  if (focus) {
-    const UINT wants = static_cast<UINT>(focus->SendMessage(WM_GETDLGCODE, key, reinterpret_cast<LPARAM>(&msg)));
-    if (wants & (DLGC_WANTALLKEYS | DLGC_WANTMESSAGE)) return false;
+  // The focus may be a part of a control (a grid's cell editor): the control wants the key too.
+  for (CWnd* wnd = focus; wnd && wnd != topWnd; wnd = wnd->GetParent()) {
+    const UINT wants = static_cast<UINT>(wnd->SendMessage(WM_GETDLGCODE, key, reinterpret_cast<LPARAM>(&msg)));
+    if (wants & (DLGC_WANTALLKEYS | DLGC_WANTMESSAGE)) {
+      // Enter, and any key of a multi-line edit, take the toolkit's way on to the control.
+      if (key == VK_RETURN || (wants & DLGC_HASSETSEL)) return false;
+      // Escape in a grid (or its cell editor) is the grid's, which the toolkit's own dialog
+      // handling would take for Cancel.
+      wnd->SendMessage(WM_KEYDOWN, key, MAKELPARAM(1, 0));
+      return true;
+    }
   }
   const int id = key == VK_ESCAPE ? IDCANCEL : IsPushButton(focus) ? focus->GetDlgCtrlID() : DefaultButtonId(top);
   CWnd* button = topWnd->GetDescendantWindow(id);

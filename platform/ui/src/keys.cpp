@@ -1,5 +1,7 @@
 #include "keys.h"
 
+#include <cstring>
+
 #include <wx/utils.h>
 
 namespace vorn::ui {
@@ -28,6 +30,20 @@ constexpr KeyPair kKeys[] = {
     {WXK_F12, VK_F12},
 };
 
+// A punctuation key's code is its character, which must not be read as a virtual key: "." is
+// 46, VK_DELETE's code, and "'" is 39, VK_RIGHT's. Each key has its own code, whichever of its
+// two characters the toolkit reports.
+struct PunctuationKey {
+  const char* characters;
+  UINT vk;
+};
+
+constexpr PunctuationKey kPunctuation[] = {
+    {";:", VK_OEM_1}, {"=+", VK_OEM_PLUS}, {",<", VK_OEM_COMMA}, {"-_", VK_OEM_MINUS},
+    {".>", VK_OEM_PERIOD}, {"/?", VK_OEM_2}, {"`~", VK_OEM_3}, {"[{", VK_OEM_4},
+    {"\\|", VK_OEM_5}, {"]}", VK_OEM_6}, {"'\"", VK_OEM_7},
+};
+
 }  // namespace
 
 UINT VirtualKeyOf(const wxKeyEvent& event) {
@@ -38,7 +54,9 @@ UINT VirtualKeyOf(const wxKeyEvent& event) {
   if (code >= 'a' && code <= 'z') return static_cast<UINT>(code - 'a' + 'A');
   if ((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9')) return static_cast<UINT>(code);
   if (code >= WXK_NUMPAD0 && code <= WXK_NUMPAD9) return static_cast<UINT>('0' + code - WXK_NUMPAD0);
-  if (code > ' ' && code < 127) return static_cast<UINT>(code);
+  for (const PunctuationKey& k : kPunctuation) {
+    if (code > ' ' && code < 127 && std::strchr(k.characters, code)) return k.vk;
+  }
   return 0;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The case page's values: the case's name and description, stored as typed (an empty name
-// too).
+// The case page's values: the case's name and description, stored as typed; a case must have
+// a name (the outline shows cases by name).
 #include "core/cstring.h"
+#include "model/dataentry/page_commit.h"
 
 class CVornCase;
 
@@ -13,6 +14,9 @@ struct CCaseValues {
 };
 
 CCaseValues CaseValuesOf(const CVornCase& vornCase);
+inline constexpr int kCaseNameEdit = 1039;
+// "Please enter a name for the case." for a name that is empty or only blanks.
+CPageCommit CheckCaseValues(const CCaseValues& values);
 // Stores the values; TRUE when the name changed.
 bool StoreCaseValues(CVornCase& vornCase, const CCaseValues& values);
 

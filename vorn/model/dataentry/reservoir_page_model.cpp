@@ -14,10 +14,21 @@ namespace vorn::model {
 namespace {
 
 constexpr double kPerMMpsi = 1000000.0;
+// The range of every pressure the case holds (the pressure history's).
+constexpr double kMaximumPressure = 30000.0;
 
 double ShownPerMMpsi(double v) { return IsMissing(v) ? vorn::kNoValue : v * kPerMMpsi; }
-// What the rock data keep for a value left blank.
-double Stored(double v) { return IsMissing(v) ? CReservoirData::kNotEntered : v; }
+// What the rock data keep for a value left blank; a saturation the reservoir type has no use
+// for (its edit disabled) is 0, which the completeness checks and the terms take as none.
+double Stored(double v, bool offered = true) {
+  if (!offered) return 0.0;
+  return IsMissing(v) ? CReservoirData::kNotEntered : v;
+}
+
+CSaturationLayout ProjectSaturationLayout() {
+  const CVornDoc* project = GetProjectDoc();
+  return project ? SaturationLayout(project->GetReservoirType(), project->GetGasCap()) : CSaturationLayout{};
+}
 
 }  // namespace
 
@@ -34,6 +45,11 @@ CInitialConditions InitialConditionsOf(const CReservoirData& data) {
 
 CPageCommit CheckInitialPressure(double pi) {
   if (IsMissingOrZero(pi)) return CPageCommit::Refused("Must enter a valid initial pressure.", kInitialPressureEdit);
+  // The start row of the pressure history takes Pi: it must be a pressure that row accepts.
+  if (pi < 0.0 || pi > kMaximumPressure) {
+    return CPageCommit::Refused("Initial pressure is out of range!\n\rPlease enter a value between 0. and 30000.!",
+                                kInitialPressureEdit);
+  }
   return CPageCommit::Done();
 }
 
@@ -49,11 +65,16 @@ CPageCommit CommitInitialConditions(CVornCase& vornCase, const CInitialCondition
   if (CPageCommit check = CheckSaturations(values); !check.committed) return check;
   CReservoirData& data = vornCase.GetReservoirData();
   data.SetInitialPressure(values.pi);
-  data.SetSwo(Stored(values.swo));
-  data.SetSog(Stored(values.sog));
-  data.SetSwg(Stored(values.swg));
-  if (CPressure* first = vornCase.GetPressureArray().GetAt(0); first && first->GetPressure() != values.pi) {
-    first->SetPressure(values.pi);
+  const CSaturationLayout layout = ProjectSaturationLayout();
+  data.SetSwo(Stored(values.swo, layout.swo));
+  data.SetSog(Stored(values.sog, layout.sog));
+  data.SetSwg(Stored(values.swg, layout.swg));
+  // The pressure history starts at Pi: a new case gets its start record here.
+  CPressureArray& history = vornCase.GetPressureArray();
+  if (CPressure* first = history.GetAt(0)) {
+    if (first->GetPressure() != values.pi) first->SetPressure(values.pi);
+  } else {
+    history.Add(new CPressure(0.0, values.pi));
   }
   vornCase.GetPredictionData().GetStepTable().RemoveAll();
   BuildStepTable(vornCase);

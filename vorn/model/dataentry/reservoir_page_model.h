@@ -38,13 +38,15 @@ struct CInitialConditions {
   double swg = 0.0;
 };
 CInitialConditions InitialConditionsOf(const CReservoirData& data);
-// "Must enter a valid initial pressure." for a missing or zero Pi.
+// "Must enter a valid initial pressure." for a missing or zero Pi; a Pi outside the pressure
+// history's range (0 to 30000) is refused with that range.
 CPageCommit CheckInitialPressure(double pi);
 // The saturations the project's reservoir type uses against their rules
 // (model/dataentry/saturation_rules.h), the focus on the one to correct.
 CPageCommit CheckSaturations(const CInitialConditions& values);
-// Pi and the saturations checked, then writes Pi and the saturations, moves the first pressure-history point to the new Pi and
-// rebuilds the case's steps.
+// Pi and the saturations checked, then writes Pi and the saturations (0 for those the project's
+// reservoir type does not offer), moves the first pressure-history point to the new Pi (or makes
+// it, for a case without a history) and rebuilds the case's steps.
 CPageCommit CommitInitialConditions(CVornCase& vornCase, const CInitialConditions& values);
 
 // The compressibilities as shown: Cf and Cw in 1/MMpsi.

@@ -81,42 +81,36 @@ double CPVTData::TableValue(const CTwoDimArray* table, double columnValue, doubl
   return status == CTwoDimArray::kFailed ? kNoValue : value;
 }
 
+// Bg and Z at a pressure are computed into locals: the stored Bg and Z are the user's data,
+// which a plot or an analysis reading the curve must not rewrite (the next save would keep the
+// last pressure looked at).
 double CPVTData::GetBg(double P) {
+  double bg = kNoValue;
   if (ZFacCor == ZFAC_TABLE) {
     const double value = TableValue(GetGasCalcTable(), TempF, P);
-    if (CalculateZ) {
-      Bg = value;
-    } else {
-      zfactor = value;
-      Bg = kNoValue;
-      if (HasValue(value)) Bg_Corr(TempF, P, StdPressure, zfactor, Bg);
-    }
-    return Bg;
+    if (CalculateZ) return value;
+    double z = value;
+    if (HasValue(z)) Bg_Corr(TempF, P, StdPressure, z, bg);
+    return bg;
   }
   double z = kNoValue;
-  if (Zfactor(ZFacCor, TempF, P, Tc, Pc, z) != 0) {
-    Bg = 0.0;
-  } else {
-    Bg_Corr(TempF, P, StdPressure, z, Bg);
-  }
-  return Bg;
+  if (Zfactor(ZFacCor, TempF, P, Tc, Pc, z) != 0) return 0.0;
+  Bg_Corr(TempF, P, StdPressure, z, bg);
+  return bg;
 }
 
 double CPVTData::GetZ(double P) {
+  double z = kNoValue;
   if (ZFacCor != ZFAC_TABLE) {
-    Zfactor(ZFacCor, TempF, P, Tc, Pc, zfactor);
-    return zfactor;
+    Zfactor(ZFacCor, TempF, P, Tc, Pc, z);
+    return z;
   }
   const CTwoDimArray* table = GetGasCalcTable();
   if (!table) return zfactor;
-  if (CalculateZ) {
-    Bg = TableValue(table, TempF, P);
-    zfactor = kNoValue;
-    if (HasValue(Bg)) CalcZforBg(TempF, P, StdPressure, Bg, zfactor);
-  } else {
-    zfactor = TableValue(table, TempF, P);
-  }
-  return zfactor;
+  if (!CalculateZ) return TableValue(table, TempF, P);
+  double bg = TableValue(table, TempF, P);
+  if (HasValue(bg)) CalcZforBg(TempF, P, StdPressure, bg, z);
+  return z;
 }
 
 double CPVTData::GetRs(double P) {

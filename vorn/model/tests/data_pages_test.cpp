@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "model/case/vorn_case.h"
+#include "model/checks/completeness_checks.h"
 #include "model/dataentry/case_page_model.h"
 #include "model/dataentry/fluids_page_model.h"
 #include "model/dataentry/missing_value.h"
 #include "model/dataentry/reservoir_page_model.h"
 #include "model/dataentry/sheet_preconditions.h"
+#include "model/pvt/pvt_data.h"
 #include "project_fixture.h"
 #include "rockdata/reservoir_data.h"
 
@@ -109,6 +111,83 @@ TEST_F(DataPagesTest, RefusedCommitsSayWhatIsWrongAndLeaveTheSavedProjectAsItWas
   }
   doc_.SetModifiedFlag(FALSE);
   EXPECT_EQ(Saved(doc_), before);
+}
+
+TEST_F(DataPagesTest, ANewCaseGetsItsStartRecordFromPiAndNoSaturationItsTypeDisables) {
+  struct Row {
+    const char* file;
+    double swo, sog, swg;  // as stored after a commit with every saturation left blank
+  };
+  const Row rows[] = {
+      {kDryGasExampleFile, 0.0, 0.0, CReservoirData::kNotEntered},
+      {kGasCapOilExampleFile, CReservoirData::kNotEntered, CReservoirData::kNotEntered, CReservoirData::kNotEntered},
+  };
+  for (const Row& row : rows) {
+    OpenExample(row.file);
+    auto* fresh = new CVornCase("New Case");
+    doc_.AddCase(fresh);
+    ASSERT_EQ(fresh->GetPressureArray().GetCount(), 0) << row.file;
+    CInitialConditions blank{2500.0, vorn::kNoValue, vorn::kNoValue, vorn::kNoValue};
+    ASSERT_TRUE(CommitInitialConditions(*fresh, blank).committed) << row.file;
+    const CReservoirData& rock = fresh->GetReservoirData();
+    EXPECT_EQ(rock.GetSwo(), row.swo) << row.file;
+    EXPECT_EQ(rock.GetSog(), row.sog) << row.file;
+    EXPECT_EQ(rock.GetSwg(), row.swg) << row.file;
+    ASSERT_EQ(fresh->GetPressureArray().GetCount(), 1) << row.file;
+    EXPECT_EQ(fresh->GetPressureArray().GetAt(0)->GetPressure(), 2500.0);
+    EXPECT_EQ(fresh->GetPressureArray().GetAt(0)->GetDate(), 0.0);
+    // The start record follows Pi; no second one is made.
+    blank.pi = 2650.0;
+    ASSERT_TRUE(CommitInitialConditions(*fresh, blank).committed);
+    ASSERT_EQ(fresh->GetPressureArray().GetCount(), 1);
+    EXPECT_EQ(fresh->GetPressureArray().GetAt(0)->GetPressure(), 2650.0);
+  }
+  // A dry gas asks only for what its page offers: with Swg, Cf and Cw typed it is complete.
+  CVornCase& gas = OpenExample(kDryGasExampleFile);
+  auto* fresh = new CVornCase("Typed");
+  doc_.AddCase(fresh);
+  ASSERT_TRUE(CommitInitialConditions(*fresh, {3000.0, vorn::kNoValue, vorn::kNoValue, 0.25}).committed);
+  fresh->GetReservoirData().SetConstantCf(gas.GetReservoirData().GetConstantCf());
+  fresh->GetReservoirData().SetCfType(gas.GetReservoirData().GetCfType());
+  fresh->GetReservoirData().SetCw(gas.GetReservoirData().GetCw());
+  EXPECT_TRUE(CheckReservoirData(*fresh, FALSE));
+}
+
+TEST_F(DataPagesTest, APiOutsideThePressureRangeAndAnEmptyCaseNameAreRefused) {
+  CVornCase& vornCase = OpenExample(kDryGasExampleFile);
+  const std::string before = Saved(doc_);
+  const double pis[] = {-100.0, 30000.5, 1e308};
+  for (double pi : pis) {
+    const CPageCommit result = CommitInitialConditions(vornCase, {pi, 0.0, 0.0, 0.2});
+    EXPECT_FALSE(result.committed) << pi;
+    EXPECT_EQ(result.message, "Initial pressure is out of range!\n\rPlease enter a value between 0. and 30000.!");
+    EXPECT_EQ(result.focusId, kInitialPressureEdit);
+  }
+  EXPECT_TRUE(CheckInitialPressure(30000.0).committed);
+  for (const char* name : {"", "   "}) {
+    const CPageCommit result = CheckCaseValues({name, "a description"});
+    EXPECT_FALSE(result.committed) << "'" << name << "'";
+    EXPECT_EQ(result.message, "Please enter a name for the case.");
+    EXPECT_EQ(result.focusId, kCaseNameEdit);
+  }
+  EXPECT_TRUE(CheckCaseValues({"Ünicode case", ""}).committed);
+  doc_.SetModifiedFlag(FALSE);
+  EXPECT_EQ(Saved(doc_), before);
+}
+
+// Plots and analyses read Bg and Z along the pressures; the stored values stay the user's.
+TEST_F(DataPagesTest, ReadingBgAndZAtPressuresLeavesTheSavedProjectAsItWas) {
+  for (const char* file : {kDryGasExampleFile, kWetGasExampleFile, kGasCapOilExampleFile}) {
+    CVornCase& vornCase = OpenExample(file);
+    doc_.SetModifiedFlag(FALSE);
+    const std::string before = Saved(doc_);
+    CPVTData& pvt = vornCase.GetPVTData();
+    for (double p : {500.0, 1234.5, 2800.0}) {
+      EXPECT_GT(pvt.GetBg(p), 0.0) << file << " " << p;
+      EXPECT_GT(pvt.GetZ(p), 0.0) << file << " " << p;
+    }
+    EXPECT_EQ(Saved(doc_), before) << file;
+  }
 }
 
 TEST_F(DataPagesTest, ValidCommitsReachTheSavedProjectAndMarkIt) {

@@ -10,6 +10,8 @@
 #include "model/commands/analysis_options_shell.h"
 #include "engine/database_link.h"
 #include "engine/db_key_id.h"
+#include "general/ui/update_info_dlg.h"
+#include "link/link_dialogs.h"
 #include "model/case/vorn_case.h"
 #include "shell/app/about_box.h"
 #include "shell/windows/child_frames.h"
@@ -105,6 +107,9 @@ BOOL CVornApp::InitInstance() {
   // Message boxes are the toolkit's from now on.
   static CWxMessageSink sink;
   SetMessageSink(&sink);
+  // The window libraries' dialogs, installed by name so that no link option drops a library.
+  InstallLinkDialogs();
+  InstallUpdateNotice();
   // The toolkit needs no OLE: drag and drop and the clipboard are its own.
   m_pProjectShell = std::make_unique<CProjectShell>();
   m_pOptionsShell = std::make_unique<CAnalysisOptionsShell>();

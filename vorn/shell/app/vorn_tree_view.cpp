@@ -318,6 +318,8 @@ void CVornTreeView::OnNewCase() {
   m_pProject->SetModifiedFlag(TRUE);
   if (auto* frame = dynamic_cast<CMDIChildWnd*>(GetParentFrame())) frame->MDIActivate();
   m_pProject->UpdateOutline();
+  // The new case is the current one: the commands that follow work on it.
+  SelectCaseItem(vornCase);
   RunCaseCommand(*vornCase, {ECaseCommand::kEditCaseProperties, 0});
 }
 

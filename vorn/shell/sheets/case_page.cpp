@@ -3,6 +3,7 @@
 #include "model/case/vorn_case.h"
 #include "model/dataentry/case_page_model.h"
 #include "model/dataentry/page_commit.h"
+#include "shell/sheets/data_page_support.h"
 
 IMPLEMENT_DYNAMIC(CCasePage, CPropertyPage)
 
@@ -32,6 +33,9 @@ void CCasePage::OnModified() { SetModified(TRUE); }
 
 BOOL CCasePage::OnApply() {
   if (!m_pCase || !UpdateData(TRUE)) return FALSE;
+  if (const auto check = vorn::model::CheckCaseValues({m_strName, m_strDescription}); !check.committed) {
+    return vorn::shell::ShowRefusal(*this, check);
+  }
   vorn::model::StoreCaseValues(*m_pCase, {m_strName, m_strDescription});
   vorn::model::NoteCaseEdited(*m_pCase);
   return CPropertyPage::OnApply();
@@ -45,6 +49,9 @@ BOOL CCasePage::OnSetActive() {
 
 BOOL CCasePage::OnWizardFinish() {
   if (!m_pCase || !UpdateData(TRUE)) return FALSE;
+  if (const auto check = vorn::model::CheckCaseValues({m_strName, m_strDescription}); !check.committed) {
+    return vorn::shell::ShowRefusal(*this, check);
+  }
   vorn::model::StoreCaseValues(*m_pCase, {m_strName, m_strDescription});
   return CPropertyPage::OnWizardFinish();
 }

@@ -15,6 +15,9 @@ class CSkelmPPSheet;
 // Shows the sheet on the page (0 Add, 1 Edit, 2 View) for the link, which it connects: 1
 // after Exit, 2 after a plain close, -1 when the sheet cannot be made.
 int DoDatabaseDlg(int startPage, CDatabaseLink* link);
+// Gives the pages' commands this library's curve data dialog and status boxes. A host calls
+// it at start-up, so that no link option can drop the library (loading it also installs them).
+void InstallDataControlDialogs();
 
 class CSkelmPPg : public CPropertyPage {
   DECLARE_DYNAMIC(CSkelmPPg)

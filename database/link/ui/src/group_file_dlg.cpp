@@ -7,6 +7,7 @@
 #include "link/db_messages.h"
 #include "link/group_file.h"
 #include "link/selection_dialogs.h"
+#include "link_dialogs_install.h"
 
 namespace {
 
@@ -68,6 +69,6 @@ int AskGroupFile(CGroupFileRequest& request) {
   return IDOK;
 }
 
-const bool kInstalled = (SetGroupFileDialog(AskGroupFile), true);
-
 }  // namespace
+
+void link_dialogs::InstallGroupFileDialog() { SetGroupFileDialog(AskGroupFile); }

@@ -1,6 +1,7 @@
 #include "link/id_password_dlg.h"
 
 #include "link/login_prompt.h"
+#include "link_dialogs_install.h"
 #include "ui/controls.h"
 
 CIDandPasswordDlg::CIDandPasswordDlg(const char* dataSourceName, CWnd* parent)
@@ -30,7 +31,6 @@ int AskWithDialog(const CString& dataSource, const CString& userID, CString& pas
   return answer == IDOK ? IDOK : IDCANCEL;
 }
 
-// Loading the window part makes the dialog the link's prompt.
-const bool kInstalled = (SetLoginPrompt(AskWithDialog), true);
-
 }  // namespace
+
+void link_dialogs::InstallLoginPrompt() { SetLoginPrompt(AskWithDialog); }

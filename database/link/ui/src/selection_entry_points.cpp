@@ -1,9 +1,10 @@
-// Loading the window part makes its dialogs the link's selection dialogs.
+// The window part's dialogs as the link's selection dialogs.
 #include "link/completion_selection_dlg.h"
 #include "link/connection_info_dlg.h"
 #include "link/interval_selection_dlg.h"
 #include "link/selection_dialogs.h"
 #include "link/well_selection_criteria_dlg.h"
+#include "link_dialogs_install.h"
 
 namespace {
 
@@ -32,8 +33,10 @@ void ShowConnectionInfo(CDatabaseLink& link, CWnd* parent) {
   dialog.DoModal();
 }
 
-const bool kInstalled = (SetIdentifierSelectionDialog(SelectIdentifiers),
-                         SetWellSelectionCriteriaDialog(MakeCriteriaDialog), SetConnectionInfoDialog(ShowConnectionInfo),
-                         true);
-
 }  // namespace
+
+void link_dialogs::InstallSelectionDialogs() {
+  SetIdentifierSelectionDialog(SelectIdentifiers);
+  SetWellSelectionCriteriaDialog(MakeCriteriaDialog);
+  SetConnectionInfoDialog(ShowConnectionInfo);
+}

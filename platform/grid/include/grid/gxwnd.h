@@ -63,6 +63,11 @@ class CGXGridWnd : public CWnd, public CGXGridCore {
   void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
   void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
   void OnMouseMove(UINT nFlags, CPoint point);
+  // Every key is the grid's: Enter takes the typed cell and moves on, Escape ends the cell's
+  // edit; in a dialog neither presses OK or Cancel.
+  UINT OnGetDlgCode();
+  // Escape while a cell is edited puts the cell back as it was and ends the edit.
+  void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
 
  protected:
   DECLARE_MESSAGE_MAP()

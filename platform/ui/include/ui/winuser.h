@@ -601,6 +601,18 @@ constexpr UINT VK_F9 = 0x78;
 constexpr UINT VK_F10 = 0x79;
 constexpr UINT VK_F11 = 0x7A;
 constexpr UINT VK_F12 = 0x7B;
+// The punctuation keys of the main keyboard (US layout: the key and its shifted character).
+constexpr UINT VK_OEM_1 = 0xBA;       // ; :
+constexpr UINT VK_OEM_PLUS = 0xBB;    // = +
+constexpr UINT VK_OEM_COMMA = 0xBC;   // , <
+constexpr UINT VK_OEM_MINUS = 0xBD;   // - _
+constexpr UINT VK_OEM_PERIOD = 0xBE;  // . >
+constexpr UINT VK_OEM_2 = 0xBF;       // / ?
+constexpr UINT VK_OEM_3 = 0xC0;       // ` ~
+constexpr UINT VK_OEM_4 = 0xDB;       // [ {
+constexpr UINT VK_OEM_5 = 0xDC;       // \ |
+constexpr UINT VK_OEM_6 = 0xDD;       // ] }
+constexpr UINT VK_OEM_7 = 0xDE;       // ' "
 
 // ---------------------------------------------------------------------------------------------
 // System colours

@@ -1,7 +1,7 @@
 #pragma once
 // CZeb32UpdateInfoDlg: the "Update Information" notice, with the date of the update page in
-// blue. The update check of the audit log shows it (through the notice it installs when this
-// library is loaded).
+// blue. The update check of the audit log shows it, once InstallUpdateNotice has made it the
+// check's notice (the program calls it at start-up; loading the library also does).
 #include "controls/typed_static.h"
 #include "gdi/gdiobject.h"
 #include "ui/controls.h"
@@ -24,3 +24,6 @@ class CZeb32UpdateInfoDlg : public CDialog {
   CStatic m_picture;
   CBitmap m_bitmap;
 };
+
+// Makes the dialog the update check's notice; calling it again changes nothing.
+void InstallUpdateNotice();

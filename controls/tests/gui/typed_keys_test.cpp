@@ -1,0 +1,129 @@
+// Every printable key of the main keyboard, pressed on the display, in a number, a text and a
+// date field: it comes out as typed, or is refused with a beep and the field keeps its text.
+// Punctuation keys must not be read as the moving and deleting keys that share their codes
+// ("." is 46, the Delete key's code; "'" is 39, the right arrow's).
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include <wx/uiaction.h>
+
+#include "controls/typed_edit.h"
+#include "core/messages.h"
+#include "typed_control_test_support.h"
+#include "ui/dialog.h"
+
+namespace kaldor::test {
+namespace {
+
+using vorn::ui::test::ModalDriver;
+using vorn::ui::test::Pump;
+
+constexpr int IDD_KEY_TABLE = 405;
+
+class CKeyTableDialog : public CDialog {
+ public:
+  CKeyTableDialog() : CDialog(IDD_KEY_TABLE) {}
+  CDoubleEdit m_number;
+  CStringEdit m_text;
+  CDateEdit m_date;
+
+ protected:
+  void DoDataExchange(CDataExchange* pDX) override {
+    DDX_Control(pDX, 1311, m_number);
+    DDX_Control(pDX, 1312, m_text);
+    DDX_Control(pDX, 1313, m_date);
+  }
+};
+
+struct Outcome {
+  CString text;
+  size_t beeps = 0;
+};
+
+class TypedKeysTest : public ::testing::Test {
+ protected:
+  // Puts `text` in the field with the caret at `caret`, presses the key of `c` on the display
+  // (with Shift where the character needs it) and reads what the field shows.
+  Outcome Press(CWnd& field, const char* text, int caret, char c) {
+    field.SetFocus();
+    field.SetWindowText(text);
+    field.SendMessage(EM_SETSEL, static_cast<WPARAM>(caret), caret);
+    Pump(10);
+    const size_t before = sink.Beeps().size();
+    wxUIActionSimulator().Text(std::string(1, c).c_str());
+    Pump(40);
+    return Outcome{TextOf(field), sink.Beeps().size() - before};
+  }
+
+  // Every printable character pressed in "1|2": typed as "1c2", or refused with one beep.
+  std::map<char, bool> TypeAll(CWnd& field) {
+    std::map<char, bool> typed;
+    for (char c = ' '; c < 127; ++c) {
+      const Outcome outcome = Press(field, "12", 1, c);
+      const CString asTyped = CString("1") + c + "2";
+      if (outcome.text == asTyped) {
+        EXPECT_EQ(outcome.beeps, 0u) << "'" << c << "'";
+        typed[c] = true;
+      } else {
+        EXPECT_EQ(outcome.text, "12") << "'" << c << "' changed the field another way";
+        EXPECT_EQ(outcome.beeps, 1u) << "'" << c << "' refused without a beep";
+        typed[c] = false;
+      }
+    }
+    return typed;
+  }
+
+  INT_PTR RunWith(std::function<void()> body) {
+    ModalDriver driver(120000);
+    driver.Then([&](wxDialog&) { body(); });
+    driver.Then([&](wxDialog&) { dialog.EndDialog(IDCANCEL); });
+    return RunModal(driver, dialog);
+  }
+
+  CRecordingMessageSink sink;
+  CScopedMessageSink scope{&sink};
+  CKeyTableDialog dialog;
+};
+
+TEST_F(TypedKeysTest, ATextFieldTakesEveryPrintableCharacterAsTyped) {
+  RunWith([&] {
+    for (const auto& [c, typed] : TypeAll(dialog.m_text)) EXPECT_TRUE(typed) << "'" << c << "'";
+  });
+  EXPECT_TRUE(sink.Messages().empty());
+}
+
+TEST_F(TypedKeysTest, ANumberFieldTakesWhatMakesANumberAndRefusesTheRest) {
+  RunWith([&] {
+    const std::map<char, bool> typed = TypeAll(dialog.m_number);
+    // Digits, the point and the thousands separator; no exponent in a field that is not
+    // scientific, no sign but in front.
+    for (char c : std::string("0123456789.,")) EXPECT_TRUE(typed.at(c)) << "'" << c << "'";
+    for (char c : std::string("'\"-+;:/ eExX#$%&()!")) EXPECT_FALSE(typed.at(c)) << "'" << c << "'";
+    // The main keyboard's point inside a number, with the caret before a digit.
+    EXPECT_EQ(Press(dialog.m_number, "065", 1, '.').text, "0.65");
+    EXPECT_EQ(Press(dialog.m_number, "", 0, '.').text, ".");
+    EXPECT_EQ(Press(dialog.m_number, "025", 1, '.').text, "0.25");
+    // A sign begins a number; the apostrophe moves nothing.
+    EXPECT_EQ(Press(dialog.m_number, "", 0, '-').text, "-");
+    const Outcome quote = Press(dialog.m_number, "065", 1, '\'');
+    EXPECT_EQ(quote.text, "065");
+    long from = 0, to = 0;
+    dialog.m_number.SendMessage(EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+    EXPECT_EQ(from, 1);
+  });
+  EXPECT_TRUE(sink.Messages().empty());
+}
+
+TEST_F(TypedKeysTest, ADateFieldTakesDigitsAndSeparatorsAndRefusesLetters) {
+  RunWith([&] {
+    const std::map<char, bool> typed = TypeAll(dialog.m_date);
+    for (char c : std::string("0123456789/")) EXPECT_TRUE(typed.at(c)) << "'" << c << "'";
+    for (char c : std::string("aZ.'\"")) EXPECT_FALSE(typed.at(c)) << "'" << c << "'";
+  });
+  EXPECT_TRUE(sink.Messages().empty());
+}
+
+}  // namespace
+}  // namespace kaldor::test
