@@ -86,9 +86,9 @@ CStatusBar* MainStatusBar() {
 
 // ---- CGraphViewEx
 
-IMPLEMENT_DYNAMIC(CGraphViewEx, CPrintView)
+IMPLEMENT_DYNAMIC(CGraphViewEx, CPrintPreviewViewEx)
 
-BEGIN_MESSAGE_MAP(CGraphViewEx, CPrintView)
+BEGIN_MESSAGE_MAP(CGraphViewEx, CPrintPreviewViewEx)
   ON_WM_CREATE()
   ON_WM_DESTROY()
   ON_WM_SIZE()
@@ -109,14 +109,14 @@ CGraphViewEx::~CGraphViewEx() {
 }
 
 int CGraphViewEx::OnCreate(LPCREATESTRUCT lpCreateStruct) {
-  if (CPrintView::OnCreate(lpCreateStruct) == -1) return -1;
+  if (CPrintPreviewViewEx::OnCreate(lpCreateStruct) == -1) return -1;
   if (CVornDoc* project = GetProjectDoc()) project->AddView(this);
   return 0;
 }
 
 void CGraphViewEx::OnDestroy() {
   if (CVornDoc* project = GetProjectDoc()) project->RemoveView(this);
-  CPrintView::OnDestroy();
+  CPrintPreviewViewEx::OnDestroy();
 }
 
 void CGraphViewEx::DestroyFrame() {
@@ -128,7 +128,7 @@ void CGraphViewEx::PostCloseToFrame() {
 }
 
 void CGraphViewEx::OnInitialUpdate() {
-  CPrintView::OnInitialUpdate();
+  CPrintPreviewViewEx::OnInitialUpdate();
   const LOGFONT axisFont = ArialFont(kAxisFontPoints);
   const LOGFONT titleFont = ArialFont(kTitleFontPoints);
   for (int a : {kAxisX, kAxisY, kAxisY2}) {
@@ -146,13 +146,30 @@ void CGraphViewEx::OnInitialUpdate() {
 }
 
 void CGraphViewEx::OnSize(UINT nType, int cx, int cy) {
-  CPrintView::OnSize(nType, cx, cy);
+  CPrintPreviewViewEx::OnSize(nType, cx, cy);
   if (cx > 0 && cy > 0) m_Graph.FullWndGraphOnSize(this, cx, cy);
 }
 
 void CGraphViewEx::SetViewRect(CDC* pDC, CRect& rect) {
+  CRect client;
+  if (GetSafeHwnd()) GetClientRect(&client);
+  if (GetSafeHwnd() && rect == client) {
+    // The end of a job hands back the window's own rectangle: lay out for the screen at once,
+    // so hit tests before the next paint find the plot where it is drawn.
+    CClientDC screen(this);
+    m_Graph.ScaleObjectRect(client, &screen);
+    m_bPrintRect = false;
+    Invalidate(TRUE);
+    return;
+  }
   m_Graph.ScaleObjectRect(rect, pDC);
   m_bPrintRect = true;
+}
+
+CString CGraphViewEx::GetTitle() const {
+  CString title;
+  if (const CFrameWnd* frame = GetParentFrame()) frame->GetWindowText(title);
+  return title.IsEmpty() ? CPrintPreviewViewEx::GetTitle() : title;
 }
 
 void CGraphViewEx::OnDraw(CDC* pDC) {
@@ -179,7 +196,7 @@ void CGraphViewEx::OnActivateView(BOOL bActivate, CView* pActivateView, CView* p
       }
     }
   }
-  CPrintView::OnActivateView(bActivate, pActivateView, pDeactiveView);
+  CPrintPreviewViewEx::OnActivateView(bActivate, pActivateView, pDeactiveView);
 }
 
 void CGraphViewEx::OnProjectUpdate(const CProjectUpdate& update) {
@@ -211,12 +228,12 @@ void CGraphViewEx::WriteReadout(CPoint point) {
 
 void CGraphViewEx::OnMouseMove(UINT nFlags, CPoint point) {
   if (m_bActive && m_Graph.GetHitRegion(point) == REGION_PLOT) WriteReadout(point);
-  CPrintView::OnMouseMove(nFlags, point);
+  CPrintPreviewViewEx::OnMouseMove(nFlags, point);
 }
 
 void CGraphViewEx::OnLButtonDblClk(UINT nFlags, CPoint point) {
   if (m_bSelecting) {
-    CPrintView::OnLButtonDblClk(nFlags, point);
+    CPrintPreviewViewEx::OnLButtonDblClk(nFlags, point);
     return;
   }
   const GRAPHREGION region = m_Graph.GetHitRegion(point);
@@ -232,7 +249,7 @@ void CGraphViewEx::OnLButtonDblClk(UINT nFlags, CPoint point) {
     AfterLayout();
     if (CVornDoc* project = GetProjectDoc()) project->SetModifiedFlag(TRUE);
   }
-  CPrintView::OnLButtonDblClk(nFlags, point);
+  CPrintPreviewViewEx::OnLButtonDblClk(nFlags, point);
 }
 
 void CGraphViewEx::EditCurveProperties(int curve, int firstPage) {
@@ -256,7 +273,7 @@ void CGraphViewEx::OnLButtonDown(UINT nFlags, CPoint point) {
     m_Graph.UpdateGraphWindow(this);
     return;
   }
-  CPrintView::OnLButtonDown(nFlags, point);
+  CPrintPreviewViewEx::OnLButtonDown(nFlags, point);
 }
 
 void CGraphViewEx::OnSelectPoints() {
@@ -277,7 +294,7 @@ BOOL CGraphViewEx::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINF
     DestroyFrame();
     return TRUE;
   }
-  if (CPrintView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+  if (CPrintPreviewViewEx::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
   if (pHandlerInfo || !m_pCase) return FALSE;
   auto* shell = GetPlotShell();
   return shell ? shell->RunCaseCommand(*m_pCase, nID, nCode, pExtra) : FALSE;

@@ -8,14 +8,14 @@
 #include "model/case/case_window.h"
 #include "model/case/project_views.h"
 #include "plots/plot_dispatch.h"
-#include "printview/print_view.h"
+#include "printview/print_preview_view.h"
 #include "ui/propsheet.h"
 
 class CCurveObj;
 class CPlotData;
 class CVornCase;
 
-class CGraphViewEx : public CPrintView, public IProjectView, public vorn::model::ICaseWindow {
+class CGraphViewEx : public CPrintPreviewViewEx, public IProjectView, public vorn::model::ICaseWindow {
   DECLARE_DYNAMIC(CGraphViewEx)
 
  public:
@@ -58,6 +58,9 @@ class CGraphViewEx : public CPrintView, public IProjectView, public vorn::model:
 
   // Printing hands the view a rectangle of the printer's page.
   void SetViewRect(CDC* pDC, CRect& rect) override;
+  // Its window's title, which tells the plots of a project apart in print jobs and in the
+  // Preview Options list.
+  CString GetTitle() const override;
 
  protected:
   BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
