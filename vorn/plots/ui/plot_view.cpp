@@ -6,6 +6,8 @@
 #include "core/messages.h"
 #include "dataobjects/curve_obj.h"
 #include "gdi/dc.h"
+#include "graph/curve_drag.h"
+#include "graph/legend.h"
 #include "model/case/vorn_case.h"
 #include "model/case/vorn_doc.h"
 #include "model/commands/analysis_options.h"
@@ -58,6 +60,11 @@ constexpr UINT ID_CLOSE = 57654;
 constexpr UINT ID_FORMAT_CURVE = 32880;
 constexpr UINT ID_FORMAT_MULTIPLE = 32868;
 constexpr UINT ID_FORMAT_TEXT = 32863;
+constexpr UINT ID_FORMAT_LEGEND = 32867;
+constexpr UINT ID_FORMAT_RESULTS = 32879;
+constexpr UINT ID_FORMAT_X_AXIS = 32881;
+constexpr UINT ID_FORMAT_Y_AXIS = 32882;
+constexpr UINT ID_FORMAT_ALT_Y_AXIS = 32883;
 constexpr UINT ID_SELECT_POINTS = 32020;
 // How near (pixels) a click must be to a point to pick it.
 constexpr int kPickTolerance = 6;
@@ -77,6 +84,8 @@ void ShowTitleLine(CGraphObject& graph, int line) {
   graph.SetGraphTitleAttributes(line, text);
 }
 
+bool Moved(const DPOINT& before, const DPOINT& after) { return before.x != after.x || before.y != after.y; }
+
 CStatusBar* MainStatusBar() {
   CWnd* main = AfxGetMainWnd();
   return main ? dynamic_cast<CStatusBar*>(main->GetDescendantWindow(AFX_IDW_STATUS_BAR)) : nullptr;
@@ -95,7 +104,15 @@ BEGIN_MESSAGE_MAP(CGraphViewEx, CPrintPreviewViewEx)
   ON_WM_MOUSEMOVE()
   ON_WM_LBUTTONDBLCLK()
   ON_WM_LBUTTONDOWN()
+  ON_WM_LBUTTONUP()
   ON_COMMAND(ID_FORMAT_CURVE, OnCurve)
+  ON_COMMAND(ID_FORMAT_LEGEND, OnLegend)
+  ON_COMMAND(ID_FORMAT_RESULTS, OnResults)
+  ON_UPDATE_COMMAND_UI(ID_FORMAT_RESULTS, OnUpdateResults)
+  ON_COMMAND(ID_FORMAT_X_AXIS, OnXAxis)
+  ON_COMMAND(ID_FORMAT_Y_AXIS, OnYAxis)
+  ON_COMMAND(ID_FORMAT_ALT_Y_AXIS, OnAlternateYAxis)
+  ON_UPDATE_COMMAND_UI(ID_FORMAT_ALT_Y_AXIS, OnUpdateAlternateYAxis)
   ON_COMMAND(ID_FORMAT_MULTIPLE, OnCurve)
   ON_COMMAND(ID_FORMAT_TEXT, OnText)
   ON_COMMAND(ID_SELECT_POINTS, OnSelectPoints)
@@ -105,6 +122,7 @@ END_MESSAGE_MAP()
 CGraphViewEx::CGraphViewEx() = default;
 
 CGraphViewEx::~CGraphViewEx() {
+  m_pCurveDrag.reset();
   if (CVornDoc* project = GetProjectDoc()) project->RemoveView(this);
 }
 
@@ -227,6 +245,10 @@ void CGraphViewEx::WriteReadout(CPoint point) {
 }
 
 void CGraphViewEx::OnMouseMove(UINT nFlags, CPoint point) {
+  if (m_pCurveDrag) {
+    m_pCurveDrag->MoveTo(point);
+    return;
+  }
   if (m_bActive && m_Graph.GetHitRegion(point) == REGION_PLOT) WriteReadout(point);
   CPrintPreviewViewEx::OnMouseMove(nFlags, point);
 }
@@ -238,16 +260,26 @@ void CGraphViewEx::OnLButtonDblClk(UINT nFlags, CPoint point) {
   }
   const GRAPHREGION region = m_Graph.GetHitRegion(point);
   const int curve = region == REGION_LEGEND ? -1 : m_Graph.ChkCurves(point);
-  if (region == REGION_LEGEND) {
-    if (m_Graph.LegendDlg(this) == IDOK) Invalidate(TRUE);
+  CText* text = nullptr;
+  const int annotation = region == REGION_LEGEND || curve >= 0 ? -1 : AnnotationTextAt(point, &text);
+  CLegendHit entry;
+  if (region == REGION_LEGEND && entry.HitTest(this, &m_Graph, point) && entry.m_nHitArea == CLegendHit::AREA_CURVE &&
+      entry.m_nEntry >= 0) {
+    EditCurveProperties(entry.m_nEntry, 0);
+  } else if (region == REGION_LEGEND) {
+    RunLegendDialog();
   } else if (region == REGION_RESULTS && m_Graph.IsResultsVisible()) {
-    if (m_Graph.ResultsDlg(this) == IDOK) Invalidate(TRUE);
+    RunResultsDialog();
   } else if (curve >= 0) {
     EditCurveProperties(curve, 0);
-  } else if (m_Graph.ProcessDefaultHitRegion(point, nullptr)) {
+  } else if (annotation >= 0) {
+    EditCurveProperties(annotation, 1);
+  } else if (m_Graph.ProcessDefaultHitRegion(point, nullptr) == IDOK) {
     m_Graph.UpdateGraphWindow(this);
     AfterLayout();
-    if (CVornDoc* project = GetProjectDoc()) project->SetModifiedFlag(TRUE);
+    MarkModified();
+  } else if (region == REGION_NONE) {
+    RunBackgroundDialog();
   }
   CPrintPreviewViewEx::OnLButtonDblClk(nFlags, point);
 }
@@ -265,6 +297,116 @@ void CGraphViewEx::EditCurveProperties(int curve, int firstPage) {
 
 void CGraphViewEx::OnCurve() { EditCurveProperties(0, 0); }
 void CGraphViewEx::OnText() { EditCurveProperties(0, 1); }
+void CGraphViewEx::OnLegend() { RunLegendDialog(); }
+void CGraphViewEx::OnResults() { RunResultsDialog(); }
+void CGraphViewEx::OnUpdateResults(CCmdUI* pCmdUI) { pCmdUI->Enable(m_Graph.IsResultsVisible()); }
+void CGraphViewEx::OnXAxis() { RunAxisDialog(kAxisX); }
+void CGraphViewEx::OnYAxis() { RunAxisDialog(kAxisY); }
+void CGraphViewEx::OnAlternateYAxis() {
+  if (m_bAlternateY) RunAxisDialog(kAxisY2);
+}
+void CGraphViewEx::OnUpdateAlternateYAxis(CCmdUI* pCmdUI) { pCmdUI->Enable(m_bAlternateY); }
+
+void CGraphViewEx::MarkModified() {
+  if (CVornDoc* project = GetProjectDoc()) project->SetModifiedFlag(TRUE);
+}
+
+void CGraphViewEx::RunLegendDialog() {
+  if (m_Graph.LegendDlg(this) != IDOK) return;
+  Invalidate(TRUE);
+  MarkModified();
+}
+
+void CGraphViewEx::RunResultsDialog() {
+  if (m_Graph.ResultsDlg(this) != IDOK) return;
+  Invalidate(TRUE);
+  MarkModified();
+}
+
+void CGraphViewEx::RunAxisDialog(int axis) {
+  if (m_Graph.DisplayAxisDialog(axis) != IDOK) return;
+  m_Graph.UpdateGraphWindow(this);
+  AfterLayout();
+  MarkModified();
+}
+
+void CGraphViewEx::RunBackgroundDialog() {
+  if (!m_Graph.BackgroundColorDlg(this)) return;
+  Invalidate(TRUE);
+  MarkModified();
+}
+
+int CGraphViewEx::AnnotationTextAt(CPoint point, CText** found) const {
+  const CAnnotationArray& annotations = m_Graph.m_PlotAnnotations;
+  for (int i = 0; i < annotations.GetSize(); ++i) {
+    CGraphAnnotation* annotation = annotations.GetAt(i);
+    if (!annotation || !annotation->GetShowText()) continue;
+    for (int t = 0; t < annotation->GetSize(); ++t) {
+      CText* text = annotation->GetAt(t);
+      if (text && CRect(text->GetBounds()).PtInRect(point)) {
+        if (found) *found = text;
+        return i;
+      }
+    }
+  }
+  return -1;
+}
+
+BOOL CGraphViewEx::StartHandleAt(CPoint point) {
+  const GRAPHREGION region = m_Graph.GetHitRegion(point);
+  if (region == REGION_LEGEND) {
+    DPOINT before{}, after{};
+    m_Graph.GetLegendPercent(&before);
+    m_Graph.TrackLegend(this, point);
+    m_Graph.GetLegendPercent(&after);
+    if (Moved(before, after)) MarkModified();
+    return TRUE;
+  }
+  if (region == REGION_RESULTS && m_Graph.IsResultsVisible()) {
+    DPOINT before{}, after{};
+    m_Graph.GetResultPercent(&before);
+    m_Graph.TrackResultsWnd(this, point);
+    m_Graph.GetResultPercent(&after);
+    if (Moved(before, after)) MarkModified();
+    return TRUE;
+  }
+  if (region >= REGION_XBTN0 && region <= REGION_Y2BTN3) {
+    if (m_Graph.ProcessAdjustButton(region)) {
+      m_Graph.UpdateGraphWindow(this);
+      AfterLayout();
+      MarkModified();
+    }
+    return TRUE;
+  }
+  CText* text = nullptr;
+  const int annotation = AnnotationTextAt(point, &text);
+  if (annotation >= 0 && text) {
+    if (m_Graph.m_PlotAnnotations.GetAt(annotation)->TrackText(this, text, point, FALSE)) {
+      Invalidate(TRUE);
+      MarkModified();
+    }
+    return TRUE;
+  }
+  const int curve = region == REGION_PLOT && CanDragCurves() ? m_Graph.ChkCurves(point) : -1;
+  if (curve >= 0 && m_Graph.m_Curves.GetAt(curve)->GetMovable()) {
+    m_pCurveDrag = std::make_unique<CCurveDrag>(&m_Graph, this, point);
+    SetCapture();
+    return TRUE;
+  }
+  return FALSE;
+}
+
+void CGraphViewEx::OnLButtonUp(UINT nFlags, CPoint point) {
+  if (m_pCurveDrag) {
+    m_pCurveDrag->MoveTo(point);
+    m_pCurveDrag.reset();
+    ReleaseCapture();
+    Invalidate(TRUE);
+    MarkModified();
+    return;
+  }
+  CPrintPreviewViewEx::OnLButtonUp(nFlags, point);
+}
 
 void CGraphViewEx::OnLButtonDown(UINT nFlags, CPoint point) {
   vorn::plots::CPointHit hit;
@@ -273,6 +415,7 @@ void CGraphViewEx::OnLButtonDown(UINT nFlags, CPoint point) {
     m_Graph.UpdateGraphWindow(this);
     return;
   }
+  if (!m_bSelecting && StartHandleAt(point)) return;
   CPrintPreviewViewEx::OnLButtonDown(nFlags, point);
 }
 
@@ -395,6 +538,7 @@ void CPlotView::OnSaveResults() {
 }
 
 void CPlotView::OnUpdateAnalysisOptions(CCmdUI* pCmdUI) {
+  if (auto* shell = GetPlotShell(); shell && m_pCase) shell->UpdateAnalysisMenus(*m_pCase);
   pCmdUI->Enable(m_pCase && GetCategory() != vorn::plots::EViewCategory::kReview &&
                  vorn::model::HasAnalysisOptions(m_nPlotKind));
 }

@@ -11,8 +11,10 @@
 #include "printview/print_preview_view.h"
 #include "ui/propsheet.h"
 
+class CCurveDrag;
 class CCurveObj;
 class CPlotData;
+class CText;
 class CVornCase;
 
 class CGraphViewEx : public CPrintPreviewViewEx, public IProjectView, public vorn::model::ICaseWindow {
@@ -80,8 +82,32 @@ class CGraphViewEx : public CPrintPreviewViewEx, public IProjectView, public vor
   void OnMouseMove(UINT nFlags, CPoint point);
   void OnLButtonDblClk(UINT nFlags, CPoint point);
   void OnLButtonDown(UINT nFlags, CPoint point);
+  void OnLButtonUp(UINT nFlags, CPoint point);
   void OnCurve();
   void OnText();
+  void OnLegend();
+  void OnResults();
+  void OnUpdateResults(CCmdUI* pCmdUI);
+  void OnXAxis();
+  void OnYAxis();
+  void OnAlternateYAxis();
+  void OnUpdateAlternateYAxis(CCmdUI* pCmdUI);
+  // The graph's dialogs: the legend, the results box, an axis' attributes. OK lays the graph
+  // out again and marks the project modified.
+  void RunLegendDialog();
+  void RunResultsDialog();
+  void RunAxisDialog(int axis);
+  // The background colour dialog (a double-click where the graph has nothing else).
+  void RunBackgroundDialog();
+  // The graph's handles under a press: the legend or results box dragged, an axis' button, an
+  // annotation's text dragged, the movable curves dragged. TRUE when one took the press.
+  BOOL StartHandleAt(CPoint point);
+  // Plot kinds whose curves the user may drag (curves marked movable) say so.
+  virtual BOOL CanDragCurves() const { return TRUE; }
+  // The annotation text under a point: its annotation's index (-1 for none).
+  int AnnotationTextAt(CPoint point, CText** text) const;
+  // Something the user changed in the plot: the project is modified.
+  void MarkModified();
   void OnSelectPoints();
   void OnUpdateSelectPoints(CCmdUI* pCmdUI);
   DECLARE_MESSAGE_MAP()
@@ -99,6 +125,7 @@ class CGraphViewEx : public CPrintPreviewViewEx, public IProjectView, public vor
  private:
   void WriteReadout(CPoint point);
   bool m_bPrintRect = false;
+  std::unique_ptr<CCurveDrag> m_pCurveDrag;
 };
 
 class CPlotView : public CGraphViewEx {

@@ -247,6 +247,7 @@ void CSensitivityPlotView::OnLButtonDown(UINT nFlags, CPoint point) {
   if (m_pSlider && Study() && m_pSlider->HitTest(point)) {
     m_bDragging = 1;
     SetCapture();
+    return;
   }
   CPlotView::OnLButtonDown(nFlags, point);
 }
