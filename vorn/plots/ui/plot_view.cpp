@@ -5,7 +5,9 @@
 #include "controls/stringex.h"
 #include "core/messages.h"
 #include "dataobjects/curve_obj.h"
+#include "appframe/zeb_frames.h"
 #include "gdi/dc.h"
+#include "gdi/gdiobject.h"
 #include "graph/curve_drag.h"
 #include "graph/legend.h"
 #include "model/case/vorn_case.h"
@@ -203,10 +205,45 @@ void CGraphViewEx::OnDraw(CDC* pDC) {
   m_Graph.DefaultGraphOnPaint(pDC);
 }
 
+BOOL CGraphViewEx::BothPanesShown() const {
+  auto* frame = dynamic_cast<CZebSplitFrm*>(GetParentFrame());
+  if (!frame || !frame->GetSplitter().GetSafeHwnd()) return FALSE;
+  CSplitterWnd& splitter = frame->GetSplitter();
+  for (int column = 0; column < 2; ++column) {
+    CWnd* pane = splitter.GetPane(0, column);
+    if (!pane || !pane->GetSafeHwnd() || !(pane->GetStyle() & WS_VISIBLE)) return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL CGraphViewEx::IsActivePane() const {
+  const CFrameWnd* frame = GetParentFrame();
+  return frame && frame->GetActiveView() == this;
+}
+
+void CGraphViewEx::DrawActivePaneMarker(CDC* pDC, int shortBottom) {
+  constexpr COLORREF kActivePane = RGB(255, 0, 0);
+  constexpr COLORREF kInactivePane = RGB(255, 255, 255);
+  CRect client;
+  GetClientRect(&client);
+  client.bottom -= shortBottom;
+  CPen pen(PS_SOLID, 2, IsActivePane() ? kActivePane : kInactivePane);
+  CPen* old = pDC->SelectObject(&pen);
+  const POINT edge[] = {{client.left + 1, client.top + 1},
+                        {client.right - 1, client.top + 1},
+                        {client.right - 1, client.bottom - 1},
+                        {client.left + 1, client.bottom - 1},
+                        {client.left + 1, client.top + 1}};
+  pDC->Polyline(edge, 5);
+  pDC->SelectObject(old);
+}
+
 void CGraphViewEx::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) {
   const int active = bActivate && pActivateView == this;
   if (active != m_bActive) {
     m_bActive = active;
+    // The marker of a split window changes colour.
+    if (BothPanesShown()) Invalidate(FALSE);
     if (active) {
       if (auto* shell = GetPlotShell()) shell->InstallPlotIndicators();
       if (m_pCase) {

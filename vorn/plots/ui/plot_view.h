@@ -58,6 +58,10 @@ class CGraphViewEx : public CPrintPreviewViewEx, public IProjectView, public vor
   // ICaseWindow
   CVornCase* GetWindowCase() const override { return m_pCase; }
 
+  // In a window of two panes: both are shown, and whether this one takes the commands.
+  BOOL BothPanesShown() const;
+  BOOL IsActivePane() const;
+
   // Printing hands the view a rectangle of the printer's page.
   void SetViewRect(CDC* pDC, CRect& rect) override;
   // Its window's title, which tells the plots of a project apart in print jobs and in the
@@ -70,6 +74,9 @@ class CGraphViewEx : public CPrintPreviewViewEx, public IProjectView, public vor
   void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
   void OnUpdate(CView*, LPARAM, CObject*) override {}
   void OnDraw(CDC* pDC) override;
+  // The active-pane marker: a 2-pixel frame along the client edges (shortBottom pixels short
+  // at the bottom), red on the pane that takes the commands, white on the other.
+  void DrawActivePaneMarker(CDC* pDC, int shortBottom);
   // After the initial layout and after a title or axis dialog.
   virtual void AfterLayout() {}
   // The reload the case asked for while the curve sheet was open. The sheet's pages point at

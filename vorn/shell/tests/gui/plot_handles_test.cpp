@@ -9,7 +9,12 @@
 
 #include <filesystem>
 
+#include "analyses/analysis_kinds.h"
+#include "analyses/apparent_ohip.h"
+#include "analyses/sensitivity_defaults.h"
 #include "analysis_rock.h"
+#include "plots/ui/sensitivity_plot_view.h"
+#include "ui/windc.h"
 #include "graph/legend.h"
 #include "plot_program_fixture.h"
 #include "plots/ui/apparent_ohip_plot_view.h"
@@ -190,6 +195,47 @@ TEST_F(PlotHandlesTest, DraggingTheLegendMovesItAndItsPlaceStaysThroughASaveAndA
   EXPECT_DOUBLE_EQ(kept.y, after.y);
   EXPECT_EQ(RegionBox(*view, REGION_LEGEND), moved);
   std::filesystem::remove(copy);
+}
+
+// The corner pixel of the view as it draws itself.
+COLORREF CornerColour(CView& view) {
+  CRect client;
+  view.GetClientRect(&client);
+  CImageDC picture(client.Width(), client.Height());
+  view.OnDraw(&picture);
+  return picture.GetPixel(1, 1);
+}
+
+TEST_F(PlotHandlesTest, TheActivePaneOfAnAnalysisWindowIsFramedInRed) {
+  OpenExample("gas_with_aquifer.vrn");
+  vornCase_->SetInitialOGIP(180.0);
+  constexpr int kKind = 7;
+  CAquiferData& aquifer = vornCase_->GetAquiferData();
+  aquifer.SetFlowModel(CAquiferData::kUnsteadyState);
+  aquifer.SetGeometry(CAquiferData::kRadial);
+  CApparentOHIP* analysis = vorn::analyses::GetOrCreateAnalysis(*vornCase_, kKind);
+  ASSERT_NE(analysis, nullptr);
+  vorn::analyses::SetSensitivityDefaults(*vornCase_, analysis->GetSensitivityData(), CAquiferData::kUnsteadyState,
+                                         CAquiferData::kRadial);
+  analysis->GetSensitivityData().SetActive(1);
+  analysis->GetSensitivityData().SetPoints(12);
+  RunItem(41);
+  const auto plots = PlotViews<CApparentOHIPPlotView>(kKind);
+  const auto studies = PlotViews<CSensitivityPlotView>(kKind);
+  ASSERT_EQ(plots.size(), 1u);
+  ASSERT_EQ(studies.size(), 1u);
+  CFrameWnd* frame = plots[0]->GetParentFrame();
+  ASSERT_TRUE(plots[0]->BothPanesShown());
+  constexpr COLORREF kRed = RGB(255, 0, 0), kWhite = RGB(255, 255, 255);
+  frame->SetActiveView(plots[0]);
+  Pump(100);
+  EXPECT_EQ(CornerColour(*plots[0]), kRed);
+  EXPECT_EQ(CornerColour(*studies[0]), kWhite);
+  frame->SetActiveView(studies[0]);
+  Pump(100);
+  EXPECT_EQ(CornerColour(*plots[0]), kWhite);
+  EXPECT_EQ(CornerColour(*studies[0]), kRed);
+  vorn::ui::test::SaveScreenshot(MainFrame()->GetWxWindow(), "analysis_window_active_pane");
 }
 
 }  // namespace
