@@ -68,6 +68,8 @@ constexpr UINT ID_FORMAT_X_AXIS = 32881;
 constexpr UINT ID_FORMAT_Y_AXIS = 32882;
 constexpr UINT ID_FORMAT_ALT_Y_AXIS = 32883;
 constexpr UINT ID_SELECT_POINTS = 32020;
+constexpr UINT ID_SELECT_POINTS_BUTTON = 32018;
+constexpr UINT ID_SELECT_ALL_POINTS_BUTTON = 32019;
 // How near (pixels) a click must be to a point to pick it.
 constexpr int kPickTolerance = 6;
 
@@ -119,6 +121,10 @@ BEGIN_MESSAGE_MAP(CGraphViewEx, CPrintPreviewViewEx)
   ON_COMMAND(ID_FORMAT_TEXT, OnText)
   ON_COMMAND(ID_SELECT_POINTS, OnSelectPoints)
   ON_UPDATE_COMMAND_UI(ID_SELECT_POINTS, OnUpdateSelectPoints)
+  ON_COMMAND(ID_SELECT_POINTS_BUTTON, OnSelectPoints)
+  ON_UPDATE_COMMAND_UI(ID_SELECT_POINTS_BUTTON, OnUpdateSelectPoints)
+  ON_COMMAND(ID_SELECT_ALL_POINTS_BUTTON, OnSelectAllPoints)
+  ON_UPDATE_COMMAND_UI(ID_SELECT_ALL_POINTS_BUTTON, OnUpdateSelectAllPoints)
 END_MESSAGE_MAP()
 
 CGraphViewEx::CGraphViewEx() = default;
@@ -463,6 +469,16 @@ void CGraphViewEx::OnSelectPoints() {
     PrepareSelectPoints();
   }
 }
+
+void CGraphViewEx::OnSelectAllPoints() {
+  if (!m_bSelecting && !CanSelectPoints()) return;
+  if (!m_bSelecting) PrepareSelectPoints();
+  // While selecting, the graph holds the curves whose points can be picked.
+  for (int c = 0; c < m_Graph.m_Curves.GetSize(); ++c) vorn::plots::SelectAllPoints(*m_Graph.m_Curves.GetAt(c));
+  CompleteSelectPoints();
+}
+
+void CGraphViewEx::OnUpdateSelectAllPoints(CCmdUI* pCmdUI) { pCmdUI->Enable(m_bSelecting || CanSelectPoints()); }
 
 void CGraphViewEx::OnUpdateSelectPoints(CCmdUI* pCmdUI) {
   pCmdUI->Enable(m_bSelecting || CanSelectPoints());

@@ -117,6 +117,10 @@ class CGraphViewEx : public CPrintPreviewViewEx, public IProjectView, public vor
   void MarkModified();
   void OnSelectPoints();
   void OnUpdateSelectPoints(CCmdUI* pCmdUI);
+  // The tool bar's point commands: select or finish selecting (as Select Points), and every
+  // point of the fit selected again.
+  void OnSelectAllPoints();
+  void OnUpdateSelectAllPoints(CCmdUI* pCmdUI);
   DECLARE_MESSAGE_MAP()
 
  protected:
