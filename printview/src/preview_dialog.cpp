@@ -146,8 +146,9 @@ void CPreviewDialog::FillViewList() {
     CString text;
     if (m_pOwner->GetUseViewNames()) {
       if (i < m_pOwner->GetViewNameArray().GetSize()) text = m_pOwner->GetAtViewName(i);
-    } else if (CDocument* document = view->GetDocument()) {
-      text = document->GetTitle();
+    } else {
+      // The view's own title: its document's unless the view tells itself from the others.
+      text = view->GetTitle();
     }
     m_ctlViews.AddString(text);
     m_itemViews.push_back(i);

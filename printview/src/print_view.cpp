@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "printview/preview_dc.h"
+#include "ui/mdi.h"
 
 IMPLEMENT_DYNCREATE(CPrintView, CView)
 
@@ -20,7 +21,17 @@ std::vector<CPrintView*>& LivePrintViews() {
   return views;
 }
 
-bool IsShown(CPrintView* view) { return view->GetSafeHwnd() && view->IsWindowVisible(); }
+// Shown: on screen, or in a tab of the MDI frame behind the one in front (the tabs that are not
+// in front are hidden by the toolkit, yet open for the user).
+bool IsShown(CPrintView* view) {
+  if (!view->GetSafeHwnd()) return false;
+  if (view->IsWindowVisible()) return true;
+  auto* child = dynamic_cast<CMDIChildWnd*>(view->GetParentFrame());
+  CMDIFrameWnd* frame = child ? child->GetMDIFrame() : nullptr;
+  if (!frame || !frame->IsWindowVisible()) return false;
+  const std::vector<CMDIChildWnd*> open = frame->GetChildren();
+  return std::find(open.begin(), open.end(), child) != open.end();
+}
 
 // Removes every entry of view from list, and at each such position the array element given.
 template <class Remove>

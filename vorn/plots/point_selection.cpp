@@ -47,6 +47,15 @@ void TogglePointFlag(CCurveObj& curve, int point) {
   curve.SetCurvePoint(point, p);
 }
 
+void SelectAllPoints(CCurveObj& curve) {
+  for (int i = 0; i < curve.GetNumPoints(); ++i) {
+    CURVEPOINT p{};
+    if (!curve.GetCurvePoint(i, &p) || p.flag) continue;
+    p.flag = 1;
+    curve.SetCurvePoint(i, p);
+  }
+}
+
 int SelectedPointsNeeded(bool throughOrigin) { return throughOrigin ? 1 : 2; }
 
 UINT SelectionShortfall(const CCurveObj& curve, bool throughOrigin) {

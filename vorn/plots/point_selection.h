@@ -20,6 +20,8 @@ struct CPointHit {
 bool HitCurvePoint(CGraphObject& graph, CPoint at, int tolerance, CPointHit& hit);
 // Selected becomes deselected and back.
 void TogglePointFlag(CCurveObj& curve, int point);
+// Every point of the curve selected.
+void SelectAllPoints(CCurveObj& curve);
 
 // A line through the origin needs one selected point beyond the first (which is the origin
 // itself), any other line two from the start.

@@ -121,6 +121,7 @@ void CApparentOHIPPlotView::FollowSensitivity(bool active) {
 void CApparentOHIPPlotView::OnDraw(CDC* pDC) {
   CPlotView::OnDraw(pDC);
   for (int i = 0; i < m_Graph.m_Curves.GetSize(); ++i) DrawFittedLine(pDC, *m_Graph.m_Curves.GetAt(i));
+  if (!pDC->IsPrinting() && BothPanesShown()) DrawActivePaneMarker(pDC, 0);
 }
 
 void CApparentOHIPPlotView::DrawFittedLine(CDC* pDC, const CCurveObj& curve) {

@@ -24,6 +24,9 @@ class IPlotShell {
   // A command or its update-UI request (nCode as in OnCmdMsg) for the case; TRUE when handled.
   virtual BOOL RunCaseCommand(CVornCase& vornCase, UINT id, int code, void* extra) = 0;
   virtual void ShowReport(CVornCase& vornCase, int reportId) = 0;
+  // Fills the dynamic Analysis submenus of the menu shown with the case's analyses and plots,
+  // as the outline's.
+  virtual void UpdateAnalysisMenus(CVornCase&) {}
   virtual void OpenProjectLog() = 0;
   // The "Selection" page of an analysis' points, for a sheet the caller runs; it commits to the
   // case on Apply. Null when the program has none.

@@ -5,7 +5,11 @@
 #include "controls/stringex.h"
 #include "core/messages.h"
 #include "dataobjects/curve_obj.h"
+#include "appframe/zeb_frames.h"
 #include "gdi/dc.h"
+#include "gdi/gdiobject.h"
+#include "graph/curve_drag.h"
+#include "graph/legend.h"
 #include "model/case/vorn_case.h"
 #include "model/case/vorn_doc.h"
 #include "model/commands/analysis_options.h"
@@ -58,7 +62,14 @@ constexpr UINT ID_CLOSE = 57654;
 constexpr UINT ID_FORMAT_CURVE = 32880;
 constexpr UINT ID_FORMAT_MULTIPLE = 32868;
 constexpr UINT ID_FORMAT_TEXT = 32863;
+constexpr UINT ID_FORMAT_LEGEND = 32867;
+constexpr UINT ID_FORMAT_RESULTS = 32879;
+constexpr UINT ID_FORMAT_X_AXIS = 32881;
+constexpr UINT ID_FORMAT_Y_AXIS = 32882;
+constexpr UINT ID_FORMAT_ALT_Y_AXIS = 32883;
 constexpr UINT ID_SELECT_POINTS = 32020;
+constexpr UINT ID_SELECT_POINTS_BUTTON = 32018;
+constexpr UINT ID_SELECT_ALL_POINTS_BUTTON = 32019;
 // How near (pixels) a click must be to a point to pick it.
 constexpr int kPickTolerance = 6;
 
@@ -77,6 +88,8 @@ void ShowTitleLine(CGraphObject& graph, int line) {
   graph.SetGraphTitleAttributes(line, text);
 }
 
+bool Moved(const DPOINT& before, const DPOINT& after) { return before.x != after.x || before.y != after.y; }
+
 CStatusBar* MainStatusBar() {
   CWnd* main = AfxGetMainWnd();
   return main ? dynamic_cast<CStatusBar*>(main->GetDescendantWindow(AFX_IDW_STATUS_BAR)) : nullptr;
@@ -86,37 +99,50 @@ CStatusBar* MainStatusBar() {
 
 // ---- CGraphViewEx
 
-IMPLEMENT_DYNAMIC(CGraphViewEx, CPrintView)
+IMPLEMENT_DYNAMIC(CGraphViewEx, CPrintPreviewViewEx)
 
-BEGIN_MESSAGE_MAP(CGraphViewEx, CPrintView)
+BEGIN_MESSAGE_MAP(CGraphViewEx, CPrintPreviewViewEx)
   ON_WM_CREATE()
   ON_WM_DESTROY()
   ON_WM_SIZE()
   ON_WM_MOUSEMOVE()
   ON_WM_LBUTTONDBLCLK()
   ON_WM_LBUTTONDOWN()
+  ON_WM_LBUTTONUP()
   ON_COMMAND(ID_FORMAT_CURVE, OnCurve)
+  ON_COMMAND(ID_FORMAT_LEGEND, OnLegend)
+  ON_COMMAND(ID_FORMAT_RESULTS, OnResults)
+  ON_UPDATE_COMMAND_UI(ID_FORMAT_RESULTS, OnUpdateResults)
+  ON_COMMAND(ID_FORMAT_X_AXIS, OnXAxis)
+  ON_COMMAND(ID_FORMAT_Y_AXIS, OnYAxis)
+  ON_COMMAND(ID_FORMAT_ALT_Y_AXIS, OnAlternateYAxis)
+  ON_UPDATE_COMMAND_UI(ID_FORMAT_ALT_Y_AXIS, OnUpdateAlternateYAxis)
   ON_COMMAND(ID_FORMAT_MULTIPLE, OnCurve)
   ON_COMMAND(ID_FORMAT_TEXT, OnText)
   ON_COMMAND(ID_SELECT_POINTS, OnSelectPoints)
   ON_UPDATE_COMMAND_UI(ID_SELECT_POINTS, OnUpdateSelectPoints)
+  ON_COMMAND(ID_SELECT_POINTS_BUTTON, OnSelectPoints)
+  ON_UPDATE_COMMAND_UI(ID_SELECT_POINTS_BUTTON, OnUpdateSelectPoints)
+  ON_COMMAND(ID_SELECT_ALL_POINTS_BUTTON, OnSelectAllPoints)
+  ON_UPDATE_COMMAND_UI(ID_SELECT_ALL_POINTS_BUTTON, OnUpdateSelectAllPoints)
 END_MESSAGE_MAP()
 
 CGraphViewEx::CGraphViewEx() = default;
 
 CGraphViewEx::~CGraphViewEx() {
+  m_pCurveDrag.reset();
   if (CVornDoc* project = GetProjectDoc()) project->RemoveView(this);
 }
 
 int CGraphViewEx::OnCreate(LPCREATESTRUCT lpCreateStruct) {
-  if (CPrintView::OnCreate(lpCreateStruct) == -1) return -1;
+  if (CPrintPreviewViewEx::OnCreate(lpCreateStruct) == -1) return -1;
   if (CVornDoc* project = GetProjectDoc()) project->AddView(this);
   return 0;
 }
 
 void CGraphViewEx::OnDestroy() {
   if (CVornDoc* project = GetProjectDoc()) project->RemoveView(this);
-  CPrintView::OnDestroy();
+  CPrintPreviewViewEx::OnDestroy();
 }
 
 void CGraphViewEx::DestroyFrame() {
@@ -128,7 +154,7 @@ void CGraphViewEx::PostCloseToFrame() {
 }
 
 void CGraphViewEx::OnInitialUpdate() {
-  CPrintView::OnInitialUpdate();
+  CPrintPreviewViewEx::OnInitialUpdate();
   const LOGFONT axisFont = ArialFont(kAxisFontPoints);
   const LOGFONT titleFont = ArialFont(kTitleFontPoints);
   for (int a : {kAxisX, kAxisY, kAxisY2}) {
@@ -146,13 +172,30 @@ void CGraphViewEx::OnInitialUpdate() {
 }
 
 void CGraphViewEx::OnSize(UINT nType, int cx, int cy) {
-  CPrintView::OnSize(nType, cx, cy);
+  CPrintPreviewViewEx::OnSize(nType, cx, cy);
   if (cx > 0 && cy > 0) m_Graph.FullWndGraphOnSize(this, cx, cy);
 }
 
 void CGraphViewEx::SetViewRect(CDC* pDC, CRect& rect) {
+  CRect client;
+  if (GetSafeHwnd()) GetClientRect(&client);
+  if (GetSafeHwnd() && rect == client) {
+    // The end of a job hands back the window's own rectangle: lay out for the screen at once,
+    // so hit tests before the next paint find the plot where it is drawn.
+    CClientDC screen(this);
+    m_Graph.ScaleObjectRect(client, &screen);
+    m_bPrintRect = false;
+    Invalidate(TRUE);
+    return;
+  }
   m_Graph.ScaleObjectRect(rect, pDC);
   m_bPrintRect = true;
+}
+
+CString CGraphViewEx::GetTitle() const {
+  CString title;
+  if (const CFrameWnd* frame = GetParentFrame()) frame->GetWindowText(title);
+  return title.IsEmpty() ? CPrintPreviewViewEx::GetTitle() : title;
 }
 
 void CGraphViewEx::OnDraw(CDC* pDC) {
@@ -168,10 +211,45 @@ void CGraphViewEx::OnDraw(CDC* pDC) {
   m_Graph.DefaultGraphOnPaint(pDC);
 }
 
+BOOL CGraphViewEx::BothPanesShown() const {
+  auto* frame = dynamic_cast<CZebSplitFrm*>(GetParentFrame());
+  if (!frame || !frame->GetSplitter().GetSafeHwnd()) return FALSE;
+  CSplitterWnd& splitter = frame->GetSplitter();
+  for (int column = 0; column < 2; ++column) {
+    CWnd* pane = splitter.GetPane(0, column);
+    if (!pane || !pane->GetSafeHwnd() || !(pane->GetStyle() & WS_VISIBLE)) return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL CGraphViewEx::IsActivePane() const {
+  const CFrameWnd* frame = GetParentFrame();
+  return frame && frame->GetActiveView() == this;
+}
+
+void CGraphViewEx::DrawActivePaneMarker(CDC* pDC, int shortBottom) {
+  constexpr COLORREF kActivePane = RGB(255, 0, 0);
+  constexpr COLORREF kInactivePane = RGB(255, 255, 255);
+  CRect client;
+  GetClientRect(&client);
+  client.bottom -= shortBottom;
+  CPen pen(PS_SOLID, 2, IsActivePane() ? kActivePane : kInactivePane);
+  CPen* old = pDC->SelectObject(&pen);
+  const POINT edge[] = {{client.left + 1, client.top + 1},
+                        {client.right - 1, client.top + 1},
+                        {client.right - 1, client.bottom - 1},
+                        {client.left + 1, client.bottom - 1},
+                        {client.left + 1, client.top + 1}};
+  pDC->Polyline(edge, 5);
+  pDC->SelectObject(old);
+}
+
 void CGraphViewEx::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) {
   const int active = bActivate && pActivateView == this;
   if (active != m_bActive) {
     m_bActive = active;
+    // The marker of a split window changes colour.
+    if (BothPanesShown()) Invalidate(FALSE);
     if (active) {
       if (auto* shell = GetPlotShell()) shell->InstallPlotIndicators();
       if (m_pCase) {
@@ -179,7 +257,7 @@ void CGraphViewEx::OnActivateView(BOOL bActivate, CView* pActivateView, CView* p
       }
     }
   }
-  CPrintView::OnActivateView(bActivate, pActivateView, pDeactiveView);
+  CPrintPreviewViewEx::OnActivateView(bActivate, pActivateView, pDeactiveView);
 }
 
 void CGraphViewEx::OnProjectUpdate(const CProjectUpdate& update) {
@@ -210,29 +288,43 @@ void CGraphViewEx::WriteReadout(CPoint point) {
 }
 
 void CGraphViewEx::OnMouseMove(UINT nFlags, CPoint point) {
+  if (m_pCurveDrag) {
+    m_pCurveDrag->MoveTo(point);
+    return;
+  }
   if (m_bActive && m_Graph.GetHitRegion(point) == REGION_PLOT) WriteReadout(point);
-  CPrintView::OnMouseMove(nFlags, point);
+  CPrintPreviewViewEx::OnMouseMove(nFlags, point);
 }
 
 void CGraphViewEx::OnLButtonDblClk(UINT nFlags, CPoint point) {
   if (m_bSelecting) {
-    CPrintView::OnLButtonDblClk(nFlags, point);
+    CPrintPreviewViewEx::OnLButtonDblClk(nFlags, point);
     return;
   }
   const GRAPHREGION region = m_Graph.GetHitRegion(point);
   const int curve = region == REGION_LEGEND ? -1 : m_Graph.ChkCurves(point);
-  if (region == REGION_LEGEND) {
-    if (m_Graph.LegendDlg(this) == IDOK) Invalidate(TRUE);
+  CText* text = nullptr;
+  const int annotation = region == REGION_LEGEND || curve >= 0 ? -1 : AnnotationTextAt(point, &text);
+  CLegendHit entry;
+  if (region == REGION_LEGEND && entry.HitTest(this, &m_Graph, point) && entry.m_nHitArea == CLegendHit::AREA_CURVE &&
+      entry.m_nEntry >= 0) {
+    EditCurveProperties(entry.m_nEntry, 0);
+  } else if (region == REGION_LEGEND) {
+    RunLegendDialog();
   } else if (region == REGION_RESULTS && m_Graph.IsResultsVisible()) {
-    if (m_Graph.ResultsDlg(this) == IDOK) Invalidate(TRUE);
+    RunResultsDialog();
   } else if (curve >= 0) {
     EditCurveProperties(curve, 0);
-  } else if (m_Graph.ProcessDefaultHitRegion(point, nullptr)) {
+  } else if (annotation >= 0) {
+    EditCurveProperties(annotation, 1);
+  } else if (m_Graph.ProcessDefaultHitRegion(point, nullptr) == IDOK) {
     m_Graph.UpdateGraphWindow(this);
     AfterLayout();
-    if (CVornDoc* project = GetProjectDoc()) project->SetModifiedFlag(TRUE);
+    MarkModified();
+  } else if (region == REGION_NONE) {
+    RunBackgroundDialog();
   }
-  CPrintView::OnLButtonDblClk(nFlags, point);
+  CPrintPreviewViewEx::OnLButtonDblClk(nFlags, point);
 }
 
 void CGraphViewEx::EditCurveProperties(int curve, int firstPage) {
@@ -248,6 +340,116 @@ void CGraphViewEx::EditCurveProperties(int curve, int firstPage) {
 
 void CGraphViewEx::OnCurve() { EditCurveProperties(0, 0); }
 void CGraphViewEx::OnText() { EditCurveProperties(0, 1); }
+void CGraphViewEx::OnLegend() { RunLegendDialog(); }
+void CGraphViewEx::OnResults() { RunResultsDialog(); }
+void CGraphViewEx::OnUpdateResults(CCmdUI* pCmdUI) { pCmdUI->Enable(m_Graph.IsResultsVisible()); }
+void CGraphViewEx::OnXAxis() { RunAxisDialog(kAxisX); }
+void CGraphViewEx::OnYAxis() { RunAxisDialog(kAxisY); }
+void CGraphViewEx::OnAlternateYAxis() {
+  if (m_bAlternateY) RunAxisDialog(kAxisY2);
+}
+void CGraphViewEx::OnUpdateAlternateYAxis(CCmdUI* pCmdUI) { pCmdUI->Enable(m_bAlternateY); }
+
+void CGraphViewEx::MarkModified() {
+  if (CVornDoc* project = GetProjectDoc()) project->SetModifiedFlag(TRUE);
+}
+
+void CGraphViewEx::RunLegendDialog() {
+  if (m_Graph.LegendDlg(this) != IDOK) return;
+  Invalidate(TRUE);
+  MarkModified();
+}
+
+void CGraphViewEx::RunResultsDialog() {
+  if (m_Graph.ResultsDlg(this) != IDOK) return;
+  Invalidate(TRUE);
+  MarkModified();
+}
+
+void CGraphViewEx::RunAxisDialog(int axis) {
+  if (m_Graph.DisplayAxisDialog(axis) != IDOK) return;
+  m_Graph.UpdateGraphWindow(this);
+  AfterLayout();
+  MarkModified();
+}
+
+void CGraphViewEx::RunBackgroundDialog() {
+  if (!m_Graph.BackgroundColorDlg(this)) return;
+  Invalidate(TRUE);
+  MarkModified();
+}
+
+int CGraphViewEx::AnnotationTextAt(CPoint point, CText** found) const {
+  const CAnnotationArray& annotations = m_Graph.m_PlotAnnotations;
+  for (int i = 0; i < annotations.GetSize(); ++i) {
+    CGraphAnnotation* annotation = annotations.GetAt(i);
+    if (!annotation || !annotation->GetShowText()) continue;
+    for (int t = 0; t < annotation->GetSize(); ++t) {
+      CText* text = annotation->GetAt(t);
+      if (text && CRect(text->GetBounds()).PtInRect(point)) {
+        if (found) *found = text;
+        return i;
+      }
+    }
+  }
+  return -1;
+}
+
+BOOL CGraphViewEx::StartHandleAt(CPoint point) {
+  const GRAPHREGION region = m_Graph.GetHitRegion(point);
+  if (region == REGION_LEGEND) {
+    DPOINT before{}, after{};
+    m_Graph.GetLegendPercent(&before);
+    m_Graph.TrackLegend(this, point);
+    m_Graph.GetLegendPercent(&after);
+    if (Moved(before, after)) MarkModified();
+    return TRUE;
+  }
+  if (region == REGION_RESULTS && m_Graph.IsResultsVisible()) {
+    DPOINT before{}, after{};
+    m_Graph.GetResultPercent(&before);
+    m_Graph.TrackResultsWnd(this, point);
+    m_Graph.GetResultPercent(&after);
+    if (Moved(before, after)) MarkModified();
+    return TRUE;
+  }
+  if (region >= REGION_XBTN0 && region <= REGION_Y2BTN3) {
+    if (m_Graph.ProcessAdjustButton(region)) {
+      m_Graph.UpdateGraphWindow(this);
+      AfterLayout();
+      MarkModified();
+    }
+    return TRUE;
+  }
+  CText* text = nullptr;
+  const int annotation = AnnotationTextAt(point, &text);
+  if (annotation >= 0 && text) {
+    if (m_Graph.m_PlotAnnotations.GetAt(annotation)->TrackText(this, text, point, FALSE)) {
+      Invalidate(TRUE);
+      MarkModified();
+    }
+    return TRUE;
+  }
+  const int curve = region == REGION_PLOT && CanDragCurves() ? m_Graph.ChkCurves(point) : -1;
+  if (curve >= 0 && m_Graph.m_Curves.GetAt(curve)->GetMovable()) {
+    m_pCurveDrag = std::make_unique<CCurveDrag>(&m_Graph, this, point);
+    SetCapture();
+    return TRUE;
+  }
+  return FALSE;
+}
+
+void CGraphViewEx::OnLButtonUp(UINT nFlags, CPoint point) {
+  if (m_pCurveDrag) {
+    m_pCurveDrag->MoveTo(point);
+    m_pCurveDrag.reset();
+    ReleaseCapture();
+    Invalidate(TRUE);
+    MarkModified();
+    return;
+  }
+  CPrintPreviewViewEx::OnLButtonUp(nFlags, point);
+}
 
 void CGraphViewEx::OnLButtonDown(UINT nFlags, CPoint point) {
   vorn::plots::CPointHit hit;
@@ -256,7 +458,8 @@ void CGraphViewEx::OnLButtonDown(UINT nFlags, CPoint point) {
     m_Graph.UpdateGraphWindow(this);
     return;
   }
-  CPrintView::OnLButtonDown(nFlags, point);
+  if (!m_bSelecting && StartHandleAt(point)) return;
+  CPrintPreviewViewEx::OnLButtonDown(nFlags, point);
 }
 
 void CGraphViewEx::OnSelectPoints() {
@@ -266,6 +469,16 @@ void CGraphViewEx::OnSelectPoints() {
     PrepareSelectPoints();
   }
 }
+
+void CGraphViewEx::OnSelectAllPoints() {
+  if (!m_bSelecting && !CanSelectPoints()) return;
+  if (!m_bSelecting) PrepareSelectPoints();
+  // While selecting, the graph holds the curves whose points can be picked.
+  for (int c = 0; c < m_Graph.m_Curves.GetSize(); ++c) vorn::plots::SelectAllPoints(*m_Graph.m_Curves.GetAt(c));
+  CompleteSelectPoints();
+}
+
+void CGraphViewEx::OnUpdateSelectAllPoints(CCmdUI* pCmdUI) { pCmdUI->Enable(m_bSelecting || CanSelectPoints()); }
 
 void CGraphViewEx::OnUpdateSelectPoints(CCmdUI* pCmdUI) {
   pCmdUI->Enable(m_bSelecting || CanSelectPoints());
@@ -277,7 +490,7 @@ BOOL CGraphViewEx::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINF
     DestroyFrame();
     return TRUE;
   }
-  if (CPrintView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+  if (CPrintPreviewViewEx::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
   if (pHandlerInfo || !m_pCase) return FALSE;
   auto* shell = GetPlotShell();
   return shell ? shell->RunCaseCommand(*m_pCase, nID, nCode, pExtra) : FALSE;
@@ -378,6 +591,7 @@ void CPlotView::OnSaveResults() {
 }
 
 void CPlotView::OnUpdateAnalysisOptions(CCmdUI* pCmdUI) {
+  if (auto* shell = GetPlotShell(); shell && m_pCase) shell->UpdateAnalysisMenus(*m_pCase);
   pCmdUI->Enable(m_pCase && GetCategory() != vorn::plots::EViewCategory::kReview &&
                  vorn::model::HasAnalysisOptions(m_nPlotKind));
 }

@@ -8,14 +8,16 @@
 #include "model/case/case_window.h"
 #include "model/case/project_views.h"
 #include "plots/plot_dispatch.h"
-#include "printview/print_view.h"
+#include "printview/print_preview_view.h"
 #include "ui/propsheet.h"
 
+class CCurveDrag;
 class CCurveObj;
 class CPlotData;
+class CText;
 class CVornCase;
 
-class CGraphViewEx : public CPrintView, public IProjectView, public vorn::model::ICaseWindow {
+class CGraphViewEx : public CPrintPreviewViewEx, public IProjectView, public vorn::model::ICaseWindow {
   DECLARE_DYNAMIC(CGraphViewEx)
 
  public:
@@ -56,8 +58,15 @@ class CGraphViewEx : public CPrintView, public IProjectView, public vorn::model:
   // ICaseWindow
   CVornCase* GetWindowCase() const override { return m_pCase; }
 
+  // In a window of two panes: both are shown, and whether this one takes the commands.
+  BOOL BothPanesShown() const;
+  BOOL IsActivePane() const;
+
   // Printing hands the view a rectangle of the printer's page.
   void SetViewRect(CDC* pDC, CRect& rect) override;
+  // Its window's title, which tells the plots of a project apart in print jobs and in the
+  // Preview Options list.
+  CString GetTitle() const override;
 
  protected:
   BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
@@ -65,6 +74,9 @@ class CGraphViewEx : public CPrintView, public IProjectView, public vorn::model:
   void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
   void OnUpdate(CView*, LPARAM, CObject*) override {}
   void OnDraw(CDC* pDC) override;
+  // The active-pane marker: a 2-pixel frame along the client edges (shortBottom pixels short
+  // at the bottom), red on the pane that takes the commands, white on the other.
+  void DrawActivePaneMarker(CDC* pDC, int shortBottom);
   // After the initial layout and after a title or axis dialog.
   virtual void AfterLayout() {}
   // The reload the case asked for while the curve sheet was open. The sheet's pages point at
@@ -77,10 +89,38 @@ class CGraphViewEx : public CPrintView, public IProjectView, public vorn::model:
   void OnMouseMove(UINT nFlags, CPoint point);
   void OnLButtonDblClk(UINT nFlags, CPoint point);
   void OnLButtonDown(UINT nFlags, CPoint point);
+  void OnLButtonUp(UINT nFlags, CPoint point);
   void OnCurve();
   void OnText();
+  void OnLegend();
+  void OnResults();
+  void OnUpdateResults(CCmdUI* pCmdUI);
+  void OnXAxis();
+  void OnYAxis();
+  void OnAlternateYAxis();
+  void OnUpdateAlternateYAxis(CCmdUI* pCmdUI);
+  // The graph's dialogs: the legend, the results box, an axis' attributes. OK lays the graph
+  // out again and marks the project modified.
+  void RunLegendDialog();
+  void RunResultsDialog();
+  void RunAxisDialog(int axis);
+  // The background colour dialog (a double-click where the graph has nothing else).
+  void RunBackgroundDialog();
+  // The graph's handles under a press: the legend or results box dragged, an axis' button, an
+  // annotation's text dragged, the movable curves dragged. TRUE when one took the press.
+  BOOL StartHandleAt(CPoint point);
+  // Plot kinds whose curves the user may drag (curves marked movable) say so.
+  virtual BOOL CanDragCurves() const { return TRUE; }
+  // The annotation text under a point: its annotation's index (-1 for none).
+  int AnnotationTextAt(CPoint point, CText** text) const;
+  // Something the user changed in the plot: the project is modified.
+  void MarkModified();
   void OnSelectPoints();
   void OnUpdateSelectPoints(CCmdUI* pCmdUI);
+  // The tool bar's point commands: select or finish selecting (as Select Points), and every
+  // point of the fit selected again.
+  void OnSelectAllPoints();
+  void OnUpdateSelectAllPoints(CCmdUI* pCmdUI);
   DECLARE_MESSAGE_MAP()
 
  protected:
@@ -96,6 +136,7 @@ class CGraphViewEx : public CPrintView, public IProjectView, public vorn::model:
  private:
   void WriteReadout(CPoint point);
   bool m_bPrintRect = false;
+  std::unique_ptr<CCurveDrag> m_pCurveDrag;
 };
 
 class CPlotView : public CGraphViewEx {

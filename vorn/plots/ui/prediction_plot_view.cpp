@@ -183,13 +183,19 @@ void CPredictionPlotView::DrawRFMaxMarker(CDC* pDC) {
   pDC->SelectObject(old);
 }
 
+BOOL CPredictionPlotView::CanSelectPoints() const {
+  return m_pCase && IsRecoveryFitKind() && m_Graph.m_Curves.GetSize() > 0 ? TRUE : FALSE;
+}
+
 void CPredictionPlotView::CompleteSelectPoints() {
+  m_bSelecting = 0;
   if (!m_pCase || !IsRecoveryFitKind() || m_Graph.m_Curves.GetSize() == 0) return;
   const CCurveObj& curve = *m_Graph.m_Curves.GetAt(0);
   const int list = m_nPlotKind == vorn::plots::kPressureRecoveryKind ? vorn::model::kPressureRecoverySelection : 1;
   std::vector<UINT>& selection = m_pCase->GetPredictionData().GetPointSelection(list);
   selection.clear();
   for (int i = 0; i < curve.GetNumPoints(); ++i) selection.push_back(curve.GetPointFlag(i) != 0 ? 1u : 0u);
+  MarkModified();
   LoadPlot();
 }
 

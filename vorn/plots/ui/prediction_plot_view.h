@@ -24,7 +24,9 @@ class CPredictionPlotView : public CPlotView, public IPredictionStartDateIndicat
 
   // After the user selected points of a recovery plot: the first curve's flags become the
   // kind's stored selection, which the next fit uses, and the plot reloads.
-  void CompleteSelectPoints();
+  void CompleteSelectPoints() override;
+  // The recovery plots' fitted curve takes its points from a click as from its Selection page.
+  BOOL CanSelectPoints() const override;
   // Kinds 157 and 160: the fit's "Selection" page, given a copy of the kind's stored choice.
   std::unique_ptr<CPropertyPage> MakeSelectionPage(const CCurveObj& curve) override;
   BOOL StoresCurveDefaults() const override { return FALSE; }

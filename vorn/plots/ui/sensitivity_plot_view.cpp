@@ -26,8 +26,6 @@ namespace {
 constexpr COLORREF kActive = RGB(255, 0, 0);
 constexpr COLORREF kOther = RGB(0, 0, 0);
 constexpr COLORREF kSliderColour = RGB(0, 0, 255);
-constexpr COLORREF kActivePane = RGB(255, 0, 0);
-constexpr COLORREF kInactivePane = RGB(255, 255, 255);
 constexpr int kMarkerShortening = 18;
 constexpr COLORREF kBandBackground = RGB(255, 255, 255);
 // The button's centre above the window's bottom.
@@ -206,18 +204,7 @@ void CSensitivityPlotView::OnDraw(CDC* pDC) {
     DrawSliderLine(pDC, *m_pSlider);
     pDC->RestoreDC(saved);
   }
-  CRect client;
-  GetClientRect(&client);
-  client.bottom -= kMarkerShortening;
-  CPen pen(PS_SOLID, 2, m_bActive ? kActivePane : kInactivePane);
-  CPen* old = pDC->SelectObject(&pen);
-  const POINT edge[] = {{client.left + 1, client.top + 1},
-                        {client.right - 1, client.top + 1},
-                        {client.right - 1, client.bottom - 1},
-                        {client.left + 1, client.bottom - 1},
-                        {client.left + 1, client.top + 1}};
-  pDC->Polyline(edge, 5);
-  pDC->SelectObject(old);
+  DrawActivePaneMarker(pDC, kMarkerShortening);
 }
 
 void CSensitivityPlotView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) {
@@ -247,6 +234,7 @@ void CSensitivityPlotView::OnLButtonDown(UINT nFlags, CPoint point) {
   if (m_pSlider && Study() && m_pSlider->HitTest(point)) {
     m_bDragging = 1;
     SetCapture();
+    return;
   }
   CPlotView::OnLButtonDown(nFlags, point);
 }

@@ -5,6 +5,8 @@
 #include "general/banded_report.h"
 #include "model/case/vorn_case.h"
 #include "model/case/vorn_doc.h"
+#include "model/commands/analysis_options.h"
+#include "model/commands/case_analysis_commands.h"
 #include "model/engine/engine.h"
 #include "plots/ui/plot_shell.h"
 #include "ui/mdi.h"
@@ -23,6 +25,7 @@ namespace {
 constexpr UINT ID_LOG = 32903;
 constexpr UINT ID_CLOSE = 57654;
 constexpr UINT ID_UPDATE_ANALYSIS_DATA = 32843;
+constexpr UINT ID_ANALYSIS_OPTIONS = 32869;
 constexpr const char* kAnalysisSheetTitle = "Analysis Properties";
 
 CApparentOHIP* AnalysisOf(CVornReport* report) {
@@ -128,6 +131,16 @@ BOOL CVornReportView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLER
     return nCode == CN_COMMAND || nCode == CN_UPDATE_COMMAND_UI;
   }
   CVornCase* vornCase = GetCase();
+  if (!pHandlerInfo && nID == ID_ANALYSIS_OPTIONS) {
+    const int kind = m_pReport ? m_pReport->GetReportKind() : kNoKind;
+    const bool options = vornCase != nullptr && vorn::model::HasAnalysisOptions(kind);
+    if (nCode == CN_UPDATE_COMMAND_UI) {
+      if (shell != nullptr && vornCase != nullptr) shell->UpdateAnalysisMenus(*vornCase);
+      static_cast<CCmdUI*>(pExtra)->Enable(options);
+    }
+    if (nCode == CN_COMMAND && options) vorn::model::EditAnalysisOptions(*vornCase, kind);
+    return nCode == CN_COMMAND || nCode == CN_UPDATE_COMMAND_UI;
+  }
   // The case's commands: the dynamic plot and report ids (22 < id < 168), data sheets and
   // review plots.
   if (!pHandlerInfo && vornCase != nullptr && shell != nullptr) {

@@ -394,11 +394,11 @@ void CVornTreeView::OnUpdateAnalysisOptions(CCmdUI* pCmdUI) {
   pCmdUI->Enable(FALSE);
 }
 
-void CVornTreeView::UpdateAnalysisMenus() {
+void CVornTreeView::UpdateAnalysisMenus(CVornCase* forCase) {
   CVornApp* app = GetVornApp();
   CMainFrame* frame = app ? app->GetMainFrame() : nullptr;
   CMenu* menu = frame ? frame->GetMenu() : nullptr;
-  CVornCase* vornCase = GetCaseOfItem(0, FALSE);
+  CVornCase* vornCase = forCase ? forCase : GetCaseOfItem(0, FALSE);
   if (!menu || !vornCase || !m_pProject) return;
   CMenu* analysis = nullptr;
   for (int i = menu->GetMenuItemCount() - 1; i >= 0 && !analysis; --i) {

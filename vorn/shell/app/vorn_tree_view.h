@@ -30,7 +30,7 @@ class CVornTreeView : public vorn::shell::TProjectView<CTreeView>, public IProje
   BOOL RunSelectedItem();
   void SelectCaseItem(CVornCase* vornCase);
   // The Analysis menu's two pop-ups from the selected item's case.
-  void UpdateAnalysisMenus();
+  void UpdateAnalysisMenus(CVornCase* forCase = nullptr);
   // The other views' way to the outline's project commands.
   void DoOptions() { OnProjectOptions(); }
   void DoSelectCase() { OnSelectCase(); }

@@ -11,7 +11,9 @@
 #include "core/messages.h"
 #include "model/case/case_analysis.h"
 #include "model/case/case_modified.h"
+#include "model/case/project_views.h"
 #include "model/case/vorn_case.h"
+#include "model/case/vorn_doc.h"
 #include "plots/sensitivity_edit.h"
 #include "plots/sensitivity_page_model.h"
 #include "shell/sheets/data_page_support.h"
@@ -278,16 +280,18 @@ BOOL CSensitivityOptionsPage::OnApply() {
 namespace vorn::shell {
 
 int EditSensitivity(CVornCase& vornCase, int folder) {
-  if (!vornCase.GetAquiferData().GetActive()) return IDCANCEL;
+  constexpr int kNotConfirmed = 0;
+  constexpr int kConfirmed = 1;
+  if (!vornCase.GetAquiferData().GetActive()) return kNotConfirmed;
   const int kind = SensitivityKindOfFolder(folder);
-  if (!kind) return IDCANCEL;
+  if (!kind) return kNotConfirmed;
   // An analysis not made yet is made only by OK: a cancelled sheet leaves the case as it was.
   CSensitivityData edited;
   if (auto* kept = dynamic_cast<CApparentOHIP*>(vornCase.GetAnalysis(kind))) {
     edited = kept->GetSensitivityData();
   } else {
     const std::unique_ptr<CApparentOHIP> scratch = vorn::analyses::MakeAnalysis(vornCase, kind);
-    if (!scratch) return IDCANCEL;
+    if (!scratch) return kNotConfirmed;
     edited = scratch->GetSensitivityData();
     if (auto* stored = dynamic_cast<CStoredSensitivity*>(vornCase.GetAnalysis(kind))) edited = stored->GetSensitivityData();
   }
@@ -299,10 +303,10 @@ int EditSensitivity(CVornCase& vornCase, int folder) {
   options.m_nEnable = edited.GetActive();
   CPropertySheet sheet(CStringEx::LoadStringS(kSheetTitle), AfxGetMainWnd());
   sheet.AddPage(&options);
-  if (sheet.DoModal() != IDOK) return IDCANCEL;
+  if (sheet.DoModal() != IDOK) return kNotConfirmed;
   edited.SetActive(options.m_nEnable);
   CApparentOHIP* analysis = vorn::analyses::GetOrCreateAnalysis(vornCase, kind);
-  if (!analysis) return IDCANCEL;
+  if (!analysis) return kNotConfirmed;
   CommitSensitivityEdit(*analysis, edited);
   vorn::model::MarkCaseModified(vornCase, 1);
   CWindowRequest request;
@@ -310,7 +314,10 @@ int EditSensitivity(CVornCase& vornCase, int folder) {
   // The analysis' window is the item after its folder.
   request.argument = folder + 1;
   OpenCaseWindow(EWindowKind::kPlot, request);
-  return IDOK;
+  // The refit is news to every open window of the case: its analysis window, plots, reports.
+  if (CVornDoc* project = GetProjectDoc()) project->UpdateAllViews(kHintAnalysisWindows, &vornCase);
+  vorn::model::UpdateCaseWindows(vornCase);
+  return kConfirmed;
 }
 
 }  // namespace vorn::shell

@@ -82,7 +82,8 @@ class CSensitivityOptionsPage : public CPropertyPage {
 namespace vorn::shell {
 
 // The sheet of the analysis under the outline folder, for a case whose aquifer is active;
-// IDOK once the analysis took the study and its window was shown again, else IDCANCEL.
+// 1 once the analysis took the study, its window was shown again and every open window of
+// the case was told; 0 when nothing was confirmed.
 int EditSensitivity(CVornCase& vornCase, int folder);
 
 }  // namespace vorn::shell

@@ -18,6 +18,7 @@
 #include "shell/sheets/point_selection_pages.h"
 #include "shell/app/shell_ids.h"
 #include "shell/app/vorn_app.h"
+#include "shell/app/vorn_tree_view.h"
 #include "shell/app/window_registry.h"
 
 using namespace vorn::shell;
@@ -105,6 +106,7 @@ class CShellPlotShell : public vorn::plots::IPlotShell {
     if (CMainFrame* frame = MainFrame()) frame->SetSliderIndicators();
   }
   BOOL RunCaseCommand(CVornCase& vornCase, UINT id, int code, void* extra) override {
+    if (RunOutlineCommand(id, code, extra)) return TRUE;
     if (id >= ID_DYNAMIC_FIRST && id <= ID_DYNAMIC_LAST) {
       if (code == CN_UPDATE_COMMAND_UI) {
         static_cast<CCmdUI*>(extra)->Enable(TRUE);
@@ -126,6 +128,9 @@ class CShellPlotShell : public vorn::plots::IPlotShell {
   void ShowReport(CVornCase& vornCase, int reportId) override {
     RunCaseCommand(vornCase, {ECaseCommand::kShowReport, reportId});
   }
+  void UpdateAnalysisMenus(CVornCase& vornCase) override {
+    if (CVornTreeView* outline = Outline()) outline->UpdateAnalysisMenus(&vornCase);
+  }
   void OpenProjectLog() override {
     if (CMainFrame* frame = MainFrame()) frame->OpenProjectLog();
   }
@@ -140,6 +145,24 @@ class CShellPlotShell : public vorn::plots::IPlotShell {
   }
 
  private:
+  static CVornTreeView* Outline() {
+    CVornDoc* project = GetProjectDoc();
+    return project ? dynamic_cast<CVornTreeView*>(project->GetTreeView()) : nullptr;
+  }
+  // The project commands a case's window hands to the outline: Options, Select Case, New Case.
+  static BOOL RunOutlineCommand(UINT id, int code, void* extra) {
+    if (id != ID_PROJECT_OPTIONS && id != ID_SELECT_CASE && id != ID_NEW_CASE) return FALSE;
+    CVornTreeView* outline = Outline();
+    if (code == CN_UPDATE_COMMAND_UI) {
+      static_cast<CCmdUI*>(extra)->Enable(outline != nullptr);
+      return TRUE;
+    }
+    if (code != CN_COMMAND || !outline) return FALSE;
+    if (id == ID_PROJECT_OPTIONS) outline->DoOptions();
+    if (id == ID_SELECT_CASE) outline->DoSelectCase();
+    if (id == ID_NEW_CASE) outline->DoNewCase();
+    return TRUE;
+  }
   static int RunCaseCommand(CVornCase& vornCase, const COutlineCommand& command) {
     return vorn::shell::RunCaseCommand(vornCase, command);
   }

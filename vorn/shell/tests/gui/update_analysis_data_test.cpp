@@ -247,6 +247,38 @@ TEST_F(RecoveryPlotsTest, OnlyTheRecoveryPlotsOfferTheirSelectionPage) {
   }
 }
 
+TEST_F(RecoveryPlotsTest, TheToolBarsPointCommandsSelectTheFitsPointsOnThePlot) {
+  RunItem(158);
+  const auto views = PlotViews<CPredictionPlotView>(157);
+  ASSERT_EQ(views.size(), 1u) << messages_.LastText();
+  CPredictionPlotView& view = *views.front();
+  const int points = view.GetGraph().m_Curves.GetAt(0)->GetNumPoints();
+  ASSERT_GE(points, 3);
+  constexpr UINT ID_SELECT_POINTS_MENU = 32020;
+  EXPECT_EQ(Enabled(view, ID_SELECT_POINTS_MENU), TRUE);
+  Command(ID_SELECT_POINTS_BUTTON);
+  EXPECT_TRUE(view.IsSelectingPoints());
+  // A click on the first point deselects it; the command again ends the selection and keeps it.
+  CURVEPOINT first{};
+  ASSERT_TRUE(view.GetGraph().m_Curves.GetAt(0)->GetCurvePoint(0, &first));
+  const DPOINT value{first.x, first.y};
+  POINT at{};
+  view.GetGraph().GPtoLP(kAxisY, &value, &at);
+  view.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+  Project()->SetModifiedFlag(FALSE);
+  Command(ID_SELECT_POINTS_BUTTON);
+  EXPECT_FALSE(view.IsSelectingPoints());
+  std::vector<UINT> stored = vornCase_->GetPredictionData().GetPointSelection(0);
+  ASSERT_EQ(stored.size(), size_t(points));
+  EXPECT_EQ(stored[0], first.flag ? 0u : 1u);
+  EXPECT_TRUE(Project()->IsModified());
+  // The other button selects every point again.
+  Command(ID_DESELECT_POINTS_BUTTON);
+  stored = vornCase_->GetPredictionData().GetPointSelection(0);
+  EXPECT_EQ(stored, std::vector<UINT>(size_t(points), 1u));
+  EXPECT_FALSE(view.IsSelectingPoints());
+}
+
 TEST_F(RecoveryPlotsTest, ThePressureRecoverySelectionIsStoredForItsKindOnOk) {
   RunItem(158);
   const auto views = PlotViews<CPredictionPlotView>(157);
