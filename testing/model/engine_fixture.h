@@ -13,7 +13,10 @@ namespace vorn::model::testing {
 // What a black oil's wells need to split their gas from their oil: viscosities from 1.5 and
 // 0.015 cp at the low pressure to 0.8 and 0.025 cp at the high one, and a relative
 // permeability table over liquid saturations 0.2 to 1.
+// The tables in place of any the case has (the samples bring their own).
 inline void UseOilWellTables(CWellData& wells, double lowPressure, double highPressure) {
+  wells.DeleteViscosityRows(0, wells.GetViscosityRowCount());
+  wells.DeleteRelPermRows(0, wells.GetRelPermRowCount());
   wells.InsertViscosityRows(0, 2);
   wells.SetViscosityP(0, lowPressure);
   wells.SetViscosityUo(0, 1.5);

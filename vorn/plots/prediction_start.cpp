@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "controls/stringex.h"
 #include "model/case/case_modified.h"
 #include "model/case/vorn_case.h"
 #include "model/case/vorn_doc.h"
@@ -10,6 +11,8 @@
 namespace vorn::plots {
 
 namespace {
+
+constexpr UINT kStartAtHistoryEndMessage = 3197;
 
 double LastProductionTime(const CVornCase& vornCase) {
   const CProductionArray& history = vornCase.GetProductionArray();
@@ -37,8 +40,15 @@ CStartDateMove MovePredictionStart(CVornCase& vornCase, double graphX) {
   prediction.SetStartDate(start);
   prediction.SetEndDate(oldEnd + (start - oldStart));
   CStartDateMove move{true, 0, CString()};
-  if (prediction.CheckStartDate(LastProductionTime(vornCase), move.messageId, move.message)) {
+  const double historyEnd = LastProductionTime(vornCase);
+  if (prediction.CheckStartDate(historyEnd, move.messageId, move.message)) {
     vorn::model::MarkCaseModified(vornCase, 1);
+    // A start dragged past the history stands at its end: the user is told why.
+    if (graphX - vorn::model::ProjectTimeOrigin() > historyEnd) {
+      move.messageId = kStartAtHistoryEndMessage;
+      move.message = CStringEx::LoadStringS(kStartAtHistoryEndMessage);
+      move.message.Replace("%1", CPredictionData::TimeText(historyEnd));
+    }
   } else {
     move.accepted = false;
     prediction.SetStartDate(oldStart);

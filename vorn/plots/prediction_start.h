@@ -10,7 +10,8 @@ namespace vorn::plots {
 
 struct CStartDateMove {
   bool accepted;
-  // The refusal's message (its id and text); empty when accepted.
+  // The refusal's message (its id and text); for an accepted start past the history, the note
+  // that it was put at the history's end; else empty.
   UINT messageId;
   CString message;
 };
@@ -21,7 +22,8 @@ double PredictionStartForX(const CVornCase& vornCase, double graphX);
 
 // Sets "Start Date" to the value above and moves "End Date" by as much. An accepted start
 // marks the case modified; a refused one puts both dates back. Either way the case's plots
-// and reports are told (hints 11 and 12). The caller shows a refusal's message.
+// and reports are told (hints 11 and 12). The caller shows the move's message: a refusal's, or
+// why a start past the history stands at its last record.
 CStartDateMove MovePredictionStart(CVornCase& vornCase, double graphX);
 
 // The graph X value of the prediction's start date (a Julian date when the project uses dates).

@@ -9,6 +9,7 @@
 #include "model/common/collected_messages.h"
 #include "model/engine/calc_state.h"
 #include "model/plotdata/plot_builder_registry.h"
+#include "model/checks/completeness_checks.h"
 #include "model/checks/project_kind.h"
 #include "model/case/vorn_case.h"
 #include "vorn_checks_resources.h"
@@ -115,11 +116,18 @@ BOOL HasAnalysisOptions(int kind) {
 CString GetInPlaceText(const CVornCase& vornCase) {
   const bool oil = IsBlackOilProject();
   const CString name = CStringEx::LoadStringS(oil ? IDS_OOIP : IDS_OGIP);
-  const CString value = CDouble::Format(oil ? vornCase.GetInitialOOIP() : vornCase.GetInitialOGIP(), 3, 1, 0);
+  const double inPlace = oil ? vornCase.GetInitialOOIP() : vornCase.GetInitialOGIP();
   const CString unit = ProjectVolumeUnit(oil ? CVornDoc::kOilVolume : CVornDoc::kGasVolume, 1);
-  CString text = FormatString("%s = %s %s", name.GetString(), value.GetString(), unit.GetString());
-  if (HasGasCapProject())
-    text += FormatString("\n\rm Ratio = %s", CDouble::Format(vornCase.GetMRatio(), 3, 1, 0).GetString());
+  // A volume no analysis has saved yet is said in words, not as its marker.
+  CString text = IsMissingQuantity(inPlace)
+                     ? FormatString("%s not yet calculated", name.GetString())
+                     : FormatString("%s = %s %s", name.GetString(), CDouble::Format(inPlace, 3, 1, 0).GetString(),
+                                    unit.GetString());
+  if (HasGasCapProject()) {
+    const double m = vornCase.GetMRatio();
+    text += IsMissingEntry(m) ? CString("\n\rm Ratio not yet entered")
+                              : FormatString("\n\rm Ratio = %s", CDouble::Format(m, 3, 1, 0).GetString());
+  }
   return text;
 }
 

@@ -166,8 +166,12 @@ CAquiferConstants AquiferConstants(const CVornCase& vornCase, const CAquiferData
     c.j = CalcAquiferJ(model, geometry, in(Q::kPermBrine), in(Q::kViscBrine), rD, in(Q::kHAq), in(Q::kWidth), in(Q::kLAq),
                        in(Q::kFlowAngle));
   }
+  // U takes the radii's ratio whether or not the page shows rD (a pot's volume needs it), so it
+  // is the U the analyses compute from the same data.
+  const double uRD = CalcAquiferRD(geometry, in(Q::kRAq), in(Q::kRRes));
   c.u = CalcAquiferU(model, geometry, cw, cfAquifer, in(Q::kPorosity), in(Q::kHAq), in(Q::kRAq), in(Q::kRRes),
-                     in(Q::kFlowAngle), in(Q::kWidth), in(Q::kLAq), in(Q::kPermBrine), in(Q::kViscBrine), rD);
+                     in(Q::kFlowAngle), in(Q::kWidth), in(Q::kLAq), in(Q::kPermBrine), in(Q::kViscBrine),
+                     vorn::HasValue(uRD) ? uRD : rD);
   if (layout.zD && !IsMissing(in(Q::kHAq)) && !IsMissing(in(Q::kRRes)) && !IsMissing(in(Q::kKvKh))) {
     c.zD = CalcAquiferZD(in(Q::kHAq), in(Q::kRRes), in(Q::kKvKh));
   }

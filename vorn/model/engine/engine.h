@@ -37,10 +37,13 @@ bool PlotKindNeedsSteps(const CVornCase& vornCase, int plotKind);
 // The most prediction increments a run makes; a longer period ends there.
 inline constexpr int kMaxPredictionSteps = 1000000;
 
-// The number of steps of a run: the history dates before the prediction start (all of them
+// The number of steps of a run: the history dates up to the prediction start (all of them
 // with predictions off), then the prediction start date and each whole increment after it up
-// to the end date; historySteps gets the first part.
+// to the end date; historySteps gets the first part. A history record at the start date
+// itself keeps its history values, and the prediction begins one increment after it.
 int CountSteps(const CVornCase& vornCase, int& historySteps);
+// Whether the last of the q history steps (q > 0) is the record at the prediction start date.
+bool StartsAtHistoryStep(const CVornCase& vornCase, int q);
 
 // With an unsteady-state aquifer the prediction's "Aquifer Data" option needs "U Analysis" and
 // "a Analysis", and for a radial or bottom-water aquifer "rD Analysis" too; every other model

@@ -83,6 +83,14 @@ std::unique_ptr<CApparentOHIPStep> InitialStep(CVornCase& vornCase, double x, do
   return step;
 }
 
+// The time of prediction step k (q history steps before it): the start date, or the first
+// increment after it when the step before is the history record at the start date.
+double PredictionStepTime(const CVornCase& vornCase, int k, int q) {
+  const CPredictionData& prediction = vornCase.GetPredictionData();
+  const int offset = StartsAtHistoryStep(vornCase, q) ? 1 : 0;
+  return prediction.GetStartDate() + (k - q + offset) * prediction.GetIncrement();
+}
+
 // Solves steps 1 to n-1 into the table and the curve; the number of curve points made.
 int SolveSteps(CVornCase& vornCase, CStepTable& table, CCurveObj& curve, int n, int q) {
   CCalculationState& state = CalculationState();
@@ -104,7 +112,7 @@ int SolveSteps(CVornCase& vornCase, CStepTable& table, CCurveObj& curve, int n, 
       s.time = history.GetAt(k)->GetTime();
     } else {
       if (k == q || k == 1) function->Init(previousTime, p, s.np, s.gp, false);
-      s.time = prediction.GetStartDate() + (k - q) * prediction.GetIncrement();
+      s.time = PredictionStepTime(vornCase, k, q);
     }
     s.index = k;
     const double x = prediction.ToTimeValue(s.time);
@@ -221,8 +229,9 @@ int CountSteps(const CVornCase& vornCase, int& historySteps) {
   const int h = history.GetCount();
   historySteps = h;
   if (!prediction.GetPredictions()) return h;
+  // A record at the start date itself stays history: the prediction goes on from it.
   for (int i = 0; i < h; ++i) {
-    if (history.GetAt(i)->GetTime() >= prediction.GetStartDate()) {
+    if (history.GetAt(i)->GetTime() > prediction.GetStartDate()) {
       historySteps = i;
       break;
     }
@@ -230,10 +239,18 @@ int CountSteps(const CVornCase& vornCase, int& historySteps) {
   const double increment = prediction.GetIncrement();
   const double span = prediction.GetEndDate() - prediction.GetStartDate();
   if (IsZeroDivisor(increment) || increment < 0.0 || !(span >= 0.0)) return historySteps;
-  // The start date and every whole increment after it up to the end date.
+  // The start date (unless a history step stands there) and every whole increment after it up
+  // to the end date.
   const double increments = span / increment;
+  const int atStart = StartsAtHistoryStep(vornCase, historySteps) ? 0 : 1;
   if (increments >= static_cast<double>(kMaxPredictionSteps)) return historySteps + kMaxPredictionSteps;
-  return historySteps + static_cast<int>(increments) + 1;
+  return historySteps + static_cast<int>(increments) + atStart;
+}
+
+bool StartsAtHistoryStep(const CVornCase& vornCase, int q) {
+  const CProductionArray& history = vornCase.GetProductionArray();
+  if (q <= 0 || q > history.GetCount()) return false;
+  return history.GetAt(q - 1)->GetTime() == vornCase.GetPredictionData().GetStartDate();
 }
 
 int RunPrediction(CVornCase& vornCase) {

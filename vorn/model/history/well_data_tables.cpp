@@ -98,6 +98,13 @@ BOOL CWellData::GetKrgKroRatio(double so, double& ratio) const {
   } else {
     r1 = after - 1;
     r2 = after;
+    // Between two rows without gas permeability (above the critical gas saturation) no gas
+    // flows, whatever the oil does.
+    if (IsZeroDivisor(m_RelPerm[r1].krg) && IsZeroDivisor(m_RelPerm[r2].krg) && !IsZeroDivisor(m_RelPerm[r1].kro) &&
+        !IsZeroDivisor(m_RelPerm[r2].kro)) {
+      ratio = 0.0;
+      return TRUE;
+    }
     // An interval with a zero permeability moves one row away from the zero.
     if (HasZeroPermeability(m_RelPerm[r2])) {
       if (r1 == 0) return FALSE;

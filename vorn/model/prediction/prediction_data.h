@@ -101,10 +101,11 @@ class CPredictionData : public CObjectEx {
   // schedule from 2.11); a damaged section changes nothing.
   void Serialize(CArchiveEx& archive) override;
 
- private:
-  static std::span<const vorn::model::CKeyedField<CPredictionData>> FileFields();
   // The text of a start or end in days, as the project shows times.
   static CString TimeText(double days);
+
+ private:
+  static std::span<const vorn::model::CKeyedField<CPredictionData>> FileFields();
 
   int m_nHistory = 0;
   int m_nPredictions = 0;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "model/aquifer/aquifer_data.h"
+#include "model/aquifer/aquifer_influx.h"
 #include "model/case/vorn_case.h"
 #include "model/dataentry/aquifer_page_model.h"
 #include "project_fixture.h"
@@ -95,6 +96,26 @@ class AquiferPageTest : public ProjectTest {
     return *doc_.GetCase(0);
   }
 };
+
+// The Data page's U is the one every analysis uses: the pot aquifer's once came out negative
+// (-4.698e-004 against 1.128e-002) for want of the rD its page does not show.
+TEST_F(AquiferPageTest, TheConstantsShowTheUTheAnalysesUse) {
+  CVornCase& vornCase = OpenExample();
+  const double analyses = vorn::model::GetAquiferU(vornCase, 0);
+  EXPECT_NEAR(analyses, 0.011277, 5e-6);
+  EXPECT_NEAR(AquiferConstants(vornCase, vornCase.GetAquiferData()).u, analyses, 1e-12);
+  // The other models of the same ring alike.
+  for (int model : {A::kUnsteadyState, A::kFetkovichPseudoSteadyState, A::kSchilthuisSteadyState}) {
+    CAquiferData working = vornCase.GetAquiferData();
+    working.SetFlowModel(model);
+    CVornCase trial(vornCase);
+    trial.GetAquiferData() = working;
+    const double u = AquiferConstants(vornCase, working).u;
+    if (vorn::HasValue(u)) {
+      EXPECT_NEAR(u, vorn::model::GetAquiferU(trial, 0), 1e-12) << model;
+    }
+  }
+}
 
 TEST_F(AquiferPageTest, TheCheckListsEveryBrokenRuleUnderItsHeading) {
   CVornCase& vornCase = OpenExample();

@@ -172,5 +172,15 @@ TEST_F(CaseAnalysisCommandsTest, InPlaceTextNamesTheValueAndItsUnit) {
   EXPECT_EQ(std::string(GetInPlaceText(case_)), oil + "\n\rm Ratio = 0.250");
 }
 
+TEST_F(CaseAnalysisCommandsTest, AnInPlaceVolumeNotYetSavedIsSaidInWords) {
+  case_.SetInitialOGIP(-1.0);
+  EXPECT_EQ(std::string(GetInPlaceText(case_)), "OGIP not yet calculated");
+  doc_.SetReservoirType(CVornDoc::kBlackOil);
+  doc_.SetGasCap(1);
+  case_.SetInitialOOIP(-1.0);
+  case_.SetMRatio(-1.0);
+  EXPECT_EQ(std::string(GetInPlaceText(case_)), "OOIP not yet calculated\n\rm Ratio not yet entered");
+}
+
 }  // namespace
 }  // namespace vorn::model::testing

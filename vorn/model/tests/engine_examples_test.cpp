@@ -60,6 +60,8 @@ class EngineExampleTest : public ProjectTest, public ::testing::WithParamInterfa
 
 TEST_P(EngineExampleTest, BuildsItsHistoryTable) {
   CVornCase& c = Open();
+  // The history alone: the samples' own predictions off.
+  c.GetPredictionData().SetPredictions(0);
   const int records = c.GetProductionArray().GetCount();
   ASSERT_EQ(BuildStepTable(c), 1);
   const CStepTable& steps = c.GetPredictionData().GetStepTable();

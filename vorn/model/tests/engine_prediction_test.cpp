@@ -22,13 +22,14 @@ class EngineDryGasTest : public EngineTest {
 
 TEST_F(EngineDryGasTest, VolumetricGasStaysOnItsPoverZLine) {
   ASSERT_EQ(RunPrediction(case_), 1);
-  // Step 0, one history step (day 365), then 41 prediction steps from day 730 to the end.
+  // Step 0, two history steps (days 365 and 730, the start date), then 40 prediction steps
+  // from day 760 to the end.
   ASSERT_EQ(Steps().GetSize(), 43);
   EXPECT_EQ(Step(42).time, 730.0 + 40 * 30.0);
   EXPECT_EQ(Step(1).history, 1);
   EXPECT_EQ(Step(1).Gp, 4.0);
-  EXPECT_EQ(Step(2).history, 0);
-  EXPECT_EQ(Step(2).time, 730.0);
+  EXPECT_EQ(Step(3).history, 0);
+  EXPECT_EQ(Step(3).time, 760.0);
   const double pzi = PoverZ(5000.0);
   for (int i = 0; i < Steps().GetSize(); ++i) {
     const CApparentOHIPStep& s = Step(i);
@@ -87,6 +88,24 @@ TEST_F(EngineDryGasTest, ASweepOverADivisorOfZeroHasNoValue) {
   for (int i = 1; i < Steps().GetSize(); ++i) EXPECT_EQ(Step(i).aquiferSweep, kNoValue) << i;
 }
 
+TEST_F(EngineDryGasTest, AStartAtTheLastHistoryDateKeepsItsHistoryValues) {
+  ASSERT_EQ(RunPrediction(case_), 1);
+  // The record at the start date is the last history step: its cumulative and its measured
+  // interval are the history's, and the wells take over only after it.
+  const CApparentOHIPStep& last = Step(2);
+  EXPECT_EQ(last.history, 1);
+  EXPECT_EQ(last.time, 730.0);
+  EXPECT_EQ(last.Gp, 8.5);
+  EXPECT_NEAR(last.Qg, (8.5 - 4.0) * 1000.0 / 365.0, 1e-9);
+  const double pzi = PoverZ(5000.0);
+  EXPECT_NEAR(PoverZ(last.pressure) / (pzi * (1.0 - 8.5 / 100.0)), 1.0, 1e-9);
+  EXPECT_EQ(Step(3).history, 0);
+  EXPECT_GT(Step(3).Gp, 8.5);
+  int history = 0;
+  EXPECT_EQ(CountSteps(case_, history), 43);
+  EXPECT_EQ(history, 3);
+}
+
 TEST_F(EngineDryGasTest, AStartBeforeTheSecondDateMakesOnlyStepZeroAHistoryStep) {
   Predict(100.0, 100.0 + 5 * 30.0);
   ASSERT_EQ(RunPrediction(case_), 1);
@@ -113,8 +132,9 @@ TEST_F(EngineDryGasTest, HistoryStepsNeedingAHigherPressureBracketUpwards) {
 TEST_F(EngineDryGasTest, AZeroIncrementPredictsNothing) {
   Predict(730.0, 2000.0, 0.0);
   int history = 0;
-  EXPECT_EQ(CountSteps(case_, history), 2);
-  EXPECT_EQ(history, 2);
+  // The history up to the start date, the record at day 730 included.
+  EXPECT_EQ(CountSteps(case_, history), 3);
+  EXPECT_EQ(history, 3);
 }
 
 TEST_F(EngineDryGasTest, ARunLeavesNothingOfAnEarlierCaseInTheState) {
@@ -199,10 +219,12 @@ TEST_F(EngineDryGasTest, AWetGasWithoutAGORPredictsNoCondensate) {
   Pvt().SetCondensateGravity(55.0);
   Pvt().SetGOR(0.0);
   case_.GetProductionArray().GetAt(1)->SetNp(0.08);
+  case_.GetProductionArray().GetAt(2)->SetNp(0.08);
   ASSERT_EQ(RunPrediction(case_), 1);
-  for (int i = 2; i < Steps().GetSize(); ++i) {
+  // After the history (steps 0 to 2) the wells make no condensate.
+  for (int i = 3; i < Steps().GetSize(); ++i) {
     EXPECT_EQ(Step(i).Qc, 0.0) << i;
-    EXPECT_EQ(Step(i).Np, Step(1).Np) << i;
+    EXPECT_EQ(Step(i).Np, Step(2).Np) << i;
   }
 }
 

@@ -306,8 +306,9 @@ TEST_F(PredictionCommitTest, RefusedPagesLeaveTheSavedCaseByteIdentical) {
 }
 
 TEST_F(PredictionCommitTest, AFailedDataCheckPutsTheCaseBack) {
-  // The gas sample keeps no OGIP, which a pressure review with History needs.
+  // Without the OGIP, which a pressure review with History needs.
   CVornCase& c = OpenExample(kAquiferGasExampleFile);
+  c.SetInitialOGIP(-1.0);
   const std::string before = Saved(doc_);
   doc_.SetModifiedFlag(FALSE);
   CPredictionPeriod period = PredictionPeriodOf(c.GetPredictionData());

@@ -216,6 +216,57 @@ void ToSingleDescriptionLines(std::string& text) {
   }
 }
 
+// The wells a prediction produces through: a well test (rate in the project's volume unit a
+// day, at the reservoir and flowing pressures of the test), the producing wells and their
+// flowing bottom-hole pressure from the start on.
+void SetWells(CVornCase& c, double rate, double testPressure, double fbhp, int wells) {
+  CWellData& data = c.GetWellData();
+  data.SetQf(rate);
+  data.SetRESP(testPressure);
+  data.SetFBHP(fbhp);
+  data.SetInitialWellCount(wells);
+  data.SetInitialFBHP(fbhp);
+}
+
+// Gas-oil relative permeabilities against the liquid saturation, from the connate water to
+// 1: Corey curves with a residual liquid of 0.45 and a critical gas saturation of 0.05.
+void SetRelativePermeabilities(CVornCase& c, const std::vector<double>& liquid) {
+  CWellData& wells = c.GetWellData();
+  wells.InsertRelPermRows(0, static_cast<int>(liquid.size()));
+  for (int i = 0; i < static_cast<int>(liquid.size()); ++i) {
+    const double so = liquid[i];
+    wells.SetRelPermSo(i, so);
+    wells.SetRelPermKro(i, so <= 0.45 ? 0.0 : Rounded(std::pow((so - 0.45) / 0.55, 3.0), 4));
+    wells.SetRelPermKrg(i, so >= 0.95 ? 0.0 : Rounded(0.8 * std::pow((0.95 - so) / 0.7, 2.0), 4));
+  }
+}
+
+// Oil and gas viscosities (cp) of a light oil and its gas from 400 psia to past Pi.
+void SetViscosities(CVornCase& c, double topPressure) {
+  CWellData& wells = c.GetWellData();
+  const double pressures[] = {400.0, 1200.0, 2000.0, 2800.0, topPressure};
+  const double oil[] = {1.42, 1.05, 0.82, 0.68, 0.61};
+  const double gas[] = {0.0128, 0.0151, 0.0179, 0.0208, 0.0231};
+  wells.InsertViscosityRows(0, static_cast<int>(std::size(pressures)));
+  for (int i = 0; i < static_cast<int>(std::size(pressures)); ++i) {
+    wells.SetViscosityP(i, pressures[i]);
+    wells.SetViscosityUo(i, oil[i]);
+    wells.SetViscosityUg(i, gas[i]);
+  }
+}
+
+// History and predictions on: the prediction starts at the last production record and runs for
+// the years given, in the default monthly steps.
+void PredictFromLastRecord(CVornCase& c, double years) {
+  CPredictionData& prediction = c.GetPredictionData();
+  const CProductionArray& history = c.GetProductionArray();
+  const double last = history.GetAt(history.GetCount() - 1)->GetTime();
+  prediction.SetHistory(1);
+  prediction.SetPredictions(1);
+  prediction.SetStartDate(last);
+  prediction.SetEndDate(last + std::round(years * 365.25));
+}
+
 }  // namespace
 
 std::unique_ptr<CVornDoc> BuildDryGasExample() {
@@ -242,6 +293,10 @@ std::unique_ptr<CVornDoc> BuildDryGasExample() {
     const double p = quarter == 0 ? pi : Root([&](double x) { return x / pvt.GetZ(x) - target; }, 100.0, pi);
     AddEntry(c, days, p, 0.0, gp, 0.0);
   }
+  c.SetInitialOGIP(kDryGasOGIP);
+  // Four wells, 5.5 MMscf/d each at 3300 psia in the test.
+  SetWells(c, 0.0055, 3300.0, 1000.0, 4);
+  PredictFromLastRecord(c, 10.0);
   return doc;
 }
 
@@ -304,6 +359,10 @@ std::unique_ptr<CVornDoc> BuildAquiferGasExample() {
     const double p = half == 0 ? pi : Root(balance, 500.0, pi);
     AddEntry(c, days, p, 0.0, gp, wp);
   }
+  c.SetInitialOGIP(kAquiferGasOGIP);
+  // Four wells, 5 MMscf/d each at 3600 psia in the test.
+  SetWells(c, 0.005, 3600.0, 1500.0, 4);
+  PredictFromLastRecord(c, 10.0);
   return doc;
 }
 
@@ -383,6 +442,12 @@ std::unique_ptr<CVornDoc> BuildGasCapOilExample() {
     const double p = step == 0 ? pi : Root(balance, 500.0, pi);
     AddEntry(c, days, p, np, gp, wp);
   }
+  c.SetInitialOOIP(kGasCapOilOOIP);
+  // Six wells, 500 STB/d each at 2500 psia in the test.
+  SetWells(c, 0.5, 2500.0, 1000.0, 6);
+  SetRelativePermeabilities(c, {0.22, 0.35, 0.45, 0.55, 0.65, 0.75, 0.85, 0.95, 1.0});
+  SetViscosities(c, 3600.0);
+  PredictFromLastRecord(c, 5.0);
   return doc;
 }
 
@@ -415,6 +480,9 @@ std::unique_ptr<CVornDoc> BuildWetGasExample() {
     const double np = Rounded(gp / pvt.GetGOR(), 4);
     AddSolvedEntry(c, days, np, gp, 0.0, 500.0, balance);
   }
+  // Four wells, 6 MMscf/d each at 3100 psia in the test.
+  SetWells(c, 0.006, 3100.0, 1200.0, 4);
+  PredictFromLastRecord(c, 5.0);
   return doc;
 }
 
@@ -440,7 +508,7 @@ std::unique_ptr<CVornDoc> BuildRetrogradeGasExample() {
   // dew point, below it smaller as the liquid drops out.
   std::vector<double> pressures;
   std::vector<double> z;
-  for (double p = 1000.0; p <= 6000.0; p += 500.0) {
+  for (double p = 500.0; p <= 6000.0; p += 500.0) {
     pressures.push_back(p);
     // The study's initial state is a row of its own.
     if (p == 5500.0) pressures.push_back(pi);
@@ -469,6 +537,9 @@ std::unique_ptr<CVornDoc> BuildRetrogradeGasExample() {
     previousYield = yield;
     AddSolvedEntry(c, days, np, gp, 0.0, 1000.0, balance);
   }
+  // Four wells, 7.5 MMscf/d each at 2500 psia in the test.
+  SetWells(c, 7.5, 2500.0, 1000.0, 4);
+  PredictFromLastRecord(c, 5.0);
   return doc;
 }
 
@@ -514,17 +585,8 @@ std::unique_ptr<CVornDoc> BuildAquiferOilExample() {
   aquifer.SetRD(vorn::model::GetAquiferRD(c));
   aquifer.SetA(vorn::model::GetAquiferA(c));
 
-  // Gas-oil relative permeabilities against the liquid saturation, from the connate water to
-  // 1: Corey curves with a residual liquid of 0.45 and a critical gas saturation of 0.05.
-  CWellData& wells = c.GetWellData();
-  const double liquid[] = {0.25, 0.35, 0.45, 0.55, 0.65, 0.75, 0.85, 0.95, 1.0};
-  wells.InsertRelPermRows(0, static_cast<int>(std::size(liquid)));
-  for (int i = 0; i < static_cast<int>(std::size(liquid)); ++i) {
-    const double so = liquid[i];
-    wells.SetRelPermSo(i, so);
-    wells.SetRelPermKro(i, so <= 0.45 ? 0.0 : Rounded(std::pow((so - 0.45) / 0.55, 3.0), 4));
-    wells.SetRelPermKrg(i, so >= 0.95 ? 0.0 : Rounded(0.8 * std::pow((0.95 - so) / 0.7, 2.0), 4));
-  }
+  SetRelativePermeabilities(c, {0.25, 0.35, 0.45, 0.55, 0.65, 0.75, 0.85, 0.95, 1.0});
+  SetViscosities(c, 4200.0);
 
   // The influx sum over the entries as the analysis of an unknown U takes them.
   const int kind = vorn::model::KindId(vorn::model::EAnalysisKind::kOOIPUHO);
@@ -543,6 +605,9 @@ std::unique_ptr<CVornDoc> BuildAquiferOilExample() {
       return e.GetF(c) - kAquiferOilOOIP * (e.GetEo(c) + e.GetEfwo(c)) - u * vorn::model::CalcWaterInflux(c, kind, n);
     });
   }
+  // Four wells, 400 STB/d each at 2500 psia in the test.
+  SetWells(c, 0.4, 2500.0, 1200.0, 4);
+  PredictFromLastRecord(c, 5.0);
   return doc;
 }
 

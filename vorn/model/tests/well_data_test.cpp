@@ -254,6 +254,22 @@ TEST_F(WellDataTest, KrgKroShiftsThatFindNoClearIntervalGiveNoRatio) {
   EXPECT_FALSE(w.GetKrgKroRatio(0.4, ratio));
 }
 
+TEST_F(WellDataTest, NoGasFlowsBetweenTwoRowsWithoutGasPermeability) {
+  // Krg 0 from the critical gas saturation on: a liquid saturation above it moves no gas,
+  // the undersaturated oil's case.
+  CWellData w;
+  SetRelPerm(w, {{0.3, 0.0, 0.8}, {0.5, 0.1, 0.4}, {0.7, 0.4, 0.1}, {0.95, 0.9, 0.0}, {1.0, 1.0, 0.0}});
+  double ratio = -1.0;
+  EXPECT_TRUE(w.GetKrgKroRatio(1.0, ratio));
+  EXPECT_EQ(ratio, 0.0);
+  ratio = -1.0;
+  EXPECT_TRUE(w.GetKrgKroRatio(0.97, ratio));
+  EXPECT_EQ(ratio, 0.0);
+  // Below the critical saturation the ratio comes from the rows with gas permeability.
+  EXPECT_TRUE(w.GetKrgKroRatio(0.6, ratio));
+  EXPECT_NEAR(ratio, 1.0, 1e-12);
+}
+
 TEST_F(WellDataTest, KrgKroCurveHasNoValueAtZeros) {
   CWellData w;
   SetRelPerm(w, {{0.3, 0.0, 0.8}, {0.5, 0.1, 0.4}, {1.0, 1.0, 0.0}});

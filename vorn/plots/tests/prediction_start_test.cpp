@@ -57,6 +57,19 @@ TEST_F(PredictionStart, AnAcceptedStartKeepsThePredictionsLength) {
   EXPECT_DOUBLE_EQ(case_.GetPredictionData().GetEndDate(), 1200.0);
   EXPECT_TRUE(doc_.IsModified());
   EXPECT_EQ(log_.hints, (std::vector<int>{kHintCaseModified, kHintCasePlots, kHintCaseReports}));
+  EXPECT_TRUE(move.message.IsEmpty()) << move.message.GetString();
+}
+
+TEST_F(PredictionStart, AStartDraggedPastTheHistoryStandsAtItsEndAndSaysWhy) {
+  const CStartDateMove move = MovePredictionStart(case_, 9000.0);
+  EXPECT_TRUE(move.accepted);
+  EXPECT_DOUBLE_EQ(case_.GetPredictionData().GetStartDate(), 400.0);
+  EXPECT_DOUBLE_EQ(case_.GetPredictionData().GetEndDate(), 1300.0);
+  EXPECT_EQ(move.messageId, 3197u);
+  EXPECT_STREQ(move.message,
+               "The prediction cannot start after the production history, which ends on 400: it now starts there.");
+  // On the last record itself nothing needs saying.
+  EXPECT_TRUE(MovePredictionStart(case_, 400.0).message.IsEmpty());
 }
 
 TEST_F(PredictionStart, WithoutHistoryOnlyDayZeroIsAccepted) {

@@ -222,7 +222,8 @@ void CPredictionPlotView::SetStartDateFromX(int x) {
   DPOINT value{};
   m_Graph.LPtoGP(kAxisY, &at, &value);
   const vorn::plots::CStartDateMove move = vorn::plots::MovePredictionStart(*m_pCase, value.x);
-  if (!move.accepted) AfxMessageBox(move.message, MB_OK | MB_ICONERROR, move.messageId);
+  if (!move.message.IsEmpty())
+    AfxMessageBox(move.message, MB_OK | (move.accepted ? MB_ICONINFORMATION : MB_ICONERROR), move.messageId);
 }
 
 void CPredictionPlotView::OnLButtonDown(UINT nFlags, CPoint point) {

@@ -116,6 +116,12 @@ BOOL CSelectionPage::OnInitDialog() {
   return TRUE;
 }
 
+BOOL CSelectionPage::OnSetActive() {
+  const BOOL active = CPropertyPage::OnSetActive();
+  if (m_grid.GetSafeHwnd()) m_grid.Redraw();
+  return active;
+}
+
 void CSelectionPage::OnSelect() {
   m_grid.TickChosenRows(true);
   SetModified(TRUE);

@@ -46,6 +46,9 @@ class CSelectionPage : public CPropertyPage {
 
  protected:
   BOOL OnInitDialog() override;
+  // Shown again whenever the page comes to the front: a page behind others in a sheet was
+  // built while hidden, and its grid drew nothing.
+  BOOL OnSetActive() override;
   virtual std::vector<vorn::model::CSelectionRow> Rows() = 0;
   void OnSelect();
   void OnDeselect();

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <wx/settings.h>
+
 #include "controls/double.h"
 #include "controls/stringex.h"
 #include "model/case/vorn_case.h"
@@ -18,6 +20,7 @@ namespace {
 
 constexpr unsigned kPressureTitle = 2019;
 constexpr double kMaximumPressure = 30000.0;
+constexpr int kRowHeaderWidth = 24;
 // Just above the smallest positive double: that value itself marks a column without a minimum,
 // and a pressure of 0 must be refused.
 const double kMinimumPressure = std::nextafter(DBL_MIN, 1.0);
@@ -29,21 +32,46 @@ constexpr WORD kRecordAttribute = 51100;
 
 IMPLEMENT_DYNCREATE(CPressureGrid, CZebGrid)
 
+BEGIN_MESSAGE_MAP(CPressureGrid, CHistoryGrid)
+  ON_WM_SIZE()
+END_MESSAGE_MAP()
+
+std::string CPressureGrid::RowKey(ROWCOL row) const {
+  return std::string(GetValueRowCol(row, 1).GetString()) + '\t' + GetValueRowCol(row, 2).GetString();
+}
+
+void CPressureGrid::OnSize(UINT type, int cx, int cy) {
+  CHistoryGrid::OnSize(type, cx, cy);
+  if (cx > 0) FitColumns();
+}
+
+void CPressureGrid::FitColumns() {
+  if (GetColCount() == 0) return;
+  AdjustColSize(kRowHeaderWidth);
+  // The toolkit counts the grid's own scroll bar into its client width: the pressures, right
+  // aligned, would run under it.
+  const int bar = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, GetWxWindow()) + 2;
+  const int last = static_cast<int>(GetColWidth(GetColCount()));
+  if (last > bar) SetColWidth(GetColCount(), GetColCount(), last - bar, GX_INVALIDATE);
+}
+
 void CPressureGrid::Load(const std::vector<CPressurePoint>& points, int timeType) {
   if (!IsInitialized()) CGXGridCore::Initialize();
   m_nTimeType = timeType;
   const BOOL lock = GetParam()->SetLockUpdate(TRUE);
   vorn::shell::AddTimeColumn(*this, timeType);
   auto* pressure = new CZGDblColAttrib(this, -1);
-  pressure->SetDecimalPlaces(-1);
+  pressure->SetDecimalPlaces(kPressureDecimals);
   pressure->SetMinMaxValues(kMinimumPressure, kMaximumPressure);
   pressure->SetAllowNoData(FALSE);
   AddColumn(pressure, CStringEx::LoadStringS(kPressureTitle));
   SetRowCount(points.size() <= 1 ? vorn::shell::kRoomToType : static_cast<ROWCOL>(points.size()));
+  m_exact.clear();
   for (size_t i = 0; i < points.size(); ++i) {
     const int row = static_cast<int>(i) + 1;
     vorn::shell::WriteTimeValue(*this, row, timeType, points[i].timeValue);
-    pressure->SetContents(row, ExactCellText(points[i].pressure));
+    pressure->SetContents(row, points[i].pressure);
+    m_exact.emplace(RowKey(static_cast<ROWCOL>(row)), points[i].pressure);
     if (points[i].record >= 0) {
       CString record;
       record.Format("%d", points[i].record);
@@ -53,7 +81,7 @@ void CPressureGrid::Load(const std::vector<CPressurePoint>& points, int timeType
   CGXRange table = CGXRange().SetTable();
   SetStyle(table);
   GetParam()->SetLockUpdate(lock);
-  AdjustColSize(20);
+  FitColumns();
   SetModifiedFlag(FALSE);
 }
 
@@ -67,6 +95,7 @@ BOOL CPressureGrid::ReadPoints(std::vector<CPressurePoint>& points) {
     point.timeValue = vorn::shell::ReadTimeValue(*this, static_cast<int>(r), m_nTimeType, time) ? time : 0.0;
     double pressure = 0.0;
     point.pressure = CDouble::ValidateAndGet(GetValueRowCol(r, 2), pressure) ? pressure : 0.0;
+    if (const auto exact = m_exact.find(RowKey(r)); exact != m_exact.end()) point.pressure = exact->second;
     CGXStyle header;
     if (GetStyleRowCol(r, 0, header) && header.GetIncludeUserAttribute(kRecordAttribute)) {
       point.record = std::atoi(header.GetUserAttribute(kRecordAttribute).GetString());

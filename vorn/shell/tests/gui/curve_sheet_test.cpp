@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include <wx/image.h>
+
 #include "analysis_rock.h"
 #include "controls/colour_combo.h"
 #include "core/profile.h"
@@ -19,6 +21,8 @@
 #include "plot_program_fixture.h"
 #include "program_fixture.h"
 #include "shell/app/shell_ids.h"
+#include "shell/sheets/point_selection_pages.h"
+#include "controls/stringex.h"
 #include "ui/propsheet.h"
 
 namespace vorn::shell::test {
@@ -197,6 +201,78 @@ TEST_F(CurveSheetTest, ASelectionTooShortForTheLineIsRefusedAndAGoodOneReachesTh
   EXPECT_EQ(messages_.Messages().size(), 1u);
   EXPECT_NE(StoredSelection(2), before);
   SaveScreenshot(MainFrame()->GetWxWindow(), "analysis_plot_selection");
+}
+
+// Format > Curve... on the p/z analysis opens the sheet whose last page lists the analysis'
+// points, a Point and a Selected column and a row for each, ticked as the case has them.
+TEST_F(CurveSheetTest, TheSelectionPageListsTheAnalysisPointsWithTheirSelection) {
+  OpenExample("dry_gas_volumetric.vrn");
+  RunItem(28);
+  auto* view = PlotView<CApparentOHIPPlotView>(2);
+  ASSERT_NE(view, nullptr);
+  const int points = view->GetGraph().m_Curves.GetAt(0)->GetNumPoints();
+  ASSERT_GE(points, 4);
+  int rows = -1;
+  int columns = -1;
+  CString pointTitle;
+  CString selectedTitle;
+  std::vector<CString> numbers;
+  std::vector<CString> ticks;
+  CString picture;
+  ModalDriver sheet;
+  sheet.Settle(5)
+      .Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
+        CPropertySheet* found = SheetOf(dialog);
+        return found && found->SetActivePage(found->GetPageCount() - 1) != FALSE;
+      }))
+      .Settle(10)
+      .Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
+        CPropertySheet* found = SheetOf(dialog);
+        auto* page = dynamic_cast<CSelectionPage*>(found->GetActivePage());
+        if (!page || !page->Grid().GetSafeHwnd()) return false;
+        CAnalysisDataGrid& grid = page->Grid();
+        rows = static_cast<int>(grid.GetRowCount());
+        columns = static_cast<int>(grid.GetColCount());
+        pointTitle = grid.GetValueRowCol(0, 1);
+        selectedTitle = grid.GetValueRowCol(0, 2);
+        for (ROWCOL r = 1; r <= grid.GetRowCount(); ++r) {
+          numbers.push_back(grid.GetValueRowCol(r, 1));
+          ticks.push_back(grid.GetValueRowCol(r, 2));
+        }
+        picture = SaveScreenshot(&dialog, "curve_sheet_selection");
+        return true;
+      }))
+      .Then([&](wxDialog& dialog) {
+        CWnd::FromWxWindow(&dialog)->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(IDCANCEL), BN_CLICKED), 0);
+      });
+  sheet.Start();
+  Command(ID_FORMAT_CURVE);
+  Pump(50);
+  ASSERT_TRUE(sheet.Finished());
+  EXPECT_EQ(columns, 2);
+  EXPECT_EQ(pointTitle, "Point");
+  EXPECT_EQ(selectedTitle, "Selected");
+  // A row for every pressure entry, numbered from 0, ticked as the case keeps the analysis'
+  // (the first entry's tick follows the case's Pi option instead).
+  const std::vector<int> stored = StoredSelection(2);
+  ASSERT_EQ(rows, static_cast<int>(stored.size()));
+  for (int i = 0; i < rows; ++i) {
+    EXPECT_EQ(numbers[i], CStringEx::FormatS("%d", i)) << i;
+    if (i > 0) {
+      EXPECT_EQ(ticks[i] == "TRUE", stored[i] != 0) << i << " " << ticks[i].GetString();
+    }
+  }
+  // And it is drawn: the Point cells' grey fills the picture (a page built behind the sheet's
+  // first page once drew an empty grid).
+  wxImage image;
+  ASSERT_TRUE(image.LoadFile(wxString(picture.GetString()), wxBITMAP_TYPE_PNG));
+  int grey = 0;
+  for (int y = 0; y < image.GetHeight(); ++y) {
+    for (int x = 0; x < image.GetWidth(); ++x) {
+      if (image.GetRed(x, y) == 192 && image.GetGreen(x, y) == 192 && image.GetBlue(x, y) == 192) ++grey;
+    }
+  }
+  EXPECT_GT(grey, 20 * 190) << "the Point column's cells are not drawn";
 }
 
 TEST_F(CurveSheetTest, AnEditedCaseReloadsItsOpenPlots) {

@@ -2,6 +2,7 @@
 // clipboard, applied, saved and reopened the same; the pressure sheet's refusal; both opened
 // from their outline items and menu commands.
 #include <gtest/gtest.h>
+#include <wx/settings.h>
 
 #include <filesystem>
 
@@ -147,6 +148,49 @@ TEST_F(HistorySheetsTest, ThePressureSheetRefusesEqualPressuresAndCommitsAChange
   EXPECT_NE(firstBefore, 1234.5);
   EXPECT_EQ(vornCase.GetPressureArray().GetAt(1)->GetPressure(), 1234.5);
   EXPECT_TRUE(Project()->IsModified());
+}
+
+// The surveys show to the column's two decimals, in columns that fit the grid, and a sheet
+// closed with OK on them keeps every digit the sample's pressures carry.
+TEST_F(HistorySheetsTest, ThePressureGridShowsTheColumnsDigitsWithinItsWidthAndKeepsEveryDigit) {
+  ASSERT_TRUE(Start({Example("dry_gas_volumetric.vrn")}));
+  CVornCase& vornCase = *Project()->GetCase(0);
+  std::vector<double> before;
+  for (int i = 0; i < vornCase.GetPressureArray().GetCount(); ++i)
+    before.push_back(vornCase.GetPressureArray().GetAt(i)->GetPressure());
+  CString initial;
+  CString second;
+  int columnsWidth = 0;
+  int clientWidth = 0;
+  ModalDriver sheet;
+  sheet.Settle(10).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
+    auto* grid = GridOf<CPressureGrid>(dialog, CPressureHistoryPage::kGridId);
+    if (!grid) return false;
+    initial = grid->GetValueRowCol(1, 2);
+    second = grid->GetValueRowCol(2, 2);
+    for (ROWCOL c = 0; c <= grid->GetColCount(); ++c) columnsWidth += grid->GetColWidth(c);
+    // The grid's own scroll bar lies inside its client width.
+    CRect client;
+    grid->GetClientRect(&client);
+    clientWidth = client.Width() - wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, grid->GetWxWindow());
+    SaveScreenshot(&dialog, "pressure_history_digits");
+    Press(dialog, IDOK);
+    return true;
+  }));
+  sheet.Start();
+  Command(ID_EDIT_PRESSURE_HISTORY);
+  Pump(100);
+  ASSERT_TRUE(sheet.Finished());
+  EXPECT_EQ(initial, "4200.00");
+  CString expected;
+  expected.Format("%.2f", before[1]);
+  EXPECT_EQ(second, expected);
+  EXPECT_GT(columnsWidth, 0);
+  EXPECT_LE(columnsWidth, clientWidth) << "a column runs past the grid's edge";
+  ASSERT_EQ(vornCase.GetPressureArray().GetCount(), static_cast<int>(before.size()));
+  for (int i = 0; i < vornCase.GetPressureArray().GetCount(); ++i)
+    EXPECT_EQ(vornCase.GetPressureArray().GetAt(i)->GetPressure(), before[i]) << i;
+  EXPECT_TRUE(messages_.Messages().empty()) << messages_.LastText().GetString();
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ class ImportWalkTest : public WalkTest {
 
   // A step of the walk that no single click stands for: its dialogs are driven by the test.
   void Step(const std::string& name, const std::string& title, const std::string& picture) {
-    outcomes_.push_back({name, "dialog", title, picture});
+    outcomes_.push_back({name, "dialog", title, picture, {}});
   }
 
   std::vector<Outcome> outcomes_;

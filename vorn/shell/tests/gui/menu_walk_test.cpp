@@ -182,7 +182,7 @@ TEST_P(MenuWalkTest, EveryCommandOfTheMainMenusOpensSomethingAndClosesClean) {
   std::vector<Outcome> outcomes;
   for (const MenuCommand& command : commands) {
     if (LeftOut(command.id) || !command.enabled || !EnabledNow(command.id)) {
-      outcomes.push_back({command.path, LeftOut(command.id) ? "left out" : "disabled", "", ""});
+      outcomes.push_back({command.path, LeftOut(command.id) ? "left out" : "disabled", "", "", {}});
       continue;
     }
     outcomes.push_back(Click(*outline_, command, command.path, PictureName(sample_, "menu", outcomes.size())));

@@ -40,19 +40,14 @@ bool ExpectedMessage(const std::string& sample, const std::string& message) {
     bool prefix = false;
   };
   static const Expected kExpected[] = {
-      // The black-oil sample has no relative-permeability table.
-      {"black_oil_gas_cap", "The relative permeability table is incomplete."},
-      // The samples store no OGIP or OOIP, which the prediction reports' check asks for.
-      {"black_oil_gas_cap", "OOIP is required for case Base Case.", true},
-      {"dry_gas_volumetric", "OGIP is required for case Base Case.", true},
-      {"gas_with_aquifer", "OGIP is required for case Pot Aquifer.", true},
+      // Every sample runs every item of its outline, predictions included, without a message.
       // A new case given only its production history from the database: each sheet and analysis
       // that needs more says what to enter first.
       {"black_oil_aquifer_import", "Invalid initial pressure.", true},
       {"black_oil_aquifer_import", "The initial pressure must be entered in Reservoir Data", true},
       {"black_oil_aquifer_import", "Swo must be entered in Reservoir Data", true},
       {"black_oil_aquifer_import", "You must enter PVT data before displaying the", true},
-      {"black_oil_aquifer_import", "The relative permeability table is incomplete."},
+      {"black_oil_aquifer_import", "The relative permeability table is incomplete.", true},
       {"black_oil_aquifer_import", "The OOIP analysis cannot be performed.", true},
       {"black_oil_aquifer_import", "Review/Predictions cannot be performed.", true},
       {"black_oil_aquifer_import", "OOIP is required for case Tarn North.", true},
@@ -137,10 +132,11 @@ void WalkTest::UseSink(CRecordingMessageSink& sink) {
 
 Outcome WalkTest::Run(const std::function<void()>& action, const std::string& name, const std::string& picture,
                       const std::function<void(CMDIChildWnd&)>& inWindow) {
-  Outcome outcome{name, "nothing", "", ""};
+  Outcome outcome{name, "nothing", "", "", {}};
   const auto noteMessages = [&](std::size_t from, std::size_t to) {
     for (std::size_t i = from; i < to; ++i) {
       outcome.detail += (outcome.detail.empty() ? "" : " | ") + Text(sink_->Messages()[i].text);
+      outcome.messages.push_back(Text(sink_->Messages()[i].text));
     }
   };
   const std::size_t messagesBefore = sink_->Messages().size();
@@ -255,9 +251,11 @@ void WalkTest::WriteTableAndCheck(const std::vector<Outcome>& outcomes, const st
     std::string detail = outcome.detail;
     std::replace(detail.begin(), detail.end(), '\n', ' ');
     table << outcome.item << "\t" << outcome.what << "\t" << detail << "\n";
-    // A message is what an item shows only when its window is still to come.
-    if (outcome.what == "message" && outcome.detail.find(kNotBuiltYet) == std::string::npos) {
-      EXPECT_TRUE(ExpectedMessage(sample, outcome.detail)) << outcome.item << ": " << outcome.detail;
+    // A message is what an item shows only when its window is still to come, and a window
+    // shows none on top of itself either.
+    for (const std::string& message : outcome.messages) {
+      if (message.find(kNotBuiltYet) != std::string::npos) continue;
+      EXPECT_TRUE(ExpectedMessage(sample, message)) << outcome.item << ": " << message;
     }
     if (outcome.what == "window") {
       EXPECT_FALSE(outcome.detail.empty()) << outcome.item;

@@ -18,6 +18,7 @@ struct Outcome {
   std::string what;     // "window", "dialog", "message", "nothing"
   std::string detail;   // the window's or dialog's title, or the message
   std::string picture;  // the screenshot, if any
+  std::vector<std::string> messages;  // every message box it showed, before or after its window
 };
 
 // The samples walked, one of each kind of outline.
