@@ -1,6 +1,6 @@
 // What windows show on screen: pictures of the test dialog for a person to look at, and the
-// pixels that owner-drawn and self-painting windows put there. (They read the screen, so they
-// run alone.)
+// pixels that owner-drawn and self-painting windows put there. (They read the screen, so each
+// runs in a process and on a display of its own, as CTest runs it.)
 #include <gtest/gtest.h>
 
 #include <wx/dcscreen.h>
