@@ -30,9 +30,7 @@ using vorn::ui::test::SaveScreenshot;
 
 class HistoryImportProgramTest : public ExampleDatabaseProgramTest {
  protected:
-  void SetUp() override {
-    ExampleDatabaseProgramTest::SetUp();
-    if (HasFatalFailure()) return;
+  void Started() override {
     previous_ = SetIdentifierSelectionDialog([this](CIdentifierSelection& request) {
       ++picks_;
       offered_.clear();
@@ -50,7 +48,7 @@ class HistoryImportProgramTest : public ExampleDatabaseProgramTest {
     });
   }
   void TearDown() override {
-    SetIdentifierSelectionDialog(previous_);
+    if (previous_) SetIdentifierSelectionDialog(previous_);
     ExampleDatabaseProgramTest::TearDown();
   }
 

@@ -70,9 +70,12 @@ class ProgramTest : public ::testing::Test {
     const BOOL started = app_->InitInstance();
     // The toolkit's message boxes were put in by start-up: the test's come back over them.
     SetMessageSink(&messages_);
+    Started();
     vorn::ui::test::Pump(200);
     return started != FALSE;
   }
+  // Start-up installs the window libraries' dialogs: a test puts its own in here, over them.
+  virtual void Started() {}
 
   static CString Example(const char* name) { return CString((std::string(VORN_EXAMPLES) + "/" + name).c_str()); }
 
