@@ -49,7 +49,8 @@ void CPressureGrid::FitColumns() {
   if (GetColCount() == 0) return;
   AdjustColSize(kRowHeaderWidth);
   // The toolkit counts the grid's own scroll bar into its client width: the pressures, right
-  // aligned, would run under it.
+  // aligned, would run under it. A grid with no window has no bar.
+  if (!GetSafeHwnd()) return;
   const int bar = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, GetWxWindow()) + 2;
   const int last = static_cast<int>(GetColWidth(GetColCount()));
   if (last > bar) SetColWidth(GetColCount(), GetColCount(), last - bar, GX_INVALIDATE);
