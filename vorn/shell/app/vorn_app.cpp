@@ -10,6 +10,7 @@
 #include "model/commands/analysis_options_shell.h"
 #include "engine/database_link.h"
 #include "engine/db_key_id.h"
+#include "general/report_file.h"
 #include "model/case/vorn_case.h"
 #include "shell/app/about_box.h"
 #include "shell/windows/child_frames.h"
@@ -112,6 +113,8 @@ BOOL CVornApp::InitInstance() {
   // The window classes the dialog templates name register themselves with their libraries.
   m_dAppVersion = kApplicationVersion;
   LoadStdProfileSettings(kRecentFiles);
+  // Report folders of earlier runs that were killed.
+  RemoveStaleReportFolders();
 
   CCommandLineInfo commandLine;
   ParseCommandLine(commandLine);
