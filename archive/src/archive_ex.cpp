@@ -121,12 +121,35 @@ void CArchiveEx::ForgetErrorsSince(int count) {
   if (count >= 0 && count < errorCount_) errorCount_ = count;
 }
 
+bool CArchiveEx::AtEndOfFile() const {
+  return IsLoading() && (lastLine_ == LineKind::end || LinesLeftBound() == 0);
+}
+
+// Every line this program writes has its line end: a file that ends inside a line, or a value
+// wanted after its last line, was cut short.
+bool CArchiveEx::CutShort() const {
+  return IsLoading() && (readPastEnd_ || (LinesLeftBound() == 0 && LastLineUnended()));
+}
+
+int CArchiveEx::HandleCountError(const char* entry) {
+  if (IsLoading() && LinesLeftBound() == 0) readPastEnd_ = true;
+  return HandleError(entry);
+}
+
 int CArchiveEx::HandleError(const char* entry) {
   ++errorCount_;
   if (!reportErrors_) return FALSE;
+  const bool cutShort = CutShort();
+  readPastEnd_ = false;
+  // Every reader that fails after the file has ended would say the same once more.
+  if (cutShort && cutShortReported_) AfxThrowArchiveException(CArchiveException::badIndex);
   CString message;
   message.Format("An error occurred while %s line %d!", IsStoring() ? "writing to" : "reading from",
                  GetCurLineNum());
+  if (cutShort) {
+    message += "\nThe file is cut short: it ends before all of it has been read.";
+    cutShortReported_ = true;
+  }
   message += "\nFile Name: ";
   if (messageFile_) message += messageFile_->GetFilePath();
   if (entry && *entry) {

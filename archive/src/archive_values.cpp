@@ -33,7 +33,11 @@ int CArchiveEx::ReadValue(std::string_view& value, std::string_view& fileKey, co
   bool isNull = false;
   if (!ResolveKey(key, keyText, storage, isNull)) return FALSE;
   std::string_view line;
-  if (!NextEntry(line)) return HandleError(isNull ? nullptr : std::string(keyText).c_str());
+  if (!NextEntry(line)) {
+    // A value wanted where the file has ended: it is cut short.
+    readPastEnd_ = lastLine_ == LineKind::end;
+    return HandleError(isNull ? nullptr : std::string(keyText).c_str());
+  }
   fileKey = {};
   if (isNull) {
     value = line;

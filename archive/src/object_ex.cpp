@@ -77,7 +77,7 @@ void CObExArray::Serialize(CArchiveEx& archive, const CRuntimeClass* elementClas
   int count = 0;
   if (!archive.Read(count, lpszSIZE)) return;
   if (!PlausibleCount(archive, count)) {
-    archive.HandleError(lpszSIZE);
+    archive.HandleCountError(lpszSIZE);
     return;
   }
   // Grown one element at a time: the count only says how many to expect.

@@ -41,6 +41,7 @@ struct DamagedCase {
   int line;           // of the "File Error" message
   const char* entry;  // its "Section/Entry", or null
   bool versionBox;    // the "ERROR" box comes first
+  bool cutShort = false;  // the message says the file is cut short
 };
 
 std::vector<DamagedCase> Cases() {
@@ -50,8 +51,9 @@ std::vector<DamagedCase> Cases() {
       {"NewerArchiveVersion", "[Archive Header]\r\nArchive Version Number=1.04\r\n", 2, nullptr, true},
       {"OtherApplication", "[Archive Header]\r\nArchive Version Number=1.03\r\nApplication Name=Other\r\n", 3, nullptr,
        false},
-      {"TruncatedInsideAPoint", Project("2", kPoint + "\r\nPressure=1.5\r\n"), 12, "Colour", false},
-      {"TruncatedBeforeTheCount", kHeader + kArrayStart, 6, "Size", false},
+      {"TruncatedInsideAPoint", Project("2", kPoint + "\r\nPressure=1.5\r\n"), 12, "Colour", false, true},
+      {"TruncatedBeforeTheCount", kHeader + kArrayStart, 6, "Size", false, true},
+      {"CutInsideALine", Project("2", kPoint + "\r\nPress"), 12, "Pressure", false, true},
       {"BadColour", Project("1", "\r\nPressure=3000.\r\nColour=255,128,0\r\n"), 10, "Colour", false},
       {"BadPressure", Project("1", "\r\nPressure=3e3\r\nColour=1 2 3\r\n"), 9, "Pressure", false},
       {"HugeSize", Project("2000000000", kPoint), 7, "Size", false},
@@ -88,7 +90,7 @@ TEST_P(DamagedInputTest, ReportedLoadShowsTheExactMessageAndThrows) {
   ASSERT_EQ(sink_.Messages().size(), c.versionBox ? 2u : 1u);
   const auto& box = sink_.Messages().back();
   EXPECT_EQ(box.caption, "File Error");
-  EXPECT_EQ(box.text, CString(ReadErrorText(c.line, c.entry)));
+  EXPECT_EQ(box.text, CString(ReadErrorText(c.line, c.entry, c.cutShort)));
 }
 
 TEST_P(DamagedInputTest, QuietLoadReturnsFalseAndShowsNoFileError) {

@@ -253,14 +253,15 @@ TEST_F(LinesTest, ReadSectionHeaderTakesTheNextBracketedLine) {
 }
 
 TEST_F(LinesTest, EndOfFileFailsAKeyedReadWithTheKeyButNotAPlainLineRead) {
+  // The keyed read says the file is cut short, once: a later read there fails without a box.
   Reading("", [&](CArchiveEx& ar) {
     CString line;
     EXPECT_FALSE(ar.ReadString(line));
     EXPECT_TRUE(sink_.Messages().empty());
     EXPECT_TRUE(ThrowsArchiveError([&] { ar.Read(line, "Name"); }));
-    EXPECT_EQ(sink_.LastText(), CString(ReadErrorText(0, "Name")));
+    EXPECT_EQ(sink_.LastText(), CString(ReadErrorText(0, "Name", true)));
     EXPECT_TRUE(ThrowsArchiveError([&] { ar.Read(line, nullptr); }));
-    EXPECT_EQ(sink_.LastText(), CString(ReadErrorText(0)));
+    EXPECT_EQ(sink_.Messages().size(), 1u);
   });
 }
 

@@ -1,7 +1,7 @@
 // The Z factor at many pressures of one temperature: each value and status is what the
-// one-pressure form gives (Dranchuk-Abou-Kassem, solved eight pressures side by side, to an
-// ulp or so), including pressures at and below zero, a short last group and a pressure whose
-// iteration never converges.
+// one-pressure form gives (Dranchuk-Abou-Kassem, solved eight pressures side by side, to the
+// last bit), including pressures at and below zero, a short last group and a pressure whose
+// Newton iteration circles its root.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -39,11 +39,8 @@ TEST(ZFactorAtPressures, EveryMethodGivesTheOnePressureValues) {
         double expected = -7.0;
         const int each = CPVTCorrelations::Zfactor(method, T, P[i], kTpc, kPpc, expected);
         if (firstStatus == 0) firstStatus = each;
-        if (method == ZFAC_DRANCHUK_ABOU_KASSEM) {
-          EXPECT_TRUE(RelativelyNear(z[i], expected, 1e-12));
-        } else {
-          EXPECT_EQ(z[i], expected);
-        }
+        // Dranchuk-Abou-Kassem's eight lanes compute what the one-pressure form computes.
+        EXPECT_EQ(z[i], expected);
       }
       EXPECT_EQ(status, firstStatus) << "method " << method << " Tpr " << Tpr;
     }

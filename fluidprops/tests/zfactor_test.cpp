@@ -321,7 +321,7 @@ TEST(ZFactorNearCriticalPoint, EveryMethodGivesARootOfItsEquationAndBothFormsAgr
         double z = -7.0;
         ASSERT_EQ(LibraryZ(method, Tpr, P[j] / kPpc, z), 0);
         ASSERT_GT(z, 0.0);
-        ASSERT_NEAR(many[j], z, 1e-10);
+        ASSERT_EQ(many[j], z);  // within 1e-10 is the promise; the forms are exactly equal
         if (method == ZFAC_BEGGS_BRILL || method == ZFAC_GOPAL) continue;  // explicit: no equation to solve
         // The residual tests of Hall-Yarborough and DPR leave up to 0.07 % where the isotherm
         // is flattest; DAK stops on its step.

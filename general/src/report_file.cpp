@@ -1,6 +1,7 @@
 #include "general/report_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/exceptions.h"
@@ -149,6 +151,47 @@ bool IsPrivateFolder(const char* path) {
          (info.st_mode & 077) == 0;
 }
 
+// Where this program's temporary report folders go: the user's private runtime folder, else
+// the system temporary folder; empty when there is none.
+fs::path ReportFolderBase() {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  std::error_code error;
+  const fs::path base = IsPrivateFolder(runtime) ? fs::path(runtime) : fs::temp_directory_path(error);
+  return error ? fs::path() : base;
+}
+
+constexpr std::string_view kFolderPrefix = "vorn-reports-";
+
+// The process id in a report folder's name "vorn-reports-PID-XXXXXX"; 0 for any other name.
+long FolderOwner(std::string_view name) {
+  if (!name.starts_with(kFolderPrefix)) return 0;
+  name.remove_prefix(kFolderPrefix.size());
+  const std::size_t dash = name.find('-');
+  if (dash == 0 || dash == std::string_view::npos || dash > 10 || name.size() - dash - 1 != 6) return 0;
+  long pid = 0;
+  for (char c : name.substr(0, dash)) {
+    if (c < '0' || c > '9') return 0;
+    pid = pid * 10 + (c - '0');
+  }
+  return pid;
+}
+
+// A program that was killed leaves its folder behind: the folders of this user's that name a
+// process no longer running go, with what is in them. A link of such a name is left alone.
+void RemoveStaleFoldersIn(const fs::path& base) {
+  std::error_code error;
+  for (fs::directory_iterator entry(base, error); !error && entry != fs::directory_iterator(); entry.increment(error)) {
+    const long pid = FolderOwner(entry->path().filename().string());
+    if (pid <= 0 || pid == static_cast<long>(::getpid())) continue;
+    struct stat info {};
+    if (::lstat(entry->path().c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid()) continue;
+    // EPERM: the process runs, under another user.
+    if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+    std::error_code ignored;
+    fs::remove_all(entry->path(), ignored);
+  }
+}
+
 // The folders this program made for its temporary report files and the files in them; what is
 // left goes when the program ends.
 class TemporaryReportFiles {
@@ -185,13 +228,12 @@ class TemporaryReportFiles {
  private:
   // This program's 0700 folder under the current base, made when first needed (again when it went).
   fs::path PrivateFolder() {
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    std::error_code error;
-    const fs::path base = IsPrivateFolder(runtime) ? fs::path(runtime) : fs::temp_directory_path(error);
-    if (error || base.empty()) return {};
+    const fs::path base = ReportFolderBase();
+    if (base.empty()) return {};
     const auto known = m_folders.find(base);
     if (known != m_folders.end() && IsPrivateFolder(known->second.c_str())) return known->second;
-    std::string pattern = (base / "vorn-reports-XXXXXX").string();
+    if (known == m_folders.end()) RemoveStaleFoldersIn(base);
+    std::string pattern = (base / (std::string(kFolderPrefix) + std::to_string(::getpid()) + "-XXXXXX")).string();
     if (!::mkdtemp(pattern.data())) return {};
     m_folders[base] = pattern;
     return pattern;
@@ -210,6 +252,11 @@ TemporaryReportFiles& TemporaryFiles() {
 }  // namespace
 
 std::filesystem::path CreateTemporaryReportFile() { return TemporaryFiles().Create(); }
+
+void RemoveStaleReportFolders() {
+  const fs::path base = ReportFolderBase();
+  if (!base.empty()) RemoveStaleFoldersIn(base);
+}
 
 void RemoveTemporaryReportFile(const std::filesystem::path& path) { TemporaryFiles().Remove(path); }
 

@@ -1,6 +1,7 @@
 #include "general/report_file.h"
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -166,6 +168,46 @@ TEST_F(ReportFileTest, TheUsersPrivateRuntimeFolderIsPreferred) {
   const fs::path made = CreateTemporaryReportFile();
   ASSERT_FALSE(made.empty());
   EXPECT_NE(made.parent_path().parent_path(), folder);
+  RemoveTemporaryReportFile(made);
+}
+
+// The id of a process that has ended.
+pid_t EndedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST_F(ReportFileTest, FoldersOfKilledProgramsGoAtStart) {
+  // A killed program's folder stayed for good.
+  ASSERT_EQ(::chmod(folder.c_str(), 0700), 0);
+  ScopedEnvironment runtime("XDG_RUNTIME_DIR", folder.c_str());
+  const std::string dead = "vorn-reports-" + std::to_string(EndedProcess()) + "-a1B2c3";
+  const std::string running = "vorn-reports-1-zzzzzz";  // the first process runs as long as the system
+  const std::string others[] = {"vorn-reports-abcdef", "vorn-reports-" + std::to_string(EndedProcess()) + "-abc",
+                                "other-" + std::to_string(EndedProcess()) + "-abcdef"};
+  for (const std::string& name : {dead, running}) {
+    fs::create_directory(folder / name);
+    std::ofstream(folder / name / "rpt123456") << "page";
+  }
+  for (const std::string& name : others) fs::create_directory(folder / name);
+  // A link named like a dead program's folder is not followed, nor removed.
+  const std::string link = "vorn-reports-" + std::to_string(EndedProcess()) + "-linked";
+  fs::create_directory_symlink(folder / running, folder / link);
+  RemoveStaleReportFolders();
+  std::set<std::string> left;
+  for (const auto& entry : fs::directory_iterator(folder)) left.insert(entry.path().filename().string());
+  std::set<std::string> expected(std::begin(others), std::end(others));
+  expected.insert({running, link});
+  EXPECT_EQ(left, expected);
+  EXPECT_TRUE(fs::exists(folder / running / "rpt123456"));
+  // The first report file made there clears them as well.
+  fs::create_directory(folder / dead);
+  const fs::path made = CreateTemporaryReportFile();
+  ASSERT_FALSE(made.empty());
+  EXPECT_FALSE(fs::exists(folder / dead));
+  EXPECT_EQ(made.parent_path().filename().string().rfind("vorn-reports-" + std::to_string(::getpid()) + "-", 0), 0u);
   RemoveTemporaryReportFile(made);
 }
 

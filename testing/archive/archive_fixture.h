@@ -84,9 +84,10 @@ class ArchiveTest : public ::testing::Test {
   }
 
   // The "File Error" text the archive shows for a failure on that line of read.vrn.
-  std::string ReadErrorText(int line, const char* entry = nullptr) const {
-    std::string text = "An error occurred while reading from line " + std::to_string(line) +
-                       "!\nFile Name: " + PathOf("read.vrn");
+  std::string ReadErrorText(int line, const char* entry = nullptr, bool cutShort = false) const {
+    std::string text = "An error occurred while reading from line " + std::to_string(line) + "!";
+    if (cutShort) text += "\nThe file is cut short: it ends before all of it has been read.";
+    text += "\nFile Name: " + PathOf("read.vrn");
     if (entry && *entry) text += std::string("\nSection/Entry: ") + entry;
     return text;
   }

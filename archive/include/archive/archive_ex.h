@@ -83,8 +83,9 @@ class CArchiveEx : public CArchive {
   int GetErrorCount() const { return errorCount_; }
   void ForgetErrorsSince(int count);
   // After a failed read: whether the failure was one line of text that a reader may step over.
-  // Not at the end of the file, and not for a line that is no text at all (a NUL byte in it).
-  BOOL CanSkipFailedLine() const { return lastLine_ == LineKind::text; }
+  // Not at the end of the file (nor for a last line cut off there), and not for a line that is
+  // no text at all (a NUL byte in it).
+  BOOL CanSkipFailedLine() const { return lastLine_ == LineKind::text && !AtEndOfFile(); }
   // Takes that archive's file as the file named in messages.
   void SetArchive(CArchive& archive);
 
@@ -108,8 +109,13 @@ class CArchiveEx : public CArchive {
   // The header: "[Archive Header]" with the archive version, application name and version.
   int WriteHeader();
   int ReadHeader();
-  // Reports a failure; entry names the section or key, or is null or empty.
+  // Reports a failure; entry names the section or key, or is null or empty. A read that
+  // failed at the end of the file says the file is cut short, once: the readers that fail
+  // after it show nothing more.
   int HandleError(const char* entry);
+  // Reports a count the rest of the file cannot hold, as HandleError; where nothing at all
+  // follows the count, the file is cut short.
+  int HandleCountError(const char* entry);
 
   // Keyed values of the plain types. Text written under a key has CR and LF replaced by a
   // space, so that it stays one line; unkeyed text is written as given.
@@ -189,6 +195,9 @@ class CArchiveEx : public CArchive {
 
   // What the last line read was.
   enum class LineKind { text, end, notText };
+  // Loading, and nothing of the file is left to read.
+  bool AtEndOfFile() const;
+  bool CutShort() const;
   // The next line, viewed in the buffer until the next read, with no count of entries beyond
   // a list; false at the end and for a line that is no text (then viewing it).
   bool NextLine(std::string_view& line);
@@ -213,6 +222,8 @@ class CArchiveEx : public CArchive {
   BOOL reportErrors_;
   int errorCount_ = 0;
   LineKind lastLine_ = LineKind::text;
+  bool cutShortReported_ = false;
+  bool readPastEnd_ = false;
   // The first line read starts the file (a byte-order mark may stand there).
   bool firstLineStartsFile_ = false;
   // The lists whose entries beyond their count are looked for, and those that had some.

@@ -39,6 +39,10 @@ class CReportFileStream : public std::ostream {
 // RemoveTemporaryReportFile, and at the latest when the program ends. An empty path when no
 // such folder or file can be made.
 std::filesystem::path CreateTemporaryReportFile();
+// The folders above ("vorn-reports-PID-XXXXXX", each naming its process) that programs of this
+// user left when they were killed; the program calls it at start, and the first temporary
+// report file in a folder does it there too.
+void RemoveStaleReportFolders();
 void RemoveTemporaryReportFile(const std::filesystem::path& path);
 // Whether the path names a temporary report file made above and not yet removed.
 bool IsTemporaryReportFile(const std::filesystem::path& path);

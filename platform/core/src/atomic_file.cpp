@@ -18,21 +18,42 @@ namespace {
 // How much a new version may hold in memory before its writing out begins.
 constexpr std::size_t kWriteBehindBytes = 1u << 20;
 
-// Through a symbolic link the file it points at is replaced, and the link stays.
+// Through a symbolic link, live or dangling, the file it points at is written and the link
+// stays: a dangling link so comes to point at the new file (it was once replaced by a plain
+// file while a live link was saved through).
 std::string ResolvedTarget(const char* fileName) {
-  struct stat info {};
-  if (::lstat(fileName, &info) != 0 || !S_ISLNK(info.st_mode)) return fileName;
-  std::error_code ec;
-  const std::filesystem::path resolved = std::filesystem::weakly_canonical(fileName, ec);
-  return ec ? std::string(fileName) : resolved.string();
+  std::filesystem::path path = fileName;
+  for (int hop = 0; hop < 40; ++hop) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec)) || ec) break;
+    const std::filesystem::path to = std::filesystem::read_symlink(path, ec);
+    if (ec) break;
+    path = to.is_absolute() ? to : path.parent_path() / to;
+  }
+  return path.string();
+}
+
+// The start of every temporary name of this target, ".name.~": the name is cut so that the
+// process id and count still fit in the longest name the folder takes (a name near that
+// length could be opened but never saved).
+std::string TemporaryPrefix(const std::filesystem::path& target) {
+  const std::filesystem::path folder = target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
+  long longest = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+  if (longest <= 0) longest = 255;
+  constexpr std::size_t kMarks = 3;       // the leading "." and ".~"
+  constexpr std::size_t kOwnerAndCount = 21;  // "PID-N", each up to ten digits
+  std::string name = target.filename().string();
+  const std::size_t room = std::size_t(longest) > kMarks + kOwnerAndCount ? std::size_t(longest) - kMarks - kOwnerAndCount : 1;
+  if (name.size() > room) name.resize(room);
+  return "." + name + ".~";
 }
 
 // A hidden name beside the target that no other writer uses: this process's id and a count.
 std::string TemporaryNameBeside(const std::filesystem::path& target) {
   static std::atomic<unsigned> counter{0};
-  char suffix[48];
-  std::snprintf(suffix, sizeof suffix, ".~%ld-%u", static_cast<long>(::getpid()), counter++);
-  return (target.parent_path() / ("." + target.filename().string() + suffix)).string();
+  char suffix[32];
+  std::snprintf(suffix, sizeof suffix, "%ld-%u", static_cast<long>(::getpid()), counter++);
+  return (target.parent_path() / (TemporaryPrefix(target) + suffix)).string();
 }
 
 // The process id in the name of a temporary file of this target, ".name.~PID-N"; 0 for any
@@ -52,7 +73,7 @@ long TemporaryOwner(const std::string& name, const std::string& prefix) {
 // A save killed before its rename leaves its temporary file behind: the next save to the same
 // target removes those whose process no longer runs.
 void RemoveLeftTemporaries(const std::filesystem::path& target) {
-  const std::string prefix = "." + target.filename().string() + ".~";
+  const std::string prefix = TemporaryPrefix(target);
   const std::filesystem::path folder = target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
   std::error_code ec;
   std::filesystem::directory_iterator entry(folder, ec);
@@ -114,7 +135,15 @@ bool CAtomicFile::Open(const char* fileName, UINT, CFileException* error) {
     FillOpenError(error, errno, name);
     return false;
   }
-  if (replacing) ::fchmod(fd, info.st_mode & 07777);
+  if (replacing) {
+    // The new version keeps the old one's owner and group: root keeps both, another user the
+    // group where it is one of the user's (a file shared through its group stays shared).
+    // The mode comes after, since a change of owner clears the set-id bits.
+    if (::fchown(fd, info.st_uid, info.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), info.st_gid) != 0) {
+      // Not a member of the group: the file takes the user's own, as any new file would.
+    }
+    ::fchmod(fd, info.st_mode & 07777);
+  }
 
   Attach(fd, name);
   tempPath_ = temporary;

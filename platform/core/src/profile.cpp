@@ -35,6 +35,21 @@ std::string_view TrimBlanks(std::string_view s) {
   return s.substr(first, s.find_last_not_of(kBlanks) - first + 1);
 }
 
+// A value in quotes, single or double, is read without them, as on Windows: so blanks at its
+// ends, which the file's lines otherwise lose, are kept.
+bool IsQuoted(std::string_view s) {
+  return s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front();
+}
+std::string_view Unquoted(std::string_view s) { return IsQuoted(s) ? s.substr(1, s.size() - 2) : s; }
+// What is written for a value: in double quotes where blanks at an end would be lost or quotes
+// at both ends taken off.
+std::string Stored(std::string_view value) {
+  const bool blankEnd = !value.empty() && (std::string_view(kBlanks).find(value.front()) != std::string_view::npos ||
+                                           std::string_view(kBlanks).find(value.back()) != std::string_view::npos);
+  if (!blankEnd && !IsQuoted(value)) return std::string(value);
+  return "\"" + std::string(value) + "\"";
+}
+
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool SameName(std::string_view a, std::string_view b) {
@@ -321,7 +336,7 @@ DWORD GetPrivateProfileString(const char* section, const char* key, const char* 
   std::optional<std::string> found;
   if (section && key) found = FindValue(Load(path), TrimBlanks(section), TrimBlanks(key));
   if (found) {
-    value = *found;
+    value = std::string(Unquoted(*found));
   } else {
     value = defaultValue ? defaultValue : "";
     value.TrimRight(kBlanks);
@@ -372,7 +387,7 @@ bool WritePrivateProfileString(const char* section, const char* key, const char*
   } else if (!value) {
     changed = RemoveKey(ini, sectionName, keyName);
   } else {
-    changed = SetKey(ini, sectionName, keyName, value);
+    changed = SetKey(ini, sectionName, keyName, Stored(value));
   }
   if (!changed) return true;
   return WriteFileAtomically(target.c_str(), JoinWithCrLf(ini));

@@ -30,6 +30,7 @@ bool CReadAheadBuffer::ReadLineViewAcrossBlocks(std::string_view& line) {
   // The line goes on in the next block, or is the last one and has no line end.
   spill_.assign(start, available);
   pos_ = end_;
+  lastLineUnended_ = true;
   while (Refill()) {
     const char* next = block_.data();
     const void* lineFeed = std::memchr(next, '\n', end_);
@@ -43,6 +44,7 @@ bool CReadAheadBuffer::ReadLineViewAcrossBlocks(std::string_view& line) {
     pos_ = length + 1;
     // The CR may have come at the end of the previous block, so look at the line itself.
     if (!spill_.empty() && spill_.back() == '\r') spill_.pop_back();
+    lastLineUnended_ = false;
     break;
   }
   line = spill_;

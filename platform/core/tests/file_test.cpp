@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/archive.h"
@@ -433,6 +434,66 @@ TEST_F(AtomicWrite, SymbolicLinkStaysALinkToTheNewContent) {
   EXPECT_TRUE(std::filesystem::is_symlink(folder.Path("link.ini")));
   EXPECT_EQ(folder.Read("case.ini"), "[Linked]\r\n");
   EXPECT_EQ(folder.Names(), (std::set<std::string>{"case.ini", "link.ini"}));
+}
+
+TEST_F(AtomicWrite, ADanglingLinkIsSavedThroughLikeALiveOne) {
+  // A dangling link was replaced by a plain file while a live link was saved through.
+  std::filesystem::create_symlink("later.ini", folder.Path("link.ini"));
+  ASSERT_TRUE(WriteFileAtomically(folder.Path("link.ini").c_str(), "[Linked]\r\n"));
+  EXPECT_TRUE(std::filesystem::is_symlink(folder.Path("link.ini")));
+  EXPECT_EQ(folder.Read("later.ini"), "[Linked]\r\n");
+  EXPECT_EQ(folder.Read("link.ini"), "[Linked]\r\n");
+  EXPECT_EQ(folder.Names(), (std::set<std::string>{"case.ini", "later.ini", "link.ini"}));
+  // A link into a folder that is not there fails like any missing folder, and stays.
+  std::filesystem::create_symlink("absent/x.ini", folder.Path("lost.ini"));
+  CFileException error;
+  EXPECT_FALSE(WriteFileAtomically(folder.Path("lost.ini").c_str(), "x", &error));
+  EXPECT_EQ(error.m_cause, CFileException::fileNotFound);
+  EXPECT_TRUE(std::filesystem::is_symlink(folder.Path("lost.ini")));
+}
+
+TEST_F(AtomicWrite, ANameAsLongAsTheFolderAllowsSaves) {
+  // The temporary name once added 20 bytes past the longest name: a file of 250 could be
+  // opened but never saved ("contains an invalid path").
+  const std::string name = std::string(246, 'n') + ".vrn";
+  ASSERT_EQ(name.size(), 250u);
+  ASSERT_TRUE(WriteFileAtomically(folder.Path(name).c_str(), "first"));
+  ASSERT_TRUE(WriteFileAtomically(folder.Path(name).c_str(), "second"));
+  EXPECT_EQ(folder.Read(name), "second");
+  EXPECT_EQ(folder.Names(), (std::set<std::string>{"case.ini", name}));
+  const std::string longest(255, 'l');
+  ASSERT_TRUE(WriteFileAtomically(folder.Path(longest).c_str(), "x"));
+  EXPECT_EQ(folder.Read(longest), "x");
+}
+
+TEST_F(AtomicWrite, ASaveKeepsTheFilesOwnerAndGroup) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give the file to other users";
+  // A file of user 2001 in group 3000, 0660, in a folder the group shares. Saved by user 2002
+  // of that group it became 2002:2002, and its owner could neither open nor save it.
+  constexpr uid_t kOwner = 2001, kColleague = 2002;
+  constexpr gid_t kGroup = 3000;
+  ::chmod(Target().c_str(), 0660);
+  folder.Give(kOwner, kGroup, 0770);
+  const auto ownerAndMode = [&] {
+    struct stat info {};
+    ::stat(Target().c_str(), &info);
+    return std::tuple{info.st_uid, info.st_gid, info.st_mode & 07777};
+  };
+  EXPECT_TRUE(TempFolder::PassesAs(kColleague, kColleague, {kGroup}, [&] {
+    return WriteFileAtomically(Target().c_str(), "[Colleague]\r\n");
+  }));
+  EXPECT_EQ(folder.Read("case.ini"), "[Colleague]\r\n");
+  EXPECT_EQ(ownerAndMode(), std::tuple(kColleague, kGroup, 0660u));
+  // Its owner opens and saves it again through the group.
+  EXPECT_TRUE(TempFolder::PassesAs(kOwner, kOwner, {kGroup}, [&] {
+    return WriteFileAtomically(Target().c_str(), "[Owner]\r\n");
+  }));
+  EXPECT_EQ(folder.Read("case.ini"), "[Owner]\r\n");
+  // Root keeps both: it once made the user's file root's.
+  ASSERT_EQ(::chown(Target().c_str(), kOwner, kGroup), 0);
+  ASSERT_TRUE(WriteFileAtomically(Target().c_str(), "[Root]\r\n"));
+  EXPECT_EQ(ownerAndMode(), std::tuple(kOwner, kGroup, 0660u));
+  EXPECT_EQ(folder.Names(), (std::set<std::string>{"case.ini"}));
 }
 
 // The id of a process that has ended.

@@ -266,6 +266,25 @@ TEST_F(ProfileFiles, TextThatWouldNotReadBackIsRefusedAndTheFileUntouched) {
   EXPECT_EQ(Contents(path), kFamilyIni);
 }
 
+TEST_F(ProfileFiles, ValuesWithBlanksAtTheirEndsOrInQuotesReadBackAsWritten) {
+  // A leading blank was lost: the line "Prefix= x" reads as "x".
+  const std::string path = Make("q.ini", "[S]\r\nPlain=\"quoted\"\r\nSingle='one'\r\n");
+  CString value;
+  GetPrivateProfileString("S", "Plain", "", value, path.c_str());
+  EXPECT_EQ(value, "quoted");
+  GetPrivateProfileString("S", "Single", "", value, path.c_str());
+  EXPECT_EQ(value, "one");
+  for (const char* text : {" leading", "trailing ", "  both  ", "\"in quotes\"", "'single'", "\"", "a \"b\" c", "", " "}) {
+    ASSERT_TRUE(WritePrivateProfileString("S", "Key", text, path.c_str())) << text;
+    GetPrivateProfileString("S", "Key", "default", value, path.c_str());
+    EXPECT_EQ(value, text);
+  }
+  ASSERT_TRUE(WritePrivateProfileString("S", "Key", " x", path.c_str()));
+  EXPECT_NE(Contents(path).find("Key=\" x\"\r\n"), std::string::npos);
+  ASSERT_TRUE(WritePrivateProfileString("S", "Key", "plain text", path.c_str()));
+  EXPECT_NE(Contents(path).find("Key=plain text\r\n"), std::string::npos);
+}
+
 TEST_F(ProfileFiles, WriteIntoAMissingFolderOrOverAFolderFailsCleanly) {
   EXPECT_FALSE(WritePrivateProfileString("S", "k", "v", PathOf("no/such/folder/x.ini").c_str()));
   EXPECT_FALSE(fs::exists(PathOf("no")));

@@ -15,6 +15,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 class TempFolder {
  public:
@@ -46,15 +47,30 @@ class TempFolder {
     for (const auto& entry : std::filesystem::directory_iterator(path_)) {
       if (::lchown(entry.path().c_str(), uid, gid) != 0) return false;
     }
+    return PassesAs(uid, gid, {}, check);
+  }
+
+  // The check run in a child process as user uid of group gid, a member of the groups `also`
+  // too; the caller gives the folder and its files to whom it needs. Root only: true when
+  // the check passed.
+  static bool PassesAs(uid_t uid, gid_t gid, const std::vector<gid_t>& also, const std::function<bool()>& check) {
     const pid_t child = ::fork();
     if (child < 0) return false;
     if (child == 0) {
-      const bool dropped = ::setgroups(0, nullptr) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0 && ::geteuid() != 0;
+      const bool dropped = ::setgroups(also.size(), also.data()) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0 &&
+                           ::geteuid() != 0;
       ::_exit(dropped && check() ? 0 : 1);
     }
     int status = 0;
     if (::waitpid(child, &status, 0) != child) return false;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+  void Give(uid_t uid, gid_t gid, mode_t folderMode) const {
+    std::filesystem::permissions(path_, std::filesystem::perms(folderMode));
+    if (::chown(path_.c_str(), uid, gid) != 0) return;
+    for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+      if (::lchown(entry.path().c_str(), uid, gid) != 0) return;
+    }
   }
 
   // Written and read with the standard library, apart from the code under test.

@@ -40,7 +40,7 @@ CSectionReader& CSectionReader::Count(int& count, const CString& key, int linesP
                        (linesLeft >= 0 && static_cast<long long>(read) * linesPerItem > linesLeft);
   if (read < 0 || tooMany) {
     ok_ = false;
-    archive_.HandleError(key);
+    archive_.HandleCountError(key);
     return *this;
   }
   count = read;

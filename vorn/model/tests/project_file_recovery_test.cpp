@@ -4,6 +4,7 @@
 // file.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -51,6 +52,29 @@ TEST_P(DamagedOutlineState, CostsOneMessageAndTheProjectOpensAndSavesWhole) {
 
 INSTANTIATE_TEST_SUITE_P(Items, DamagedOutlineState, ::testing::ValuesIn(kStateDamages),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A file cut off on an outline item's "State" line: one message, which says the file is cut
+// short. The cut-off line was stepped over as a damaged state, and every later item failed at
+// the end of the file with a "State" box of its own.
+TEST_F(ProjectRecoveryTest, AFileCutShortOnAStateLineSaysSoOnce) {
+  const std::string original = FileBytes(DataFile(kTwoCaseFixtureFile));
+  for (const char* cut : {"Size=3\r\nSta", "Size=3\r\nState=", "Size=3\r\nState=3", "Size=3\r\n"}) {
+    SCOPED_TRACE(cut);
+    const std::size_t at = original.find(cut);
+    ASSERT_NE(at, std::string::npos);
+    CVornDoc doc;
+    sink_.Clear();
+    EXPECT_FALSE(Open(doc, original.substr(0, at + std::strlen(cut))));
+    ASSERT_EQ(sink_.Messages().size(), 1u);
+    EXPECT_EQ(sink_.Messages()[0].caption, "File Error");
+    EXPECT_NE(sink_.LastText().Find("The file is cut short"), -1) << sink_.LastText().GetString();
+  }
+  // A damaged line inside the file says nothing of the kind.
+  sink_.Clear();
+  ASSERT_TRUE(Open(doc_, Replaced(original, "Size=3\r\nState=32\r\n", "Size=3\r\nState=open\r\n")));
+  ASSERT_EQ(sink_.Messages().size(), 1u);
+  EXPECT_EQ(sink_.LastText().Find("cut short"), -1);
+}
 
 struct CountDamage {
   const char* name;

@@ -10,6 +10,7 @@
 #include "model/commands/analysis_options_shell.h"
 #include "engine/database_link.h"
 #include "engine/db_key_id.h"
+#include "general/report_file.h"
 #include "general/ui/update_info_dlg.h"
 #include "link/link_dialogs.h"
 #include "model/case/vorn_case.h"
@@ -118,6 +119,8 @@ BOOL CVornApp::InitInstance() {
   // The window classes the dialog templates name register themselves with their libraries.
   m_dAppVersion = kApplicationVersion;
   LoadStdProfileSettings(kRecentFiles);
+  // Report folders of earlier runs that were killed.
+  RemoveStaleReportFolders();
 
   CCommandLineInfo commandLine;
   ParseCommandLine(commandLine);

@@ -57,6 +57,8 @@ class CArchive {
   }
   // Writes the text unchanged, with no line end added.
   void WriteString(const char* text);
+  // Loading: the file ended inside the last line read, with no line end.
+  bool LastLineUnended() const { return readAhead_.LastLineUnended(); }
   // Lines read or written so far: one per successful ReadString, one per WriteString.
   int GetLineNumber() const { return lineNumber_; }
   void SetLineNumber(int lineNumber) { lineNumber_ = lineNumber; }

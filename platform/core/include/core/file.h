@@ -153,6 +153,8 @@ class CReadAheadBuffer {
   UINT Read(void* buffer, UINT count);
   // Bytes taken from the source and not yet handed out.
   UINT Pending() const { return static_cast<UINT>(end_ - pos_); }
+  // The source ended inside the last line handed out (a file cut off mid-line).
+  bool LastLineUnended() const { return lastLineUnended_; }
   void Discard() { pos_ = end_ = 0; }
 
  private:
@@ -196,6 +198,7 @@ class CReadAheadBuffer {
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
   std::string spill_;  // a line that runs over the end of a block
+  bool lastLineUnended_ = false;
 };
 
 class CStdioFile : public CFile {

@@ -12,7 +12,8 @@
 #include "core/cstring.h"
 
 // The text of `key` in `section`, else the default (nullptr counts as empty; trailing blanks
-// of the default are dropped, as on Windows). Returns the length of the text given.
+// of the default are dropped, as on Windows). A value in single or double quotes is given
+// without them. Returns the length of the text given.
 DWORD GetPrivateProfileString(const char* section, const char* key, const char* defaultValue, CString& value,
                               const char* path);
 // Win32 buffer form: copies at most size-1 characters and the terminator and returns the count
@@ -24,7 +25,8 @@ DWORD GetPrivateProfileString(const char* section, const char* key, const char* 
 // missing or empty, 0 when the value does not start with a number.
 UINT GetPrivateProfileInt(const char* section, const char* key, int defaultValue, const char* path);
 
-// Sets `key` in `section`, adding the section or key where missing. A null value deletes the key,
+// Sets `key` in `section`, adding the section or key where missing; a value with a blank at an
+// end, or in quotes, is written in double quotes so that it reads back as given. A null value deletes the key,
 // a null key deletes the whole section. False, with the file untouched, when the file cannot be
 // read or written (missing folder, a folder in its place) or a name or value would not read back
 // as written (empty names, line breaks, '=' in a key, ']' in a section name).
