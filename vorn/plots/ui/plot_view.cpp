@@ -354,17 +354,14 @@ void CGraphViewEx::MarkModified() {
   if (CVornDoc* project = GetProjectDoc()) project->SetModifiedFlag(TRUE);
 }
 
-void CGraphViewEx::RunLegendDialog() {
-  if (m_Graph.LegendDlg(this) != IDOK) return;
+void CGraphViewEx::RunBoxDialog(int (CGraphObject::*dialog)(CWnd*)) {
+  if ((m_Graph.*dialog)(this) != IDOK) return;
   Invalidate(TRUE);
   MarkModified();
 }
 
-void CGraphViewEx::RunResultsDialog() {
-  if (m_Graph.ResultsDlg(this) != IDOK) return;
-  Invalidate(TRUE);
-  MarkModified();
-}
+void CGraphViewEx::RunLegendDialog() { RunBoxDialog(&CGraphObject::LegendDlg); }
+void CGraphViewEx::RunResultsDialog() { RunBoxDialog(&CGraphObject::ResultsDlg); }
 
 void CGraphViewEx::RunAxisDialog(int axis) {
   if (m_Graph.DisplayAxisDialog(axis) != IDOK) return;
@@ -486,9 +483,10 @@ void CGraphViewEx::OnUpdateSelectPoints(CCmdUI* pCmdUI) {
 }
 
 BOOL CGraphViewEx::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
-  if (!pHandlerInfo && nID == ID_CLOSE && nCode == CN_COMMAND) {
-    DestroyFrame();
-    return TRUE;
+  if (!pHandlerInfo && nID == ID_CLOSE) {
+    if (nCode == CN_COMMAND) DestroyFrame();
+    if (nCode == CN_UPDATE_COMMAND_UI) static_cast<CCmdUI*>(pExtra)->Enable(TRUE);
+    return nCode == CN_COMMAND || nCode == CN_UPDATE_COMMAND_UI;
   }
   if (CPrintPreviewViewEx::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
   if (pHandlerInfo || !m_pCase) return FALSE;

@@ -5,13 +5,8 @@
 // a save and a reload of the plot.
 #include <gtest/gtest.h>
 
-#include <wx/uiaction.h>
-
 #include <filesystem>
 
-#include "analyses/analysis_kinds.h"
-#include "analyses/apparent_ohip.h"
-#include "analyses/sensitivity_defaults.h"
 #include "analysis_rock.h"
 #include "plots/ui/sensitivity_plot_view.h"
 #include "ui/windc.h"
@@ -19,7 +14,6 @@
 #include "plot_program_fixture.h"
 #include "plots/ui/apparent_ohip_plot_view.h"
 #include "shell/app/shell_ids.h"
-#include "timed_steps.h"
 #include "ui/dialog.h"
 
 namespace vorn::shell::test {
@@ -35,12 +29,6 @@ constexpr UINT ID_FORMAT_ALT_Y_AXIS = 32883;
 
 class PlotHandlesTest : public PlotProgramTest {
  protected:
-  BOOL Enabled(UINT id) {
-    vorn::ui::test::CRecordingCmdUI state;
-    state.m_nID = id;
-    state.DoUpdate(MainFrame(), TRUE);
-    return state.enabled;
-  }
   // Sends the menu command and ends the dialog it opens with the button; the dialog's title,
   // empty when none opened.
   wxString RunDialogCommand(UINT id, int button) {
@@ -72,31 +60,6 @@ class PlotHandlesTest : public PlotProgramTest {
       }
     }
     return box;
-  }
-  // A press at from, moves by (dx, dy) in two steps and the release, with the real mouse.
-  static void Drag(CWnd& window, CPoint from, int dx, int dy) {
-    wxUIActionSimulator simulator;
-    auto screen = [&window](CPoint at) {
-      window.ClientToScreen(&at);
-      return at;
-    };
-    vorn::ui::test::TimedSteps steps;
-    for (int part = 1; part <= 2; ++part) {
-      steps.Do([&, part] {
-        const CPoint at = screen(CPoint(from.x + dx * part / 2, from.y + dy * part / 2));
-        simulator.MouseMove(at.x, at.y);
-      });
-      steps.Settle();
-    }
-    steps.Do([&] { simulator.MouseUp(); });
-    const CPoint start = screen(from);
-    simulator.MouseMove(start.x, start.y);
-    Pump(150);
-    steps.Begin();
-    simulator.MouseDown();
-    for (int waited = 0; waited < 10000 && !steps.Finished() && !steps.TimedOut(); waited += 50) Pump(50);
-    Pump(200);
-    ASSERT_FALSE(steps.TimedOut());
   }
 };
 
@@ -175,7 +138,7 @@ TEST_F(PlotHandlesTest, DraggingTheLegendMovesItAndItsPlaceStaysThroughASaveAndA
   DPOINT before{};
   view->GetGraph().GetLegendPercent(&before);
   Project()->SetModifiedFlag(FALSE);
-  Drag(*view, CPoint(legend.left + 4, legend.top + 4), -200, 120);
+  ASSERT_TRUE(vorn::ui::test::DragWithMouse(*view, CPoint(legend.left + 4, legend.top + 4), -200, 120));
   DPOINT after{};
   view->GetGraph().GetLegendPercent(&after);
   EXPECT_LT(after.x, before.x - 0.1);
@@ -210,15 +173,7 @@ TEST_F(PlotHandlesTest, TheActivePaneOfAnAnalysisWindowIsFramedInRed) {
   OpenExample("gas_with_aquifer.vrn");
   vornCase_->SetInitialOGIP(180.0);
   constexpr int kKind = 7;
-  CAquiferData& aquifer = vornCase_->GetAquiferData();
-  aquifer.SetFlowModel(CAquiferData::kUnsteadyState);
-  aquifer.SetGeometry(CAquiferData::kRadial);
-  CApparentOHIP* analysis = vorn::analyses::GetOrCreateAnalysis(*vornCase_, kKind);
-  ASSERT_NE(analysis, nullptr);
-  vorn::analyses::SetSensitivityDefaults(*vornCase_, analysis->GetSensitivityData(), CAquiferData::kUnsteadyState,
-                                         CAquiferData::kRadial);
-  analysis->GetSensitivityData().SetActive(1);
-  analysis->GetSensitivityData().SetPoints(12);
+  ASSERT_NE(PrepareRadialSensitivity(*vornCase_, kKind), nullptr);
   RunItem(41);
   const auto plots = PlotViews<CApparentOHIPPlotView>(kKind);
   const auto studies = PlotViews<CSensitivityPlotView>(kKind);

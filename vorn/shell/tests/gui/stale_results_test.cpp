@@ -5,10 +5,8 @@
 
 #include <algorithm>
 
-#include "analyses/analysis_kinds.h"
 #include "analyses/apparent_ohip.h"
 #include "analyses/reports/vorn_report.h"
-#include "analyses/sensitivity_defaults.h"
 #include "data_sheet_fixture.h"
 #include "plots/ui/apparent_ohip_plot_view.h"
 #include "model/commands/prediction_options.h"
@@ -77,14 +75,7 @@ TEST_F(StaleResultsTest, OkOnTheSensitivitiesSheetRewritesTheOpenReportOfTheAnal
   constexpr int kKind = 7;
   constexpr int kFolder = 40;
   CAquiferData& aquifer = vornCase_->GetAquiferData();
-  aquifer.SetFlowModel(CAquiferData::kUnsteadyState);
-  aquifer.SetGeometry(CAquiferData::kRadial);
-  CApparentOHIP* analysis = vorn::analyses::GetOrCreateAnalysis(*vornCase_, kKind);
-  ASSERT_NE(analysis, nullptr);
-  CSensitivityData& study = analysis->GetSensitivityData();
-  vorn::analyses::SetSensitivityDefaults(*vornCase_, study, CAquiferData::kUnsteadyState, CAquiferData::kRadial);
-  study.SetActive(1);
-  study.SetPoints(12);
+  ASSERT_NE(PrepareRadialSensitivity(*vornCase_, kKind), nullptr);
   RunItem(kFolder + 1);
   std::vector<CApparentOHIPPlotView*> plots = PlotViews<CApparentOHIPPlotView>(kKind);
   ASSERT_EQ(plots.size(), 1u) << messages_.LastText();
