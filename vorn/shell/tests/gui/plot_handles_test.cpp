@@ -10,6 +10,8 @@
 #include "analysis_rock.h"
 #include "plots/ui/sensitivity_plot_view.h"
 #include "ui/windc.h"
+#include "graph/graph_annotation.h"
+#include "graph/graph_dialogs.h"
 #include "graph/legend.h"
 #include "plot_program_fixture.h"
 #include "plots/ui/apparent_ohip_plot_view.h"
@@ -191,6 +193,107 @@ TEST_F(PlotHandlesTest, TheActivePaneOfAnAnalysisWindowIsFramedInRed) {
   EXPECT_EQ(CornerColour(*plots[0]), kWhite);
   EXPECT_EQ(CornerColour(*studies[0]), kRed);
   vorn::ui::test::SaveScreenshot(MainFrame()->GetWxWindow(), "analysis_window_active_pane");
+}
+
+}  // namespace
+}  // namespace vorn::shell::test
+
+namespace vorn::shell::test {
+namespace {
+
+// Answers the graph's colour dialog with a colour of its own.
+class CScriptedColour : public IGraphChooser {
+ public:
+  BOOL ChooseFont(CWnd*, LOGFONT&, COLORREF&, DWORD) override { return FALSE; }
+  BOOL ChooseColor(CWnd*, COLORREF& colour) override {
+    ++asked;
+    colour = RGB(250, 240, 200);
+    return TRUE;
+  }
+  int asked = 0;
+};
+
+class AnnotatedPlotTest : public PlotHandlesTest {
+ protected:
+  // The analysis plot with its point numbers; a point-number text away from every curve.
+  CPlotView* OpenAnalysisPlot() {
+    OpenExample("dry_gas_volumetric.vrn");
+    CompleteRockForAnalyses(*vornCase_);
+    RunItem(28);
+    Pump(300);
+    const auto views = PlotViews(2);
+    return views.empty() ? nullptr : views[0];
+  }
+  static CText* FreeText(CPlotView& view, int* annotation) {
+    CGraphObject& graph = view.GetGraph();
+    for (int i = 0; i < graph.m_PlotAnnotations.GetSize(); ++i) {
+      CGraphAnnotation* texts = graph.m_PlotAnnotations.GetAt(i);
+      for (int t = 0; texts && t < texts->GetSize(); ++t) {
+        const CRect box(texts->GetAt(t)->GetBounds());
+        if (box.IsRectEmpty() || graph.ChkCurves(box.CenterPoint()) >= 0) continue;
+        if (graph.GetHitRegion(box.CenterPoint()) != REGION_PLOT) continue;
+        *annotation = i;
+        return texts->GetAt(t);
+      }
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(AnnotatedPlotTest, ADoubleClickOnALabelOpensItsTextPage) {
+  CPlotView* view = OpenAnalysisPlot();
+  ASSERT_NE(view, nullptr) << messages_.LastText();
+  int annotation = -1;
+  CText* text = FreeText(*view, &annotation);
+  ASSERT_NE(text, nullptr);
+  const CPoint at = CRect(text->GetBounds()).CenterPoint();
+  int activePage = -1;
+  wxString title;
+  vorn::ui::test::ModalDriver driver;
+  driver.Settle(3).Then([&](wxDialog& window) {
+    title = window.GetTitle();
+    if (auto* sheet = dynamic_cast<CPropertySheet*>(CWnd::FromWxWindow(&window))) activePage = sheet->GetActiveIndex();
+    window.EndModal(wxID_CANCEL);
+  });
+  driver.Start();
+  view->SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(at.x, at.y));
+  EXPECT_TRUE(driver.Finished());
+  EXPECT_EQ(CString(title.utf8_str().data()), view->GetGraph().m_Curves.GetAt(annotation)->GetName());
+  EXPECT_EQ(activePage, 1) << "the Text page";
+}
+
+TEST_F(AnnotatedPlotTest, ALabelDraggedKeepsItsNewPlaceAndTheBackgroundTakesAColour) {
+  CPlotView* view = OpenAnalysisPlot();
+  ASSERT_NE(view, nullptr) << messages_.LastText();
+  int annotation = -1;
+  CText* text = FreeText(*view, &annotation);
+  ASSERT_NE(text, nullptr);
+  const CRect before(text->GetBounds());
+  Project()->SetModifiedFlag(FALSE);
+  ASSERT_TRUE(vorn::ui::test::DragWithMouse(*view, before.CenterPoint(), 40, 30));
+  const CRect after(text->GetBounds());
+  EXPECT_NEAR(after.left - before.left, 40, 4);
+  EXPECT_NEAR(after.top - before.top, 30, 4);
+  EXPECT_TRUE(Project()->IsModified());
+
+  // A double-click where the graph has nothing else: the background colour.
+  CRect client;
+  view->GetClientRect(&client);
+  CPoint empty(-1, -1);
+  for (int y = client.top + 2; y < client.bottom && empty.x < 0; y += 4) {
+    for (int x = client.left + 2; x < client.right && empty.x < 0; x += 4) {
+      if (view->GetGraph().GetHitRegion(CPoint(x, y)) == REGION_NONE) empty = CPoint(x, y);
+    }
+  }
+  ASSERT_GE(empty.x, 0);
+  CScriptedColour chooser;
+  IGraphChooser* previous = SetGraphChooser(&chooser);
+  Project()->SetModifiedFlag(FALSE);
+  view->SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(empty.x, empty.y));
+  SetGraphChooser(previous);
+  EXPECT_EQ(chooser.asked, 1);
+  EXPECT_EQ(view->GetGraph().GetBkgnColor(), RGB(250, 240, 200));
+  EXPECT_TRUE(Project()->IsModified());
 }
 
 }  // namespace
