@@ -298,3 +298,34 @@ TEST_F(AnnotatedPlotTest, ALabelDraggedKeepsItsNewPlaceAndTheBackgroundTakesACol
 
 }  // namespace
 }  // namespace vorn::shell::test
+
+namespace vorn::shell::test {
+namespace {
+
+TEST_F(PlotHandlesTest, AnAxisButtonWidensItsAxisAndMarksTheProjectModified) {
+  OpenExample("dry_gas_volumetric.vrn");
+  RunItem(15);
+  CPlotView* view = PlotViews(15)[0];
+  CGraphObject& graph = view->GetGraph();
+  graph.m_Axis[kAxisX].ShowMaxAdjBtns = TRUE;
+  graph.UpdateGraphWindow(view);
+  Pump(200);
+  CRect button;
+  GRAPHREGION region = REGION_NONE;
+  for (int r = REGION_XBTN0; r <= REGION_XBTN3 && button.IsRectEmpty(); ++r) {
+    button = RegionBox(*view, static_cast<GRAPHREGION>(r));
+    region = static_cast<GRAPHREGION>(r);
+  }
+  ASSERT_FALSE(button.IsRectEmpty());
+  const double before = graph.GetGPMaxS(kAxisX) - graph.GetGPMinS(kAxisX);
+  Project()->SetModifiedFlag(FALSE);
+  const CPoint at = button.CenterPoint();
+  view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+  view->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+  Pump(100);
+  EXPECT_NE(graph.GetGPMaxS(kAxisX) - graph.GetGPMinS(kAxisX), before) << region;
+  EXPECT_TRUE(Project()->IsModified());
+}
+
+}  // namespace
+}  // namespace vorn::shell::test
