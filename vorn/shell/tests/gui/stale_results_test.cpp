@@ -1,5 +1,5 @@
 // Open windows never show superseded numbers: switching the predictions off redraws the open
-// prediction plots without the predicted steps; OK on the Sensitivities sheet rewrites an
+// prediction plots without the predicted steps and writes their report again; OK on the Sensitivities sheet rewrites an
 // open report of the refitted analysis; a cancelled sheet answers 0 and changes nothing.
 #include <gtest/gtest.h>
 
@@ -62,9 +62,16 @@ TEST_F(StaleResultsTest, SwitchingPredictionsOffRedrawsTheOpenPredictionPlotsWit
     ASSERT_EQ(PlotViews<CPredictionPlotView>(kind).size(), 1u) << kind << " " << messages_.LastText();
     predictedTo.push_back(LastX(*PlotViews<CPredictionPlotView>(kind)[0]));
   }
+  // The rates' report, open beside them.
+  vorn::shell::RunCaseCommand(*vornCase_, {ECaseCommand::kShowReport, PlotViews<CPredictionPlotView>(137)[0]->GetReportId()});
+  Pump(200);
+  CVornReportView* report = ActiveReportView();
+  ASSERT_NE(report, nullptr);
+  const int written = report->GetGenerations();
   prediction.SetPredictions(0);
   EXPECT_EQ(vorn::model::ApplyPredictionOptions(*vornCase_, 137), IDOK);
   Pump(200);
+  EXPECT_GT(report->GetGenerations(), written) << "the report is written again without the predictions";
   // The two predicted years are gone from every open plot (its x is the date).
   for (size_t k = 0; k < std::size(kinds); ++k) {
     EXPECT_LT(LastX(*PlotViews<CPredictionPlotView>(kinds[k])[0]), predictedTo[k] - 700.0) << kinds[k];
