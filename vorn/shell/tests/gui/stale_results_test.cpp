@@ -63,7 +63,8 @@ TEST_F(StaleResultsTest, SwitchingPredictionsOffRedrawsTheOpenPredictionPlotsWit
     predictedTo.push_back(LastX(*PlotViews<CPredictionPlotView>(kind)[0]));
   }
   // The rates' report, open beside them.
-  vorn::shell::RunCaseCommand(*vornCase_, {ECaseCommand::kShowReport, PlotViews<CPredictionPlotView>(137)[0]->GetReportId()});
+  const int reportId = PlotViews<CPredictionPlotView>(137)[0]->GetReportId();
+  vorn::shell::RunCaseCommand(*vornCase_, {ECaseCommand::kShowReport, reportId});
   Pump(200);
   CVornReportView* report = ActiveReportView();
   ASSERT_NE(report, nullptr);
