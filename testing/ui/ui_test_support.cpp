@@ -5,10 +5,13 @@
 #include <filesystem>
 
 #include <wx/app.h>
+#include <wx/uiaction.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 
+#include "timed_steps.h"
 #include "ui/app.h"
+#include "ui/wnd.h"
 #include "ui/file_dialog.h"
 
 #include <wx/filedlg.h>
@@ -122,6 +125,31 @@ CString SaveScreenshot(wxWindow* window, const char* name) {
   const gboolean saved = gdk_pixbuf_save(picture, path.c_str(), "png", nullptr, nullptr);
   g_object_unref(picture);
   return saved ? CString(path.string()) : CString();
+}
+
+bool DragWithMouse(CWnd& window, CPoint from, int dx, int dy) {
+  wxUIActionSimulator simulator;
+  auto screen = [&window](CPoint at) {
+    window.ClientToScreen(&at);
+    return at;
+  };
+  TimedSteps steps;
+  for (int part = 1; part <= 2; ++part) {
+    steps.Do([&, part] {
+      const CPoint at = screen(CPoint(from.x + dx * part / 2, from.y + dy * part / 2));
+      simulator.MouseMove(at.x, at.y);
+    });
+    steps.Settle();
+  }
+  steps.Do([&] { simulator.MouseUp(); });
+  const CPoint start = screen(from);
+  simulator.MouseMove(start.x, start.y);
+  Pump(150);
+  steps.Begin();
+  simulator.MouseDown();
+  for (int waited = 0; waited < 10000 && !steps.Finished() && !steps.TimedOut(); waited += 50) Pump(50);
+  Pump(200);
+  return !steps.TimedOut();
 }
 
 }  // namespace vorn::ui::test

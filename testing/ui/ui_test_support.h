@@ -63,6 +63,10 @@ void Pump(int ms = 50);
 // Steps that answer the file dialog open at the time: the check sees it, then the path is chosen
 // and the dialog's OK pressed.
 void ChooseFile(ModalDriver& driver, const CString& path, std::function<void(wxDialog&)> check = nullptr);
+// A drag with the toolkit's simulated mouse, in the window's client units: pressed at from,
+// moved by (dx, dy) in two steps, released; the steps run from a timer, so a tracking loop the
+// press starts sees them. False when they timed out.
+bool DragWithMouse(CWnd& window, CPoint from, int dx, int dy);
 // Saves a picture of the window as it is on screen; returns the path, empty on failure.
 CString SaveScreenshot(wxWindow* window, const char* name);
 

@@ -80,25 +80,7 @@ class LayoutPreview : public testing::Test {
     return RGB(colour.Red(), colour.Green(), colour.Blue());
   }
   // Presses at from, moves by (dx, dy) in two steps and lets go.
-  void Drag(CPoint from, int dx, int dy) {
-    TimedSteps steps;
-    for (int part = 1; part <= 2; ++part) {
-      steps.Do([this, from, dx, dy, part] {
-        const CPoint at = Screen(CPoint(from.x + dx * part / 2, from.y + dy * part / 2));
-        simulator.MouseMove(at.x, at.y);
-      });
-      steps.Settle();
-    }
-    steps.Do([this] { simulator.MouseUp(); });
-    const CPoint start = Screen(from);
-    simulator.MouseMove(start.x, start.y);
-    Pump(150);
-    steps.Begin();
-    simulator.MouseDown();
-    for (int waited = 0; waited < 10000 && !steps.Finished() && !steps.TimedOut(); waited += 50) Pump(50);
-    Pump(200);
-    ASSERT_FALSE(steps.TimedOut());
-  }
+  void Drag(CPoint from, int dx, int dy) { ASSERT_TRUE(vorn::ui::test::DragWithMouse(preview, from, dx, dy)); }
   CRect OnScreen(int i) const { return printing.GetAtSelRectTracker(i)->m_rect; }
 
   std::filesystem::path folder;

@@ -103,6 +103,7 @@ class CGraphViewEx : public CPrintPreviewViewEx, public IProjectView, public vor
   // out again and marks the project modified.
   void RunLegendDialog();
   void RunResultsDialog();
+  void RunBoxDialog(int (CGraphObject::*dialog)(CWnd*));
   void RunAxisDialog(int axis);
   // The background colour dialog (a double-click where the graph has nothing else).
   void RunBackgroundDialog();

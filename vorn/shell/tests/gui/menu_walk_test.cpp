@@ -4,7 +4,9 @@
 // or show the message the data call for; its dialog is cancelled, its window closed, and nothing
 // stays behind or changes the project. The commands are read from the menus as they are at run
 // time, so a new one is walked without a word here. Pictures, tables and contact sheets go to
-// <build>/artifacts/shell/walk/ as the outline walk's do.
+// <build>/artifacts/shell/walk/ as the outline walk's do. Each window's menus are checked
+// against a table of the commands its kind must offer; Print prints to a PDF file, through the
+// printer's own job, read back with poppler; Print Preview opens its window, which is closed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,7 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "model/case/vorn_doc.h"
+#include "pdf_probe.h"
+#include "plots/ui/plot_view.h"
+#include "reports/ui/vorn_report_view.h"
 #include "shell/app/shell_ids.h"
+#include "ui/print.h"
 #include "ui/menu.h"
 #include "ui/treectrl.h"
 #include "walk_support.h"
@@ -35,7 +42,6 @@ bool LeftOut(UINT id) {
       ID_APP_EXIT,         // quits
       kWindowClose,        // closes the window walked
       kWindowCloseAll,     // closes every window
-      ID_FILE_PRINT,       // prints to a real printer
       ID_EDIT_UNDO,        // the edit commands act in place on the selection
       ID_EDIT_CUT,         //
       ID_EDIT_COPY,        //
@@ -52,11 +58,32 @@ bool LeftOut(UINT id) {
   return kLeftOut.count(id) || (id >= ID_FILE_MRU_FIRST && id <= kMruLast);
 }
 
+// The commands each kind of window must offer (enabled) in its menus.
+struct CWindowKindCommands {
+  const char* kind;
+  std::vector<UINT> enabled;
+};
+const CWindowKindCommands kPlotCommands{
+    "plot",
+    {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_PROJECT_OPTIONS, ID_SELECT_CASE, ID_NEW_CASE, ID_PROJECT_LOG,
+     32880 /* Curve... */, 32863 /* Text... */, 32881 /* X... */, 32882 /* Y... */, 32867 /* Legend... */,
+     32884 /* Show Report */, kWindowClose}};
+const CWindowKindCommands kReportCommands{
+    "report", {ID_FILE_PRINT, ID_PROJECT_OPTIONS, ID_SELECT_CASE, ID_NEW_CASE, ID_PROJECT_LOG, kWindowClose}};
+
+const CWindowKindCommands* KindOf(CMDIChildWnd& window) {
+  CView* view = window.GetActiveView();
+  if (dynamic_cast<CPlotView*>(view)) return &kPlotCommands;
+  if (dynamic_cast<CVornReportView*>(view)) return &kReportCommands;
+  return nullptr;
+}
+
 // Commands that work in place and so may show nothing: clicked all the same, for a crash or a
 // message nobody expected.
 bool InPlace(UINT id) {
   static const std::set<UINT> kInPlace = {
       ID_FILE_SAVE,       // saves the walk's copy of the sample
+      ID_FILE_PRINT,      // prints to the walk's PDF file, checked there
       ID_DUPLICATE_CASE,  // puts the copy of the case in the outline
       kSelectPoints,      // starts picking points on the plot
       ID_EXPAND_ALL, ID_COLLAPSE_ALL, ID_EXPAND_FAMILY, ID_COLLAPSE_FAMILY,  // fold the outline
@@ -155,6 +182,42 @@ class MenuWalkTest : public WalkTest, public ::testing::WithParamInterface<const
         name, picture);
   }
 
+  // Print with the window active, to a PDF file as a printer prints: one page at least, named
+  // by the window, whose text begins as the window's title does.
+  Outcome Print(CMDIChildWnd& window, const MenuCommand& command, const std::string& name) {
+    const std::filesystem::path pdf = folder_ / "printed.pdf";
+    std::filesystem::remove(pdf);
+    CPrintToFile file(pdf.c_str());
+    Outcome outcome = Click(window, command, name, "");
+    const std::string title = Text(TitleOf(&window));
+    EXPECT_EQ(file.Jobs(), 1) << name;
+    EXPECT_GE(file.LastJobPages(), 1) << name;
+    EXPECT_EQ(vorn::ui::test::ReadPdfInfo(pdf.string()).pages, file.LastJobPages()) << name;
+    std::string words;
+    for (const auto& word : vorn::ui::test::ReadPdfWords(pdf.string(), 1)) words += word.text + " ";
+    const std::string firstWord = title.substr(0, title.find(' '));
+    EXPECT_NE(words.find(firstWord), std::string::npos) << name << ": \"" << firstWord << "\" not in " << words;
+    outcome.what = "printed";
+    outcome.detail = std::to_string(file.LastJobPages()) + " page(s): " + Text(file.LastJobTitle());
+    return outcome;
+  }
+  // The window's kind offers what the table says it must.
+  void ExpectKindCommands(CMDIChildWnd& window, const std::string& title) {
+    const CWindowKindCommands* kind = KindOf(window);
+    if (!kind) return;
+    window.MDIActivate();
+    vorn::ui::test::Pump(50);
+    for (UINT id : kind->enabled) EXPECT_TRUE(EnabledNow(id)) << title << " (" << kind->kind << "): " << id;
+    // The Analysis submenus hold the case's analyses, named for the project's fluid.
+    const bool blackOil = Project()->GetReservoirType() == CVornDoc::kBlackOil;
+    for (const MenuCommand& command : ShownCommands()) {
+      EXPECT_EQ(command.path.find(" / Temp"), std::string::npos) << title << ": " << command.path;
+      if (!blackOil) {
+        EXPECT_EQ(command.path.find("Calculate OOIP"), std::string::npos) << title << ": " << command.path;
+      }
+    }
+  }
+
   // A clicked command showed something, unless it works in place; it left the project as it was,
   // unless it adds to it by design.
   void ExpectShown(const MenuCommand& command, const Outcome& outcome) {
@@ -185,7 +248,9 @@ TEST_P(MenuWalkTest, EveryCommandOfTheMainMenusOpensSomethingAndClosesClean) {
       outcomes.push_back({command.path, LeftOut(command.id) ? "left out" : "disabled", "", "", {}});
       continue;
     }
-    outcomes.push_back(Click(*outline_, command, command.path, PictureName(sample_, "menu", outcomes.size())));
+    outcomes.push_back(command.id == ID_FILE_PRINT
+                           ? Print(*outline_, command, command.path)
+                           : Click(*outline_, command, command.path, PictureName(sample_, "menu", outcomes.size())));
     ExpectShown(command, outcomes.back());
   }
   WriteTableAndCheck(outcomes, sample_, sample_ + "_menu");
@@ -217,10 +282,15 @@ TEST_P(MenuWalkTest, EveryCommandAChildWindowAddsOpensSomethingAndClosesClean) {
   std::vector<Outcome> outcomes;
   const auto walkWindow = [&](CMDIChildWnd& window) {
     const std::string title = Text(TitleOf(&window));
+    ExpectKindCommands(window, title);
     for (const MenuCommand& command : ShownCommands()) {
       if (!command.enabled || LeftOut(command.id) || !walked.insert(command.id).second) continue;
-      outcomes.push_back(Click(window, command, title + " > " + command.path,
-                               PictureName(sample_, "window_menu", outcomes.size())));
+      const std::string name = title + " > " + command.path;
+      if (command.id == ID_FILE_PRINT) {
+        outcomes.push_back(Print(window, command, name));
+      } else {
+        outcomes.push_back(Click(window, command, name, PictureName(sample_, "window_menu", outcomes.size())));
+      }
       ExpectShown(command, outcomes.back());
     }
   };

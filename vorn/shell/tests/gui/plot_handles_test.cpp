@@ -5,21 +5,17 @@
 // a save and a reload of the plot.
 #include <gtest/gtest.h>
 
-#include <wx/uiaction.h>
-
 #include <filesystem>
 
-#include "analyses/analysis_kinds.h"
-#include "analyses/apparent_ohip.h"
-#include "analyses/sensitivity_defaults.h"
 #include "analysis_rock.h"
 #include "plots/ui/sensitivity_plot_view.h"
 #include "ui/windc.h"
+#include "graph/graph_annotation.h"
+#include "graph/graph_dialogs.h"
 #include "graph/legend.h"
 #include "plot_program_fixture.h"
 #include "plots/ui/apparent_ohip_plot_view.h"
 #include "shell/app/shell_ids.h"
-#include "timed_steps.h"
 #include "ui/dialog.h"
 
 namespace vorn::shell::test {
@@ -35,12 +31,6 @@ constexpr UINT ID_FORMAT_ALT_Y_AXIS = 32883;
 
 class PlotHandlesTest : public PlotProgramTest {
  protected:
-  BOOL Enabled(UINT id) {
-    vorn::ui::test::CRecordingCmdUI state;
-    state.m_nID = id;
-    state.DoUpdate(MainFrame(), TRUE);
-    return state.enabled;
-  }
   // Sends the menu command and ends the dialog it opens with the button; the dialog's title,
   // empty when none opened.
   wxString RunDialogCommand(UINT id, int button) {
@@ -72,31 +62,6 @@ class PlotHandlesTest : public PlotProgramTest {
       }
     }
     return box;
-  }
-  // A press at from, moves by (dx, dy) in two steps and the release, with the real mouse.
-  static void Drag(CWnd& window, CPoint from, int dx, int dy) {
-    wxUIActionSimulator simulator;
-    auto screen = [&window](CPoint at) {
-      window.ClientToScreen(&at);
-      return at;
-    };
-    vorn::ui::test::TimedSteps steps;
-    for (int part = 1; part <= 2; ++part) {
-      steps.Do([&, part] {
-        const CPoint at = screen(CPoint(from.x + dx * part / 2, from.y + dy * part / 2));
-        simulator.MouseMove(at.x, at.y);
-      });
-      steps.Settle();
-    }
-    steps.Do([&] { simulator.MouseUp(); });
-    const CPoint start = screen(from);
-    simulator.MouseMove(start.x, start.y);
-    Pump(150);
-    steps.Begin();
-    simulator.MouseDown();
-    for (int waited = 0; waited < 10000 && !steps.Finished() && !steps.TimedOut(); waited += 50) Pump(50);
-    Pump(200);
-    ASSERT_FALSE(steps.TimedOut());
   }
 };
 
@@ -175,7 +140,7 @@ TEST_F(PlotHandlesTest, DraggingTheLegendMovesItAndItsPlaceStaysThroughASaveAndA
   DPOINT before{};
   view->GetGraph().GetLegendPercent(&before);
   Project()->SetModifiedFlag(FALSE);
-  Drag(*view, CPoint(legend.left + 4, legend.top + 4), -200, 120);
+  ASSERT_TRUE(vorn::ui::test::DragWithMouse(*view, CPoint(legend.left + 4, legend.top + 4), -200, 120));
   DPOINT after{};
   view->GetGraph().GetLegendPercent(&after);
   EXPECT_LT(after.x, before.x - 0.1);
@@ -210,15 +175,7 @@ TEST_F(PlotHandlesTest, TheActivePaneOfAnAnalysisWindowIsFramedInRed) {
   OpenExample("gas_with_aquifer.vrn");
   vornCase_->SetInitialOGIP(180.0);
   constexpr int kKind = 7;
-  CAquiferData& aquifer = vornCase_->GetAquiferData();
-  aquifer.SetFlowModel(CAquiferData::kUnsteadyState);
-  aquifer.SetGeometry(CAquiferData::kRadial);
-  CApparentOHIP* analysis = vorn::analyses::GetOrCreateAnalysis(*vornCase_, kKind);
-  ASSERT_NE(analysis, nullptr);
-  vorn::analyses::SetSensitivityDefaults(*vornCase_, analysis->GetSensitivityData(), CAquiferData::kUnsteadyState,
-                                         CAquiferData::kRadial);
-  analysis->GetSensitivityData().SetActive(1);
-  analysis->GetSensitivityData().SetPoints(12);
+  ASSERT_NE(PrepareRadialSensitivity(*vornCase_, kKind), nullptr);
   RunItem(41);
   const auto plots = PlotViews<CApparentOHIPPlotView>(kKind);
   const auto studies = PlotViews<CSensitivityPlotView>(kKind);
@@ -236,6 +193,138 @@ TEST_F(PlotHandlesTest, TheActivePaneOfAnAnalysisWindowIsFramedInRed) {
   EXPECT_EQ(CornerColour(*plots[0]), kWhite);
   EXPECT_EQ(CornerColour(*studies[0]), kRed);
   vorn::ui::test::SaveScreenshot(MainFrame()->GetWxWindow(), "analysis_window_active_pane");
+}
+
+}  // namespace
+}  // namespace vorn::shell::test
+
+namespace vorn::shell::test {
+namespace {
+
+// Answers the graph's colour dialog with a colour of its own.
+class CScriptedColour : public IGraphChooser {
+ public:
+  BOOL ChooseFont(CWnd*, LOGFONT&, COLORREF&, DWORD) override { return FALSE; }
+  BOOL ChooseColor(CWnd*, COLORREF& colour) override {
+    ++asked;
+    colour = RGB(250, 240, 200);
+    return TRUE;
+  }
+  int asked = 0;
+};
+
+class AnnotatedPlotTest : public PlotHandlesTest {
+ protected:
+  // The analysis plot with its point numbers; a point-number text away from every curve.
+  CPlotView* OpenAnalysisPlot() {
+    OpenExample("dry_gas_volumetric.vrn");
+    CompleteRockForAnalyses(*vornCase_);
+    RunItem(28);
+    Pump(300);
+    const auto views = PlotViews(2);
+    return views.empty() ? nullptr : views[0];
+  }
+  static CText* FreeText(CPlotView& view, int* annotation) {
+    CGraphObject& graph = view.GetGraph();
+    for (int i = 0; i < graph.m_PlotAnnotations.GetSize(); ++i) {
+      CGraphAnnotation* texts = graph.m_PlotAnnotations.GetAt(i);
+      for (int t = 0; texts && t < texts->GetSize(); ++t) {
+        const CRect box(texts->GetAt(t)->GetBounds());
+        if (box.IsRectEmpty() || graph.ChkCurves(box.CenterPoint()) >= 0) continue;
+        if (graph.GetHitRegion(box.CenterPoint()) != REGION_PLOT) continue;
+        *annotation = i;
+        return texts->GetAt(t);
+      }
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(AnnotatedPlotTest, ADoubleClickOnALabelOpensItsTextPage) {
+  CPlotView* view = OpenAnalysisPlot();
+  ASSERT_NE(view, nullptr) << messages_.LastText();
+  int annotation = -1;
+  CText* text = FreeText(*view, &annotation);
+  ASSERT_NE(text, nullptr);
+  const CPoint at = CRect(text->GetBounds()).CenterPoint();
+  int activePage = -1;
+  wxString title;
+  vorn::ui::test::ModalDriver driver;
+  driver.Settle(3).Then([&](wxDialog& window) {
+    title = window.GetTitle();
+    if (auto* sheet = dynamic_cast<CPropertySheet*>(CWnd::FromWxWindow(&window))) activePage = sheet->GetActiveIndex();
+    window.EndModal(wxID_CANCEL);
+  });
+  driver.Start();
+  view->SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(at.x, at.y));
+  EXPECT_TRUE(driver.Finished());
+  EXPECT_EQ(CString(title.utf8_str().data()), view->GetGraph().m_Curves.GetAt(annotation)->GetName());
+  EXPECT_EQ(activePage, 1) << "the Text page";
+}
+
+TEST_F(AnnotatedPlotTest, ALabelDraggedKeepsItsNewPlaceAndTheBackgroundTakesAColour) {
+  CPlotView* view = OpenAnalysisPlot();
+  ASSERT_NE(view, nullptr) << messages_.LastText();
+  int annotation = -1;
+  CText* text = FreeText(*view, &annotation);
+  ASSERT_NE(text, nullptr);
+  const CRect before(text->GetBounds());
+  Project()->SetModifiedFlag(FALSE);
+  ASSERT_TRUE(vorn::ui::test::DragWithMouse(*view, before.CenterPoint(), 40, 30));
+  const CRect after(text->GetBounds());
+  EXPECT_NEAR(after.left - before.left, 40, 4);
+  EXPECT_NEAR(after.top - before.top, 30, 4);
+  EXPECT_TRUE(Project()->IsModified());
+
+  // A double-click where the graph has nothing else: the background colour.
+  CRect client;
+  view->GetClientRect(&client);
+  CPoint empty(-1, -1);
+  for (int y = client.top + 2; y < client.bottom && empty.x < 0; y += 4) {
+    for (int x = client.left + 2; x < client.right && empty.x < 0; x += 4) {
+      if (view->GetGraph().GetHitRegion(CPoint(x, y)) == REGION_NONE) empty = CPoint(x, y);
+    }
+  }
+  ASSERT_GE(empty.x, 0);
+  CScriptedColour chooser;
+  IGraphChooser* previous = SetGraphChooser(&chooser);
+  Project()->SetModifiedFlag(FALSE);
+  view->SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(empty.x, empty.y));
+  SetGraphChooser(previous);
+  EXPECT_EQ(chooser.asked, 1);
+  EXPECT_EQ(view->GetGraph().GetBkgnColor(), RGB(250, 240, 200));
+  EXPECT_TRUE(Project()->IsModified());
+}
+
+}  // namespace
+}  // namespace vorn::shell::test
+
+namespace vorn::shell::test {
+namespace {
+
+TEST_F(PlotHandlesTest, AnAxisButtonWidensItsAxisAndMarksTheProjectModified) {
+  OpenExample("dry_gas_volumetric.vrn");
+  RunItem(15);
+  CPlotView* view = PlotViews(15)[0];
+  CGraphObject& graph = view->GetGraph();
+  graph.m_Axis[kAxisX].ShowMaxAdjBtns = TRUE;
+  graph.UpdateGraphWindow(view);
+  Pump(200);
+  CRect button;
+  GRAPHREGION region = REGION_NONE;
+  for (int r = REGION_XBTN0; r <= REGION_XBTN3 && button.IsRectEmpty(); ++r) {
+    button = RegionBox(*view, static_cast<GRAPHREGION>(r));
+    region = static_cast<GRAPHREGION>(r);
+  }
+  ASSERT_FALSE(button.IsRectEmpty());
+  const double before = graph.GetGPMaxS(kAxisX) - graph.GetGPMinS(kAxisX);
+  Project()->SetModifiedFlag(FALSE);
+  const CPoint at = button.CenterPoint();
+  view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+  view->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+  Pump(100);
+  EXPECT_NE(graph.GetGPMaxS(kAxisX) - graph.GetGPMinS(kAxisX), before) << region;
+  EXPECT_TRUE(Project()->IsModified());
 }
 
 }  // namespace

@@ -27,12 +27,6 @@ struct CAnalysisPopups {
 
 class PlotMenusTest : public PlotProgramTest {
  protected:
-  BOOL Enabled(UINT id) {
-    vorn::ui::test::CRecordingCmdUI state;
-    state.m_nID = id;
-    state.DoUpdate(MainFrame(), TRUE);
-    return state.enabled;
-  }
   // The Analysis menu of the menu shown, after the update of its Options... item.
   CAnalysisPopups AnalysisPopups() {
     Enabled(ID_ANALYSIS_OPTIONS);

@@ -45,12 +45,6 @@ class PlotPrintingTest : public PlotProgramTest {
     while (in >> word) words += word + " ";
     return words;
   }
-  BOOL Enabled(UINT id) {
-    vorn::ui::test::CRecordingCmdUI state;
-    state.m_nID = id;
-    state.DoUpdate(MainFrame(), TRUE);
-    return state.enabled;
-  }
   CPlotView* OpenPlot(int branch, int kind) {
     RunItem(branch);
     const auto views = PlotViews(kind);

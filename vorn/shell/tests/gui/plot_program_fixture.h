@@ -3,12 +3,30 @@
 // outline items run as a double click does, and the plot views that are open by kind.
 #include <vector>
 
+#include "analyses/analysis_kinds.h"
+#include "analyses/apparent_ohip.h"
+#include "analyses/sensitivity_defaults.h"
 #include "model/case/branch.h"
 #include "model/case/vorn_case.h"
 #include "plots/ui/plot_view.h"
 #include "program_fixture.h"
 
 namespace vorn::shell::test {
+
+// A radial unsteady-state aquifer and the analysis' sensitivity study over its first constant,
+// 12 points, switched on; the analysis, or null.
+inline CApparentOHIP* PrepareRadialSensitivity(CVornCase& vornCase, int kind) {
+  CAquiferData& aquifer = vornCase.GetAquiferData();
+  aquifer.SetFlowModel(CAquiferData::kUnsteadyState);
+  aquifer.SetGeometry(CAquiferData::kRadial);
+  CApparentOHIP* analysis = vorn::analyses::GetOrCreateAnalysis(vornCase, kind);
+  if (!analysis) return nullptr;
+  CSensitivityData& study = analysis->GetSensitivityData();
+  vorn::analyses::SetSensitivityDefaults(vornCase, study, CAquiferData::kUnsteadyState, CAquiferData::kRadial);
+  study.SetActive(1);
+  study.SetPoints(12);
+  return analysis;
+}
 
 class PlotProgramTest : public ProgramTest {
  protected:
@@ -18,6 +36,13 @@ class PlotProgramTest : public ProgramTest {
     vornCase_ = Project()->GetCase(0);
   }
   CTreeCtrl& Tree() const { return FindView<CVornTreeView>()->GetTreeCtrl(); }
+  // Whether the command is enabled for the main frame's route now.
+  BOOL Enabled(UINT id) {
+    vorn::ui::test::CRecordingCmdUI state;
+    state.m_nID = id;
+    state.DoUpdate(MainFrame(), TRUE);
+    return state.enabled;
+  }
 
   // The open plot views of a kind (CPlotView or a view derived from it).
   template <class View = CPlotView>

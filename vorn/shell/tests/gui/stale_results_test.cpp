@@ -1,14 +1,12 @@
 // Open windows never show superseded numbers: switching the predictions off redraws the open
-// prediction plots without the predicted steps; OK on the Sensitivities sheet rewrites an
+// prediction plots without the predicted steps and writes their report again; OK on the Sensitivities sheet rewrites an
 // open report of the refitted analysis; a cancelled sheet answers 0 and changes nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "analyses/analysis_kinds.h"
 #include "analyses/apparent_ohip.h"
 #include "analyses/reports/vorn_report.h"
-#include "analyses/sensitivity_defaults.h"
 #include "data_sheet_fixture.h"
 #include "plots/ui/apparent_ohip_plot_view.h"
 #include "model/commands/prediction_options.h"
@@ -64,9 +62,17 @@ TEST_F(StaleResultsTest, SwitchingPredictionsOffRedrawsTheOpenPredictionPlotsWit
     ASSERT_EQ(PlotViews<CPredictionPlotView>(kind).size(), 1u) << kind << " " << messages_.LastText();
     predictedTo.push_back(LastX(*PlotViews<CPredictionPlotView>(kind)[0]));
   }
+  // The rates' report, open beside them.
+  const int reportId = PlotViews<CPredictionPlotView>(137)[0]->GetReportId();
+  vorn::shell::RunCaseCommand(*vornCase_, {ECaseCommand::kShowReport, reportId});
+  Pump(200);
+  CVornReportView* report = ActiveReportView();
+  ASSERT_NE(report, nullptr);
+  const int written = report->GetGenerations();
   prediction.SetPredictions(0);
   EXPECT_EQ(vorn::model::ApplyPredictionOptions(*vornCase_, 137), IDOK);
   Pump(200);
+  EXPECT_GT(report->GetGenerations(), written) << "the report is written again without the predictions";
   // The two predicted years are gone from every open plot (its x is the date).
   for (size_t k = 0; k < std::size(kinds); ++k) {
     EXPECT_LT(LastX(*PlotViews<CPredictionPlotView>(kinds[k])[0]), predictedTo[k] - 700.0) << kinds[k];
@@ -77,14 +83,7 @@ TEST_F(StaleResultsTest, OkOnTheSensitivitiesSheetRewritesTheOpenReportOfTheAnal
   constexpr int kKind = 7;
   constexpr int kFolder = 40;
   CAquiferData& aquifer = vornCase_->GetAquiferData();
-  aquifer.SetFlowModel(CAquiferData::kUnsteadyState);
-  aquifer.SetGeometry(CAquiferData::kRadial);
-  CApparentOHIP* analysis = vorn::analyses::GetOrCreateAnalysis(*vornCase_, kKind);
-  ASSERT_NE(analysis, nullptr);
-  CSensitivityData& study = analysis->GetSensitivityData();
-  vorn::analyses::SetSensitivityDefaults(*vornCase_, study, CAquiferData::kUnsteadyState, CAquiferData::kRadial);
-  study.SetActive(1);
-  study.SetPoints(12);
+  ASSERT_NE(PrepareRadialSensitivity(*vornCase_, kKind), nullptr);
   RunItem(kFolder + 1);
   std::vector<CApparentOHIPPlotView*> plots = PlotViews<CApparentOHIPPlotView>(kKind);
   ASSERT_EQ(plots.size(), 1u) << messages_.LastText();
