@@ -116,6 +116,41 @@ TEST_F(TypedKeysTest, ANumberFieldTakesWhatMakesANumberAndRefusesTheRest) {
   EXPECT_TRUE(sink.Messages().empty());
 }
 
+// A refused key leaves the field as it was: its text and its selection.
+TEST_F(TypedKeysTest, ARefusedKeyKeepsTheSelectedText) {
+  RunWith([&] {
+    for (CWnd* field : {static_cast<CWnd*>(&dialog.m_number), static_cast<CWnd*>(&dialog.m_date)}) {
+      field->SetFocus();
+      field->SetWindowText("5000");
+      field->SendMessage(EM_SETSEL, 0, -1);
+      Pump(10);
+      wxUIActionSimulator().Text("x");
+      Pump(40);
+      EXPECT_EQ(TextOf(*field), "5000");
+      long from = 0, to = 0;
+      field->SendMessage(EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+      EXPECT_EQ(from, 0);
+      EXPECT_EQ(to, 4);
+    }
+    EXPECT_EQ(sink.Beeps().size(), 2u);
+    // An accepted key replaces the selection.
+    dialog.m_number.SetFocus();
+    dialog.m_number.SetWindowText("5000");
+    dialog.m_number.SendMessage(EM_SETSEL, 0, -1);
+    Pump(10);
+    wxUIActionSimulator().Text("7");
+    Pump(40);
+    EXPECT_EQ(TextOf(dialog.m_number), "7");
+    dialog.m_text.SetFocus();
+    dialog.m_text.SetWindowText("Gas 5000");
+    dialog.m_text.SendMessage(EM_SETSEL, 4, -1);
+    Pump(10);
+    wxUIActionSimulator().Text("7.5");
+    Pump(40);
+    EXPECT_EQ(TextOf(dialog.m_text), "Gas 7.5");
+  });
+}
+
 TEST_F(TypedKeysTest, ADateFieldTakesDigitsAndSeparatorsAndRefusesLetters) {
   RunWith([&] {
     const std::map<char, bool> typed = TypeAll(dialog.m_date);
