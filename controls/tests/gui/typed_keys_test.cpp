@@ -24,16 +24,20 @@ constexpr int IDD_KEY_TABLE = 405;
 
 class CKeyTableDialog : public CDialog {
  public:
-  CKeyTableDialog() : CDialog(IDD_KEY_TABLE) {}
+  CKeyTableDialog() : CDialog(IDD_KEY_TABLE) { m_fraction.SetMinMaxValues(0.0, 1.0); }
   CDoubleEdit m_number;
   CStringEdit m_text;
   CDateEdit m_date;
+  CUShortEdit m_count;
+  CDoubleEdit m_fraction;
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override {
     DDX_Control(pDX, 1311, m_number);
     DDX_Control(pDX, 1312, m_text);
     DDX_Control(pDX, 1313, m_date);
+    DDX_Control(pDX, 1314, m_count);
+    DDX_Control(pDX, 1315, m_fraction);
   }
 };
 
@@ -97,10 +101,9 @@ TEST_F(TypedKeysTest, ATextFieldTakesEveryPrintableCharacterAsTyped) {
 TEST_F(TypedKeysTest, ANumberFieldTakesWhatMakesANumberAndRefusesTheRest) {
   RunWith([&] {
     const std::map<char, bool> typed = TypeAll(dialog.m_number);
-    // Digits, the point and the thousands separator; no exponent in a field that is not
-    // scientific, no sign but in front.
-    for (char c : std::string("0123456789.,")) EXPECT_TRUE(typed.at(c)) << "'" << c << "'";
-    for (char c : std::string("'\"-+;:/ eExX#$%&()!")) EXPECT_FALSE(typed.at(c)) << "'" << c << "'";
+    // Digits, the point, the thousands separator and an exponent; no sign but in front.
+    for (char c : std::string("0123456789.,eE")) EXPECT_TRUE(typed.at(c)) << "'" << c << "'";
+    for (char c : std::string("'\"-+;:/ xX#$%&()!")) EXPECT_FALSE(typed.at(c)) << "'" << c << "'";
     // The main keyboard's point inside a number, with the caret before a digit.
     EXPECT_EQ(Press(dialog.m_number, "065", 1, '.').text, "0.65");
     EXPECT_EQ(Press(dialog.m_number, "", 0, '.').text, ".");
@@ -149,6 +152,32 @@ TEST_F(TypedKeysTest, ARefusedKeyKeepsTheSelectedText) {
     Pump(40);
     EXPECT_EQ(TextOf(dialog.m_text), "Gas 7.5");
   });
+}
+
+// Typed on: the characters that follow a refused one are judged on their own, an exponent is
+// typed as such, and nothing shows a message while the user types.
+TEST_F(TypedKeysTest, ASignWhereNoNegativeIsAllowedIsRefusedQuietlyAndTheKeysAfterItAreTyped) {
+  RunWith([&] {
+    struct Row {
+      CWnd* field;
+      const char* keys;
+      const char* shown;
+    };
+    const Row rows[] = {
+        {&dialog.m_count, "-12", "12"},
+        {&dialog.m_fraction, "-0.35", "0.35"},
+        {&dialog.m_number, "1e308", "1e308"},
+    };
+    for (const Row& row : rows) {
+      row.field->SetFocus();
+      row.field->SetWindowText("");
+      Pump(10);
+      wxUIActionSimulator().Text(row.keys);
+      Pump(60);
+      EXPECT_EQ(TextOf(*row.field), row.shown) << row.keys;
+    }
+  });
+  for (const auto& m : sink.Messages()) ADD_FAILURE() << "message while typing: " << m.text.GetString();
 }
 
 TEST_F(TypedKeysTest, ADateFieldTakesDigitsAndSeparatorsAndRefusesLetters) {
