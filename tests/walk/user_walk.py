@@ -1,0 +1,247 @@
+#!/usr/bin/env python3
+"""A new user's walk through the program users run, with real X key and mouse events (xdotool):
+File > New through the wizard, a dry-gas case typed with the main keyboard's "." in every
+number field (Pi, Swg, Cf, Cw, temperature, gas gravity), the pressure history typed in its grid
+(Enter moves to the next row), saved, then reopened by the program, and the typed values read
+back from the saved file.
+
+    user_walk.py PROGRAM ARTIFACTS_FOLDER
+
+Run it on a display of its own (xvfb-run -s "-screen 0 1280x1024x24"). The windows are found by
+their titles; the places clicked are measured from each window's top-left corner, as the
+program lays its dialogs out on a 1280x1024 screen. Each step leaves a picture in the artifacts
+folder (when ImageMagick's import is there), so a failed walk shows where it stopped.
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+PROGRAM_TITLE = "Vorn 12/14/2018"
+
+
+class WalkFailed(Exception):
+    pass
+
+
+class Walk:
+    def __init__(self, program: str, artifacts: Path):
+        self.program = program
+        self.artifacts = artifacts
+        self.artifacts.mkdir(parents=True, exist_ok=True)
+        self.home = Path(tempfile.mkdtemp(prefix="vorn-walk-"))
+        self.process = None
+        self.step = 0
+
+    # ---- the program
+    def start(self, *arguments):
+        env = dict(os.environ, ZEB_HOME=str(self.home / "settings"), HOME=str(self.home))
+        (self.home / "settings").mkdir(exist_ok=True)
+        self.process = subprocess.Popen([self.program, *arguments], env=env, cwd=self.home, stdout=subprocess.DEVNULL,
+                                        stderr=open(self.artifacts / "program.log", "a"))
+
+    def stop(self):
+        if self.process and self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        self.process = None
+
+    # ---- windows
+    @staticmethod
+    def xdotool(*arguments) -> str:
+        return subprocess.run(["xdotool", *map(str, arguments)], capture_output=True, text=True).stdout
+
+    def windows(self, title: str):
+        """The windows whose whole title is `title`, with their geometry, smallest first."""
+        found = []
+        for wid in self.xdotool("search", "--name", "^" + re.escape(title) + "$").split():
+            shell = self.xdotool("getwindowgeometry", "--shell", wid)
+            values = dict(line.split("=", 1) for line in shell.split() if "=" in line)
+            if values and int(values.get("WIDTH", 0)) > 20:
+                found.append((int(values["WIDTH"]) * int(values["HEIGHT"]), wid, int(values["X"]), int(values["Y"])))
+        return sorted(found)
+
+    def await_window(self, title: str, seconds: float = 30.0, smallest: bool = False):
+        end = time.time() + seconds
+        while time.time() < end:
+            if self.process and self.process.poll() is not None:
+                raise WalkFailed(f"the program ended while waiting for \"{title}\"")
+            found = self.windows(title)
+            if found:
+                time.sleep(0.8)  # laid out and painted
+                found = self.windows(title) or found
+                _, wid, x, y = found[0] if smallest else found[-1]
+                return (x, y)
+            time.sleep(0.2)
+        self.picture("timeout")
+        raise WalkFailed(f"no window \"{title}\"")
+
+    def await_gone(self, title: str, seconds: float = 15.0):
+        end = time.time() + seconds
+        while time.time() < end:
+            if not self.windows(title):
+                return
+            time.sleep(0.2)
+        self.picture("still_open")
+        raise WalkFailed(f"\"{title}\" is still open")
+
+    # ---- the user's hands
+    def click(self, origin, dx: int, dy: int, times: int = 1):
+        self.xdotool("mousemove", origin[0] + dx, origin[1] + dy)
+        time.sleep(0.2)
+        self.xdotool("click", "--repeat", times, "--delay", 80, 1)
+        time.sleep(0.3)
+
+    def type(self, text: str):
+        self.xdotool("type", "--delay", 40, text)
+        time.sleep(0.2)
+
+    def key(self, *names: str):
+        for name in names:
+            self.xdotool("key", name)
+            time.sleep(0.15)
+
+    def picture(self, what: str):
+        self.step += 1
+        if shutil.which("import"):
+            subprocess.run(["import", "-window", "root", str(self.artifacts / f"{self.step:02d}_{what}.png")],
+                           capture_output=True)
+
+
+def new_study(walk: Walk, project: Path):
+    walk.start()
+    picker = walk.await_window(PROGRAM_TITLE, smallest=True)
+    walk.picture("picker")
+    walk.click(picker, 32, 84)  # "Create a New Vorn File"
+    walk.key("Return")
+
+    wizard = walk.await_window("Vorn")
+    walk.click(wizard, 215, 49)
+    walk.type("Walk Gas")
+    walk.click(wizard, 215, 82)
+    walk.type("Tester")
+    walk.click(wizard, 190, 294)  # Start Date
+    walk.type("01/01/2000")
+    walk.picture("wizard_reservoir")
+    walk.click(wizard, 213, 341)  # Next >
+    time.sleep(0.8)
+    walk.picture("wizard_case")
+    walk.click(wizard, 213, 341)  # Finish
+    main = walk.await_window(f"{PROGRAM_TITLE} - NewProject")
+
+    # Data > Reservoir...: Pi, Swg, Cf and Cw with the main keyboard's ".".
+    walk.click(main, 163, 12)
+    walk.click(main, 207, 62)
+    sheet = walk.await_window("Reservoir Properties - Base Case")
+    walk.click(sheet, 234, 108)
+    walk.type("3000.5")
+    walk.click(sheet, 230, 238)
+    walk.type("0.25")
+    walk.picture("initial_conditions")
+    walk.click(sheet, 227, 26)
+    walk.click(sheet, 194, 167)
+    walk.type("3.5")
+    walk.click(sheet, 194, 271)
+    walk.type("3.1")
+    walk.picture("compressibilities")
+    walk.click(sheet, 254, 319)  # OK
+    walk.await_gone("Reservoir Properties - Base Case")
+
+    # Data > PVT...: temperature and gas gravity.
+    walk.click(main, 163, 12)
+    walk.click(main, 189, 112)
+    sheet = walk.await_window("PVT Properties - Base Case")
+    walk.click(sheet, 348, 87, times=3)
+    walk.type("200.5")
+    walk.click(sheet, 128, 26)
+    walk.click(sheet, 342, 140, times=3)
+    walk.type("0.65")
+    walk.picture("pvt_gas")
+    walk.click(sheet, 427, 666)  # OK
+    walk.await_gone("PVT Properties - Base Case")
+
+    # Data > Pressure History...: the start row comes from Pi; two rows typed, Enter moving on.
+    walk.click(main, 163, 12)
+    walk.click(main, 229, 162)
+    sheet = walk.await_window("Pressure History - Base Case")
+    walk.picture("pressure_history_new")
+    walk.click(sheet, 115, 121)
+    for date, pressure in (("01/01/2001", "2700.5"), ("01/01/2002", "2400.25")):
+        walk.type(date)
+        walk.key("Tab")
+        walk.type(pressure)
+        walk.key("Return", "Left")
+    walk.picture("pressure_history_typed")
+    if not walk.windows("Pressure History - Base Case"):
+        raise WalkFailed("Enter in the pressure grid closed the sheet")
+    walk.click(sheet, 142, 449)  # OK
+    walk.await_gone("Pressure History - Base Case")
+
+    # File > Save: the file dialog opens in the program's folder (the walk's own); the name typed
+    # over the one it offers.
+    walk.key("ctrl+s")
+    time.sleep(1.5)
+    walk.key("ctrl+a")
+    walk.type(project.name)
+    walk.picture("save_dialog")
+    walk.key("Return")
+    walk.await_window(f"{PROGRAM_TITLE} - {project.stem}")
+    walk.picture("saved")
+    walk.stop()
+
+
+def reopen(walk: Walk, project: Path):
+    walk.start(str(project))
+    walk.await_window(f"{PROGRAM_TITLE} - {project.stem}")
+    walk.picture("reopened")
+    walk.stop()
+
+
+def check_saved(project: Path):
+    text = project.read_text(encoding="latin-1")
+    faults = []
+    for typed in ("3000.5", "0.25", "200.5", "0.65", "2700.5", "2400.25", "Walk Gas", "Tester"):
+        if typed not in text:
+            faults.append(f"the saved project holds no {typed}")
+    # "." typed as Delete would have stored 30005, 025 or 065.
+    for broken in ("30005", "2400025", "27005"):
+        if broken in text:
+            faults.append(f"the saved project holds {broken}: a point was lost")
+    return faults
+
+
+def main(argv):
+    if len(argv) != 3:
+        print(__doc__, file=sys.stderr)
+        return 2
+    if not shutil.which("xdotool"):
+        print("user_walk: xdotool is missing", file=sys.stderr)
+        return 1
+    walk = Walk(str(Path(argv[1]).resolve()), Path(argv[2]))
+    project = walk.home / "walk.vrn"
+    try:
+        new_study(walk, project)
+        if not project.is_file():
+            raise WalkFailed(f"{project} was not saved")
+        faults = check_saved(project)
+        reopen(walk, project)
+    except WalkFailed as failure:
+        walk.stop()
+        print(f"user_walk: {failure} (pictures in {walk.artifacts})", file=sys.stderr)
+        return 1
+    finally:
+        walk.stop()
+    for fault in faults:
+        print(f"user_walk: {fault}", file=sys.stderr)
+    if not faults:
+        print(f"user_walk: new study typed, saved and reopened with {argv[1]}")
+        shutil.rmtree(walk.home, ignore_errors=True)
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
