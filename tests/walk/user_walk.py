@@ -3,7 +3,7 @@
 File > New through the wizard, a dry-gas case typed with the main keyboard's "." in every
 number field (Pi, Swg, Cf, Cw, temperature, gas gravity), the pressure history typed in its grid
 (Enter moves to the next row), saved, then reopened by the program, and the typed values read
-back from the saved file.
+back from the saved file; and the data-control program's message box, shown and answered.
 
     user_walk.py PROGRAM ARTIFACTS_FOLDER
 
@@ -39,9 +39,12 @@ class Walk:
 
     # ---- the program
     def start(self, *arguments):
+        self.start_program(self.program, *arguments)
+
+    def start_program(self, program, *arguments):
         env = dict(os.environ, ZEB_HOME=str(self.home / "settings"), HOME=str(self.home))
         (self.home / "settings").mkdir(exist_ok=True)
-        self.process = subprocess.Popen([self.program, *arguments], env=env, cwd=self.home, stdout=subprocess.DEVNULL,
+        self.process = subprocess.Popen([program, *arguments], env=env, cwd=self.home, stdout=subprocess.DEVNULL,
                                         stderr=open(self.artifacts / "program.log", "a"))
 
     def stop(self):
@@ -201,6 +204,20 @@ def reopen(walk: Walk, project: Path):
     walk.stop()
 
 
+def data_control(walk: Walk, program: str):
+    """The data-control program's messages are message boxes the user answers: Create with no
+    well named says so."""
+    walk.start_program(program)
+    sheet = walk.await_window("ZEB32 Datapool")
+    walk.picture("data_control")
+    walk.click(sheet, 283, 445)  # Create
+    walk.await_window("Error")
+    walk.picture("data_control_message")
+    walk.key("Return")
+    walk.await_gone("Error")
+    walk.stop()
+
+
 def check_saved(project: Path):
     text = project.read_text(encoding="latin-1")
     faults = []
@@ -229,6 +246,7 @@ def main(argv):
             raise WalkFailed(f"{project} was not saved")
         faults = check_saved(project)
         reopen(walk, project)
+        data_control(walk, str(Path(walk.program).with_name("vorn_data_control")))
     except WalkFailed as failure:
         walk.stop()
         print(f"user_walk: {failure} (pictures in {walk.artifacts})", file=sys.stderr)
@@ -238,7 +256,7 @@ def main(argv):
     for fault in faults:
         print(f"user_walk: {fault}", file=sys.stderr)
     if not faults:
-        print(f"user_walk: new study typed, saved and reopened with {argv[1]}")
+        print(f"user_walk: new study typed, saved and reopened with {argv[1]}; data control answered")
         shutil.rmtree(walk.home, ignore_errors=True)
     return 1 if faults else 0
 
