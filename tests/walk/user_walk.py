@@ -115,6 +115,27 @@ class Walk:
                            capture_output=True)
 
 
+def open_data_sheet(walk: Walk, main, item_y: int, title: str):
+    walk.click(main, 163, 12)  # Data
+    walk.click(main, 207, item_y)
+    return walk.await_window(title)
+
+
+def fill_data_sheet(walk: Walk, main, item_y: int, title: str, ok, fields):
+    """Each field is (x, y, text): the text typed over what the field shows, or a click only
+    (a page's tab) when the text is None."""
+    sheet = open_data_sheet(walk, main, item_y, title)
+    for x, y, text in fields:
+        if text is None:
+            walk.click(sheet, x, y)
+            continue
+        walk.click(sheet, x, y, times=3)
+        walk.type(text)
+    walk.picture(title.split(" - ")[0].lower().replace(" ", "_"))
+    walk.click(sheet, *ok)
+    walk.await_gone(title)
+
+
 def new_study(walk: Walk, project: Path):
     walk.start()
     picker = walk.await_window(PROGRAM_TITLE, smallest=True)
@@ -136,41 +157,23 @@ def new_study(walk: Walk, project: Path):
     walk.click(wizard, 213, 341)  # Finish
     main = walk.await_window(f"{PROGRAM_TITLE} - NewProject")
 
-    # Data > Reservoir...: Pi, Swg, Cf and Cw with the main keyboard's ".".
-    walk.click(main, 163, 12)
-    walk.click(main, 207, 62)
-    sheet = walk.await_window("Reservoir Properties - Base Case")
-    walk.click(sheet, 234, 108)
-    walk.type("3000.5")
-    walk.click(sheet, 230, 238)
-    walk.type("0.25")
-    walk.picture("initial_conditions")
-    walk.click(sheet, 227, 26)
-    walk.click(sheet, 194, 167)
-    walk.type("3.5")
-    walk.click(sheet, 194, 271)
-    walk.type("3.1")
-    walk.picture("compressibilities")
-    walk.click(sheet, 254, 319)  # OK
-    walk.await_gone("Reservoir Properties - Base Case")
-
-    # Data > PVT...: temperature and gas gravity.
-    walk.click(main, 163, 12)
-    walk.click(main, 189, 112)
-    sheet = walk.await_window("PVT Properties - Base Case")
-    walk.click(sheet, 348, 87, times=3)
-    walk.type("200.5")
-    walk.click(sheet, 128, 26)
-    walk.click(sheet, 342, 140, times=3)
-    walk.type("0.65")
-    walk.picture("pvt_gas")
-    walk.click(sheet, 427, 666)  # OK
-    walk.await_gone("PVT Properties - Base Case")
+    # The data sheets, each opened from the Data menu (its item's place in the menu), filled
+    # field by field with the main keyboard's "." and closed with OK.
+    fill_data_sheet(walk, main, 62, "Reservoir Properties - Base Case", (254, 319), [
+        (234, 108, "3000.5"),  # Pi
+        (230, 238, "0.25"),  # Swg
+        (227, 26, None),  # the Compressibilities page
+        (194, 167, "3.5"),  # Cf
+        (194, 271, "3.1"),  # Cw
+    ])
+    fill_data_sheet(walk, main, 112, "PVT Properties - Base Case", (427, 666), [
+        (348, 87, "200.5"),  # temperature, over the "0." shown
+        (128, 26, None),  # the Gas page
+        (342, 140, "0.65"),  # gas gravity, over the "0.7" shown
+    ])
 
     # Data > Pressure History...: the start row comes from Pi; two rows typed, Enter moving on.
-    walk.click(main, 163, 12)
-    walk.click(main, 229, 162)
-    sheet = walk.await_window("Pressure History - Base Case")
+    sheet = open_data_sheet(walk, main, 162, "Pressure History - Base Case")
     walk.picture("pressure_history_new")
     walk.click(sheet, 115, 121)
     for date, pressure in (("01/01/2001", "2700.5"), ("01/01/2002", "2400.25")):

@@ -44,21 +44,28 @@ class CKeyTableDialog : public CDialog {
 struct Outcome {
   CString text;
   size_t beeps = 0;
+  long from = 0;  // the selection after the keys
+  long to = 0;
 };
 
 class TypedKeysTest : public ::testing::Test {
  protected:
-  // Puts `text` in the field with the caret at `caret`, presses the key of `c` on the display
-  // (with Shift where the character needs it) and reads what the field shows.
-  Outcome Press(CWnd& field, const char* text, int caret, char c) {
+  // Puts `text` in the field with `from` to `to` selected, presses the keys of `keys` on the
+  // display (with Shift where a character needs it) and reads what the field shows.
+  Outcome TypeOver(CWnd& field, const char* text, int from, int to, const char* keys) {
     field.SetFocus();
     field.SetWindowText(text);
-    field.SendMessage(EM_SETSEL, static_cast<WPARAM>(caret), caret);
+    field.SendMessage(EM_SETSEL, static_cast<WPARAM>(from), to);
     Pump(10);
     const size_t before = sink.Beeps().size();
-    wxUIActionSimulator().Text(std::string(1, c).c_str());
+    wxUIActionSimulator().Text(keys);
     Pump(40);
-    return Outcome{TextOf(field), sink.Beeps().size() - before};
+    Outcome outcome{TextOf(field), sink.Beeps().size() - before};
+    field.SendMessage(EM_GETSEL, reinterpret_cast<WPARAM>(&outcome.from), reinterpret_cast<LPARAM>(&outcome.to));
+    return outcome;
+  }
+  Outcome Press(CWnd& field, const char* text, int caret, char c) {
+    return TypeOver(field, text, caret, caret, std::string(1, c).c_str());
   }
 
   // Every printable character pressed in "1|2": typed as "1c2", or refused with one beep.
@@ -112,9 +119,7 @@ TEST_F(TypedKeysTest, ANumberFieldTakesWhatMakesANumberAndRefusesTheRest) {
     EXPECT_EQ(Press(dialog.m_number, "", 0, '-').text, "-");
     const Outcome quote = Press(dialog.m_number, "065", 1, '\'');
     EXPECT_EQ(quote.text, "065");
-    long from = 0, to = 0;
-    dialog.m_number.SendMessage(EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
-    EXPECT_EQ(from, 1);
+    EXPECT_EQ(quote.from, 1);
   });
   EXPECT_TRUE(sink.Messages().empty());
 }
@@ -123,34 +128,15 @@ TEST_F(TypedKeysTest, ANumberFieldTakesWhatMakesANumberAndRefusesTheRest) {
 TEST_F(TypedKeysTest, ARefusedKeyKeepsTheSelectedText) {
   RunWith([&] {
     for (CWnd* field : {static_cast<CWnd*>(&dialog.m_number), static_cast<CWnd*>(&dialog.m_date)}) {
-      field->SetFocus();
-      field->SetWindowText("5000");
-      field->SendMessage(EM_SETSEL, 0, -1);
-      Pump(10);
-      wxUIActionSimulator().Text("x");
-      Pump(40);
-      EXPECT_EQ(TextOf(*field), "5000");
-      long from = 0, to = 0;
-      field->SendMessage(EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
-      EXPECT_EQ(from, 0);
-      EXPECT_EQ(to, 4);
+      const Outcome refused = TypeOver(*field, "5000", 0, -1, "x");
+      EXPECT_EQ(refused.text, "5000");
+      EXPECT_EQ(refused.beeps, 1u);
+      EXPECT_EQ(refused.from, 0);
+      EXPECT_EQ(refused.to, 4);
     }
-    EXPECT_EQ(sink.Beeps().size(), 2u);
     // An accepted key replaces the selection.
-    dialog.m_number.SetFocus();
-    dialog.m_number.SetWindowText("5000");
-    dialog.m_number.SendMessage(EM_SETSEL, 0, -1);
-    Pump(10);
-    wxUIActionSimulator().Text("7");
-    Pump(40);
-    EXPECT_EQ(TextOf(dialog.m_number), "7");
-    dialog.m_text.SetFocus();
-    dialog.m_text.SetWindowText("Gas 5000");
-    dialog.m_text.SendMessage(EM_SETSEL, 4, -1);
-    Pump(10);
-    wxUIActionSimulator().Text("7.5");
-    Pump(40);
-    EXPECT_EQ(TextOf(dialog.m_text), "Gas 7.5");
+    EXPECT_EQ(TypeOver(dialog.m_number, "5000", 0, -1, "7").text, "7");
+    EXPECT_EQ(TypeOver(dialog.m_text, "Gas 5000", 4, -1, "7.5").text, "Gas 7.5");
   });
 }
 
@@ -168,14 +154,7 @@ TEST_F(TypedKeysTest, ASignWhereNoNegativeIsAllowedIsRefusedQuietlyAndTheKeysAft
         {&dialog.m_fraction, "-0.35", "0.35"},
         {&dialog.m_number, "1e308", "1e308"},
     };
-    for (const Row& row : rows) {
-      row.field->SetFocus();
-      row.field->SetWindowText("");
-      Pump(10);
-      wxUIActionSimulator().Text(row.keys);
-      Pump(60);
-      EXPECT_EQ(TextOf(*row.field), row.shown) << row.keys;
-    }
+    for (const Row& row : rows) EXPECT_EQ(TypeOver(*row.field, "", 0, 0, row.keys).text, row.shown) << row.keys;
   });
   for (const auto& m : sink.Messages()) ADD_FAILURE() << "message while typing: " << m.text.GetString();
 }
