@@ -3,7 +3,9 @@
 File > New through the wizard, a dry-gas case typed with the main keyboard's "." in every
 number field (Pi, Swg, Cf, Cw, temperature, gas gravity), the pressure history typed in its grid
 (Enter moves to the next row), saved, then reopened by the program, and the typed values read
-back from the saved file; and the data-control program's message box, shown and answered.
+back from the saved file; and the data-control program beside it on the example database: its
+message box shown, a curve added and deleted with its question shown and answered (No keeps it,
+Yes deletes it), read back from the Data Pool.
 
     user_walk.py PROGRAM ARTIFACTS_FOLDER
 
@@ -15,6 +17,7 @@ folder (when ImageMagick's import is there), so a failed walk shows where it sto
 import os
 import re
 import shutil
+import sqlite3
 import subprocess
 import sys
 import tempfile
@@ -22,6 +25,7 @@ import time
 from pathlib import Path
 
 PROGRAM_TITLE = "Vorn 12/14/2018"
+EXAMPLES = Path(__file__).resolve().parents[2] / "examples"
 
 
 class WalkFailed(Exception):
@@ -207,17 +211,53 @@ def reopen(walk: Walk, project: Path):
     walk.stop()
 
 
+def data_pool_curves(walk: Walk, name: str) -> int:
+    with sqlite3.connect(walk.home / "settings" / "datapool.sqlite") as pool:
+        return pool.execute("SELECT COUNT(*) FROM completion_userdef_curves WHERE curve_name = ?", (name,)).fetchone()[0]
+
+
 def data_control(walk: Walk, program: str):
-    """The data-control program's messages are message boxes the user answers: Create with no
-    well named says so."""
+    """The data-control program on the example database: its messages are message boxes, and its
+    question before deleting a curve is shown and answered, No keeping the curve, Yes deleting."""
+    settings = walk.home / "settings"
+    example = settings / "tarn_valley.sqlite"
+    shutil.copyfile(EXAMPLES / "tarn_valley.sqlite", example)
+    (settings / "ZEB32.INI").write_text(
+        f"[ODBC32 Info]\nNumPermanentDBs=1\nDB1Connect=DRIVER=SQLite3;Database={example};\n")
     walk.start_program(program)
     sheet = walk.await_window("ZEB32 Datapool")
     walk.picture("data_control")
-    walk.click(sheet, 283, 445)  # Create
+    walk.click(sheet, 271, 445)  # Create, with no well named
     walk.await_window("Error")
     walk.picture("data_control_message")
     walk.key("Return")
     walk.await_gone("Error")
+
+    # Add: a curve for Tarn 103, its one point confirmed in the curve data dialog.
+    walk.click(sheet, 108, 146)
+    walk.click(sheet, 339, 136)
+    walk.type("WALKC")
+    walk.click(sheet, 271, 445)
+    data = walk.await_window("Curve Data")
+    walk.click(data, 310, 357)  # OK
+    walk.await_window("Success")
+    walk.key("Return")
+    walk.await_gone("Success")
+    if data_pool_curves(walk, "WALKC") != 1:
+        raise WalkFailed("the new curve is not in the Data Pool")
+
+    # Edit: the curve selected and deleted; the question answered No, then Yes.
+    walk.click(sheet, 108, 26)
+    walk.click(sheet, 108, 190)
+    walk.click(sheet, 430, 114)
+    for answer, left in (((338, 67), 1), ((429, 67), 0)):
+        walk.click(sheet, 271, 560)  # Delete Selected Curve
+        question = walk.await_window("Confirm")
+        walk.picture("data_control_question")
+        walk.click(question, *answer)
+        walk.await_gone("Confirm")
+        if data_pool_curves(walk, "WALKC") != left:
+            raise WalkFailed(f"after the answer the Data Pool holds the curve {data_pool_curves(walk, 'WALKC')} times")
     walk.stop()
 
 
@@ -259,7 +299,7 @@ def main(argv):
     for fault in faults:
         print(f"user_walk: {fault}", file=sys.stderr)
     if not faults:
-        print(f"user_walk: new study typed, saved and reopened with {argv[1]}; data control answered")
+        print(f"user_walk: new study typed, saved and reopened with {argv[1]}; data control's add and delete answered")
         shutil.rmtree(walk.home, ignore_errors=True)
     return 1 if faults else 0
 
