@@ -3,7 +3,8 @@
 File > New through the wizard, a dry-gas case typed with the main keyboard's "." in every
 number field (Pi, Swg, Cf, Cw, temperature, gas gravity), the pressure history typed in its grid
 (Enter moves to the next row), saved, then reopened by the program, and the typed values read
-back from the saved file; and the data-control program beside it on the example database: its
+back from the saved file; the README's import of the example database's wells by name into a
+new case of a sample, saved; and the data-control program beside it on the example database: its
 message box shown, a curve added and deleted with its question shown and answered (No keeps it,
 Yes deletes it), read back from the Data Pool.
 
@@ -40,14 +41,15 @@ class Walk:
         self.home = Path(tempfile.mkdtemp(prefix="vorn-walk-"))
         self.process = None
         self.step = 0
+        self.settings = self.home / "settings"  # ZEB_HOME: the family's settings and databases
 
     # ---- the program
     def start(self, *arguments):
         self.start_program(self.program, *arguments)
 
     def start_program(self, program, *arguments):
-        env = dict(os.environ, ZEB_HOME=str(self.home / "settings"), HOME=str(self.home))
-        (self.home / "settings").mkdir(exist_ok=True)
+        env = dict(os.environ, ZEB_HOME=str(self.settings), HOME=str(self.home))
+        self.settings.mkdir(exist_ok=True)
         self.process = subprocess.Popen([program, *arguments], env=env, cwd=self.home, stdout=subprocess.DEVNULL,
                                         stderr=open(self.artifacts / "program.log", "a"))
 
@@ -211,19 +213,79 @@ def reopen(walk: Walk, project: Path):
     walk.stop()
 
 
+def use_example_database(walk: Walk, settings: Path):
+    """Settings as the README gives them: ZEB32.INI names a copy of the example database."""
+    walk.settings = settings
+    settings.mkdir(exist_ok=True)
+    example = settings / "tarn_valley.sqlite"
+    shutil.copyfile(EXAMPLES / "tarn_valley.sqlite", example)
+    (settings / "ZEB32.INI").write_text(
+        f"[ODBC32 Info]\nNumPermanentDBs=1\nDB1Connect=DRIVER=SQLite3;Database={example};\n")
+
+
+def import_by_name(walk: Walk):
+    """The README's import: a sample opened, Project > New Case (an empty name refused with a
+    message, then named), which is made the current case, and its production history taken
+    from the example database's T-101 and T-102 chosen by name; saved."""
+    use_example_database(walk, walk.home / "import")
+    project = walk.home / "black_oil_aquifer.vrn"
+    shutil.copyfile(EXAMPLES / project.name, project)
+    walk.start(str(project))
+    main = walk.await_window(f"{PROGRAM_TITLE} - {project.stem}")
+    walk.click(main, 110, 12)  # Project
+    walk.click(main, 148, 138)  # New Case...
+    case = walk.await_window("Case Properties")
+    walk.click(case, 179, 87, times=3)
+    walk.key("BackSpace")
+    walk.click(case, 125, 292)  # OK with no name
+    walk.await_window("Vorn", seconds=10, smallest=True)
+    walk.picture("empty_case_name")
+    walk.key("Return")
+    walk.click(case, 179, 87)
+    walk.type("Imported Wells")
+    walk.click(case, 125, 292)
+    walk.await_gone("Case Properties")
+
+    walk.click(main, 164, 12)  # Data
+    walk.click(main, 210, 136)  # Production History..., of the new case
+    sheet = walk.await_window("Production History - Imported Wells")
+    walk.click(sheet, 27, 96)  # Extract from Database
+    walk.click(sheet, 32, 182)  # By Name
+    walk.click(sheet, 62, 218)  # Select
+    selection = walk.await_window("Completion/Interval Identifier Selection")
+    walk.click(selection, 98, 57)  # Tarn 101
+    walk.xdotool("keydown", "ctrl")
+    walk.click(selection, 115, 76)  # and Tarn 102
+    walk.xdotool("keyup", "ctrl")
+    walk.picture("wells_by_name")
+    walk.click(selection, 710, 460)  # OK
+    walk.await_gone("Completion/Interval Identifier Selection")
+    time.sleep(1.0)
+    walk.picture("production_history_imported")
+    walk.click(sheet, 500, 462)  # OK
+    walk.await_gone("Production History - Imported Wells")
+    walk.key("ctrl+s")
+    time.sleep(1.5)
+    walk.stop()
+    text = project.read_text(encoding="latin-1")
+    faults = []
+    if "Name=Imported Wells" not in text:
+        faults.append("the new case is not in the saved project")
+    # T-101 and T-102's first month together.
+    if "Np=25.9702" not in text:
+        faults.append("the imported production history is not in the saved project")
+    return faults
+
+
 def data_pool_curves(walk: Walk, name: str) -> int:
-    with sqlite3.connect(walk.home / "settings" / "datapool.sqlite") as pool:
+    with sqlite3.connect(walk.settings / "datapool.sqlite") as pool:
         return pool.execute("SELECT COUNT(*) FROM completion_userdef_curves WHERE curve_name = ?", (name,)).fetchone()[0]
 
 
 def data_control(walk: Walk, program: str):
     """The data-control program on the example database: its messages are message boxes, and its
     question before deleting a curve is shown and answered, No keeping the curve, Yes deleting."""
-    settings = walk.home / "settings"
-    example = settings / "tarn_valley.sqlite"
-    shutil.copyfile(EXAMPLES / "tarn_valley.sqlite", example)
-    (settings / "ZEB32.INI").write_text(
-        f"[ODBC32 Info]\nNumPermanentDBs=1\nDB1Connect=DRIVER=SQLite3;Database={example};\n")
+    use_example_database(walk, walk.home / "data_control")
     walk.start_program(program)
     sheet = walk.await_window("ZEB32 Datapool")
     walk.picture("data_control")
@@ -289,6 +351,7 @@ def main(argv):
             raise WalkFailed(f"{project} was not saved")
         faults = check_saved(project)
         reopen(walk, project)
+        faults += import_by_name(walk)
         data_control(walk, str(Path(walk.program).with_name("vorn_data_control")))
     except WalkFailed as failure:
         walk.stop()
@@ -299,7 +362,7 @@ def main(argv):
     for fault in faults:
         print(f"user_walk: {fault}", file=sys.stderr)
     if not faults:
-        print(f"user_walk: new study typed, saved and reopened with {argv[1]}; data control's add and delete answered")
+        print(f"user_walk: new study typed, saved and reopened with {argv[1]}; wells imported by name; data control's add and delete answered")
         shutil.rmtree(walk.home, ignore_errors=True)
     return 1 if faults else 0
 
