@@ -25,7 +25,12 @@ bool IsMarkerBeginning(const CString& text) {
 CString CDoubleField::CheckEntry(const CString& name, const CString& text, double& value) const {
   CString message;
   double parsed = 0.0;
-  if (!CDouble::ValidateAndGet(text, parsed, &message, m_nDecimalPlaces, m_bRound, m_bScientific)) return message;
+  // An exponent is read whatever notation the field shows, as the grid's cells read it: "1e308"
+  // is that number (or out of the field's range), never the digits around a refused "e".
+  const bool exponent = text.FindOneOf("eE") >= 0;
+  if (!CDouble::ValidateAndGet(text, parsed, &message, m_nDecimalPlaces, m_bRound, m_bScientific || exponent)) {
+    return message;
+  }
   const bool hasMinimum = vorn::HasValue(m_dMinValue);
   const bool hasMaximum = m_dMaxValue != DBL_MAX;
   const bool outOfRange = (hasMinimum && parsed < m_dMinValue) || (hasMaximum && parsed > m_dMaxValue) ||
@@ -40,6 +45,9 @@ CString CDoubleField::CheckEntry(const CString& name, const CString& text, doubl
 }
 
 BOOL CDoubleField::AcceptsWhileTyping(const CString& text) const {
+  // Where no negative is allowed a minus sign is refused at once: "-" itself passes as "-0",
+  // and every digit typed after it would then be refused.
+  if (m_dMinValue != vorn::kNoValue && m_dMinValue >= 0.0 && kaldor::BeginsWithMinus(text)) return FALSE;
   CDoubleField widened = *this;
   kaldor::WidenToZero(widened.m_dMinValue, widened.m_dMaxValue, vorn::kNoValue, DBL_MAX);
   const auto accepts = [&widened](const CString& entry) {

@@ -15,6 +15,14 @@ inline BOOL WithDigitToFollow(const CString& text, CString& completed) {
   return TRUE;
 }
 
+// The entry's first character after leading blanks is a minus sign.
+inline bool BeginsWithMinus(const CString& text) {
+  for (int i = 0; i < text.GetLength(); ++i) {
+    if (text[i] != ' ') return text[i] == '-';
+  }
+  return false;
+}
+
 // A limit away from 0 is moved to 0 while typing: a minimum above 0 and a maximum below 0.
 template <class T>
 void WidenToZero(T& minimum, T& maximum, T unsetMinimum, T unsetMaximum) {

@@ -104,7 +104,8 @@ const KeystrokeCase kKeystrokeCases[] = {
     {Setup::Double100To1000, "150", Keystroke::Typed('0'), false, "150"},
     {Setup::Double100To1000, "150", kBackspace, true, "15"},
     {Setup::Double100To1000, "1", kBackspace, true, ""},
-    {Setup::Double100To1000, "", Keystroke::Typed('-'), true, "-"},
+    // No minus sign where no negative is allowed: it would swallow every digit after it.
+    {Setup::Double100To1000, "", Keystroke::Typed('-'), false, ""},
     {Setup::Double100To1000, "-", Keystroke::Typed('5'), false, "-"},
     // The beginnings of the marker texts, in capitals only.
     {Setup::Double, "", Keystroke::Typed('x'), false, ""},
@@ -129,8 +130,9 @@ const KeystrokeCase kKeystrokeCases[] = {
     {Setup::Double, "1", Keystroke::Typed('-'), false, "1"},
     {Setup::Double, "1", Keystroke::Typed(' '), false, "1"},
     {Setup::Double, "3.14", Keystroke::Typed('1'), true, "3.141"},
-    // Exponents only with scientific notation, typed digit by digit.
-    {Setup::Double, "1", Keystroke::Typed('e'), false, "1"},
+    // Exponents typed digit by digit, whatever notation the field shows.
+    {Setup::Double, "1", Keystroke::Typed('e'), true, "1e"},
+    {Setup::Double, "1e30", Keystroke::Typed('8'), true, "1e308"},
     {Setup::DoubleScientific, "1", Keystroke::Typed('e'), true, "1e"},
     {Setup::DoubleScientific, "1e", Keystroke::Typed('-'), true, "1e-"},
     {Setup::DoubleScientific, "1e-", Keystroke::Typed('3'), true, "1e-3"},

@@ -103,14 +103,19 @@ class CStatusBox : public IStatusBox {
 }  // namespace
 
 void InstallDataControlDialogs() {
-  CZebGrid::RegisterClass();
-  SetCurveDataDialog([](CCurveObj& curve) {
-    CCurveDataDlg dialog(curve);
-    return dialog.DoModal() == IDOK ? 1 : 0;
-  });
-  SetStatusBoxMaker([](const CString& title, const CString& line1, bool cancel) -> std::unique_ptr<IStatusBox> {
-    return std::make_unique<CStatusBox>(title, line1, cancel);
-  });
+  // Once: a dialog put in their place since (a test's stand-in) stays.
+  static const bool installed = [] {
+    CZebGrid::RegisterClass();
+    SetCurveDataDialog([](CCurveObj& curve) {
+      CCurveDataDlg dialog(curve);
+      return dialog.DoModal() == IDOK ? 1 : 0;
+    });
+    SetStatusBoxMaker([](const CString& title, const CString& line1, bool cancel) -> std::unique_ptr<IStatusBox> {
+      return std::make_unique<CStatusBox>(title, line1, cancel);
+    });
+    return true;
+  }();
+  (void)installed;
 }
 
 namespace {

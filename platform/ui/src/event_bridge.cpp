@@ -14,6 +14,7 @@
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 #include <wx/toplevel.h>
+#include <wx/weakref.h>
 
 #include "gdi/surfaces.h"
 #include "ids.h"
@@ -119,6 +120,46 @@ bool LayerIsEditing(wxWindow* window) {
   return record && record->editing > 0;
 }
 
+// The field as the key went down, for its character to be typed into (see TypedKey).
+void KeepTypedKeyText(wxWindow* window, bool typing) {
+  WindowRecord* record = FindRecord(window);
+  wxTextEntry* entry = record ? TextEntryOf(record) : nullptr;
+  if (!entry) return;
+  record->typedKey.held = typing;
+  if (!typing) return;
+  record->typedKey.text = entry->GetValue();
+  entry->GetSelection(&record->typedKey.from, &record->typedKey.to);
+}
+
+// TRUE when the toolkit had deleted the selection and the field was put back.
+bool RestoreTypedKeyText(wxWindow* window) {
+  WindowRecord* record = FindRecord(window);
+  wxTextEntry* entry = record ? TextEntryOf(record) : nullptr;
+  if (!entry || !record->typedKey.held) return false;
+  record->typedKey.held = false;
+  if (entry->GetValue() == record->typedKey.text) return false;
+  entry->ChangeValue(record->typedKey.text);
+  entry->SetSelection(record->typedKey.from, record->typedKey.to);
+  return true;
+}
+
+// The toolkit sets the caret where its own deletion left it once the character is handled:
+// the selection the handler left is put back after that.
+void KeepSelectionAfterTheToolkit(wxWindow* window) {
+  WindowRecord* record = FindRecord(window);
+  wxTextEntry* entry = record ? TextEntryOf(record) : nullptr;
+  if (!entry) return;
+  long from = 0, to = 0;
+  entry->GetSelection(&from, &to);
+  const wxString text = entry->GetValue();
+  wxWeakRef<wxWindow> alive(window);
+  window->CallAfter([alive, text, from, to] {
+    WindowRecord* later = alive ? FindRecord(alive.get()) : nullptr;
+    wxTextEntry* field = later ? TextEntryOf(later) : nullptr;
+    if (field && field->GetValue() == text) field->SetSelection(from, to);
+  });
+}
+
 void OnKeyDownEvent(wxWindow* window, wxKeyEvent& event, UINT message) {
   CWnd* target = LayerIsEditing(window) ? nullptr : KeyTarget(window);
   const UINT vk = VirtualKeyOf(event);
@@ -129,6 +170,7 @@ void OnKeyDownEvent(wxWindow* window, wxKeyEvent& event, UINT message) {
   const LPARAM flags = message == WM_KEYUP ? MAKELPARAM(1, 0xC000) : MAKELPARAM(1, 0);
   bool emulated = false;
   Deliver(target, message, vk, flags, &event, &emulated);
+  if (message == WM_KEYDOWN) KeepTypedKeyText(window, !emulated && ProducesChar(event));
   // The character of a typed key still comes, as the system's message loop makes WM_CHAR
   // from WM_KEYDOWN whatever the handler did.
   if (message == WM_KEYUP || (!emulated && ProducesChar(event))) event.Skip();
@@ -141,7 +183,9 @@ void OnCharEvent(wxWindow* window, wxKeyEvent& event) {
     event.Skip();
     return;
   }
+  const bool restored = RestoreTypedKeyText(window);
   Deliver(target, WM_CHAR, static_cast<WPARAM>(code), MAKELPARAM(1, 0), &event);
+  if (restored) KeepSelectionAfterTheToolkit(window);
 }
 
 void OnClipboardEvent(wxWindow* window, wxClipboardTextEvent& event) {

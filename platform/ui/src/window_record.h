@@ -98,6 +98,14 @@ struct WindowRecord {
   int textLimit = 0;   // EM_LIMITTEXT; 0 is none
   // The layer is changing the text itself: the toolkit's key events this causes are its own.
   int editing = 0;
+  // A field's text and selection once a typing key went down: the toolkit deletes the
+  // selection before it reports the key's character, which the layer types itself.
+  struct TypedKey {
+    bool held = false;
+    wxString text;
+    long from = 0;
+    long to = 0;
+  } typedKey;
   int scrollMin = 0;   // SBM_SETRANGE's minimum
   int progressMin = 0;   // a progress bar's low bound and step
   int progressStep = 10;

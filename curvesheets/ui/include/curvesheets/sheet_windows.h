@@ -16,7 +16,8 @@ class CSkelmPPSheet;
 // after Exit, 2 after a plain close, -1 when the sheet cannot be made.
 int DoDatabaseDlg(int startPage, CDatabaseLink* link);
 // Gives the pages' commands this library's curve data dialog and status boxes. A host calls
-// it at start-up, so that no link option can drop the library (loading it also installs them).
+// it at start-up, so that no link option can drop the library (loading it also installs them);
+// only the first call installs.
 void InstallDataControlDialogs();
 
 class CSkelmPPg : public CPropertyPage {

@@ -3,9 +3,14 @@
 #include "link_dialogs_install.h"
 
 void InstallLinkDialogs() {
-  link_dialogs::InstallSelectionDialogs();
-  link_dialogs::InstallLoginPrompt();
-  link_dialogs::InstallGroupFileDialog();
+  // Once: a dialog put in their place since (a test's stand-in) stays.
+  static const bool installed = [] {
+    link_dialogs::InstallSelectionDialogs();
+    link_dialogs::InstallLoginPrompt();
+    link_dialogs::InstallGroupFileDialog();
+    return true;
+  }();
+  (void)installed;
 }
 
 namespace {

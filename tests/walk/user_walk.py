@@ -1,0 +1,371 @@
+#!/usr/bin/env python3
+"""A new user's walk through the program users run, with real X key and mouse events (xdotool):
+File > New through the wizard, a dry-gas case typed with the main keyboard's "." in every
+number field (Pi, Swg, Cf, Cw, temperature, gas gravity), the pressure history typed in its grid
+(Enter moves to the next row), saved, then reopened by the program, and the typed values read
+back from the saved file; the README's import of the example database's wells by name into a
+new case of a sample, saved; and the data-control program beside it on the example database: its
+message box shown, a curve added and deleted with its question shown and answered (No keeps it,
+Yes deletes it), read back from the Data Pool.
+
+    user_walk.py PROGRAM ARTIFACTS_FOLDER
+
+Run it on a display of its own (xvfb-run -s "-screen 0 1280x1024x24"). The windows are found by
+their titles; the places clicked are measured from each window's top-left corner, as the
+program lays its dialogs out on a 1280x1024 screen. Each step leaves a picture in the artifacts
+folder (when ImageMagick's import is there), so a failed walk shows where it stopped.
+"""
+import os
+import re
+import shutil
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+PROGRAM_TITLE = "Vorn 12/14/2018"
+EXAMPLES = Path(__file__).resolve().parents[2] / "examples"
+
+
+class WalkFailed(Exception):
+    pass
+
+
+class Walk:
+    def __init__(self, program: str, artifacts: Path):
+        self.program = program
+        self.artifacts = artifacts
+        self.artifacts.mkdir(parents=True, exist_ok=True)
+        self.home = Path(tempfile.mkdtemp(prefix="vorn-walk-"))
+        self.process = None
+        self.step = 0
+        self.settings = self.home / "settings"  # ZEB_HOME: the family's settings and databases
+
+    # ---- the program
+    def start(self, *arguments):
+        self.start_program(self.program, *arguments)
+
+    def start_program(self, program, *arguments):
+        env = dict(os.environ, ZEB_HOME=str(self.settings), HOME=str(self.home))
+        self.settings.mkdir(exist_ok=True)
+        self.process = subprocess.Popen([program, *arguments], env=env, cwd=self.home, stdout=subprocess.DEVNULL,
+                                        stderr=open(self.artifacts / "program.log", "a"))
+
+    def stop(self):
+        if self.process and self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        self.process = None
+
+    # ---- windows
+    @staticmethod
+    def xdotool(*arguments) -> str:
+        return subprocess.run(["xdotool", *map(str, arguments)], capture_output=True, text=True).stdout
+
+    def windows(self, title: str):
+        """The windows whose whole title is `title`, with their geometry, smallest first."""
+        found = []
+        for wid in self.xdotool("search", "--name", "^" + re.escape(title) + "$").split():
+            shell = self.xdotool("getwindowgeometry", "--shell", wid)
+            values = dict(line.split("=", 1) for line in shell.split() if "=" in line)
+            if values and int(values.get("WIDTH", 0)) > 20:
+                found.append((int(values["WIDTH"]) * int(values["HEIGHT"]), wid, int(values["X"]), int(values["Y"])))
+        return sorted(found)
+
+    def await_window(self, title: str, seconds: float = 30.0, smallest: bool = False):
+        end = time.time() + seconds
+        while time.time() < end:
+            if self.process and self.process.poll() is not None:
+                raise WalkFailed(f"the program ended while waiting for \"{title}\"")
+            found = self.windows(title)
+            if found:
+                time.sleep(0.8)  # laid out and painted
+                found = self.windows(title) or found
+                _, wid, x, y = found[0] if smallest else found[-1]
+                return (x, y)
+            time.sleep(0.2)
+        self.picture("timeout")
+        raise WalkFailed(f"no window \"{title}\"")
+
+    def await_gone(self, title: str, seconds: float = 15.0):
+        end = time.time() + seconds
+        while time.time() < end:
+            if not self.windows(title):
+                return
+            time.sleep(0.2)
+        self.picture("still_open")
+        raise WalkFailed(f"\"{title}\" is still open")
+
+    # ---- the user's hands
+    def click(self, origin, dx: int, dy: int, times: int = 1):
+        self.xdotool("mousemove", origin[0] + dx, origin[1] + dy)
+        time.sleep(0.2)
+        self.xdotool("click", "--repeat", times, "--delay", 80, 1)
+        time.sleep(0.3)
+
+    def type(self, text: str):
+        self.xdotool("type", "--delay", 40, text)
+        time.sleep(0.2)
+
+    def key(self, *names: str):
+        for name in names:
+            self.xdotool("key", name)
+            time.sleep(0.15)
+
+    def picture(self, what: str):
+        self.step += 1
+        if shutil.which("import"):
+            subprocess.run(["import", "-window", "root", str(self.artifacts / f"{self.step:02d}_{what}.png")],
+                           capture_output=True)
+
+
+def open_data_sheet(walk: Walk, main, item_y: int, title: str):
+    walk.click(main, 163, 12)  # Data
+    walk.click(main, 207, item_y)
+    return walk.await_window(title)
+
+
+def fill_data_sheet(walk: Walk, main, item_y: int, title: str, ok, fields):
+    """Each field is (x, y, text): the text typed over what the field shows, or a click only
+    (a page's tab) when the text is None."""
+    sheet = open_data_sheet(walk, main, item_y, title)
+    for x, y, text in fields:
+        if text is None:
+            walk.click(sheet, x, y)
+            continue
+        walk.click(sheet, x, y, times=3)
+        walk.type(text)
+    walk.picture(title.split(" - ")[0].lower().replace(" ", "_"))
+    walk.click(sheet, *ok)
+    walk.await_gone(title)
+
+
+def new_study(walk: Walk, project: Path):
+    walk.start()
+    picker = walk.await_window(PROGRAM_TITLE, smallest=True)
+    walk.picture("picker")
+    walk.click(picker, 32, 84)  # "Create a New Vorn File"
+    walk.key("Return")
+
+    wizard = walk.await_window("Vorn")
+    walk.click(wizard, 215, 49)
+    walk.type("Walk Gas")
+    walk.click(wizard, 215, 82)
+    walk.type("Tester")
+    walk.click(wizard, 190, 294)  # Start Date
+    walk.type("01/01/2000")
+    walk.picture("wizard_reservoir")
+    walk.click(wizard, 213, 341)  # Next >
+    time.sleep(0.8)
+    walk.picture("wizard_case")
+    walk.click(wizard, 213, 341)  # Finish
+    main = walk.await_window(f"{PROGRAM_TITLE} - NewProject")
+
+    # The data sheets, each opened from the Data menu (its item's place in the menu), filled
+    # field by field with the main keyboard's "." and closed with OK.
+    fill_data_sheet(walk, main, 62, "Reservoir Properties - Base Case", (254, 319), [
+        (234, 108, "3000.5"),  # Pi
+        (230, 238, "0.25"),  # Swg
+        (227, 26, None),  # the Compressibilities page
+        (194, 167, "3.5"),  # Cf
+        (194, 271, "3.1"),  # Cw
+    ])
+    fill_data_sheet(walk, main, 112, "PVT Properties - Base Case", (427, 666), [
+        (348, 87, "200.5"),  # temperature, over the "0." shown
+        (128, 26, None),  # the Gas page
+        (342, 140, "0.65"),  # gas gravity, over the "0.7" shown
+    ])
+
+    # Data > Pressure History...: the start row comes from Pi; two rows typed, Enter moving on.
+    sheet = open_data_sheet(walk, main, 162, "Pressure History - Base Case")
+    walk.picture("pressure_history_new")
+    walk.click(sheet, 115, 121)
+    for date, pressure in (("01/01/2001", "2700.5"), ("01/01/2002", "2400.25")):
+        walk.type(date)
+        walk.key("Tab")
+        walk.type(pressure)
+        walk.key("Return", "Left")
+    walk.picture("pressure_history_typed")
+    if not walk.windows("Pressure History - Base Case"):
+        raise WalkFailed("Enter in the pressure grid closed the sheet")
+    walk.click(sheet, 142, 449)  # OK
+    walk.await_gone("Pressure History - Base Case")
+
+    # File > Save: the file dialog opens in the program's folder (the walk's own); the name typed
+    # over the one it offers.
+    walk.key("ctrl+s")
+    time.sleep(1.5)
+    walk.key("ctrl+a")
+    walk.type(project.name)
+    walk.picture("save_dialog")
+    walk.key("Return")
+    walk.await_window(f"{PROGRAM_TITLE} - {project.stem}")
+    walk.picture("saved")
+    walk.stop()
+
+
+def reopen(walk: Walk, project: Path):
+    walk.start(str(project))
+    walk.await_window(f"{PROGRAM_TITLE} - {project.stem}")
+    walk.picture("reopened")
+    walk.stop()
+
+
+def use_example_database(walk: Walk, settings: Path):
+    """Settings as the README gives them: ZEB32.INI names a copy of the example database."""
+    walk.settings = settings
+    settings.mkdir(exist_ok=True)
+    example = settings / "tarn_valley.sqlite"
+    shutil.copyfile(EXAMPLES / "tarn_valley.sqlite", example)
+    (settings / "ZEB32.INI").write_text(
+        f"[ODBC32 Info]\nNumPermanentDBs=1\nDB1Connect=DRIVER=SQLite3;Database={example};\n")
+
+
+def import_by_name(walk: Walk):
+    """The README's import: a sample opened, Project > New Case (an empty name refused with a
+    message, then named), which is made the current case, and its production history taken
+    from the example database's T-101 and T-102 chosen by name; saved."""
+    use_example_database(walk, walk.home / "import")
+    project = walk.home / "black_oil_aquifer.vrn"
+    shutil.copyfile(EXAMPLES / project.name, project)
+    walk.start(str(project))
+    main = walk.await_window(f"{PROGRAM_TITLE} - {project.stem}")
+    walk.click(main, 110, 12)  # Project
+    walk.click(main, 148, 138)  # New Case...
+    case = walk.await_window("Case Properties")
+    walk.click(case, 179, 87, times=3)
+    walk.key("BackSpace")
+    walk.click(case, 125, 292)  # OK with no name
+    walk.await_window("Vorn", seconds=10, smallest=True)
+    walk.picture("empty_case_name")
+    walk.key("Return")
+    walk.click(case, 179, 87)
+    walk.type("Imported Wells")
+    walk.click(case, 125, 292)
+    walk.await_gone("Case Properties")
+
+    walk.click(main, 164, 12)  # Data
+    walk.click(main, 210, 136)  # Production History..., of the new case
+    sheet = walk.await_window("Production History - Imported Wells")
+    walk.click(sheet, 27, 96)  # Extract from Database
+    walk.click(sheet, 32, 182)  # By Name
+    walk.click(sheet, 62, 218)  # Select
+    selection = walk.await_window("Completion/Interval Identifier Selection")
+    walk.click(selection, 98, 57)  # Tarn 101
+    walk.xdotool("keydown", "ctrl")
+    walk.click(selection, 115, 76)  # and Tarn 102
+    walk.xdotool("keyup", "ctrl")
+    walk.picture("wells_by_name")
+    walk.click(selection, 710, 460)  # OK
+    walk.await_gone("Completion/Interval Identifier Selection")
+    time.sleep(1.0)
+    walk.picture("production_history_imported")
+    walk.click(sheet, 500, 462)  # OK
+    walk.await_gone("Production History - Imported Wells")
+    walk.key("ctrl+s")
+    time.sleep(1.5)
+    walk.stop()
+    text = project.read_text(encoding="latin-1")
+    faults = []
+    if "Name=Imported Wells" not in text:
+        faults.append("the new case is not in the saved project")
+    # T-101 and T-102's first month together.
+    if "Np=25.9702" not in text:
+        faults.append("the imported production history is not in the saved project")
+    return faults
+
+
+def data_pool_curves(walk: Walk, name: str) -> int:
+    with sqlite3.connect(walk.settings / "datapool.sqlite") as pool:
+        return pool.execute("SELECT COUNT(*) FROM completion_userdef_curves WHERE curve_name = ?", (name,)).fetchone()[0]
+
+
+def data_control(walk: Walk, program: str):
+    """The data-control program on the example database: its messages are message boxes, and its
+    question before deleting a curve is shown and answered, No keeping the curve, Yes deleting."""
+    use_example_database(walk, walk.home / "data_control")
+    walk.start_program(program)
+    sheet = walk.await_window("ZEB32 Datapool")
+    walk.picture("data_control")
+    walk.click(sheet, 271, 445)  # Create, with no well named
+    walk.await_window("Error")
+    walk.picture("data_control_message")
+    walk.key("Return")
+    walk.await_gone("Error")
+
+    # Add: a curve for Tarn 103, its one point confirmed in the curve data dialog.
+    walk.click(sheet, 108, 146)
+    walk.click(sheet, 339, 136)
+    walk.type("WALKC")
+    walk.click(sheet, 271, 445)
+    data = walk.await_window("Curve Data")
+    walk.click(data, 310, 357)  # OK
+    walk.await_window("Success")
+    walk.key("Return")
+    walk.await_gone("Success")
+    if data_pool_curves(walk, "WALKC") != 1:
+        raise WalkFailed("the new curve is not in the Data Pool")
+
+    # Edit: the curve selected and deleted; the question answered No, then Yes.
+    walk.click(sheet, 108, 26)
+    walk.click(sheet, 108, 190)
+    walk.click(sheet, 430, 114)
+    for answer, left in (((338, 67), 1), ((429, 67), 0)):
+        walk.click(sheet, 271, 560)  # Delete Selected Curve
+        question = walk.await_window("Confirm")
+        walk.picture("data_control_question")
+        walk.click(question, *answer)
+        walk.await_gone("Confirm")
+        if data_pool_curves(walk, "WALKC") != left:
+            raise WalkFailed(f"after the answer the Data Pool holds the curve {data_pool_curves(walk, 'WALKC')} times")
+    walk.stop()
+
+
+def check_saved(project: Path):
+    text = project.read_text(encoding="latin-1")
+    faults = []
+    for typed in ("3000.5", "0.25", "200.5", "0.65", "2700.5", "2400.25", "Walk Gas", "Tester"):
+        if typed not in text:
+            faults.append(f"the saved project holds no {typed}")
+    # "." typed as Delete would have stored 30005, 025 or 065.
+    for broken in ("30005", "2400025", "27005"):
+        if broken in text:
+            faults.append(f"the saved project holds {broken}: a point was lost")
+    return faults
+
+
+def main(argv):
+    if len(argv) != 3:
+        print(__doc__, file=sys.stderr)
+        return 2
+    if not shutil.which("xdotool"):
+        print("user_walk: xdotool is missing", file=sys.stderr)
+        return 1
+    walk = Walk(str(Path(argv[1]).resolve()), Path(argv[2]))
+    project = walk.home / "walk.vrn"
+    try:
+        new_study(walk, project)
+        if not project.is_file():
+            raise WalkFailed(f"{project} was not saved")
+        faults = check_saved(project)
+        reopen(walk, project)
+        faults += import_by_name(walk)
+        data_control(walk, str(Path(walk.program).with_name("vorn_data_control")))
+    except WalkFailed as failure:
+        walk.stop()
+        print(f"user_walk: {failure} (pictures in {walk.artifacts})", file=sys.stderr)
+        return 1
+    finally:
+        walk.stop()
+    for fault in faults:
+        print(f"user_walk: {fault}", file=sys.stderr)
+    if not faults:
+        print(f"user_walk: new study typed, saved and reopened with {argv[1]}; wells imported by name; data control's add and delete answered")
+        shutil.rmtree(walk.home, ignore_errors=True)
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
