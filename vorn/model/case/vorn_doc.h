@@ -152,9 +152,12 @@ class CVornDoc {
   BOOL HasPredictionPlotView() const;
   BOOL HasApparentOHIPPlotView() const;
   BOOL HasAnalysisWindows() const;
-  BOOL HasAquiferDependentWindows() const;
+  // With a case: only the windows that show that case (or no case of their own).
+  BOOL HasAquiferDependentWindows(const CVornCase* vornCase = nullptr) const;
   void CloseGasCapDependentWindows();
   void CloseFluidInPlaceDependentWindows();
+  // The windows of that case (and those that name no case) whose analysis no longer applies
+  // to its aquifer; the windows of other cases stay.
   void CloseAquiferDependentWindows(const CVornCase* vornCase, const CString& message);
 
   // ---- Document operations.

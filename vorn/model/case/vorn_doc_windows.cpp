@@ -1,6 +1,7 @@
 // Which windows of the project no longer fit after the gas cap, the fluids in place or a
 // case's aquifer changed, and how each kind of window is closed.
 #include "model/prediction/prediction_data.h"
+#include "model/case/case_window.h"
 #include "model/case/vorn_case.h"
 #include "model/case/vorn_doc.h"
 
@@ -51,6 +52,13 @@ bool ClosesAfterAquiferChange(int k, Kind view, const CAquiferRuleInputs& in) {
 
 bool IsAquiferDependentReportKind(int k) { return (k >= 3 && k <= 11) || (k >= 14 && k <= 29) || k == 150; }
 
+// A window that shows another case than the one whose aquifer changed stays as it is; one
+// that names no case is judged by the changed case.
+bool ShowsOtherCase(const IProjectView* view, const CVornCase* vornCase) {
+  const auto* window = dynamic_cast<const vorn::model::ICaseWindow*>(view);
+  return vornCase && window && window->GetWindowCase() && window->GetWindowCase() != vornCase;
+}
+
 }  // namespace
 
 std::vector<IProjectView*> CVornDoc::ViewsOfKind(IProjectView::Kind kind) const {
@@ -76,8 +84,9 @@ BOOL CVornDoc::HasAnalysisWindows() const {
   return FALSE;
 }
 
-BOOL CVornDoc::HasAquiferDependentWindows() const {
+BOOL CVornDoc::HasAquiferDependentWindows(const CVornCase* vornCase) const {
   for (const IProjectView* view : m_Views) {
+    if (ShowsOtherCase(view, vornCase)) continue;
     const int k = view->GetAnalysisKind();
     switch (view->GetViewKind()) {
       case Kind::apparentOHIPPlot:
@@ -128,7 +137,7 @@ void CVornDoc::CloseFluidInPlaceDependentWindows() {
 }
 
 void CVornDoc::CloseAquiferDependentWindows(const CVornCase* vornCase, const CString& message) {
-  if (!HasAquiferDependentWindows()) return;
+  if (!HasAquiferDependentWindows(vornCase)) return;
   AfxMessageBox(message, MB_OK);
   CAquiferRuleInputs in{};
   in.blackOil = m_nReservoirType == kBlackOil;
@@ -138,7 +147,7 @@ void CVornDoc::CloseAquiferDependentWindows(const CVornCase* vornCase, const CSt
   // Plot windows first, then prediction plots, then reports; views without a kind stay.
   std::vector<IProjectView*> plots;
   for (IProjectView* view : m_Views) {
-    if (IsPlotView(view->GetViewKind())) plots.push_back(view);
+    if (IsPlotView(view->GetViewKind()) && !ShowsOtherCase(view, vornCase)) plots.push_back(view);
   }
   for (IProjectView* view : plots) {
     const int k = view->GetAnalysisKind();
@@ -154,7 +163,10 @@ void CVornDoc::CloseAquiferDependentWindows(const CVornCase* vornCase, const CSt
   for (const Kind kind : {Kind::predictionPlot, Kind::report}) {
     for (IProjectView* view : ViewsOfKind(kind)) {
       const int k = view->GetAnalysisKind();
-      if (HasView(view) && k != IProjectView::kNoKind && ClosesAfterAquiferChange(k, kind, in)) view->DestroyFrame();
+      if (HasView(view) && k != IProjectView::kNoKind && !ShowsOtherCase(view, vornCase) &&
+          ClosesAfterAquiferChange(k, kind, in)) {
+        view->DestroyFrame();
+      }
     }
   }
 }

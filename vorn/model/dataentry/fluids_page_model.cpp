@@ -4,6 +4,7 @@
 #include "model/case/vorn_case.h"
 #include "model/case/vorn_doc.h"
 #include "model/dataentry/missing_value.h"
+#include "model/dataentry/value_rules.h"
 #include "model/engine/calc_state.h"
 
 namespace vorn::model {
@@ -36,6 +37,21 @@ CPageCommit CommitFluidsInPlace(CVornCase& vornCase, CVornDoc& project, const CF
   const double ogip = layout.ogip ? values.ogip : vornCase.GetInitialOGIP();
   if (layout.mRatio && IsMissing(mRatio)) {
     return CPageCommit::Refused(CStringEx::LoadStringS(kInvalidMRatio), kMRatioEdit);
+  }
+  // A value typed must be one: a volume in place above 0 (a blank one stays missing), m not
+  // below 0. -1 typed is no "not entered" either.
+  constexpr CValueRule kOOIP{"OOIP", "a volume", 0.0, false, kNoLimit, false};
+  constexpr CValueRule kOGIP{"OGIP", "a volume", 0.0, false, kNoLimit, false};
+  constexpr CValueRule kM{"m Ratio", "a ratio", 0.0, true, kNoLimit, false};
+  const auto typed = [](bool offered, double v) { return offered && vorn::HasValue(v); };
+  if (typed(layout.ooip, values.ooip)) {
+    if (CPageCommit check = CheckValue(kOOIP, values.ooip, kOOIPEdit); !check.committed) return check;
+  }
+  if (typed(layout.mRatio, values.mRatio)) {
+    if (CPageCommit check = CheckValue(kM, values.mRatio, kMRatioEdit); !check.committed) return check;
+  }
+  if (typed(layout.ogip, values.ogip)) {
+    if (CPageCommit check = CheckValue(kOGIP, values.ogip, kOGIPEdit); !check.committed) return check;
   }
   // Only the values the reservoir type uses can be missing for its plots.
   const bool ooipMissing = layout.ooip && IsMissing(ooip);

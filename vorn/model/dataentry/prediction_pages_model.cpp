@@ -187,6 +187,12 @@ void CGasCapEdit::Load(const CVornCase& vornCase) {
 
 CPageCommit CGasCapEdit::Check(const CVornCase&) const {
   for (int i = 0; i < series.GetCount(); ++i) {
+    // A point before the project start would be no part of any step.
+    if (series.GetTime(i) < 0.0) {
+      return CPageCommit::Refused(CStringEx::FormatS("Row %d: the date must not be before the project start.", i + 1));
+    }
+  }
+  for (int i = 0; i < series.GetCount(); ++i) {
     if (series.GetDeltaGpg(i) < 0.0) return CPageCommit::Refused(CStringEx::LoadStringS(IDS_GAS_CAP_DECREASES));
   }
   return CPageCommit::Done();

@@ -74,14 +74,29 @@ void ReportEngineMessage(const CString& text) { AfxMessageBox(text, MB_OK); }
 
 void ReportEngineMessage(UINT stringId) { ReportEngineMessage(CString(CStringEx::LoadStringS(stringId))); }
 
+namespace {
+
+IRunIndicator*& RunIndicator() {
+  static IRunIndicator* indicator = nullptr;
+  return indicator;
+}
+
+}  // namespace
+
+void SetRunIndicator(IRunIndicator* indicator) { RunIndicator() = indicator; }
+
+IRunIndicator* GetRunIndicator() { return RunIndicator(); }
+
 CEngineRun::CEngineRun() : m_bAcquired(!IsRunning()) {
   if (!m_bAcquired) return;
   Running() = true;
   m_Messages.emplace();
+  if (IRunIndicator* indicator = RunIndicator()) indicator->RunStarted();
 }
 
 CEngineRun::~CEngineRun() {
   if (!m_bAcquired) return;
+  if (IRunIndicator* indicator = RunIndicator()) indicator->RunEnded();
   m_Messages.reset();
   Running() = false;
 }

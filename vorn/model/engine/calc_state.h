@@ -140,9 +140,21 @@ void LoadHistoryStep(CVornCase& vornCase, double x);
 void ReportEngineMessage(const CString& text);
 void ReportEngineMessage(UINT stringId);
 
+// What shows the user that a run is going on (the program's wait cursor); none by default.
+class IRunIndicator {
+ public:
+  virtual ~IRunIndicator() = default;
+  virtual void RunStarted() = 0;
+  // Before the run's collected messages show.
+  virtual void RunEnded() = 0;
+};
+void SetRunIndicator(IRunIndicator* indicator);
+IRunIndicator* GetRunIndicator();
+
 // Holds the calculation state for one run. A run that starts while another holds the state
 // is refused (Acquired() is false) and changes nothing. While the run holds it, its messages
-// are collected (CCollectedMessages): each distinct one shows once, after the run.
+// are collected (CCollectedMessages): each distinct one shows once, after the run; the run
+// indicator is on meanwhile.
 class CEngineRun {
  public:
   CEngineRun();

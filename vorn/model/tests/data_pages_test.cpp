@@ -100,6 +100,12 @@ TEST_F(DataPagesTest, RefusedCommitsSayWhatIsWrongAndLeaveTheSavedProjectAsItWas
        "Invalid Cf value.", kCfEdit},
       {"no Cw", [&] { auto v = compress; v.cw = vorn::kNoValue; v.cfType = 1; return CommitCompressibilities(vornCase, v); },
        "Invalid Cw value.", kCwEdit},
+      {"negative OOIP", [&] { auto v = fluids; v.ooip = -5.0; return CommitFluidsInPlace(vornCase, doc_, v, nullptr); },
+       "OOIP must be a volume above 0.", kOOIPEdit},
+      {"OOIP typed as -1", [&] { auto v = fluids; v.ooip = -1.0; return CommitFluidsInPlace(vornCase, doc_, v, nullptr); },
+       "OOIP must be a volume above 0.", kOOIPEdit},
+      {"negative m", [&] { auto v = fluids; v.mRatio = -0.5; return CommitFluidsInPlace(vornCase, doc_, v, nullptr); },
+       "m Ratio must be a ratio of at least 0.", kMRatioEdit},
       {"no m", [&] { auto v = fluids; v.mRatio = vorn::kNoValue; v.ooip = 123.0; return CommitFluidsInPlace(vornCase, doc_, v, nullptr); },
        "mRatio is invalid. Please enter another value.", kMRatioEdit},
   };

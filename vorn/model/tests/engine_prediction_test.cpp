@@ -1,5 +1,8 @@
 // Prediction runs against the material balance they solve: a volumetric dry gas on its
 // straight p/z line, its drive indices, a pot aquifer's influx, and the stops of a run.
+#include <string>
+#include <vector>
+
 #include "controls/stringex.h"
 #include "dataobjects/curve_obj.h"
 #include "engine_fixture.h"
@@ -169,6 +172,36 @@ TEST_F(EngineDryGasTest, ARunWhileAnotherHoldsTheStateChangesNothing) {
   EXPECT_EQ(case_.GetRecalculationFlag(), 1);
   UpdateStepsForPlot(case_, 137);
   EXPECT_EQ(case_.GetRecalculationFlag(), 0);
+}
+
+// Records the indicator's calls beside the message boxes shown.
+class CRecordingIndicator final : public IRunIndicator {
+ public:
+  explicit CRecordingIndicator(const CRecordingMessageSink& sink) : sink_(sink) {}
+  void RunStarted() override { calls.push_back("started"); }
+  void RunEnded() override { calls.push_back("ended after " + std::to_string(sink_.Messages().size()) + " boxes"); }
+  std::vector<std::string> calls;
+
+ private:
+  const CRecordingMessageSink& sink_;
+};
+
+TEST_F(EngineDryGasTest, ThePredictionRunsUnderTheRunIndicatorWhichEndsBeforeItsMessagesShow) {
+  CRecordingIndicator indicator(sink_);
+  SetRunIndicator(&indicator);
+  EXPECT_EQ(RunPrediction(case_), 1);
+  {
+    // A run refused while another holds the state turns nothing on.
+    const CEngineRun outer;
+    ReportEngineMessage("Collected during the run.");
+    EXPECT_EQ(RunPrediction(case_), 0);
+  }
+  SetRunIndicator(nullptr);
+  const std::vector<std::string> expected = {"started", "ended after 0 boxes", "started", "ended after 0 boxes"};
+  EXPECT_EQ(indicator.calls, expected);
+  ASSERT_EQ(sink_.Messages().size(), 1u);
+  EXPECT_EQ(RunPrediction(case_), 1);
+  EXPECT_EQ(indicator.calls.size(), 4u);
 }
 
 TEST_F(EngineDryGasTest, StepsOutOfDateAreRecalculatedForThePlotsThatReadThem) {

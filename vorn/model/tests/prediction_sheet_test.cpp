@@ -227,6 +227,9 @@ TEST_F(GasCapPageTest, ADecreasingScheduleIsRefused) {
   EXPECT_EQ(check.message, "Gas Cap Production must not decrease.  Delta Gpg must never be negative.");
   edit.series.SetGpg(2, 5.0);
   EXPECT_TRUE(edit.Check(case_).committed);
+  // A date before the project start (a start moved later) is no step of the schedule.
+  edit.series.SetTime(1, -30.0);
+  EXPECT_EQ(edit.Check(case_).message, "Row 2: the date must not be before the project start.");
 }
 
 class PredictionSwitchTest : public CaseTest {};

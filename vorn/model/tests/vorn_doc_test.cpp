@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/prediction/prediction_data.h"
+#include "model/case/case_window.h"
 #include "model/case/vorn_case.h"
 #include "model/case/vorn_doc.h"
 #include "model_fixture.h"
@@ -18,7 +19,7 @@ namespace {
 using Kind = IProjectView::Kind;
 
 // A window of the project that records what it was told.
-class CFakeView final : public IProjectView {
+class CFakeView final : public IProjectView, public vorn::model::ICaseWindow {
  public:
   CFakeView(CVornDoc& doc, Kind kind, int analysisKind = kNoKind) : doc_(doc), kind_(kind), analysisKind_(analysisKind) {
     doc_.AddView(this);
@@ -40,6 +41,9 @@ class CFakeView final : public IProjectView {
   }
   void PostCloseToView() override { closed_ = "view"; }
   void PostCloseToFrame() override { closed_ = "frame"; }
+  CVornCase* GetWindowCase() const override { return case_; }
+  int GetWindowId() const override { return analysisKind_; }
+  void SetWindowId(int, int) override {}
 
   CPredictionData& Settings() {
     if (!settings_) settings_ = std::make_unique<CPredictionData>();
@@ -49,6 +53,7 @@ class CFakeView final : public IProjectView {
   CVornDoc& doc_;
   Kind kind_;
   int analysisKind_;
+  CVornCase* case_ = nullptr;
   std::unique_ptr<CPredictionData> settings_;
   CVornCase* selected_ = nullptr;
   std::vector<int> hints_;
@@ -450,6 +455,39 @@ TEST_P(AquiferWindows, CloseByWhetherTheirAnalysisStillApplies) {
 
 INSTANTIATE_TEST_SUITE_P(Table, AquiferWindows, ::testing::ValuesIn(kAquiferWindowCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(VornDocTest, AnAquiferChangeClosesOnlyTheWindowsOfItsCase) {
+  doc_.SetReservoirType(CVornDoc::kDryGas);
+  CVornCase north("North");
+  CVornCase south("South");
+  // North's aquifer is switched off; South keeps an active one.
+  south.GetAquiferData().SetActive(1);
+  CFakeView northPlot(doc_, Kind::apparentOHIPPlot, 4);
+  northPlot.case_ = &north;
+  CFakeView southPlot(doc_, Kind::apparentOHIPPlot, 7);
+  southPlot.case_ = &south;
+  CFakeView southReport(doc_, Kind::report, 7);
+  southReport.case_ = &south;
+  CFakeView southPrediction(doc_, Kind::predictionPlot, 150);
+  southPrediction.case_ = &south;
+  doc_.CloseAquiferDependentWindows(&north, "Aquifer changed");
+  EXPECT_EQ(northPlot.closed_, "");
+  EXPECT_EQ(southPlot.closed_, "");
+  EXPECT_EQ(southReport.closed_, "");
+  EXPECT_EQ(southPrediction.closed_, "");
+  // Kind 7 needs an aquifer, which North no longer has: its window closes, South's stay.
+  CFakeView northWithout(doc_, Kind::report, 7);
+  northWithout.case_ = &north;
+  doc_.CloseAquiferDependentWindows(&north, "Aquifer changed");
+  EXPECT_EQ(northWithout.closed_, "destroyed");
+  EXPECT_EQ(southReport.closed_, "");
+  EXPECT_EQ(southPlot.closed_, "");
+  // Only South's windows depending on an aquifer: nothing of North's to close, no message.
+  sink_.Clear();
+  CVornCase west("West");
+  doc_.CloseAquiferDependentWindows(&west, "Aquifer changed");
+  EXPECT_TRUE(sink_.Messages().empty());
+}
 
 TEST_F(VornDocTest, WithoutAquiferDependentWindowsNothingIsShownOrClosed) {
   CVornCase vornCase("North");

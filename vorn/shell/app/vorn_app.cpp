@@ -8,6 +8,7 @@
 #include "core/messages.h"
 #include "model/case/vorn_doc.h"
 #include "model/commands/analysis_options_shell.h"
+#include "model/engine/calc_state.h"
 #include "engine/database_link.h"
 #include "engine/db_key_id.h"
 #include "general/report_file.h"
@@ -94,6 +95,22 @@ std::vector<UINT> ClearedRecentFileCommands(int count) {
   return commands;
 }
 
+// The wait cursor while the engine runs (a prediction may take a while).
+class CWaitCursorIndicator final : public vorn::model::IRunIndicator {
+ public:
+  void RunStarted() override {
+    if (CWinApp* app = AfxGetApp()) app->BeginWaitCursor();
+  }
+  void RunEnded() override {
+    if (CWinApp* app = AfxGetApp()) app->EndWaitCursor();
+  }
+};
+
+CWaitCursorIndicator& WaitCursorIndicator() {
+  static CWaitCursorIndicator indicator;
+  return indicator;
+}
+
 }  // namespace vorn::shell
 
 CVornApp::CVornApp() : CZebApp("Vorn"), m_pSelectedWells(std::make_unique<CDBKeyIDArray>()) {}
@@ -101,6 +118,7 @@ CVornApp::CVornApp() : CZebApp("Vorn"), m_pSelectedWells(std::make_unique<CDBKey
 CVornApp::~CVornApp() {
   if (GetProjectShell() == m_pProjectShell.get()) SetProjectShell(nullptr);
   if (vorn::model::GetAnalysisOptionsShell() == m_pOptionsShell.get()) vorn::model::SetAnalysisOptionsShell(nullptr);
+  if (vorn::model::GetRunIndicator() == &vorn::shell::WaitCursorIndicator()) vorn::model::SetRunIndicator(nullptr);
 }
 
 BOOL CVornApp::InitInstance() {
@@ -116,6 +134,7 @@ BOOL CVornApp::InitInstance() {
   m_pOptionsShell = std::make_unique<CAnalysisOptionsShell>();
   SetProjectShell(m_pProjectShell.get());
   vorn::model::SetAnalysisOptionsShell(m_pOptionsShell.get());
+  vorn::model::SetRunIndicator(&vorn::shell::WaitCursorIndicator());
   // The window classes the dialog templates name register themselves with their libraries.
   m_dAppVersion = kApplicationVersion;
   LoadStdProfileSettings(kRecentFiles);

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <string>
 
+#include <wx/utils.h>
+
 #include "analyses/analysis_kinds.h"
 #include "analyses/apparent_ohip.h"
 #include "analyses/sensitivity_defaults.h"
@@ -16,6 +18,7 @@
 #include "graph/legend.h"
 #include "model/case/branch.h"
 #include "model/case/vorn_case.h"
+#include "model/engine/calc_state.h"
 #include "model/prediction/sensitivity_data.h"
 #include "plots/prediction_start.h"
 #include "plots/prediction_plots.h"
@@ -134,6 +137,32 @@ TEST_F(PredictionWindowsTest, EveryPredictionPlotOfTheGasOpensFromItsItem) {
   EXPECT_TRUE(messages_.Messages().empty()) << messages_.LastText();
   Pump(300);
   SaveScreenshot(MainFrame()->GetWxWindow(), "prediction_plot_sweep");
+}
+
+TEST_F(PredictionWindowsTest, APredictionRunShowsTheWaitCursorUntilItEnds) {
+  vorn::model::IRunIndicator* program = vorn::model::GetRunIndicator();
+  ASSERT_NE(program, nullptr);
+  // Watches the program's indicator at work.
+  struct CWatch final : vorn::model::IRunIndicator {
+    vorn::model::IRunIndicator* inner = nullptr;
+    int runs = 0;
+    bool busyDuring = true;
+    void RunStarted() override {
+      inner->RunStarted();
+      ++runs;
+      busyDuring = busyDuring && wxIsBusy();
+    }
+    void RunEnded() override { inner->RunEnded(); }
+  } watch;
+  watch.inner = program;
+  vorn::model::SetRunIndicator(&watch);
+  vornCase_->SetRecalculationFlag(1);
+  RunItem(127);
+  vorn::model::SetRunIndicator(program);
+  ASSERT_EQ(Views<CPredictionPlotView>(126).size(), 1u) << messages_.LastText();
+  EXPECT_GT(watch.runs, 0);
+  EXPECT_TRUE(watch.busyDuring);
+  EXPECT_FALSE(wxIsBusy());
 }
 
 TEST_F(PredictionWindowsTest, TheStartDateSliderMovesThePredictionsStart) {
