@@ -12,11 +12,16 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+
+#include "model/case/program_version.h"
 #include <vector>
 
 #include "scratch_folder.h"
 
 namespace {
+
+// The main window's title: the program and its version.
+const std::string kProgramTitle = std::string("Vorn ") + kProgramVersion;
 
 // The names of the windows on the display.
 std::vector<std::string> WindowNames() {
@@ -90,12 +95,12 @@ class ProgramProcessTest : public ::testing::Test {
 TEST_F(ProgramProcessTest, AProjectNamedOnTheCommandLineOpensInTheMainWindowWithoutThePicker) {
   Run(std::string(VORN_EXAMPLES) + "/black_oil_gas_cap.vrn");
   std::vector<std::string> names;
-  ASSERT_TRUE(AwaitWindow("Vorn 12/14/2018 - black_oil_gas_cap", names)) << "the program did not show its window";
+  ASSERT_TRUE(AwaitWindow(kProgramTitle + " - black_oil_gas_cap", names)) << "the program did not show its window";
   // A moment for anything else to come up; the picker's caption is the bare title.
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
   names = WindowNames();
-  EXPECT_FALSE(HasWindow(names, "Vorn 12/14/2018"));
-  EXPECT_TRUE(HasWindow(names, "Vorn 12/14/2018 - black_oil_gas_cap"));
+  EXPECT_FALSE(HasWindow(names, kProgramTitle));
+  EXPECT_TRUE(HasWindow(names, kProgramTitle + " - black_oil_gas_cap"));
 }
 
 }  // namespace

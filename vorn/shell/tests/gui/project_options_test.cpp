@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/case/vorn_case.h"
+#include "model/case/program_version.h"
 #include "program_fixture.h"
 #include "shell/app/shell_ids.h"
 #include "ui/controls.h"
@@ -10,6 +11,9 @@
 
 namespace vorn::shell::test {
 namespace {
+
+// The main window's title: the program and its version.
+const std::string kProgramTitle = std::string("Vorn ") + kProgramVersion;
 
 using vorn::ui::test::ModalDriver;
 using vorn::ui::test::Pump;
@@ -77,7 +81,7 @@ TEST_F(ProgramTest, ANewProjectTakesItsOptionsFromThePage) {
   // The outline shows the new project's case on the next idle pass.
   Pump(100);
   EXPECT_NE(Project()->GetCase(0)->GetBranchArray().GetAt(0)->GetTreeItem(), 0u);
-  EXPECT_EQ(TitleOf(MainFrame()), "Vorn 12/14/2018 - NewProject");
+  EXPECT_EQ(std::string(TitleOf(MainFrame()).GetString()), kProgramTitle + " - NewProject");
 }
 
 TEST_F(ProgramTest, TheTypeAndTimeRulesGreyWhatDoesNotApply) {
