@@ -34,6 +34,7 @@ void Choose(wxDialog& dialog, int id, int item) {
 
 TEST_F(ProgramTest, ANewProjectTakesItsOptionsFromThePage) {
   bool finishShown = false;
+  bool backEnabled = false;
   CString nameShown;
   ModalDriver options;
   options.Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
@@ -52,6 +53,8 @@ TEST_F(ProgramTest, ANewProjectTakesItsOptionsFromThePage) {
     if (!name) return false;
     CWnd* sheet = CWnd::FromWxWindow(&dialog);
     finishShown = sheet->GetDlgItem(ID_WIZFINISH)->IsWindowVisible() && !sheet->GetDlgItem(ID_WIZNEXT)->IsWindowVisible();
+    // Back goes to the options again.
+    backEnabled = sheet->GetDlgItem(ID_WIZBACK)->IsWindowEnabled();
     name->GetWindowText(nameShown);
     name->SetWindowText("North Case");
     Control(dialog, 1040)->SetWindowText("Typed in the wizard");
@@ -75,6 +78,7 @@ TEST_F(ProgramTest, ANewProjectTakesItsOptionsFromThePage) {
   EXPECT_EQ(date, "01/15/2001");
   EXPECT_EQ(Project()->GetCaseCount(), 1);
   EXPECT_TRUE(finishShown);
+  EXPECT_TRUE(backEnabled);
   EXPECT_EQ(nameShown, "Base Case");
   EXPECT_EQ(CString(Project()->GetCase(0)->GetName()), "North Case");
   EXPECT_EQ(Project()->GetCase(0)->GetDescription(), "Typed in the wizard");
