@@ -273,8 +273,10 @@ void CGraphViewEx::OnUpdateSelectPoints(CCmdUI* pCmdUI) {
 }
 
 BOOL CGraphViewEx::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
-  if (!pHandlerInfo && nID == ID_CLOSE && nCode == CN_COMMAND) {
-    DestroyFrame();
+  // Window, Close: the plot's window goes, and the command is offered while a plot is active.
+  if (!pHandlerInfo && nID == ID_CLOSE && (nCode == CN_COMMAND || nCode == CN_UPDATE_COMMAND_UI)) {
+    if (nCode == CN_COMMAND) DestroyFrame();
+    if (nCode == CN_UPDATE_COMMAND_UI) static_cast<CCmdUI*>(pExtra)->Enable(TRUE);
     return TRUE;
   }
   if (CPrintView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
