@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -67,6 +68,8 @@ class ProgramProcessTest : public ::testing::Test {
     if (child_ == 0) {
       ::setenv("ZEB_HOME", settings_.c_str(), 1);
       ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+      // What the program writes on standard error, for the test to read.
+      if (FILE* err = std::fopen((settings_ / "stderr.txt").c_str(), "w")) ::dup2(::fileno(err), 2);
       ::execl(VORN_PROGRAM, VORN_PROGRAM, project.c_str(), static_cast<char*>(nullptr));
       ::_exit(127);
     }
@@ -101,6 +104,9 @@ TEST_F(ProgramProcessTest, AProjectNamedOnTheCommandLineOpensInTheMainWindowWith
   names = WindowNames();
   EXPECT_FALSE(HasWindow(names, kProgramTitle));
   EXPECT_TRUE(HasWindow(names, kProgramTitle + " - black_oil_gas_cap"));
+  // The toolkit's debugging notes stay off standard error.
+  std::ifstream err(settings_ / "stderr.txt");
+  for (std::string line; std::getline(err, line);) EXPECT_EQ(line.find("Debug:"), std::string::npos) << line;
 }
 
 }  // namespace
