@@ -3,6 +3,9 @@
 // and a refused value keeps the sheet open with its message and changes nothing.
 #include <gtest/gtest.h>
 
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+
 #include "data_sheet_fixture.h"
 #include "model/case/vorn_case.h"
 #include "rockdata/reservoir_data.h"
@@ -14,6 +17,26 @@ namespace {
 using vorn::ui::test::ModalDriver;
 using vorn::ui::test::Pump;
 using vorn::ui::test::SaveScreenshot;
+
+// The shown static texts of the window that lie partly under another control (the text runs on
+// under the field beside it, so the reader sees it cut) or are narrower than their text.
+std::vector<std::string> CutLabels(wxWindow& window) {
+  std::vector<std::string> cut;
+  const wxWindowList& children = window.GetChildren();
+  for (wxWindow* child : children) {
+    auto* label = dynamic_cast<wxStaticText*>(child);
+    if (label && label->IsShownOnScreen() && !label->GetLabel().IsEmpty()) {
+      bool covered = label->GetSize().x < label->GetBestSize().x;
+      for (wxWindow* other : children) {
+        if (other == child || !other->IsShownOnScreen() || dynamic_cast<wxStaticBox*>(other)) continue;
+        if (other->GetRect().Intersects(label->GetRect())) covered = true;
+      }
+      if (covered) cut.push_back(label->GetLabel().utf8_string());
+    }
+    for (const std::string& inner : CutLabels(*child)) cut.push_back(inner);
+  }
+  return cut;
+}
 
 TEST_F(DataSheetsTest, EachSheetOpensFromItsOutlineItemAndItsMenuCommand) {
   OpenExample("black_oil_gas_cap.vrn");
@@ -206,6 +229,8 @@ TEST_F(DataSheetsTest, TheAquiferSheetOpensFromItsItemAndMenuAndCommitsOnlyValid
     if (!porosity) return false;
     porosity->SetWindowText("");
     SaveScreenshot(&dialog, "aquifer_data");
+    // Each label and unit the model shows is whole.
+    for (const std::string& cut : CutLabels(dialog)) ADD_FAILURE() << "cut: " << cut;
     Press(dialog, IDOK);
     return true;
   })).Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
