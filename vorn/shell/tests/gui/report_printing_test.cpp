@@ -13,7 +13,7 @@
 
 #include "model/case/branch.h"
 #include "model/case/vorn_case.h"
-#include "model/history/well_data.h"
+#include "prediction_case.h"
 #include "program_fixture.h"
 #include "reports/ui/vorn_report_view.h"
 #include "ui/print.h"
@@ -132,20 +132,7 @@ namespace vorn::shell::test {
 namespace {
 
 TEST_F(ReportPrintingTest, TheWidePredictionReportPrintsInPortraitWithEveryColumnAndNoLoneRow) {
-  // The prediction needs the volumes in place and a relative-permeability table.
-  CVornReportView* view = OpenReport("black_oil_gas_cap.vrn", 129, [](CVornCase& c) {
-    c.SetInitialOOIP(45000.0);
-    c.SetMRatio(0.4);
-    CWellData& wells = c.GetWellData();
-    wells.DeleteRelPermRows(0, wells.GetRelPermRowCount());
-    const double rows[][3] = {{0.22, 0.0, 0.8}, {0.6, 0.2, 0.2}, {1.0, 1.0, 0.0}};
-    wells.InsertRelPermRows(0, 3);
-    for (int i = 0; i < 3; ++i) {
-      wells.SetRelPermSo(i, rows[i][0]);
-      wells.SetRelPermKro(i, rows[i][1]);
-      wells.SetRelPermKrg(i, rows[i][2]);
-    }
-  });
+  CVornReportView* view = OpenReport("black_oil_gas_cap.vrn", 129, ReadyForPrediction);
   ASSERT_NE(view, nullptr);
   PrintAndCheck(*view, "printed_prediction_black_oil_gas_cap");
 }
