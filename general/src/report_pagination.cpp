@@ -9,6 +9,10 @@ namespace {
 constexpr std::string_view kHeaderOpening = "{\\header";
 // A header block that is not closed within this many characters ends there.
 constexpr std::size_t kLongestHeader = 2048;
+// A page filled by its line count gives no break when the file's own page (its next form feed)
+// or the text ends within this many lines: a lone last line stays on its page rather than go
+// onto a sheet of its own (printing makes the type small enough for the longer page).
+constexpr int kShortestPage = 2;
 
 bool IsBreakRunByte(char c) { return c == '\f' || c == '\r' || c == '\n'; }
 
@@ -32,7 +36,7 @@ class Paginator {
       const char c = in_[at];
       if (c == '\f') {
         at = Break(at, true);
-      } else if (c == '\n' && ++lines_ >= settings_.linesPerPage - 3 - headerLines_) {
+      } else if (c == '\n' && ++lines_ >= settings_.linesPerPage - 3 - headerLines_ && !EndsSoon(at + 1)) {
         at = Break(at, false);
       } else {
         // Copy the plain stretch up to the next byte that may matter in one go.
@@ -47,6 +51,24 @@ class Paginator {
   }
 
  private:
+  // Whether a form feed or the end of the text comes before kShortestPage more lines from
+  // `from` (blank lines count for nothing).
+  bool EndsSoon(std::size_t from) const {
+    int lines = 0;
+    bool blank = true;
+    for (std::size_t at = from; at < in_.size(); ++at) {
+      const char c = in_[at];
+      if (c == '\f') return true;
+      if (c == '\n') {
+        if (!blank && ++lines >= kShortestPage) return false;
+        blank = true;
+      } else if (c != '\r' && c != ' ') {
+        blank = false;
+      }
+    }
+    return true;
+  }
+
   bool StartsHeader(std::size_t at) const { return in_.substr(at, kHeaderOpening.size()) == kHeaderOpening; }
 
   // The first byte at or after `from` that is a line end, a form feed or may open a header.

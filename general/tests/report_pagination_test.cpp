@@ -63,8 +63,19 @@ TEST(ReportPagination, BlankLinesAtABreakVanish) {
   const std::string file = Lines(1, 3) + "\r\n\f\r\n\r\n\r\n" + Lines(4, 4);
   EXPECT_EQ(PaginateReport(file, Settings(55, kPageNumbersNone)), Lines(1, 3) + "\r\n\f\n" + Lines(4, 4) + "\n");
   // The run after a full page goes too, so no page starts with an empty line.
-  EXPECT_EQ(PaginateReport(Lines(1, 2) + "\r\n\r\n" + Lines(3, 3), Settings(5, kPageNumbersNone)),
-            Lines(1, 1) + "line 2\r\n\f\n" + Lines(3, 3) + "\n");
+  EXPECT_EQ(PaginateReport(Lines(1, 2) + "\r\n\r\n" + Lines(3, 4), Settings(5, kPageNumbersNone)),
+            Lines(1, 1) + "line 2\r\n\f\n" + Lines(3, 4) + "\n");
+}
+
+TEST(ReportPagination, ALoneLastLineStaysOnItsPage) {
+  // Seven lines a page: the eighth, alone before the file's form feed or the end, is not broken off.
+  for (const std::string& rest : {std::string("\f\r\n") + Lines(9, 12), std::string()}) {
+    const std::string paged = PaginateReport(Lines(1, 8) + rest, Settings(10, kPageNumbersNone));
+    EXPECT_EQ(paged.substr(0, Lines(1, 8).size()), Lines(1, 8)) << rest;
+    EXPECT_EQ(std::count(paged.begin(), paged.end(), '\f'), rest.empty() ? 0 : 1) << rest;
+  }
+  // Two lines left make a page of their own.
+  EXPECT_EQ(PaginateReport(Lines(1, 9), Settings(10, kPageNumbersNone)), Lines(1, 6) + "line 7\r\n\f\n" + Lines(8, 9) + "\n");
 }
 
 TEST(ReportPagination, FormFeedsBeforeAFullPageMakeThePages) {

@@ -53,4 +53,5 @@ void CEditShell::OnDestroy() {
   CEdit::OnDestroy();
 }
 
-HBRUSH CEditShell::CtlColor(CDC* dc, UINT) { return m_colours.Apply(dc); }
+// A disabled field (asked as a static text) keeps the look the dialog gives its statics.
+HBRUSH CEditShell::CtlColor(CDC* dc, UINT ctlColor) { return ctlColor == CTLCOLOR_STATIC ? nullptr : m_colours.Apply(dc); }

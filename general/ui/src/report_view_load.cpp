@@ -34,6 +34,7 @@ DWORD ReadText(DWORD_PTR cookie, BYTE* buffer, LONG size, LONG* got) {
 BOOL CReportView::SetReportFileName(const CString& fileName, const CString& title, UINT) {
   m_strReportFileName = fileName;
   m_strReportTitle = title;
+  m_bTitlePending = true;
   return m_bInitialized ? DoOpen() : TRUE;
 }
 
@@ -65,7 +66,10 @@ BOOL CReportView::DoOpen() {
       if (dispatch) AfxPumpMessages();
     }
     if (*alive) {
-      if (CFrameWnd* frame = ploska::ParentFrameOf(this)) frame->SetWindowText(m_strReportTitle);
+      if (CFrameWnd* frame = ploska::ParentFrameOf(this); frame && m_bTitlePending) {
+        frame->SetWindowText(m_strReportTitle);
+      }
+      m_bTitlePending = false;
       InitializePage();
       loaded = Open(m_strReportFileName, 0, m_bAutoPageBreaks);
     }

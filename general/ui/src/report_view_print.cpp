@@ -3,12 +3,14 @@
 #include <memory>
 
 #include "general/report_page_setup.h"
+#include "general/report_print_fit.h"
 #include "general/report_view.h"
 #include "general/report_view_settings.h"
 #include "gdi/surfaces.h"
 #include "report_view_ui.h"
 #include "rtf_report_ctrl.h"
 #include "ui/page_setup_dialog.h"
+#include "ui/print.h"
 
 namespace {
 
@@ -95,11 +97,79 @@ void CReportView::OnFilePageSetup() {
   }
 }
 
+namespace {
+
+// A report too wide for portrait at a readable size goes across the paper; the printer's page
+// is given back afterwards.
+class CWideReportAcross {
+ public:
+  explicit CWideReportAcross(int portraitTwips) : m_page(AfxGetPrinterPage()) {
+    // A file's page is fixed: there the type gets smaller instead.
+    const bool portraitPage = m_page.paperHeightInches > m_page.paperWidthInches;
+    if (!portraitPage || portraitTwips >= kSmallestPortraitPrintTwips || CPrintToFile::Current()) return;
+    CPrinterPage across = m_page;
+    std::swap(across.paperWidthInches, across.paperHeightInches);
+    AfxSetPrinterPage(across);
+    m_turned = true;
+  }
+  ~CWideReportAcross() {
+    if (m_turned) AfxSetPrinterPage(m_page);
+  }
+
+ private:
+  CPrinterPage m_page;
+  bool m_turned = false;
+};
+
+}  // namespace
+
 void CReportView::OnFilePrint() {
   SetPrinterDeviceDefaults();
-  AfxPrintView(this, FALSE);
+  {
+    const std::unique_ptr<CDC> printer = GetPrinterDC();
+    const CWideReportAcross across(FittedPrintTwips(*printer));
+    AfxPrintView(this, FALSE);
+  }
   // The printer as the print dialog left it; the view keeps its paper and margins.
   OnPrinterChanged(AfxGetPrinterPage(), true);
+}
+
+CRect CReportView::PrintedTextTwips(CDC& printer) const {
+  const int dpiX = printer.GetDeviceCaps(LOGPIXELSX);
+  const int dpiY = printer.GetDeviceCaps(LOGPIXELSY);
+  const bool landscape = printer.GetDeviceCaps(VERTSIZE) <= printer.GetDeviceCaps(HORZSIZE);
+  const CRect page(0, 0, MulDiv(printer.GetDeviceCaps(PHYSICALWIDTH), kTwipsPerInch, landscape ? dpiY : dpiX),
+                   MulDiv(printer.GetDeviceCaps(PHYSICALHEIGHT), kTwipsPerInch, landscape ? dpiX : dpiY));
+  return CRect(page.left + m_rcMargins.left, page.top + m_rcMargins.top, page.right - m_rcMargins.right,
+               page.bottom - m_rcMargins.bottom);
+}
+
+int CReportView::FittedPrintTwips(CDC& printer) {
+  if (!m_pReportCtrl || !m_pReportCtrl->GetSafeHwnd()) return m_nPrinterPointSize * 20;
+  CString text;
+  m_pReportCtrl->GetWindowText(text);
+  CHARFORMAT shown{};
+  shown.cbSize = sizeof shown;
+  m_pReportCtrl->GetDefaultCharFormat(shown);
+  const CRect area = PrintedTextTwips(printer);
+  const int dpiX = printer.GetDeviceCaps(LOGPIXELSX);
+  const int dpiY = printer.GetDeviceCaps(LOGPIXELSY);
+  const CPrintCellMeasure measure = [&](int twips) {
+    LOGFONT sized = m_lfReportFont;
+    sized.lfHeight = -MulDiv(twips, dpiY, kTwipsPerInch);
+    CFont font;
+    if (!font.CreateFontIndirect(&sized)) return CPrintCell{};
+    CFont* previous = printer.SelectObject(&font);
+    TEXTMETRIC metrics{};
+    printer.GetTextMetrics(&metrics);
+    // Ten characters, so that a fraction of a dot per character is counted.
+    const CSize ten = printer.GetTextExtent("0000000000", 10);
+    printer.SelectObject(previous);
+    return CPrintCell{(static_cast<int>(ten.cx) + 9) / 10, static_cast<int>(metrics.tmHeight + metrics.tmExternalLeading)};
+  };
+  return FitReportPrintTwips(MeasureReportText(text.GetString()), static_cast<int>(shown.yHeight),
+                             MulDiv(area.Width(), dpiX, kTwipsPerInch), MulDiv(area.Height(), dpiY, kTwipsPerInch),
+                             measure);
 }
 
 void CReportView::OnFilePrintDirect() {
@@ -122,7 +192,10 @@ void CReportView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {
     RenumberPages();
     m_pJobPrinter = nullptr;
   }
-  if (m_pReportCtrl) m_pReportCtrl->FormatRange(nullptr);
+  if (m_pReportCtrl) {
+    m_pReportCtrl->FormatRange(nullptr);
+    if (pDC) m_pReportCtrl->SetPrintCharHeight(FittedPrintTwips(*pDC));
+  }
 }
 
 void CReportView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) {
@@ -187,8 +260,7 @@ long CReportView::PrintPage(CDC* pDC, long start, long stop) {
   const bool landscape = pDC->GetDeviceCaps(VERTSIZE) <= pDC->GetDeviceCaps(HORZSIZE);
   const CRect page(0, 0, MulDiv(pDC->GetDeviceCaps(PHYSICALWIDTH), kTwipsPerInch, landscape ? dpiY : dpiX),
                    MulDiv(pDC->GetDeviceCaps(PHYSICALHEIGHT), kTwipsPerInch, landscape ? dpiX : dpiY));
-  CRect text(page.left + m_rcMargins.left, page.top + m_rcMargins.top, page.right - m_rcMargins.right,
-             page.bottom - m_rcMargins.bottom);
+  CRect text = PrintedTextTwips(*pDC);
   text.right += kNoWrapTwips;
   const long length = m_pReportCtrl->GetTextLength();
   if (stop < 0 || stop > length) stop = length;
@@ -205,6 +277,9 @@ long CReportView::PrintPage(CDC* pDC, long start, long stop) {
 }
 
 void CReportView::OnEndPrinting(CDC*, CPrintInfo*) {
-  if (m_pReportCtrl) m_pReportCtrl->FormatRange(nullptr);
+  if (m_pReportCtrl) {
+    m_pReportCtrl->FormatRange(nullptr);
+    m_pReportCtrl->SetPrintCharHeight(0);
+  }
   m_aPageStarts.clear();
 }

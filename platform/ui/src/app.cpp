@@ -82,6 +82,9 @@ bool StartToolkit(int argc, char** argv) {
   wxTheApp->CallOnInit();
   // Problems of the toolkit go to standard error, never to a box nobody asked for.
   delete wxLog::SetActiveTarget(new wxLogStderr);
+  // The toolkit's notes to its own developers ("Debug: ScreenToClient cannot work when toplevel
+  // window is not shown") are no problem of the program's: they stay off standard error.
+  wxLog::SetLogLevel(wxLOG_Info);
   // Windows update themselves; only menus and tool bars ask for command updates.
   wxUpdateUIEvent::SetMode(wxUPDATE_UI_PROCESS_SPECIFIED);
   const wxRect screen = wxDisplay(0u).GetGeometry();

@@ -41,8 +41,11 @@ wxColour ToolkitColour(COLORREF colour) { return wxColour(GetRValue(colour), Get
 
 void RefreshColours(WindowRecord* record) {
   if (!wxTheApp || !record || record->destroyNotified || record->IsEditPart()) return;
-  const UINT message = ColourMessageOf(record->kind);
+  UINT message = ColourMessageOf(record->kind);
   if (message == 0) return;
+  // A disabled field is coloured as a static text is, as on Windows, so that it looks disabled
+  // rather than like a white field to type in.
+  if (message == WM_CTLCOLOREDIT && record->wx && !record->wx->IsThisEnabled()) message = WM_CTLCOLORSTATIC;
   WindowRecord* asked = message == WM_CTLCOLORDLG ? record : WinParent(record);
   if (!asked || !asked->permanent || asked->destroyNotified) return;
   if (record->askingColours) return;

@@ -386,7 +386,10 @@ void OnUpdateUIEvent(wxWindow* window, wxUpdateUIEvent& event) {
   wxObject* source = event.GetEventObject();
   CWnd* wnd = Permanent(window);
   const bool fromMenu = dynamic_cast<wxMenu*>(source) != nullptr;
-  const bool fromTool = dynamic_cast<wxToolBar*>(source) != nullptr && source != window;
+  // A tool bar asks about its tools and, first, about itself under its own window id: that
+  // one is no command (left to the command route, a bar without a handler would go grey whole).
+  auto* bar = dynamic_cast<wxToolBar*>(source);
+  const bool fromTool = bar != nullptr && source != window && event.GetId() != bar->GetId();
   if (!wnd || (!fromMenu && !fromTool)) {
     event.Skip();
     return;

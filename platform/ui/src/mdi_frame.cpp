@@ -3,8 +3,10 @@
 
 #include <wx/aui/auibook.h>
 #include <wx/dnd.h>
+#include <wx/menu.h>
 
 #include "core/resources.h"
+#include "ids.h"
 #include "mdi_windows.h"
 #include "ui/app.h"
 #include "ui/mdi.h"
@@ -80,6 +82,14 @@ BOOL CMDIFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pPare
   }
   SetWindowText(m_strTitle);
   ShowMenuBar(m_pMenuDefault.get());
+  // The window list as the windows are titled when the menu opens.
+  if (wxWindow* window = GetWxWindow()) {
+    const HWND self = m_hWnd;
+    window->Bind(wxEVT_MENU_OPEN, [self](wxMenuEvent& event) {
+      event.Skip();
+      if (auto* frame = dynamic_cast<CMDIFrameWnd*>(CWnd::FromHandlePermanent(self))) frame->ListWindows();
+    });
+  }
   return TRUE;
 }
 
@@ -190,6 +200,17 @@ void CMDIFrameWnd::ChildGoing(CMDIChildWnd* pChild) {
 }
 
 BOOL CMDIFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+  if (nID >= kFirstWindowCommand && nID < kFirstWindowCommand + kMostWindowsListed && !pHandlerInfo) {
+    const std::vector<CMDIChildWnd*> children = GetChildren();
+    const size_t which = nID - kFirstWindowCommand;
+    if (which >= children.size()) return FALSE;
+    if (nCode == CN_COMMAND) MDIActivate(children[which]);
+    if (nCode == CN_UPDATE_COMMAND_UI) {
+      static_cast<CCmdUI*>(pExtra)->Enable(TRUE);
+      static_cast<CCmdUI*>(pExtra)->SetCheck(children[which] == m_pActiveChild ? 1 : 0);
+    }
+    return nCode == CN_COMMAND || nCode == CN_UPDATE_COMMAND_UI;
+  }
   if (m_pActiveChild && m_pActiveChild->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
   return CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
@@ -231,6 +252,40 @@ void CMDIFrameWnd::ShowMenuBar(CMenu* pMenu) {
   }
   m_pMenuShown = bar ? pMenu : nullptr;
   if (frame->GetMenuBar() != bar) frame->SetMenuBar(bar);
+  ListWindows();
+}
+
+void CMDIFrameWnd::ListWindows() {
+  wxMenuBar* bar = m_pMenuShown ? m_pMenuShown->GetWxMenuBar() : nullptr;
+  const int index = bar ? bar->FindMenu("Window") : wxNOT_FOUND;
+  if (index == wxNOT_FOUND) return;
+  wxMenu* menu = bar->GetMenu(static_cast<size_t>(index));
+  // The list of the last time, with the separator before it, goes first.
+  const auto isListed = [](const wxMenuItem* item) {
+    const int id = vorn::ui::WxToWinId(item->GetId());
+    return id >= static_cast<int>(kFirstWindowCommand) && id < static_cast<int>(kFirstWindowCommand + kMostWindowsListed);
+  };
+  bool listed = false;
+  for (size_t i = menu->GetMenuItemCount(); i-- > 0;) {
+    wxMenuItem* item = menu->FindItemByPosition(i);
+    if (isListed(item)) {
+      menu->Destroy(item);
+      listed = true;
+    } else if (listed && item->IsSeparator()) {
+      menu->Destroy(item);
+      break;
+    }
+  }
+  const std::vector<CMDIChildWnd*> children = GetChildren();
+  if (children.empty()) return;
+  menu->AppendSeparator();
+  for (size_t i = 0; i < children.size() && i < kMostWindowsListed; ++i) {
+    CString title;
+    children[i]->GetWindowText(title);
+    const int id = vorn::ui::WinToWxId(static_cast<int>(kFirstWindowCommand + i));
+    wxMenuItem* item = menu->AppendCheckItem(id, wxString::Format("&%zu %s", i + 1, wxString::FromUTF8(title.GetString())));
+    item->Check(children[i] == m_pActiveChild);
+  }
 }
 
 // ---- Dropped files

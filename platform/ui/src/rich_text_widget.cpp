@@ -263,7 +263,9 @@ long VornRichText::DrawRange(CDC& dc, const RECT& twips, long from, long to, boo
   const long length = m_lines.Length();
   to = to < 0 || to > length ? length : to;
   from = std::clamp(from, 0L, to);
-  const LOGFONT logFont = LogFontOf(m_format, dpiY);
+  CHARFORMAT printed = m_format;
+  if (printHeight > 0) printed.yHeight = printHeight;
+  const LOGFONT logFont = LogFontOf(printed, dpiY);
   CFont font;
   if (!font.CreateFontIndirect(&logFont)) return from;
   CFont* previous = dc.SelectObject(&font);

@@ -44,6 +44,8 @@ class VornRichText : public wxWindow, public SelfHandledWindow {
   // The lines from `from` on the printer context within the rectangle (twips), up to `to`;
   // the first character not drawn.
   long DrawRange(CDC& dc, const RECT& twips, long from, long to, bool render) const;
+  // The type height printed pages use, in twips; 0: the shown text's.
+  LONG printHeight = 0;
 
   bool modified = false;
 

@@ -214,6 +214,10 @@ long CRichEditCtrl::FormatRange(FORMATRANGE* pfr, BOOL bDisplay) {
   return widget->DrawRange(*dc, pfr->rc, pfr->chrg.cpMin, pfr->chrg.cpMax, bDisplay != FALSE);
 }
 
+void CRichEditCtrl::SetPrintCharHeight(LONG twips) {
+  if (VornRichText* widget = Widget(this)) widget->printHeight = twips;
+}
+
 BOOL CRichEditCtrl::SetReadOnly(BOOL bReadOnly) {
   return ModifyStyle(bReadOnly ? 0 : ES_READONLY, bReadOnly ? ES_READONLY : 0);
 }

@@ -3,6 +3,7 @@
 #include <wx/toplevel.h>
 #include <wx/window.h>
 
+#include "colours.h"
 #include "ui/wnd.h"
 #include "window_record.h"
 
@@ -70,6 +71,8 @@ BOOL CWnd::EnableWindow(BOOL bEnable) {
   if (!w) return FALSE;
   const BOOL wasDisabled = !w->IsThisEnabled();
   w->Enable(bEnable != FALSE);
+  // Its colours follow: a disabled field takes a static text's.
+  if ((wasDisabled != FALSE) == (bEnable != FALSE)) vorn::ui::RefreshColours(vorn::ui::FindRecord(w));
   return wasDisabled;
 }
 

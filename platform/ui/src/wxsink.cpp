@@ -81,6 +81,15 @@ wxString BoxText(const CString& text) {
   return shown;
 }
 
+// A title is one line: line ends a caption was given with (a string table's "\n", "\r\n") become
+// blanks rather than the desktop's glyph for a control character.
+wxString CaptionText(const CString& caption) {
+  wxString shown = vorn::ui::ToWx(caption);
+  for (const char* end : {"\r\n", "\n\r", "\r", "\n", "\t"}) shown.Replace(end, " ");
+  shown.Trim(true).Trim(false);
+  return shown;
+}
+
 wxWindow* OwnerOf(HWND hWnd) {
   CWnd* owner = hWnd ? CWnd::FromHandle(hWnd) : nullptr;
   wxWindow* window = owner ? owner->GetWxWindow() : nullptr;
@@ -93,7 +102,7 @@ int CWxMessageSink::Show(const CString& text, const CString& caption, UINT type)
   if (!wxTheApp) return DefaultAnswer(type);
   const BoxKind kind = KindOf(type);
   // The toolkit's own message dialog (a dialog of the program, so a test can answer it).
-  wxGenericMessageDialog box(OwnerOf(vorn::ui::MessageOwner()), BoxText(text), vorn::ui::ToWx(caption),
+  wxGenericMessageDialog box(OwnerOf(vorn::ui::MessageOwner()), BoxText(text), CaptionText(caption),
                       kind.buttons | IconOf(type) | DefaultOf(type, kind.buttons) | wxCENTRE);
   SetLabels(box, kind);
   switch (box.ShowModal()) {

@@ -339,10 +339,11 @@ void CGraphViewEx::OnUpdateSelectPoints(CCmdUI* pCmdUI) {
 }
 
 BOOL CGraphViewEx::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
-  if (!pHandlerInfo && nID == ID_CLOSE) {
+  // Window, Close: the plot's window goes, and the command is offered while a plot is active.
+  if (!pHandlerInfo && nID == ID_CLOSE && (nCode == CN_COMMAND || nCode == CN_UPDATE_COMMAND_UI)) {
     if (nCode == CN_COMMAND) DestroyFrame();
     if (nCode == CN_UPDATE_COMMAND_UI) static_cast<CCmdUI*>(pExtra)->Enable(TRUE);
-    return nCode == CN_COMMAND || nCode == CN_UPDATE_COMMAND_UI;
+    return TRUE;
   }
   if (CPrintPreviewViewEx::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
   if (pHandlerInfo || !m_pCase) return FALSE;

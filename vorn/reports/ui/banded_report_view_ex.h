@@ -1,8 +1,9 @@
 #pragma once
 // CBandedReportViewEx: the base of the program's report views over the report writer's view.
-// The page header's title is the project document's, its version "1.0"; the report name is a
+// The page header's title is the project document's, its version the program's; the report name is a
 // string's, which a derived view replaces with its report's title.
 #include "general/banded_report_view.h"
+#include "model/case/program_version.h"
 
 class CBandedReportViewEx : public CBandedReportView {
   DECLARE_DYNCREATE(CBandedReportViewEx)
@@ -17,7 +18,7 @@ class CBandedReportViewEx : public CBandedReportView {
 
  protected:
   CString GetReportTitle() override;
-  CString GetAppVersion() override { return "1.0"; }
+  CString GetAppVersion() override { return kProgramVersion; }
   void GenerateReport(CBandedReport&) override {}
 
   UINT m_nReportNameId = 0;

@@ -1,6 +1,7 @@
 #include "shell/app/about_box.h"
 
 #include "controls/double.h"
+#include "model/case/program_version.h"
 #include "shell/app/about_geometry.h"
 #include "shell/app/shell_ids.h"
 #include "shell/app/vorn_app.h"
@@ -23,8 +24,7 @@ CRect ChildRect(const CWnd& dialog, const CWnd& child) {
 }  // namespace
 
 CAboutBox::CAboutBox(CWnd* pParent) : CDialog(IDD, pParent), m_strBuildDate(kBuildDate) {
-  const CVornApp* app = GetVornApp();
-  m_strVersion = CDouble::Format(app ? app->GetVersion() : 0.0, 2);
+  m_strVersion = kProgramVersion;
 }
 
 void CAboutBox::DoDataExchange(CDataExchange* pDX) {

@@ -2,6 +2,7 @@
 #include "shell/app/main_frame.h"
 
 #include "controls/stringex.h"
+#include "model/case/program_version.h"
 #include "model/case/vorn_doc.h"
 #include "shell/windows/child_frames.h"
 #include "shell/app/frame_titles.h"
@@ -120,7 +121,8 @@ void CMainFrame::RecalcLayout(BOOL bNotify) {
 
 void CMainFrame::OnUpdateFrameTitle(BOOL) {
   const CVornDoc* project = GetProjectDoc();
-  SetWindowText(MainFrameTitle(CStringEx::LoadStringS(kMainTitleId), project ? project->GetTitle() : CString()));
+  const CString program = CStringEx::LoadStringS(kMainTitleId) + " " + kProgramVersion;
+  SetWindowText(MainFrameTitle(program, project ? project->GetTitle() : CString()));
 }
 
 void CMainFrame::SetIndicatorSet(const UINT* ids, int count, bool valuePanes) {

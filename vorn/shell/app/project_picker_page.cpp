@@ -6,10 +6,18 @@
 
 IMPLEMENT_DYNAMIC(CProjectPickerPage, CPropertyPage)
 
+namespace {
+
+// Posted at the page's start: handled once the sheet's modal loop runs, so with the sheet shown.
+constexpr UINT kShownMessage = WM_APP + 1;
+
+}  // namespace
+
 BEGIN_MESSAGE_MAP(CProjectPickerPage, CPropertyPage)
   ON_BN_CLICKED(1064, OnCreateNew)
   ON_BN_CLICKED(1065, OnOpenExisting)
   ON_LBN_DBLCLK(1079, OnListDoubleClick)
+  ON_MESSAGE(kShownMessage, OnShown)
 END_MESSAGE_MAP()
 
 namespace {
@@ -39,6 +47,7 @@ BOOL CProjectPickerPage::OnInitDialog() {
   }
   list->SetCurSel(0);
   list->EnableWindow(m_nChoice == kOpenExisting);
+  PostMessage(kShownMessage);
   return TRUE;
 }
 
@@ -63,4 +72,9 @@ BOOL CProjectPickerPage::OnApply() {
     if (CVornApp* app = GetVornApp()) m_strPath = app->GetRecentFilePath(entry - 1);
   }
   return CPropertyPage::OnApply();
+}
+
+LRESULT CProjectPickerPage::OnShown(WPARAM, LPARAM) {
+  if (CWnd* top = GetTopLevelParent()) top->SetForegroundWindow();
+  return 0;
 }

@@ -19,6 +19,8 @@ class CProjectPickerPage : public CPropertyPage {
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;
+  // Once on screen, the picker goes in front of the main window that came up with it.
+  LRESULT OnShown(WPARAM, LPARAM);
   void OnCreateNew();
   void OnOpenExisting();
   void OnListDoubleClick();

@@ -151,6 +151,8 @@ BOOL CVornApp::InitInstance() {
   auto* frame = new CMainFrame;
   if (!frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) return FALSE;
   m_pMainWnd = frame;
+  // The program's name and version from the start, before any project names itself there.
+  frame->OnUpdateFrameTitle(TRUE);
   if (!BuildImageList()) {
     // The outline shows its items without pictures.
     m_pImageList.reset();

@@ -43,7 +43,7 @@ BOOL CCasePage::OnApply() {
 
 BOOL CCasePage::OnSetActive() {
   // In the wizard the case comes last.
-  if (CPropertySheet* sheet = GetSheet(); sheet && sheet->GetPageCount() > 1) sheet->SetWizardButtons(PSWIZB_FINISH);
+  if (CPropertySheet* sheet = GetSheet(); sheet && sheet->GetPageCount() > 1) sheet->SetWizardButtons(PSWIZB_BACK | PSWIZB_FINISH);
   return CPropertyPage::OnSetActive();
 }
 

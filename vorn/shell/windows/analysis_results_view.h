@@ -5,6 +5,7 @@
 // again, shows the sensitivity plot beside the text while the study is on, and writes the text
 // again. It carries the analysis window's commands.
 #include "general/banded_report_view.h"
+#include "model/case/program_version.h"
 #include "model/case/case_window.h"
 #include "model/case/project_views.h"
 
@@ -45,7 +46,7 @@ class CAnalysisResultsView : public CBandedReportView, public IProjectView, publ
   void OnDraw(CDC* pDC) override;
   BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
   CString GetReportTitle() override;
-  CString GetAppVersion() override { return "1.0"; }
+  CString GetAppVersion() override { return kProgramVersion; }
   void GenerateReport(CBandedReport& writer) override;
 
   int OnCreate(LPCREATESTRUCT lpCreateStruct);

@@ -117,6 +117,11 @@ class CReportView : public CView {
   void InitializePage();
   // Rows of the report font on a printed page.
   int CalculateLinesPerPage();
+  // The type height (twips) the report prints in on `printer`: its widest line across the text
+  // area, each page down it (report_print_fit.h).
+  int FittedPrintTwips(CDC& printer);
+  // The text area of a printed page, in twips from the paper's corner.
+  CRect PrintedTextTwips(CDC& printer) const;
   // A context of the view's printer (its paper), for measuring.
   std::unique_ptr<CDC> GetPrinterDC();
   void SetPaperMetrics(bool applyPaper);
@@ -155,6 +160,9 @@ class CReportView : public CView {
   DWORD m_dwFindFlags = 0;
   CString m_strReportFileName;
   CString m_strReportTitle;
+  // A new file titles the frame once; loading it again (new pages, a new font) leaves the
+  // title the frame has by then.
+  bool m_bTitlePending = false;
   CToolBar m_wndToolBar;
   CString m_strSaveAsFolder;
   CString m_strSaveAsCaption = "SaveAs Report File";

@@ -102,6 +102,11 @@ class CMDIFrameWnd : public CFrameWnd {
 
  private:
   void ShowMenuBar(CMenu* pMenu);
+  // The shown menu bar's "Window" menu ends with the open windows, numbered, the active one
+  // checked; choosing one brings it forward (commands kFirstWindowCommand and on).
+  void ListWindows();
+  static constexpr UINT kFirstWindowCommand = 0xFF00;
+  static constexpr UINT kMostWindowsListed = 9;
 
   CWnd* m_pClient = nullptr;
   CMDIChildWnd* m_pActiveChild = nullptr;

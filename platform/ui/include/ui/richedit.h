@@ -114,6 +114,8 @@ class CRichEditCtrl : public CWnd {
   // fit its height, each on one line of print however long (cut at the page's edge); returns
   // the first character not drawn. nullptr does nothing (there is no formatting cache).
   long FormatRange(FORMATRANGE* pfr, BOOL bDisplay = TRUE);
+  // The type height (twips) FormatRange prints in, whatever the shown text's; 0: the shown one.
+  void SetPrintCharHeight(LONG twips);
 
   BOOL SetReadOnly(BOOL bReadOnly = TRUE);
   BOOL GetModify() const;

@@ -105,6 +105,25 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxCase{"RetryCancel", MB_RETRYCANCEL, {"Retry", "Cancel"}, IDRETRY, IDCANCEL}),
     [](const ::testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
 
+TEST(MessageSinkCaption, LineEndsInACaptionBecomeBlanks) {
+  CWxMessageSink sink;
+  const struct {
+    const char* caption;
+    const char* title;
+  } cases[] = {{"Vorn\n", "Vorn"}, {"Report\r\nError", "Report Error"}, {"\nVorn\n\r", "Vorn"}, {"Vorn", "Vorn"}};
+  for (const auto& c : cases) {
+    std::string title;
+    ModalDriver driver;
+    driver.Then([&](wxDialog& box) {
+      title = box.GetTitle().utf8_string();
+      box.EndModal(wxID_OK);
+    });
+    driver.Start();
+    sink.Show("Text", c.caption, MB_OK);
+    EXPECT_EQ(title, c.title) << c.caption;
+  }
+}
+
 TEST(MessageSinkOwner, AWindowsMessageBoxIsOwnedByItsDialog) {
   CWxMessageSink sink;
   CScopedMessageSink scope(&sink);

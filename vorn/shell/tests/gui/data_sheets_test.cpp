@@ -5,6 +5,13 @@
 
 #include <vector>
 
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/image.h>
+#include <wx/textctrl.h>
+
 #include "data_sheet_fixture.h"
 #include "model/case/vorn_case.h"
 #include "rockdata/reservoir_data.h"
@@ -16,6 +23,82 @@ namespace {
 using vorn::ui::test::ModalDriver;
 using vorn::ui::test::Pump;
 using vorn::ui::test::SaveScreenshot;
+
+// The shown static texts of the window that lie partly under another control (the text runs on
+// under the field beside it, so the reader sees it cut) or are narrower than their text.
+std::vector<std::string> CutLabels(wxWindow& window) {
+  std::vector<std::string> cut;
+  const wxWindowList& children = window.GetChildren();
+  for (wxWindow* child : children) {
+    auto* label = dynamic_cast<wxStaticText*>(child);
+    if (label && label->IsShownOnScreen() && !label->GetLabel().IsEmpty()) {
+      bool covered = label->GetSize().x < label->GetBestSize().x;
+      for (wxWindow* other : children) {
+        if (other == child || !other->IsShownOnScreen() || dynamic_cast<wxStaticBox*>(other)) continue;
+        if (other->GetRect().Intersects(label->GetRect())) covered = true;
+      }
+      if (covered) cut.push_back(label->GetLabel().utf8_string());
+    }
+    for (const std::string& inner : CutLabels(*child)) cut.push_back(inner);
+  }
+  return cut;
+}
+
+// The text fields of the window and below, shown ones only.
+void TextFields(wxWindow& window, std::vector<wxTextCtrl*>& fields) {
+  for (wxWindow* child : window.GetChildren()) {
+    if (auto* field = dynamic_cast<wxTextCtrl*>(child); field && field->IsShownOnScreen()) fields.push_back(field);
+    TextFields(*child, fields);
+  }
+}
+
+// The colour on screen inside the field, near its right edge (past any text).
+wxColour InsideColour(wxWindow& field) {
+  const wxSize size = field.GetSize();
+  wxBitmap picture(size);
+  wxMemoryDC memory(picture);
+  wxScreenDC screen;
+  const wxPoint at = field.GetScreenPosition();
+  memory.Blit(0, 0, size.x, size.y, &screen, at.x, at.y);
+  memory.SelectObject(wxNullBitmap);
+  const wxImage image = picture.ConvertToImage();
+  const int x = size.x - 6, y = size.y / 2;
+  return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+}
+
+TEST_F(DataSheetsTest, ADisabledFieldLooksDisabledAndAnEnabledOneLikeAField) {
+  // A dry gas's PVT options grey what only oil and condensate have.
+  OpenExample("dry_gas_volumetric.vrn");
+  std::vector<std::string> lookEditable;
+  int disabled = 0, enabled = 0;
+  ModalDriver sheet;
+  sheet.Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
+    if (!SheetOf(dialog)) return false;
+    std::vector<wxTextCtrl*> fields;
+    TextFields(dialog, fields);
+    Pump(100);
+    wxColour field;
+    for (wxTextCtrl* f : fields) {
+      if (f->IsEnabled()) field = InsideColour(*f), ++enabled;
+    }
+    for (wxTextCtrl* f : fields) {
+      if (f->IsEnabled()) continue;
+      ++disabled;
+      const wxColour inside = InsideColour(*f);
+      if (inside == field) lookEditable.push_back(std::to_string(f->GetId()) + " " + inside.GetAsString().utf8_string());
+    }
+    SaveScreenshot(&dialog, "pvt_options_disabled_fields");
+    Press(dialog, IDCANCEL);
+    return true;
+  }));
+  sheet.Start();
+  Command(ID_EDIT_PVT);
+  Pump(50);
+  ASSERT_TRUE(sheet.Finished());
+  ASSERT_GT(disabled, 0);
+  ASSERT_GT(enabled, 0);
+  for (const std::string& id : lookEditable) ADD_FAILURE() << "greyed field " << id << " has a field's background";
+}
 
 TEST_F(DataSheetsTest, EachSheetOpensFromItsOutlineItemAndItsMenuCommand) {
   OpenExample("black_oil_gas_cap.vrn");
@@ -256,6 +339,8 @@ TEST_F(DataSheetsTest, TheAquiferSheetOpensFromItsItemAndMenuAndCommitsOnlyValid
     if (!porosity) return false;
     porosity->SetWindowText("");
     SaveScreenshot(&dialog, "aquifer_data");
+    // Each label and unit the model shows is whole.
+    for (const std::string& cut : CutLabels(dialog)) ADD_FAILURE() << "cut: " << cut;
     Press(dialog, IDOK);
     return true;
   })).Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {

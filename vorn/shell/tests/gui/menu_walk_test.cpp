@@ -32,6 +32,9 @@ constexpr UINT kMruLast = ID_FILE_MRU_FIRST + 15;
 constexpr UINT kWindowClose = 57654;
 constexpr UINT kWindowCloseAll = 57655;
 constexpr UINT kSelectPoints = 32020;
+// The Window menu's list of the open windows.
+constexpr UINT kFirstListedWindow = 0xFF00;
+constexpr UINT kLastListedWindow = 0xFF08;
 
 // Commands not clicked, and why: they end the walk's project or leave the program, reach a
 // real printer, or only change the look in place (no window to see).
@@ -88,7 +91,8 @@ bool InPlace(UINT id) {
       kSelectPoints,      // starts picking points on the plot
       ID_EXPAND_ALL, ID_COLLAPSE_ALL, ID_EXPAND_FAMILY, ID_COLLAPSE_FAMILY,  // fold the outline
   };
-  return kInPlace.count(id) != 0;
+  // An entry of the window list brings an open window forward.
+  return kInPlace.count(id) != 0 || (id >= kFirstListedWindow && id <= kLastListedWindow);
 }
 
 // Commands that add to the project by design (a new case, a copy of one) before their dialog

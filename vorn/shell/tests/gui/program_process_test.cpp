@@ -10,13 +10,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
+
+#include "model/case/program_version.h"
 #include <vector>
 
 #include "scratch_folder.h"
 
 namespace {
+
+// The main window's title: the program and its version.
+const std::string kProgramTitle = std::string("Vorn ") + kProgramVersion;
 
 // The names of the windows on the display.
 std::vector<std::string> WindowNames() {
@@ -62,6 +68,8 @@ class ProgramProcessTest : public ::testing::Test {
     if (child_ == 0) {
       ::setenv("ZEB_HOME", settings_.c_str(), 1);
       ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+      // What the program writes on standard error, for the test to read.
+      if (FILE* err = std::fopen((settings_ / "stderr.txt").c_str(), "w")) ::dup2(::fileno(err), 2);
       ::execl(VORN_PROGRAM, VORN_PROGRAM, project.c_str(), static_cast<char*>(nullptr));
       ::_exit(127);
     }
@@ -90,12 +98,15 @@ class ProgramProcessTest : public ::testing::Test {
 TEST_F(ProgramProcessTest, AProjectNamedOnTheCommandLineOpensInTheMainWindowWithoutThePicker) {
   Run(std::string(VORN_EXAMPLES) + "/black_oil_gas_cap.vrn");
   std::vector<std::string> names;
-  ASSERT_TRUE(AwaitWindow("Vorn 12/14/2018 - black_oil_gas_cap", names)) << "the program did not show its window";
+  ASSERT_TRUE(AwaitWindow(kProgramTitle + " - black_oil_gas_cap", names)) << "the program did not show its window";
   // A moment for anything else to come up; the picker's caption is the bare title.
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
   names = WindowNames();
-  EXPECT_FALSE(HasWindow(names, "Vorn 12/14/2018"));
-  EXPECT_TRUE(HasWindow(names, "Vorn 12/14/2018 - black_oil_gas_cap"));
+  EXPECT_FALSE(HasWindow(names, kProgramTitle));
+  EXPECT_TRUE(HasWindow(names, kProgramTitle + " - black_oil_gas_cap"));
+  // The toolkit's debugging notes stay off standard error.
+  std::ifstream err(settings_ / "stderr.txt");
+  for (std::string line; std::getline(err, line);) EXPECT_EQ(line.find("Debug:"), std::string::npos) << line;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/case/vorn_case.h"
+#include "model/case/program_version.h"
 #include "program_fixture.h"
 #include "shell/app/shell_ids.h"
 #include "ui/controls.h"
@@ -10,6 +11,9 @@
 
 namespace vorn::shell::test {
 namespace {
+
+// The main window's title: the program and its version.
+const std::string kProgramTitle = std::string("Vorn ") + kProgramVersion;
 
 using vorn::ui::test::ModalDriver;
 using vorn::ui::test::Pump;
@@ -30,6 +34,7 @@ void Choose(wxDialog& dialog, int id, int item) {
 
 TEST_F(ProgramTest, ANewProjectTakesItsOptionsFromThePage) {
   bool finishShown = false;
+  bool backEnabled = false;
   CString nameShown;
   ModalDriver options;
   options.Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
@@ -48,6 +53,8 @@ TEST_F(ProgramTest, ANewProjectTakesItsOptionsFromThePage) {
     if (!name) return false;
     CWnd* sheet = CWnd::FromWxWindow(&dialog);
     finishShown = sheet->GetDlgItem(ID_WIZFINISH)->IsWindowVisible() && !sheet->GetDlgItem(ID_WIZNEXT)->IsWindowVisible();
+    // Back goes to the options again.
+    backEnabled = sheet->GetDlgItem(ID_WIZBACK)->IsWindowEnabled();
     name->GetWindowText(nameShown);
     name->SetWindowText("North Case");
     Control(dialog, 1040)->SetWindowText("Typed in the wizard");
@@ -71,13 +78,14 @@ TEST_F(ProgramTest, ANewProjectTakesItsOptionsFromThePage) {
   EXPECT_EQ(date, "01/15/2001");
   EXPECT_EQ(Project()->GetCaseCount(), 1);
   EXPECT_TRUE(finishShown);
+  EXPECT_TRUE(backEnabled);
   EXPECT_EQ(nameShown, "Base Case");
   EXPECT_EQ(CString(Project()->GetCase(0)->GetName()), "North Case");
   EXPECT_EQ(Project()->GetCase(0)->GetDescription(), "Typed in the wizard");
   // The outline shows the new project's case on the next idle pass.
   Pump(100);
   EXPECT_NE(Project()->GetCase(0)->GetBranchArray().GetAt(0)->GetTreeItem(), 0u);
-  EXPECT_EQ(TitleOf(MainFrame()), "Vorn 12/14/2018 - NewProject");
+  EXPECT_EQ(std::string(TitleOf(MainFrame()).GetString()), kProgramTitle + " - NewProject");
 }
 
 TEST_F(ProgramTest, TheTypeAndTimeRulesGreyWhatDoesNotApply) {

@@ -14,6 +14,7 @@
 #include "model/case/vorn_case.h"
 #include "plots/ui/apparent_ohip_plot_view.h"
 #include "plots/ui/prediction_plot_view.h"
+#include "model/case/program_version.h"
 #include "program_fixture.h"
 #include "shell/app/shell_ids.h"
 #include "ui/file_dialog.h"
@@ -22,6 +23,9 @@
 
 namespace vorn::shell::test {
 namespace {
+
+// The main window's title: the program and its version.
+const std::string kProgramTitle = std::string("Vorn ") + kProgramVersion;
 
 using vorn::ui::test::Pump;
 using vorn::ui::test::SaveScreenshot;
@@ -103,7 +107,7 @@ TEST_F(ProjectWindowsTest, SaveAsWritesAFileThatOpensEqualAndTakesItsName) {
   EXPECT_TRUE(saveAs.Finished());
   ASSERT_TRUE(std::filesystem::exists(saved)) << messages_.LastText().GetString();
   EXPECT_EQ(Project()->GetTitle(), "renamed");
-  EXPECT_EQ(TitleOf(MainFrame()), "Vorn 12/14/2018 - renamed");
+  EXPECT_EQ(std::string(TitleOf(MainFrame()).GetString()), kProgramTitle + " - renamed");
   EXPECT_EQ(TitleOf(FindView<CVornTreeView>()->GetParentFrame()), "Project Outline - renamed");
   EXPECT_FALSE(Project()->IsModified());
   // What was saved reads back into a project that saves the same bytes.
@@ -147,7 +151,7 @@ TEST_F(ProjectWindowsTest, ClosingTheOutlineClosesTheProjectUnlessTheSaveIsCance
   Pump(100);
   EXPECT_EQ(Project(), nullptr);
   EXPECT_TRUE(MainFrame()->GetChildren().empty());
-  EXPECT_EQ(TitleOf(MainFrame()), "Vorn 12/14/2018");
+  EXPECT_EQ(std::string(TitleOf(MainFrame()).GetString()), kProgramTitle);
 }
 
 TEST_F(ProjectWindowsTest, DeletingACaseWithItsWindowsOpenLeavesNoWindowOfIt) {

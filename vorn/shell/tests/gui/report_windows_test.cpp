@@ -17,6 +17,7 @@
 #include "model/case/branch.h"
 #include "model/case/vorn_case.h"
 #include "model/history/well_data.h"
+#include "prediction_case.h"
 #include "program_fixture.h"
 #include "reports/predict_report.h"
 #include "reports/ui/report_list_view.h"
@@ -44,19 +45,7 @@ class ReportWindowsTest : public ProgramTest {
     ASSERT_TRUE(Start({Example(name)}));
     ASSERT_NE(Project(), nullptr);
     vornCase_ = Project()->GetCase(0);
-    // The prediction reports need the volumes in place (45,000 MSTB under a gas cap of 0.4).
-    vornCase_->SetInitialOOIP(45000.0);
-    vornCase_->SetMRatio(0.4);
-    // A relative-permeability table over the liquid saturations 0.22 to 1.
-    CWellData& wells = vornCase_->GetWellData();
-    wells.DeleteRelPermRows(0, wells.GetRelPermRowCount());
-    const double rows[][3] = {{0.22, 0.0, 0.8}, {0.6, 0.2, 0.2}, {1.0, 1.0, 0.0}};
-    wells.InsertRelPermRows(0, 3);
-    for (int i = 0; i < 3; ++i) {
-      wells.SetRelPermSo(i, rows[i][0]);
-      wells.SetRelPermKro(i, rows[i][1]);
-      wells.SetRelPermKrg(i, rows[i][2]);
-    }
+    ReadyForPrediction(*vornCase_);
   }
   CTreeCtrl& Tree() const { return FindView<CVornTreeView>()->GetTreeCtrl(); }
 

@@ -4,12 +4,16 @@
 
 #include "core/profile.h"
 #include "model/case/vorn_case.h"
+#include "model/case/program_version.h"
 #include "program_fixture.h"
 #include "ui/controls.h"
 #include "ui/recentfiles.h"
 
 namespace vorn::shell::test {
 namespace {
+
+// The main window's title: the program and its version.
+const std::string kProgramTitle = std::string("Vorn ") + kProgramVersion;
 
 using vorn::ui::test::ModalDialog;
 using vorn::ui::test::ModalDriver;
@@ -29,7 +33,7 @@ TEST_F(ProgramTest, AProjectOnTheCommandLineOpensWithItsOutlineAndLogAndNoPicker
   EXPECT_FALSE(pickerShown);
   ASSERT_NE(Project(), nullptr);
   EXPECT_EQ(Project()->GetTitle(), "black_oil_gas_cap");
-  EXPECT_EQ(TitleOf(MainFrame()), "Vorn 12/14/2018 - black_oil_gas_cap");
+  EXPECT_EQ(std::string(TitleOf(MainFrame()).GetString()), kProgramTitle + " - black_oil_gas_cap");
 
   CVornTreeView* outline = FindView<CVornTreeView>();
   CVornEditView* log = FindView<CVornEditView>();
@@ -84,7 +88,7 @@ TEST_F(ProgramTest, WithoutAProjectThePickerListsOtherAndTheRecentFiles) {
   EXPECT_TRUE(entries[2].Find("dry_gas_volumetric.vrn") >= 0) << entries[2].GetString();
   // Cancel: nothing opens, the main window stays empty.
   EXPECT_EQ(Project(), nullptr);
-  EXPECT_EQ(TitleOf(MainFrame()), "Vorn 12/14/2018");
+  EXPECT_EQ(std::string(TitleOf(MainFrame()).GetString()), kProgramTitle);
 }
 
 }  // namespace
