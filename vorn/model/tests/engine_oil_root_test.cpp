@@ -38,18 +38,12 @@ class EngineOilRootTest : public EngineTest {
     Predict(0.0, 3650.0, 365.0);
   }
 
-  void UseOilTables() {
-    CPVTData& pvt = Pvt();
-    pvt.SetZFacCor(ZFAC_TABLE);
-    pvt.SetCalculateZ(1);
-    pvt.SetOilFVFCor(OILFVF_TABLE);
-    pvt.SetRsPbCor(RSPB_TABLE);
-    pvt.SetWtrFVFCor(WTRFVF_TABLE);
-    pvt.SetPb(2500.0);
-    PutTable(pvt, CALC_ZFACTOR, {{500, 5.0}, {1500, 1.8}, {2500, 1.08}, {4000, 0.72}});
-    PutTable(pvt, CALC_OIL_FORM_VOL, {{500, 1.10}, {1500, 1.18}, {2500, 1.25}, {4000, 1.23}});
-    PutTable(pvt, CALC_GOR, {{500, 0.15}, {1500, 0.33}, {2500, 0.50}, {4000, 0.50}});
-    PutTable(pvt, CALC_WTR_FORM_VOL, {{500, 1.02}, {1500, 1.017}, {2500, 1.013}, {4000, 1.008}});
+  // The oil from tables, with its bubble point at 2500 psia.
+  void UseOilTablesTo4000() {
+    UseOilTables(2500.0, {{500, 5.0}, {1500, 1.8}, {2500, 1.08}, {4000, 0.72}},
+                 {{500, 1.10}, {1500, 1.18}, {2500, 1.25}, {4000, 1.23}},
+                 {{500, 0.15}, {1500, 0.33}, {2500, 0.50}, {4000, 0.50}},
+                 {{500, 1.02}, {1500, 1.017}, {2500, 1.013}, {4000, 1.008}});
   }
 };
 
@@ -92,7 +86,7 @@ TEST_F(EngineOilRootTest, AStepThatProducesMoreGasThanTheOilHeldSaysSo) {
   };
   for (const Case& c : {Case{false, 150.0, 3}, Case{false, 153.0, 3}, Case{true, 30.0, 1}}) {
     sink_.Clear();
-    if (c.tables) UseOilTables();
+    if (c.tables) UseOilTablesTo4000();
     case_.SetInitialOOIP(c.n);
     case_.SetRecalculationFlag(1);
     ASSERT_EQ(RunPrediction(case_), 1) << c.n;
