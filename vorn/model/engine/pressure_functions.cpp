@@ -137,7 +137,9 @@ bool CRealFunctionPressure::ScanForBracket(double& lower, double& upper) {
   return false;
 }
 
-UINT CRealFunctionPressure::NoPressureReason() const { return kNoPressureMessage; }
+UINT CRealFunctionPressure::NoPressureReason(bool overWithdrawn) const {
+  return overWithdrawn ? kOverWithdrawnMessage : kNoPressureMessage;
+}
 
 bool CRealFunctionPressure::FindBracket(double& lower, double& upper) {
   CString thrown;
@@ -154,7 +156,8 @@ bool CRealFunctionPressure::FindBracket(double& lower, double& upper) {
   if (ScanForBracket(lower, upper)) return true;
   m_csError.Empty();
   if (lower > 0.0) {
-    SetError(NoPressureReason());
+    // A search that went down met a positive residual at every pressure with properties.
+    SetError(NoPressureReason(lower < m_dPrevPressure));
   } else if (!thrown.IsEmpty()) {
     m_csError = thrown;
   } else {

@@ -45,8 +45,9 @@ class CRealFunctionPressure : public Analysis::CRealFunction {
   // oil's wells do not take back oil they produced; false with the error text set.
   virtual bool IsPossibleStep() { return true; }
   // Why no pressure balances the step, from the state of the last pressure searched: the
-  // string of the message.
-  virtual UINT NoPressureReason() const;
+  // string of the message. overWithdrawn: the withdrawal was more than the expansion and the
+  // influx at every pressure searched below the previous one.
+  virtual UINT NoPressureReason(bool overWithdrawn) const;
   // The previous step's rates at its pressure.
   virtual void InitRates() = 0;
   // Fluid properties, expansion terms and water influx at p, into the calculation state.
@@ -123,7 +124,7 @@ class CRealFunctionPressureBlackOil final : public CRealFunctionPressure {
   // The gas that comes with an oil rate qo: (uo Bo krg/kro / (ug Bg) + Rs) x qo.
   double GasRateFromOil(double p, double qo, double bo, double bg, double rs);
   bool SaturationError(UINT stringId);
-  UINT NoPressureReason() const override;
+  UINT NoPressureReason(bool overWithdrawn) const override;
   // The step's oil production is not negative: below the FBHP the wells' rate turns negative,
   // and a root that needs them to inject more than they produced is no step of the run.
   bool IsPossibleStep() override;

@@ -74,25 +74,35 @@ TEST_F(EngineOilRootTest, AStepThatBalancesOnlyWithTheWellsInjectingSaysSo) {
   }
 }
 
-// Steps no pressure balances: the wells' gas over the step is more than the oil ever held in
-// solution, so the free-gas term keeps the residual positive down to the lowest pressure.
-// By correlations the bracket once ran into pressures without properties ("Unexpected error"),
-// from tables it gave up after its rounds ("No pressure could be found").
-TEST_F(EngineOilRootTest, AStepThatProducesMoreGasThanTheOilHeldSaysSo) {
+// Steps no pressure balances, the residual positive down to the lowest pressure searched. By
+// correlations the bracket once ran into pressures without properties ("Unexpected error"),
+// from tables it gave up after its rounds ("No pressure could be found ..."); the message now
+// says why: the wells' gas over the step is more than the oil ever held in solution (the
+// free-gas term then outgrows every expansion as Bg grows), or a first year at the rates of Pi
+// takes more than the reservoir and a weak aquifer give.
+TEST_F(EngineOilRootTest, AStepNoPressureBalancesSaysWhy) {
   struct Case {
     bool tables;
     double n;
+    double permeability;
     int stepsKept;
+    UINT message;
   };
-  for (const Case& c : {Case{false, 150.0, 3}, Case{false, 153.0, 3}, Case{true, 30.0, 1}}) {
+  const Case cases[] = {
+      {false, 150.0, 500.0, 3, kOilGasOverproducedMessage},
+      {false, 153.0, 500.0, 3, kOilGasOverproducedMessage},
+      {true, 30.0, 500.0, 1, kOilGasOverproducedMessage},
+      {true, 60.0, 50.0, 1, kOverWithdrawnMessage},
+  };
+  for (const Case& c : cases) {
     sink_.Clear();
     if (c.tables) UseOilTablesTo4000();
     case_.SetInitialOOIP(c.n);
+    case_.GetAquiferData().SetBrinePermeability(c.permeability);
     case_.SetRecalculationFlag(1);
     ASSERT_EQ(RunPrediction(case_), 1) << c.n;
     EXPECT_EQ(Steps().GetSize(), c.stepsKept) << c.n;
-    EXPECT_EQ(Shown(), std::vector<std::string>{CStringEx::LoadStringS(kOilGasOverproducedMessage).GetString()})
-        << c.n;
+    EXPECT_EQ(Shown(), std::vector<std::string>{CStringEx::LoadStringS(c.message).GetString()}) << c.n;
   }
 }
 
