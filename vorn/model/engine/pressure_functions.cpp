@@ -156,8 +156,9 @@ bool CRealFunctionPressure::FindBracket(double& lower, double& upper) {
   if (ScanForBracket(lower, upper)) return true;
   m_csError.Empty();
   if (lower > 0.0) {
-    // A search that went down met a positive residual at every pressure with properties.
-    SetError(NoPressureReason(lower < m_dPrevPressure));
+    // A search that went down met a positive residual at every pressure with properties. The
+    // reasons speak of the wells' rates: a history step's production is the recorded one.
+    SetError(m_bHistory ? kNoPressureMessage : NoPressureReason(lower < m_dPrevPressure));
   } else if (!thrown.IsEmpty()) {
     m_csError = thrown;
   } else {
