@@ -72,6 +72,22 @@ class CaseTest : public ModelTest {
 
   CPVTData& Pvt() { return case_.GetPVTData(); }
 
+  // A black oil's fluid from tables with its bubble point: Bg (the Z slot holding Bg), Bo, Rs
+  // and Bw against pressure.
+  void UseOilTables(double pb, TableRows bg, TableRows bo, TableRows rs, TableRows bw) {
+    CPVTData& pvt = Pvt();
+    pvt.SetZFacCor(ZFAC_TABLE);
+    pvt.SetCalculateZ(1);
+    pvt.SetOilFVFCor(OILFVF_TABLE);
+    pvt.SetRsPbCor(RSPB_TABLE);
+    pvt.SetWtrFVFCor(WTRFVF_TABLE);
+    pvt.SetPb(pb);
+    PutTable(pvt, CALC_ZFACTOR, bg);
+    PutTable(pvt, CALC_OIL_FORM_VOL, bo);
+    PutTable(pvt, CALC_GOR, rs);
+    PutTable(pvt, CALC_WTR_FORM_VOL, bw);
+  }
+
   CVornCase case_;
 };
 

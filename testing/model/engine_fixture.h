@@ -55,17 +55,10 @@ class EngineTest : public CaseTest {
     doc_.SetGasCap(0);
     SetRock(3000.0, 0.2, 0.0, 0.15, 3e-6, 4e-6);
     case_.SetInitialOOIP(n);
-    CPVTData& pvt = Pvt();
-    pvt.SetZFacCor(ZFAC_TABLE);
-    pvt.SetCalculateZ(1);
-    pvt.SetOilFVFCor(OILFVF_TABLE);
-    pvt.SetRsPbCor(RSPB_TABLE);
-    pvt.SetWtrFVFCor(WTRFVF_TABLE);
-    pvt.SetPb(3000.0);
-    PutTable(pvt, CALC_ZFACTOR, {{500, 5.0}, {1500, 1.8}, {2500, 1.08}, {3000, 0.90}});
-    PutTable(pvt, CALC_OIL_FORM_VOL, {{500, 1.10}, {1500, 1.18}, {2500, 1.25}, {3000, 1.30}});
-    PutTable(pvt, CALC_GOR, {{500, 0.15}, {1500, 0.33}, {2500, 0.50}, {3000, 0.60}});
-    PutTable(pvt, CALC_WTR_FORM_VOL, {{500, 1.02}, {1500, 1.017}, {2500, 1.013}, {3000, 1.010}});
+    UseOilTables(3000.0, {{500, 5.0}, {1500, 1.8}, {2500, 1.08}, {3000, 0.90}},
+                 {{500, 1.10}, {1500, 1.18}, {2500, 1.25}, {3000, 1.30}},
+                 {{500, 0.15}, {1500, 0.33}, {2500, 0.50}, {3000, 0.60}},
+                 {{500, 1.02}, {1500, 1.017}, {2500, 1.013}, {3000, 1.010}});
     UseOilWellTables(case_.GetWellData(), 500.0, 3000.0);
   }
 

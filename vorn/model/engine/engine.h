@@ -15,6 +15,9 @@ inline constexpr unsigned kOilZoneSweptMessage = 2494;
 inline constexpr unsigned kRelativePermeabilityMessage = 2495;
 inline constexpr unsigned kViscosityMessage = 2496;
 inline constexpr unsigned kGasZoneSweptMessage = 3190;
+inline constexpr unsigned kOilGasOverproducedMessage = 3197;
+inline constexpr unsigned kOilWellsInjectingMessage = 3198;
+inline constexpr unsigned kOverWithdrawnMessage = 3199;
 
 // With "Predictions" off: the history table, built when it is empty or the case's steps are
 // out of date (0 when fewer than two steps would result, else 1). With "Predictions" on: the

@@ -24,7 +24,7 @@ void CRealFunctionPressureGas::LoadPVT(double p) {
 // A water influx that never depletes (a steady-state aquifer) can hold the pressure up until
 // the water has filled the whole gas zone: then no pressure balances the step, and the
 // solver's best answers would be pressures near 0 with the wells injecting.
-bool CRealFunctionPressureGas::LeavesFluidInPlace() {
+bool CRealFunctionPressureGas::IsPossibleStep() {
   const CCalculationState& state = CalculationState();
   const double remaining = state.constants.g - (state.step.gt - state.step.gi);
   if (!IsZeroDivisor(remaining) && remaining > 0.0) return true;

@@ -73,6 +73,22 @@ void CRealFunctionPressureBlackOil::ComputeRates(double p) {
   s.gt = s.gp;
 }
 
+UINT CRealFunctionPressureBlackOil::NoPressureReason(bool overWithdrawn) const {
+  const CCalculationState& state = CalculationState();
+  const CCaseConstants& c = state.constants;
+  const CCurrentStep& s = state.step;
+  // At low pressures the free gas produced, times Bg, outgrows every expansion term when the
+  // wells have taken more gas than the oil zone and its gas cap ever held.
+  if (overWithdrawn && s.gt - s.gi > c.n * c.rsi + c.g) return kOilGasOverproducedMessage;
+  return CRealFunctionPressure::NoPressureReason(overWithdrawn);
+}
+
+bool CRealFunctionPressureBlackOil::IsPossibleStep() {
+  if (CalculationState().step.np >= m_dPrevNp) return true;
+  SetError(kOilWellsInjectingMessage);
+  return false;
+}
+
 bool CRealFunctionPressureBlackOil::SaturationError(UINT stringId) {
   SetError(stringId);
   return false;

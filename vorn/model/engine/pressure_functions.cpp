@@ -1,7 +1,9 @@
 // The step residual, the bracket and Brent, and what every reservoir type shares.
 #include "model/engine/pressure_functions.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "controls/stringex.h"
 #include "core/exceptions.h"
@@ -95,6 +97,76 @@ bool CRealFunctionPressure::Bracket(double& lower, double& upper) {
   return false;
 }
 
+std::optional<double> CRealFunctionPressure::TryEvaluate(double p) {
+  try {
+    const double r = Evaluate(p);
+    if (std::isfinite(r)) return r;
+  } catch (CException* e) {
+    e->Delete();
+  }
+  return std::nullopt;
+}
+
+bool CRealFunctionPressure::ScanForBracket(double& lower, double& upper) {
+  const double p0 = m_dPrevPressure;
+  lower = upper = 0.0;
+  const std::optional<double> first = TryEvaluate(p0);
+  if (!first) return false;
+  // Withdrawal looks below the previous pressure, injection above it.
+  const bool down = *first >= 0.0;
+  double reached = p0;
+  double previous = *first;
+  for (int k = 1; k <= kScanSteps; ++k) {
+    const double fraction = static_cast<double>(k) / kScanSteps;
+    if (down && k == kScanSteps) break;
+    const double p = down ? p0 * (1.0 - fraction) : p0 * (1.0 + (kScanReach - 1.0) * fraction);
+    const std::optional<double> r = TryEvaluate(p);
+    // The properties end here: nothing further down (or up) can be searched.
+    if (!r) break;
+    if (*r * previous <= 0.0) {
+      lower = std::min(p, reached);
+      upper = std::max(p, reached);
+      return true;
+    }
+    reached = p;
+    previous = *r;
+  }
+  // The state of the last pressure the search reached, for the reason.
+  TryEvaluate(reached);
+  lower = upper = reached;
+  return false;
+}
+
+UINT CRealFunctionPressure::NoPressureReason(bool overWithdrawn) const {
+  return overWithdrawn ? kOverWithdrawnMessage : kNoPressureMessage;
+}
+
+bool CRealFunctionPressure::FindBracket(double& lower, double& upper) {
+  CString thrown;
+  try {
+    if (Bracket(lower, upper)) return true;
+  } catch (CException* e) {
+    e->Delete();
+    thrown = m_csError;
+  }
+  // Where the residual is not monotone (the free gas the wells take grows with Bg as the
+  // pressure falls) both roots of a dip can lie between the bracket's first two ends, or its
+  // ends can run into pressures without properties: search from the previous pressure on.
+  m_csError.Empty();
+  if (ScanForBracket(lower, upper)) return true;
+  m_csError.Empty();
+  if (lower > 0.0) {
+    // A search that went down met a positive residual at every pressure with properties. The
+    // reasons speak of the wells' rates: a history step's production is the recorded one.
+    SetError(m_bHistory ? kNoPressureMessage : NoPressureReason(lower < m_dPrevPressure));
+  } else if (!thrown.IsEmpty()) {
+    m_csError = thrown;
+  } else {
+    SetError(kNoPressureMessage);
+  }
+  return false;
+}
+
 bool CRealFunctionPressure::Solve(double& p, bool historyMode) {
   m_bHistory = historyMode;
   m_csError.Empty();
@@ -102,10 +174,7 @@ bool CRealFunctionPressure::Solve(double& p, bool historyMode) {
     if (!m_bHistory && !UpdateSaturations(m_dPrevPressure)) return false;
     double lower = 0.0;
     double upper = 0.0;
-    if (!Bracket(lower, upper)) {
-      SetError(kNoPressureMessage);
-      return false;
-    }
+    if (!FindBracket(lower, upper)) return false;
     double root = kNoValue;
     if (!Analysis::FindZero_Brent(this, lower, upper, kPressureTolerance, root) || !std::isfinite(root)) {
       SetError(kUnexpectedErrorMessage);
@@ -113,7 +182,7 @@ bool CRealFunctionPressure::Solve(double& p, bool historyMode) {
     }
     // Brent's last evaluation need not be at its answer: the state must hold the root's values.
     Evaluate(root);
-    if (!m_bHistory && !LeavesFluidInPlace()) return false;
+    if (!m_bHistory && !IsPossibleStep()) return false;
     p = root;
   } catch (CException* e) {
     e->Delete();

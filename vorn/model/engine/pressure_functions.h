@@ -5,6 +5,7 @@
 // the trapezoid rule from the previous step. The function reads and writes the calculation
 // state (calc_state.h), which holds the values of its last evaluation.
 #include <memory>
+#include <optional>
 
 #include "analysis/brent.h"
 #include "core/cstring.h"
@@ -20,6 +21,10 @@ inline constexpr double kPressureTolerance = 1e-13;
 inline constexpr int kBracketRounds = 1001;
 inline constexpr double kBracketGrowth = 1.6;
 inline constexpr double kBracketShrink = 0.625;
+// The steps of the search for a change of sign where the bracket finds none: the pressures
+// below the previous one (or up to kScanReach times it) in steps of 1/kScanSteps of it.
+inline constexpr int kScanSteps = 400;
+inline constexpr double kScanReach = 4.0;
 
 class CRealFunctionPressure : public Analysis::CRealFunction {
  public:
@@ -36,9 +41,13 @@ class CRealFunctionPressure : public Analysis::CRealFunction {
   // The swept fractions and saturations at the previous pressure (black oil); false with the
   // error text set when the oil zone cannot go on.
   virtual bool UpdateSaturations(double) { return true; }
-  // Whether the solved prediction step leaves fluid in place (the gas types); false with the
-  // error text set when the step could not happen.
-  virtual bool LeavesFluidInPlace() { return true; }
+  // Whether the solved prediction step could happen: the gas types leave gas in place, a black
+  // oil's wells do not take back oil they produced; false with the error text set.
+  virtual bool IsPossibleStep() { return true; }
+  // Why no pressure balances the step, from the state of the last pressure searched: the
+  // string of the message. overWithdrawn: the withdrawal was more than the expansion and the
+  // influx at every pressure searched below the previous one.
+  virtual UINT NoPressureReason(bool overWithdrawn) const;
   // The previous step's rates at its pressure.
   virtual void InitRates() = 0;
   // Fluid properties, expansion terms and water influx at p, into the calculation state.
@@ -90,6 +99,15 @@ class CRealFunctionPressure : public Analysis::CRealFunction {
 
  private:
   bool Bracket(double& lower, double& upper);
+  // The bracket from the previous pressure, then the search below; false with the error text
+  // set when neither finds a change of sign.
+  bool FindBracket(double& lower, double& upper);
+  // The interval of the first change of sign from the previous pressure on, in small steps;
+  // false when the search ends, or meets a pressure without properties, first. Then lower and
+  // upper hold the last pressure reached (0 when none was), and the state its values.
+  bool ScanForBracket(double& lower, double& upper);
+  // The residual at p; none when its evaluation fails or is not finite.
+  std::optional<double> TryEvaluate(double p);
 };
 
 class CRealFunctionPressureBlackOil final : public CRealFunctionPressure {
@@ -106,6 +124,10 @@ class CRealFunctionPressureBlackOil final : public CRealFunctionPressure {
   // The gas that comes with an oil rate qo: (uo Bo krg/kro / (ug Bg) + Rs) x qo.
   double GasRateFromOil(double p, double qo, double bo, double bg, double rs);
   bool SaturationError(UINT stringId);
+  UINT NoPressureReason(bool overWithdrawn) const override;
+  // The step's oil production is not negative: below the FBHP the wells' rate turns negative,
+  // and a root that needs them to inject more than they produced is no step of the run.
+  bool IsPossibleStep() override;
 
   double m_dBoi;
   double m_dBgi;
@@ -117,7 +139,7 @@ class CRealFunctionPressureGas : public CRealFunctionPressure {
  public:
   using CRealFunctionPressure::CRealFunctionPressure;
   // Some of the gas in place (with the gas injected) is left after the step's production.
-  bool LeavesFluidInPlace() override;
+  bool IsPossibleStep() override;
   void InitRates() override;
   void LoadPVT(double p) override;
   void ComputeRates(double p) override;

@@ -24,17 +24,10 @@ class OilWithGasCapTest : public CaseTest {
     doc_.SetGasCap(1);
     SetRock(3000.0, 0.2, 0.1, 0.15, 3e-6, 4e-6);
     case_.SetMRatio(0.5);
-    CPVTData& pvt = Pvt();
-    pvt.SetZFacCor(ZFAC_TABLE);
-    pvt.SetCalculateZ(1);
-    pvt.SetOilFVFCor(OILFVF_TABLE);
-    pvt.SetRsPbCor(RSPB_TABLE);
-    pvt.SetWtrFVFCor(WTRFVF_TABLE);
-    pvt.SetPb(3000.0);
-    PutTable(pvt, CALC_ZFACTOR, {{2500, 1.08}, {2700, 1.00}, {2900, 0.93}, {3000, 0.90}});
-    PutTable(pvt, CALC_OIL_FORM_VOL, {{2500, 1.25}, {2700, 1.27}, {2900, 1.29}, {3000, 1.30}});
-    PutTable(pvt, CALC_GOR, {{2500, 0.50}, {2700, 0.54}, {2900, 0.58}, {3000, 0.60}});
-    PutTable(pvt, CALC_WTR_FORM_VOL, {{2500, 1.013}, {2700, 1.012}, {2900, 1.011}, {3000, 1.010}});
+    UseOilTables(3000.0, {{2500, 1.08}, {2700, 1.00}, {2900, 0.93}, {3000, 0.90}},
+                 {{2500, 1.25}, {2700, 1.27}, {2900, 1.29}, {3000, 1.30}},
+                 {{2500, 0.50}, {2700, 0.54}, {2900, 0.58}, {3000, 0.60}},
+                 {{2500, 1.013}, {2700, 1.012}, {2900, 1.011}, {3000, 1.010}});
     AddProduction(case_, {{0, 0, 0, 0, 0, 0},
                           {100, 1.0, 1.2, 0.05, 0.1, 0.02},
                           {200, 2.0, 2.6, 0.12, 0.2, 0.04},
