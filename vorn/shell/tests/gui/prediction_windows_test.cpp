@@ -64,13 +64,7 @@ class PredictionWindowsTest : public ProgramTest {
   // Two years of predictions from the last production record, and the pressure history plot
   // opened from its item; the record's day.
   double OpenPressureHistoryWithPredictions() {
-    CPredictionData& prediction = vornCase_->GetPredictionData();
-    prediction.SetHistory(1);
-    prediction.SetPredictions(1);
-    const CProductionArray& history = vornCase_->GetProductionArray();
-    const double lastRecord = history.GetAt(history.GetCount() - 1)->GetTime();
-    prediction.SetStartDate(lastRecord);
-    prediction.SetEndDate(lastRecord + 730.0);
+    const double lastRecord = PredictTwoYearsFromTheLastRecord(*vornCase_);
     RunItem(134);
     return lastRecord;
   }

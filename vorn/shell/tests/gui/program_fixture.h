@@ -14,6 +14,7 @@
 
 #include "core/messages.h"
 #include "core/profile.h"
+#include "model/case/vorn_case.h"
 #include "model/case/vorn_doc.h"
 #include "scratch_folder.h"
 #include "shell/windows/child_frames.h"
@@ -76,6 +77,19 @@ class ProgramTest : public ::testing::Test {
   }
   // Start-up installs the window libraries' dialogs: a test puts its own in here, over them.
   virtual void Started() {}
+
+  // History and two years of predictions from the case's last production record; that record's
+  // day.
+  static double PredictTwoYearsFromTheLastRecord(CVornCase& vornCase) {
+    CPredictionData& prediction = vornCase.GetPredictionData();
+    prediction.SetHistory(1);
+    prediction.SetPredictions(1);
+    const CProductionArray& history = vornCase.GetProductionArray();
+    const double lastRecord = history.GetAt(history.GetCount() - 1)->GetTime();
+    prediction.SetStartDate(lastRecord);
+    prediction.SetEndDate(lastRecord + 730.0);
+    return lastRecord;
+  }
 
   static CString Example(const char* name) { return CString((std::string(VORN_EXAMPLES) + "/" + name).c_str()); }
 

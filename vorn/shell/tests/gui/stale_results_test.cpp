@@ -49,12 +49,7 @@ class StaleResultsTest : public PlotProgramTest {
 
 TEST_F(StaleResultsTest, SwitchingPredictionsOffRedrawsTheOpenPredictionPlotsWithoutThem) {
   CPredictionData& prediction = vornCase_->GetPredictionData();
-  prediction.SetHistory(1);
-  prediction.SetPredictions(1);
-  const CProductionArray& history = vornCase_->GetProductionArray();
-  const double lastRecord = history.GetAt(history.GetCount() - 1)->GetTime();
-  prediction.SetStartDate(lastRecord);
-  prediction.SetEndDate(lastRecord + 730.0);
+  PredictTwoYearsFromTheLastRecord(*vornCase_);
   const int kinds[] = {137, 140, 153};
   for (int kind : kinds) RunItem(kind + 1);
   std::vector<double> predictedTo;
