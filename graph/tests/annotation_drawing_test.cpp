@@ -54,12 +54,23 @@ TEST_F(PlacedAnnotations, PlotTextsAreInGraphUnitsAndScaleWithTheDevice) {
   EXPECT_EQ(Location(a), CPoint(200, 250));
   EXPECT_EQ(a->GetAttributes().nScaledFontHeight, 35);  // 14 * 2.5
   EXPECT_EQ(a->GetAttributes().nScaledSize, 5);         // 2 * 2.5
-  // The text's box: "abc" (24 by 16) with the margin of 5 round it, its top-left corner on
-  // the location; centred when the anchor says so.
-  EXPECT_EQ(CRect(a->GetAt(0)->GetBounds()), CRect(200, 250, 234, 276));
-  a->GetAttributes().nPosition = ANCHOR_CENTRE;
-  a->ScaleAnnotation(&dc, 0, 1);
-  EXPECT_EQ(CRect(a->GetAt(0)->GetBounds()), CRect(183, 237, 217, 263));
+  // The text's box: "abc" (24 by 16) with the margin of 5 round it (34 by 26), on the side of
+  // the location its position names, 4 pixels (a quarter of the text's height) clear of it.
+  const struct {
+    int position;
+    CRect box;
+  } sides[] = {
+      {POSITION_TOP, CRect(183, 220, 217, 246)},         {POSITION_UPPER_RIGHT, CRect(204, 220, 238, 246)},
+      {POSITION_RIGHT, CRect(204, 237, 238, 263)},       {POSITION_LOWER_RIGHT, CRect(204, 254, 238, 280)},
+      {POSITION_BOTTOM, CRect(183, 254, 217, 280)},      {POSITION_LOWER_LEFT, CRect(162, 254, 196, 280)},
+      {POSITION_LEFT, CRect(162, 237, 196, 263)},        {POSITION_UPPER_LEFT, CRect(162, 220, 196, 246)},
+      {POSITION_MIDDLE, CRect(183, 237, 217, 263)},
+  };
+  for (const auto& side : sides) {
+    a->GetAttributes().nPosition = side.position;
+    a->ScaleAnnotation(&dc, 0, 1);
+    EXPECT_EQ(CRect(a->GetAt(0)->GetBounds()), side.box) << side.position;
+  }
 }
 
 TEST_F(PlacedAnnotations, PlotTextsAreClippedToThePlotBoxGraphTextsToTheDrawRectangle) {
