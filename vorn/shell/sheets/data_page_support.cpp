@@ -13,6 +13,10 @@ vorn::model::CTimeAxis ProjectTimeAxis() {
   return {project->GetTimeType() == CVornDoc::kDates, project->GetStartDate()->JulianValue()};
 }
 
+void ShowControl(CWnd& page, int id, bool on) {
+  if (CWnd* control = page.GetDlgItem(id)) control->ShowWindow(on ? SW_SHOW : SW_HIDE);
+}
+
 void ShowValue(CDoubleEdit& edit, double value, int decimals) {
   edit.SetDecimalPlaces(decimals);
   if (vorn::HasValue(value)) {

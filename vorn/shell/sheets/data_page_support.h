@@ -13,6 +13,8 @@ class CVornCase;
 namespace vorn::shell {
 
 void ShowValue(CDoubleEdit& edit, double value, int decimals = -1);
+// Shows or hides the page's control of the id, if it has one.
+void ShowControl(CWnd& page, int id, bool on);
 // A calculated value, blank when there is none.
 void ShowValue(CDoubleStatic& value, double v);
 // The typed value; the no-value marker for a blank edit.
