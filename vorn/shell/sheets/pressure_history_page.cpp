@@ -44,6 +44,7 @@ void CPressureGrid::OnSize(UINT type, int cx, int cy) {
 void CPressureGrid::FitColumns() {
   if (GetColCount() == 0) return;
   AdjustColSize(kRowHeaderWidth);
+  if (!GetSafeHwnd()) return;
   // The toolkit counts the grid's own scroll bar into its client width: the pressures, right
   // aligned, would run under it.
   const int bar = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, GetWxWindow()) + 2;
