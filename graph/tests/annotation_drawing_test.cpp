@@ -1,4 +1,7 @@
 // Annotations placed for a device and drawn clipped to their graph; title lines.
+#include <utility>
+#include <vector>
+
 #include "graph_fixture.h"
 #include "paint_support.h"
 
@@ -96,6 +99,21 @@ TEST_F(PlacedAnnotations, HiddenTextsAreNotDrawn) {
   graph.ShowAnnotations(TRUE);
   graph.m_GraphAnnotations.DrawAnnotations(&dc, 0);
   EXPECT_EQ(dc.Texts(), (std::vector<CString>{"note"}));
+}
+
+// Point numbers where the points crowd: a label that would cover one already drawn is left
+// out; one clear of it is drawn.
+TEST_F(PlacedAnnotations, ALabelThatWouldCoverAnotherIsLeftOut) {
+  CGraphAnnotation* a = Add(graph.m_PlotAnnotations, "1", DPOINT{25, 50});
+  for (const auto& [text, at] : std::vector<std::pair<const char*, DPOINT>>{{"2", DPOINT{25.5, 50}}, {"3", DPOINT{75, 50}}}) {
+    auto* item = new CText;
+    item->SetText(text);
+    item->SetPosition(at);
+    a->Add(item);
+  }
+  a->ScaleAnnotation(&dc, 0, 1);
+  a->DrawAnnotation(&dc);
+  EXPECT_EQ(dc.Texts(), (std::vector<CString>{"1", "3"}));
 }
 
 TEST_F(PlacedAnnotations, BorderedTextsAreFramedAndFilled) {

@@ -1,5 +1,8 @@
 // Annotation texts measured and drawn on a device: each in a box round its text, placed by
 // the annotation's anchor at the text's logical location.
+#include <algorithm>
+#include <vector>
+
 #include "dataobjects/annotation.h"
 #include "gdi/dc.h"
 
@@ -79,7 +82,21 @@ void CText::Draw(CDC* dc, const ANNOTATIONATTRIB& attrib, BOOL border) {
 
 void CAnnotation::DrawAnnotation(CDC* dc) {
   if (!m_bShowText) return;
+  // Where points crowd, a text that would cover one already drawn is left out rather than
+  // piled on it.
+  std::vector<CRect> drawn;
   for (int i = 0; i < GetSize(); ++i) {
-    if (CText* text = GetAt(i)) text->Draw(dc, m_Attrib, m_bBorder);
+    CText* text = GetAt(i);
+    if (!text) continue;
+    ANNOTATIONATTRIB attrib = m_Attrib;
+    text->SetAttributes(dc, &attrib, 1.0, i);
+    const CRect box(text->GetBounds());
+    const bool covers = std::any_of(drawn.begin(), drawn.end(), [&](const CRect& other) {
+      CRect overlap;
+      return overlap.IntersectRect(&other, &box) != FALSE;
+    });
+    if (covers) continue;
+    text->Draw(dc, m_Attrib, m_bBorder);
+    drawn.push_back(box);
   }
 }
