@@ -49,6 +49,9 @@ std::vector<LegendEntry> Entries(CGraphObject& graph, const CLegend& legend, boo
       for (int i = 0; i < annotations->GetSize(); ++i) {
         const CGraphAnnotation* a = annotations->GetAt(i);
         if (!a || a->m_bHideFromLegend || !a->GetShowText()) continue;
+        // An annotation without a name (a curve's point labels) has nothing to say beside its
+        // "A": it takes no entry.
+        if (a->GetName().IsEmpty()) continue;
         entries.push_back({kind, i, EntryText(legend.m_nDisplay, a->GetName(), a->GetIdentifier())});
       }
     }

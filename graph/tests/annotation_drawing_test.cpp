@@ -1,4 +1,7 @@
 // Annotations placed for a device and drawn clipped to their graph; title lines.
+#include <utility>
+#include <vector>
+
 #include "graph_fixture.h"
 #include "paint_support.h"
 
@@ -54,12 +57,23 @@ TEST_F(PlacedAnnotations, PlotTextsAreInGraphUnitsAndScaleWithTheDevice) {
   EXPECT_EQ(Location(a), CPoint(200, 250));
   EXPECT_EQ(a->GetAttributes().nScaledFontHeight, 35);  // 14 * 2.5
   EXPECT_EQ(a->GetAttributes().nScaledSize, 5);         // 2 * 2.5
-  // The text's box: "abc" (24 by 16) with the margin of 5 round it, its top-left corner on
-  // the location; centred when the anchor says so.
-  EXPECT_EQ(CRect(a->GetAt(0)->GetBounds()), CRect(200, 250, 234, 276));
-  a->GetAttributes().nPosition = ANCHOR_CENTRE;
-  a->ScaleAnnotation(&dc, 0, 1);
-  EXPECT_EQ(CRect(a->GetAt(0)->GetBounds()), CRect(183, 237, 217, 263));
+  // The text's box: "abc" (24 by 16) with the margin of 5 round it (34 by 26), on the side of
+  // the location its position names, 4 pixels (a quarter of the text's height) clear of it.
+  const struct {
+    int position;
+    CRect box;
+  } sides[] = {
+      {POSITION_TOP, CRect(183, 220, 217, 246)},         {POSITION_UPPER_RIGHT, CRect(204, 220, 238, 246)},
+      {POSITION_RIGHT, CRect(204, 237, 238, 263)},       {POSITION_LOWER_RIGHT, CRect(204, 254, 238, 280)},
+      {POSITION_BOTTOM, CRect(183, 254, 217, 280)},      {POSITION_LOWER_LEFT, CRect(162, 254, 196, 280)},
+      {POSITION_LEFT, CRect(162, 237, 196, 263)},        {POSITION_UPPER_LEFT, CRect(162, 220, 196, 246)},
+      {POSITION_MIDDLE, CRect(183, 237, 217, 263)},
+  };
+  for (const auto& side : sides) {
+    a->GetAttributes().nPosition = side.position;
+    a->ScaleAnnotation(&dc, 0, 1);
+    EXPECT_EQ(CRect(a->GetAt(0)->GetBounds()), side.box) << side.position;
+  }
 }
 
 TEST_F(PlacedAnnotations, PlotTextsAreClippedToThePlotBoxGraphTextsToTheDrawRectangle) {
@@ -85,6 +99,21 @@ TEST_F(PlacedAnnotations, HiddenTextsAreNotDrawn) {
   graph.ShowAnnotations(TRUE);
   graph.m_GraphAnnotations.DrawAnnotations(&dc, 0);
   EXPECT_EQ(dc.Texts(), (std::vector<CString>{"note"}));
+}
+
+// Point numbers where the points crowd: a label that would cover one already drawn is left
+// out; one clear of it is drawn.
+TEST_F(PlacedAnnotations, ALabelThatWouldCoverAnotherIsLeftOut) {
+  CGraphAnnotation* a = Add(graph.m_PlotAnnotations, "1", DPOINT{25, 50});
+  for (const auto& [text, at] : std::vector<std::pair<const char*, DPOINT>>{{"2", DPOINT{25.5, 50}}, {"3", DPOINT{75, 50}}}) {
+    auto* item = new CText;
+    item->SetText(text);
+    item->SetPosition(at);
+    a->Add(item);
+  }
+  a->ScaleAnnotation(&dc, 0, 1);
+  a->DrawAnnotation(&dc);
+  EXPECT_EQ(dc.Texts(), (std::vector<CString>{"1", "3"}));
 }
 
 TEST_F(PlacedAnnotations, BorderedTextsAreFramedAndFilled) {

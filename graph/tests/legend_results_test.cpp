@@ -83,6 +83,13 @@ TEST_F(Legend, EntryTextsFollowTheDisplayChoice) {
   EXPECT_EQ(Draw(), (std::vector<CString>{"ABC", "x"}));
 }
 
+TEST_F(Legend, AnAnnotationWithoutANameTakesNoEntry) {
+  AddCurve("Oil rate");
+  AddNote("");
+  AddNote("Note");
+  EXPECT_EQ(Draw(), (std::vector<CString>{"Oil rate", "A", "Note"}));
+}
+
 TEST_F(Legend, ColumnsOfSamplesAndTexts) {
   AddCurve("Oil")->SetLineColor(kRed);
   Draw();

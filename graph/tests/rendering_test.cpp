@@ -191,3 +191,52 @@ TEST(Rendering, DenseCurves) {
   EXPECT_EQ(dc.GetPixel(at), kRed);
   EXPECT_GT(CountColor(dc, CRect(plot.left, plot.top, plot.right, plot.top + 1), kBlue), 50);  // cut at the top
 }
+
+// A point's label painted for each of the curve text page's positions: its red text lies on
+// the side of the point the position names, and nothing of it on the opposite side.
+TEST(Rendering, PointLabelsSitWhereTheirPositionsSay) {
+  const struct {
+    int position;
+    const char* name;
+    int x;  // -1 left of the point, 0 across it, 1 right of it
+    int y;  // -1 above, 0 level with it, 1 below
+  } positions[] = {{POSITION_TOP, "Top", 0, -1},         {POSITION_UPPER_RIGHT, "Upper Right", 1, -1},
+                   {POSITION_RIGHT, "Right", 1, 0},       {POSITION_LOWER_RIGHT, "Lower Right", 1, 1},
+                   {POSITION_BOTTOM, "Bottom", 0, 1},     {POSITION_LOWER_LEFT, "Lower Left", -1, 1},
+                   {POSITION_LEFT, "Left", -1, 0},        {POSITION_UPPER_LEFT, "Upper Left", -1, -1},
+                   {POSITION_MIDDLE, "Middle", 0, 0}};
+  const CPoint at(400, 300);
+  // The strip of the picture beyond the point on one side (a band 6 pixels off it), across the
+  // other axis when that side is 0.
+  const auto region = [&](int sx, int sy) {
+    const int left = sx > 0 ? at.x + 6 : sx < 0 ? at.x - 80 : at.x - 10;
+    const int right = sx > 0 ? at.x + 80 : sx < 0 ? at.x - 6 : at.x + 10;
+    const int top = sy > 0 ? at.y + 6 : sy < 0 ? at.y - 60 : at.y - 4;
+    const int bottom = sy > 0 ? at.y + 60 : sy < 0 ? at.y - 6 : at.y + 4;
+    return CRect(left, top, right, bottom);
+  };
+  for (const auto& p : positions) {
+    CGraphObject graph;
+    graph.SetDrawRect(RECT{0, 0, 800, 600});
+    graph.SetPlotRect(RECT{0, 0, 800, 600});
+    auto* label = new CGraphAnnotation(&graph, kAxisY);
+    auto* text = new CText;
+    text->SetText("WWW");
+    label->Add(text);
+    ANNOTATIONATTRIB& attrib = label->GetAttributes();
+    attrib.crText = kRed;
+    attrib.lfFont.lfHeight = -16;
+    attrib.nPosition = p.position;
+    CImageDC dc(800, 600);
+    dc.FillSolidRect(CRect(0, 0, 800, 600), kWhite);
+    label->ScaleAnnotation(&dc, 1, 1);
+    text->SetLocation(at);
+    text->SetAttributes(&dc, &attrib, 1.0, 0);
+    label->DrawAnnotation(&dc);
+    EXPECT_GT(CountTinted(dc, region(p.x, p.y)), 0) << p.name;
+    if (p.x != 0 || p.y != 0) {
+      EXPECT_EQ(CountTinted(dc, region(-p.x, -p.y)), 0) << p.name;
+    }
+    delete label;
+  }
+}

@@ -1,6 +1,8 @@
 // The plot builders of the Roach (5) and Sills (30) kinds: the analysis fits its own line with
 // intercept; the plot shows 1 / slope as OGIP or OOIP, the effective compressibility Er (the
 // negated intercept), Cf and the error, and its Y axis starts at 0.85 times the intercept.
+#include <cmath>
+
 #include "analyses/analysis_kinds.h"
 #include "analyses/in_place_cf.h"
 #include "analyses/plot_builder.h"
@@ -20,13 +22,23 @@ void Calculate(CApparentOHIP& analysis, CCurveObj* curve, CGraphAnnotation* labe
 
 double Negated(double v) { return vorn::model::HasValue(v) ? -v : v; }
 
+// A compressibility to what the fit's data support, with its unit: below a thousandth of a
+// microsip it is the fit's rounding (a zero Cf came out as -1.388e-018), shown as 0.
+constexpr double kSmallestCompressibility = 1e-9;
+
+CString CompressibilityText(double value) {
+  if (vorn::model::HasValue(value) && std::fabs(value) < kSmallestCompressibility) return "0 1/psi";
+  const CString number = ResultNumber(value, 3, true);
+  return number == "??" ? number : number + " 1/psi";
+}
+
 void AppendResults(const CApparentOHIP& analysis, CStringArray& lines) {
   const auto* line = dynamic_cast<const CInPlaceCfAnalysis*>(&analysis);
   if (line == nullptr) return;
   const double inPlace = line->GetInPlace();
   lines.Add(line->GetKindRow().gas ? OGIPLine(inPlace) : OOIPLine(inPlace));
-  lines.Add(FormatString(" Er = %s", ResultNumber(Negated(analysis.GetIntercept()), 3, true).GetString()));
-  lines.Add(FormatString(" Cf = %s", ResultNumber(line->GetCf(), 3, true).GetString()));
+  lines.Add(FormatString(" Er = %s", CompressibilityText(Negated(analysis.GetIntercept())).GetString()));
+  lines.Add(FormatString(" Cf = %s", CompressibilityText(line->GetCf()).GetString()));
   lines.Add(ErrorLine(analysis.GetError()));
 }
 

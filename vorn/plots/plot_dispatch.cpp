@@ -23,7 +23,7 @@ constexpr CPlotEntry kEntries[] = {
     {15, 15, 17, F::kNone, W::kReview, 2046},
     {16, 16, 17, F::kNone, W::kReview, 2050},
     {19, 19, 21, F::kNone, W::kReview, 2503},
-    {20, 20, 21, F::kNone, W::kReview, 2503},
+    {20, 20, 21, F::kNone, W::kReview, 2509},
     {25, 1, 26, F::kGas, W::kApparentOHIP, 2069},
     {28, 2, 29, F::kGas, W::kApparentOHIP, 2319},
     {32, 3, 33, F::kGas, W::kPoverZ, 2320},

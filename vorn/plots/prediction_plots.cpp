@@ -56,7 +56,7 @@ constexpr UINT kLiquidVolume = 3183;
 constexpr UINT kGasVolume = 3184;
 constexpr UINT kRate = 2193;
 constexpr UINT kCumulativeVolume = 3182;
-constexpr UINT kPoreVolumePercent = 3180;
+constexpr UINT kPoreVolumeFraction = 3180;
 constexpr UINT kRF = 3186;
 constexpr UINT kNp = 2453;
 constexpr UINT kWOR = 2184;
@@ -336,7 +336,7 @@ void BuildSweep(CBuild& b) {
 void BuildReservoirFluidVolume(CBuild& b) {
   b.Title(kFluidVolumeTitle);
   BuildStacked(b, {Maybe(b, true, R::kVw), Maybe(b, BlackOil(), R::kVo), Maybe(b, true, R::kVg)});
-  FixAxis(*b.data.GetYAxis(), Join("%s (%s)", Text(kFluidVolumeTitle), Text(kPoreVolumePercent)),
+  FixAxis(*b.data.GetYAxis(), Join("%s (%s)", Text(kFluidVolumeTitle), Text(kPoreVolumeFraction)),
           CPlotAxisData::kNumeric, {0.0, 1.0});
 }
 

@@ -12,7 +12,7 @@ namespace vorn::plots {
 
 namespace {
 
-constexpr UINT kStartAtHistoryEndMessage = 3197;
+constexpr UINT kStartAtHistoryEndMessage = 3200;
 
 double LastProductionTime(const CVornCase& vornCase) {
   const CProductionArray& history = vornCase.GetProductionArray();

@@ -239,7 +239,8 @@ void CZebGrid::OnModifyCell(ROWCOL row, ROWCOL column) {
 
 void CZebGrid::SetModifiedFlag(BOOL modified) {
   CGXGridCore::SetModifiedFlag(modified);
-  if (!GetSafeHwnd()) return;
+  // Only a change tells the page: a grid just filled (flag cleared) leaves its Apply alone.
+  if (!modified || !GetSafeHwnd()) return;
   if (auto* page = dynamic_cast<CPropertyPage*>(GetParent())) page->SetModified(TRUE);
 }
 

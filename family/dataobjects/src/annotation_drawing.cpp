@@ -1,5 +1,8 @@
 // Annotation texts measured and drawn on a device: each in a box round its text, placed by
 // the annotation's anchor at the text's logical location.
+#include <algorithm>
+#include <vector>
+
 #include "dataobjects/annotation.h"
 #include "gdi/dc.h"
 
@@ -12,14 +15,35 @@ LOGFONT DeviceFont(const ANNOTATIONATTRIB& attrib) {
   return font;
 }
 
-// The text's box with the border margin round it, its anchor point at the location.
+// The side of its location a position puts a text on: -1, 0 or 1 across and down.
+struct CSide {
+  int x;
+  int y;
+};
+
+CSide SideOf(int position) {
+  static constexpr CSide kSides[] = {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, 0}};
+  return position >= POSITION_TOP && position <= POSITION_MIDDLE ? kSides[position] : kSides[POSITION_TOP];
+}
+
+// One coordinate of the box: beyond the location by the gap on its side, centred on it when
+// the side is neither.
+int Near(int location, int side, int size, int gap) {
+  if (side > 0) return location + gap;
+  if (side < 0) return location - gap - size;
+  return location - size / 2;
+}
+
+// The text's box with the border margin round it, on the side of the location its position
+// names ("Top" above it, "Lower Left" below and left of it, "Middle" over it), clear of the
+// point's symbol by a quarter of the text's height.
 RECT TextBox(const POINT& location, CSize extent, const ANNOTATIONATTRIB& attrib) {
   const int margin = attrib.nScaledSize > 0 ? attrib.nScaledSize : 0;
   const int width = extent.cx + 2 * margin, height = extent.cy + 2 * margin;
-  const int anchor = attrib.nPosition >= ANCHOR_TOP_LEFT && attrib.nPosition <= ANCHOR_BOTTOM_RIGHT ? attrib.nPosition
-                                                                                                   : ANCHOR_TOP_LEFT;
-  const int left = location.x - (anchor % 3) * width / 2;
-  const int top = location.y - (anchor / 3) * height / 2;
+  const CSide side = SideOf(attrib.nPosition);
+  const int gap = extent.cy / 4;
+  const int left = Near(location.x, side.x, width, gap);
+  const int top = Near(location.y, side.y, height, gap);
   return RECT{left, top, left + width, top + height};
 }
 
@@ -58,7 +82,21 @@ void CText::Draw(CDC* dc, const ANNOTATIONATTRIB& attrib, BOOL border) {
 
 void CAnnotation::DrawAnnotation(CDC* dc) {
   if (!m_bShowText) return;
+  // Where points crowd, a text that would cover one already drawn is left out rather than
+  // piled on it.
+  std::vector<CRect> drawn;
   for (int i = 0; i < GetSize(); ++i) {
-    if (CText* text = GetAt(i)) text->Draw(dc, m_Attrib, m_bBorder);
+    CText* text = GetAt(i);
+    if (!text) continue;
+    ANNOTATIONATTRIB attrib = m_Attrib;
+    text->SetAttributes(dc, &attrib, 1.0, i);
+    const CRect box(text->GetBounds());
+    const bool covers = std::any_of(drawn.begin(), drawn.end(), [&](const CRect& other) {
+      CRect overlap;
+      return overlap.IntersectRect(&other, &box) != FALSE;
+    });
+    if (covers) continue;
+    text->Draw(dc, m_Attrib, m_bBorder);
+    drawn.push_back(box);
   }
 }

@@ -64,9 +64,19 @@ void CAnalysisPVTReportSection::Write() {
   vorn::analyses::CStepColumn time{"T1", [](const S& step) { return DaysText(step.time); },
                                    [](const S&) { return CString("0"); }, false};
   table.Add(date).Add(time).Add(FixedColumn("P", Member(&S::pressure), 2, EFirstRow::kValue));
-  table.Add(FixedColumn("BG", Member(&S::Bg), 5, EFirstRow::kValue))
-      .Add(FixedColumn("Z", Member(&S::Z), 5, EFirstRow::kValue))
-      .Add(FixedColumn("BW", Member(&S::Bw), 5, EFirstRow::kValue));
+  // An oil's gas properties mean something only where it has them: a step without (Z of -1,
+  // Bg of 0 above the bubble point) says "n/a" rather than the marker.
+  const auto gasColumn = [blackOil](const char* field, double S::*member) {
+    vorn::analyses::CStepColumn column = FixedColumn(field, Member(member), 5, EFirstRow::kValue);
+    if (!blackOil) return column;
+    const auto known = [member](vorn::analyses::StepText text) {
+      return [member, text = std::move(text)](const S& step) { return step.*member > 0.0 ? text(step) : CString("n/a"); };
+    };
+    column.values = known(column.values);
+    column.first = known(column.first);
+    return column;
+  };
+  table.Add(gasColumn("BG", &S::Bg)).Add(gasColumn("Z", &S::Z)).Add(FixedColumn("BW", Member(&S::Bw), 5, EFirstRow::kValue));
   if (blackOil) {
     table.Add(FixedColumn("BO", Member(&S::Bo), 5, EFirstRow::kValue))
         .Add(FixedColumn("RS", Member(&S::Rs), 5, EFirstRow::kValue));

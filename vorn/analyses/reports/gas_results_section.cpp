@@ -10,6 +10,8 @@
 #include "general/banded_report.h"
 #include "model/case/vorn_case.h"
 #include "model/case/vorn_doc.h"
+#include "model/common/guarded_quotient.h"
+#include "model/common/numerics.h"
 #include "vorn_checks_resources.h"
 #include "vorn_resources.h"
 
@@ -36,8 +38,12 @@ void BeginResultsSummary(CBandedReport& writer, const CApparentOHIP& analysis, c
   writer.Set("PTX", PointsExcluded(analysis));
   if (form.slopeRow) {
     writer.Set("SlopeTitle", LoadText(IDS_SLOPE));
-    writer.Set("Slope", ResultNumber(vorn::model::QuotientOfValues(1.0, line.slope), 4, true));
-    writer.Set("SlopeUnits", FormatString("(1/%s)", UnitText(form.volumeKind, false).GetString()));
+    // A level line (the volume the same at every point) has no finite inverse slope: said so
+    // in words rather than as the no-value text a failed fit shows.
+    const bool level = vorn::model::HasValue(line.slope) && vorn::model::IsZeroDivisor(line.slope);
+    writer.Set("Slope", level ? CString("none") : ResultNumber(vorn::model::QuotientOfValues(1.0, line.slope), 4, true));
+    writer.Set("SlopeUnits",
+               level ? CString("(level line)") : FormatString("(1/%s)", UnitText(form.volumeKind, false).GetString()));
   } else {
     for (const char* field : {"SlopeTitle", "Slope", "SlopeUnits"}) writer.Set(field, CString(kBlankText));
   }

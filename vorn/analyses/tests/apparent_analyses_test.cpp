@@ -48,9 +48,9 @@ struct KindCase {
 };
 
 const KindCase kKinds[] = {
-    {1, "Apparent OGIP vs. Time Plot", "Time", "Apparent OGIP", true},
+    {1, "Apparent OGIP vs. Time %1", "Time", "Apparent OGIP", true},
     {2, "Apparent OGIP vs Voidage %1", "Voidage", "Apparent OGIP", false},
-    {12, "Apparent OOIP vs Time Plot", "Time", "Apparent OOIP", true},
+    {12, "Apparent OOIP vs. Time %1", "Time", "Apparent OOIP", true},
     {13, "Apparent OOIP vs Voidage %1", "Voidage", "Apparent OOIP", false},
 };
 

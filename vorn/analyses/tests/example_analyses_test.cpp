@@ -73,6 +73,17 @@ TEST_F(ExampleAnalysesTest, TheApparentPlotsGiveTheExamplesInPlaceVolumes) {
   }
 }
 
+// North Dome has no rock or water compressibility: Roach's Cf is 0 to what the data support,
+// with its unit, never a rounding residue like -1.388e-018.
+TEST_F(ExampleAnalysesTest, RoachGivesAZeroCompressibilityAsZeroWithItsUnit) {
+  Plot(vorn::model::testing::kDryGasExampleFile, 5);
+  std::vector<std::string> lines;
+  for (int i = 0; i < data_->GetResultLines().GetSize(); ++i) lines.emplace_back(data_->GetResultLines().GetAt(i).GetString());
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], " OGIP = 250.000 Bscf");
+  EXPECT_EQ(lines[2], " Cf = 0 1/psi");
+}
+
 // Water coming in lifts every apparent OGIP or OOIP above the true volume, and the points
 // leave the level line the volumetric reservoirs keep.
 TEST_F(ExampleAnalysesTest, TheAquiferSamplesLieAboveTheirTrueVolumes) {

@@ -142,5 +142,24 @@ TEST_F(ReportTest, DISABLED_WriteGoldenReports) {
   }
 }
 
+// An oil without gas (a dead oil: no gas gravity nor pseudo-criticals, so no Z and no Bg): its Havlena & Odeh
+// report's PVT table says "n/a" for Bg and Z, never the -1 of a Z not computed nor a Bg of 0.
+TEST_F(ReportTest, AnOilWithoutGasShowsNoGasPropertiesInItsPVTTable) {
+  ASSERT_TRUE(doc_.OnOpenDocument(vorn::model::testing::ExamplePath(vorn::model::testing::kAquiferOilExampleFile).c_str()));
+  CVornCase& vornCase = *doc_.GetCase(0);
+  vornCase.GetPVTData().SetSGg(-1.0);
+  vornCase.GetPVTData().SetTc(-1.0);
+  vornCase.GetPVTData().SetPc(-1.0);
+  vornCase.SetRecalculationFlag(1);
+  vorn::model::BuildStepTable(vornCase);
+  Run(vornCase, 21);
+  std::unique_ptr<CAnalysisReport> report = MakeAnalysisReport(vornCase, 21);
+  ASSERT_NE(report, nullptr);
+  const std::string text = Generate(*report);
+  EXPECT_EQ(text.find("-1.00000"), std::string::npos);
+  EXPECT_EQ(text.find(" 0.00000 "), std::string::npos);
+  EXPECT_NE(text.find("n/a"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace vorn::analyses::testing

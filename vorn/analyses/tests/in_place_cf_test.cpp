@@ -163,9 +163,9 @@ TEST_P(InPlaceCfPlot, ShowsTheResultsAndStartsTheYAxisBelowTheIntercept) {
 INSTANTIATE_TEST_SUITE_P(
     BothKinds, InPlaceCfPlot,
     ::testing::Values(PlotCase{5, "Roach Method OGIP and Cf Plot", "Beta", "Alpha",
-                               {" OGIP = 250.000 Bscf", " Er = 5.750e-006", " Cf = 4.000e-006", " Error = 0.0%"}},
+                               {" OGIP = 250.000 Bscf", " Er = 5.750e-006 1/psi", " Cf = 4.000e-006 1/psi", " Error = 0.0%"}},
                       PlotCase{30, "Sills Method OOIP and Cf Plot", "F / (Pi - P)", "Eo / (Pi - P)",
-                               {" OOIP = 45.000 MMSTB", " Er = 7.475e-006", " Cf = 4.000e-006", " Error = 0.0%"}}),
+                               {" OOIP = 45.000 MMSTB", " Er = 7.475e-006 1/psi", " Cf = 4.000e-006 1/psi", " Error = 0.0%"}}),
     [](const ::testing::TestParamInfo<PlotCase>& info) { return "Kind" + std::to_string(info.param.kind); });
 
 TEST_F(InPlaceCfTest, AFailedFitShowsNoValues) {

@@ -17,6 +17,14 @@ CPredictionPeriod PredictionPeriodOf(const CPredictionData& data) {
   return {data.GetHistory(), data.GetPredictions(), data.GetStartDate(), data.GetEndDate(), data.GetIncrement()};
 }
 
+CPredictionPeriod PredictionPeriodShown(const CVornCase& vornCase) {
+  CPredictionPeriod period = PredictionPeriodOf(vornCase.GetPredictionData());
+  const CProductionArray& history = vornCase.GetProductionArray();
+  if (period.predictions || history.GetCount() == 0) return period;
+  period.startDate = period.endDate = history.GetAt(history.GetCount() - 1)->GetTime();
+  return period;
+}
+
 void StorePredictionPeriod(const CPredictionPeriod& period, CPredictionData& data) {
   data.SetHistory(period.history);
   data.SetPredictions(period.predictions);

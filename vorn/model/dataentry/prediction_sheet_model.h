@@ -25,6 +25,10 @@ struct CPredictionPeriod {
   double increment = 0.0;
 };
 CPredictionPeriod PredictionPeriodOf(const CPredictionData& data);
+// The period the options page opens with: the case's, but with predictions off the start
+// (and the end) where a prediction would start, at the last production record, not at the
+// history's start.
+CPredictionPeriod PredictionPeriodShown(const CVornCase& vornCase);
 void StorePredictionPeriod(const CPredictionPeriod& period, CPredictionData& data);
 
 double DurationYears(double startDate, double endDate);

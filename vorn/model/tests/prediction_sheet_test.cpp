@@ -327,6 +327,23 @@ TEST_F(PredictionCommitTest, AFailedDataCheckPutsTheCaseBack) {
   EXPECT_EQ(Saved(doc_), before);
 }
 
+TEST_F(PredictionCommitTest, WithPredictionsOffThePageOffersTheStartAtTheLastRecord) {
+  CVornCase& c = OpenExample(kAquiferOilExampleFile);
+  CPredictionData& data = c.GetPredictionData();
+  data.SetPredictions(0);
+  data.SetStartDate(0.0);
+  data.SetEndDate(0.0);
+  const CPredictionPeriod shown = PredictionPeriodShown(c);
+  EXPECT_EQ(shown.startDate, HistoryEnd(c));
+  EXPECT_EQ(shown.endDate, HistoryEnd(c));
+  // With predictions on the case's own period stands.
+  data.SetPredictions(1);
+  data.SetStartDate(100.0);
+  data.SetEndDate(500.0);
+  EXPECT_EQ(PredictionPeriodShown(c).startDate, 100.0);
+  EXPECT_EQ(PredictionPeriodShown(c).endDate, 500.0);
+}
+
 TEST_F(PredictionCommitTest, TheOptionsPageWritesOnlyThePeriod) {
   CVornCase& c = OpenExample(kAquiferOilExampleFile);
   CPredictionPeriod period = PredictionPeriodOf(c.GetPredictionData());

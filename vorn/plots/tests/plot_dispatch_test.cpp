@@ -45,7 +45,9 @@ TEST(PlotRouting, TheNamedEdgesOfTheIdSpace) {
 
 TEST(PlotRouting, EntriesCarryWindowKindReportAndTitle) {
   EXPECT_EQ(FindPlotEntry(19)->kind, 19);
-  EXPECT_EQ(FindPlotEntry(20)->titleId, FindPlotEntry(19)->titleId);
+  // The Kg/Ko plot is titled as its outline item, not as the relative-permeability plot.
+  EXPECT_EQ(FindPlotEntry(19)->titleId, 2503u);
+  EXPECT_EQ(FindPlotEntry(20)->titleId, 2509u);
   EXPECT_EQ(FindPlotEntry(28)->kind, 2);
   EXPECT_EQ(FindPlotEntry(28)->window, EPlotWindow::kApparentOHIP);
   EXPECT_EQ(FindPlotEntry(32)->window, EPlotWindow::kPoverZ);

@@ -132,6 +132,12 @@ TEST_F(PredictionPlots, AquiferAndGasCapBringTheirCurves) {
   EXPECT_EQ(graph_.GetTickLabelNotation(kAxisX), NOTATION_DECIMAL);
 }
 
+TEST_F(PredictionPlots, TheFluidVolumesAxisSaysItsScaleIsAFraction) {
+  CPredictionPlotData& data = Build(153);
+  EXPECT_STREQ(data.GetYAxis()->m_csTitle, "Reservoir Fluid Volume (fraction of pore volume)");
+  EXPECT_DOUBLE_EQ(data.GetYAxis()->m_dMaximum, 1.0);
+}
+
 TEST_F(PredictionPlots, CumulativesHaveHeadroomOnBothAxes) {
   CPredictionPlotData& data = Build(130);
   double lo = 1e300, hi = -1e300;

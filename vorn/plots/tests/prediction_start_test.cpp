@@ -65,7 +65,7 @@ TEST_F(PredictionStart, AStartDraggedPastTheHistoryStandsAtItsEndAndSaysWhy) {
   EXPECT_TRUE(move.accepted);
   EXPECT_DOUBLE_EQ(case_.GetPredictionData().GetStartDate(), 400.0);
   EXPECT_DOUBLE_EQ(case_.GetPredictionData().GetEndDate(), 1300.0);
-  EXPECT_EQ(move.messageId, 3197u);
+  EXPECT_EQ(move.messageId, 3200u);
   EXPECT_STREQ(move.message,
                "The prediction cannot start after the production history, which ends on 400: it now starts there.");
   // On the last record itself nothing needs saying.

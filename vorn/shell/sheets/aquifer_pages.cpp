@@ -44,9 +44,6 @@ constexpr int kBoundaryCombo = 1227;
 constexpr int kBoundaryStatic = 1228;
 constexpr unsigned kViscosityDataRequired = 2463;
 
-void Show(CWnd& page, int id, bool on) {
-  if (CWnd* control = page.GetDlgItem(id)) control->ShowWindow(on ? SW_SHOW : SW_HIDE);
-}
 
 CString Formatted(double value, int decimals, bool scientific) {
   return CDouble::Format(value, decimals, 1, scientific ? 1 : 0);
@@ -100,9 +97,9 @@ void CAqfrDataPage::Layout() {
   m_shownIn.fill(nullptr);
   const CAquiferLayout layout = AquiferLayout(m_pWorking->GetFlowModel(), m_pWorking->GetGeometry());
   const auto place = [&](CDoubleEdit& edit, Q q, int labelId, int unitId, bool shown) {
-    Show(*this, edit.GetDlgCtrlID(), shown);
-    Show(*this, labelId, shown);
-    Show(*this, unitId, shown);
+    vorn::shell::ShowControl(*this, edit.GetDlgCtrlID(), shown);
+    vorn::shell::ShowControl(*this, labelId, shown);
+    vorn::shell::ShowControl(*this, unitId, shown);
     if (!shown) return;
     const CQuantityText text = QuantityText(q);
     SetDlgItemText(labelId, text.label);
@@ -119,18 +116,18 @@ void CAqfrDataPage::Layout() {
   place(m_viscEdit, Q::kViscBrine, kViscLabel, kViscLabel + 1, layout.flowData);
   place(m_permEdit, Q::kPermBrine, kPermLabel, kPermLabel + 1, layout.flowData);
   place(m_kvKhEdit, Q::kKvKh, kKvKhLabel, kKvKhLabel + 1, layout.kvKh);
-  Show(*this, kFlowDataGroup, layout.flowData);
-  Show(*this, kViscModeCombo, layout.flowData);
-  Show(*this, kViscCorrelationButton, layout.flowData);
+  vorn::shell::ShowControl(*this, kFlowDataGroup, layout.flowData);
+  vorn::shell::ShowControl(*this, kViscModeCombo, layout.flowData);
+  vorn::shell::ShowControl(*this, kViscCorrelationButton, layout.flowData);
   // The constants: U always, a or J, rD, zD.
   SetDlgItemText(kConstantUnit, m_pWorking->GetConstantUnits());
   SetDlgItemText(kConstantLabel + 1, layout.a ? "a" : "J");
   SetDlgItemText(kConstantUnit + 1, layout.a ? CString("1/days") : m_pWorking->GetProductivityIndexUnits());
   const bool shown[] = {true, layout.a || layout.j, layout.rD, layout.zD};
   for (int i = 0; i < 4; ++i) {
-    Show(*this, kUStatic + i, shown[i]);
-    Show(*this, kConstantLabel + i, shown[i]);
-    Show(*this, kConstantUnit + i, shown[i]);
+    vorn::shell::ShowControl(*this, kUStatic + i, shown[i]);
+    vorn::shell::ShowControl(*this, kConstantLabel + i, shown[i]);
+    vorn::shell::ShowControl(*this, kConstantUnit + i, shown[i]);
   }
   m_bLoading = false;
   ShowConstants();
@@ -271,8 +268,8 @@ void CAquiferOptionsPage::StoreCombos() {
 void CAquiferOptionsPage::ApplyBoundaryRule() {
   const int implied = ImpliedBoundary(m_working.GetFlowModel(), m_working.GetGeometry());
   auto* boundary = static_cast<CComboBox*>(GetDlgItem(kBoundaryCombo));
-  Show(*this, kBoundaryCombo, implied < 0);
-  Show(*this, kBoundaryStatic, implied >= 0);
+  vorn::shell::ShowControl(*this, kBoundaryCombo, implied < 0);
+  vorn::shell::ShowControl(*this, kBoundaryStatic, implied >= 0);
   if (implied < 0) return;
   // Unsteady state keeps the user's choice for when the geometry is linear again.
   if (boundary && m_working.GetFlowModel() != CAquiferData::kUnsteadyState) {

@@ -13,6 +13,46 @@ vorn::model::CTimeAxis ProjectTimeAxis() {
   return {project->GetTimeType() == CVornDoc::kDates, project->GetStartDate()->JulianValue()};
 }
 
+namespace {
+
+template <class Visit>
+void ForEachDescendant(CWnd& parent, const Visit& visit) {
+  for (CWnd* child = parent.GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT)) {
+    visit(*child);
+    ForEachDescendant(*child, visit);
+  }
+}
+
+}  // namespace
+
+void CFilledTexts::Keep(CWnd& page) {
+  m_controls.clear();
+  ForEachDescendant(page, [&](CWnd& control) {
+    // Labels without an id are the page's own and never edited.
+    const int id = control.GetDlgCtrlID();
+    if (id <= 0) return;
+    CString text;
+    control.GetWindowText(text);
+    m_controls.push_back({id, text, page.IsDlgButtonChecked(id)});
+  });
+}
+
+bool CFilledTexts::Changed(CWnd& page) const {
+  if (m_controls.empty()) return true;
+  for (const CFilled& filled : m_controls) {
+    CWnd* control = page.GetDlgItem(filled.id);
+    if (!control) continue;
+    CString text;
+    control->GetWindowText(text);
+    if (text != filled.text || page.IsDlgButtonChecked(filled.id) != filled.check) return true;
+  }
+  return false;
+}
+
+void ShowControl(CWnd& page, int id, bool on) {
+  if (CWnd* control = page.GetDlgItem(id)) control->ShowWindow(on ? SW_SHOW : SW_HIDE);
+}
+
 void ShowValue(CDoubleEdit& edit, double value, int decimals) {
   edit.SetDecimalPlaces(decimals);
   if (vorn::HasValue(value)) {

@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kOilUnitStatic = 1035;
 constexpr int kGasUnitStatic = 1036;
+constexpr int kOOIPLabel = 1037, kMRatioLabel = 1038, kMRatioUnit = 1039;
+
 constexpr unsigned kWindowsWillClose = 2467;
 
 }  // namespace
@@ -52,6 +54,9 @@ BOOL CInitFluidInPlacePage::OnInitDialog() {
     edit->EnableWindow(shown.first);
     if (shown.first) ShowValue(*edit, shown.second, 3);
   }
+  // A gas case has no oil zone: its OOIP and m rows are not shown at all.
+  for (const int id : {kOOIPLabel, static_cast<int>(kOOIPEdit), kOilUnitStatic}) vorn::shell::ShowControl(*this, id, layout.ooip);
+  for (const int id : {kMRatioLabel, static_cast<int>(kMRatioEdit), kMRatioUnit}) vorn::shell::ShowControl(*this, id, layout.mRatio);
   SetDlgItemText(kOilUnitStatic, project->GetVolumeUnit(CVornDoc::kOilVolume, 1));
   SetDlgItemText(kGasUnitStatic, project->GetVolumeUnit(CVornDoc::kGasVolume, 1));
   SetModified(FALSE);

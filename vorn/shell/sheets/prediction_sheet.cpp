@@ -90,7 +90,7 @@ END_MESSAGE_MAP()
 CPredictionOptionsPage::CPredictionOptionsPage(CVornCase* pCase, CPropertySheet* pSheet, const CPredictionAnalysisPages& pages,
                                                int kind)
     : CPropertyPage(IDD), m_pCase(pCase), m_pSheet(pSheet), m_pages(pages), m_nKind(kind) {
-  if (m_pCase) m_period = PredictionPeriodOf(m_pCase->GetPredictionData());
+  if (m_pCase) m_period = PredictionPeriodShown(*m_pCase);
   m_edit = CPredictionPeriodEdit(m_period);
 }
 

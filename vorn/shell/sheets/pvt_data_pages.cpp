@@ -122,7 +122,7 @@ void CPVTWaterNumberePage::Refresh() {
 BOOL CPVTWaterNumberePage::OnInitDialog() {
   CPVTSheetPage::OnInitDialog();
   Refresh();
-  SetModified(FALSE);
+  KeepFilled();
   return TRUE;
 }
 

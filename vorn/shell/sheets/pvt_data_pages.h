@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "controls/typed_edit.h"
+#include "shell/sheets/data_page_support.h"
 #include "shell/sheets/pvt_grids.h"
 #include "ui/propsheet.h"
 
@@ -23,10 +24,20 @@ class CPVTSheetPage : public CPropertyPage {
 
  protected:
   virtual BOOL StoreWork() = 0;
-  void OnModified() { SetModified(TRUE); }
+  void OnModified() { MarkEdited(); }
+  // Modified only when a text differs from what the page was filled with (KeepFilled, at the
+  // end of its initialisation).
+  void MarkEdited() {
+    if (m_filled.Changed(*this)) SetModified(TRUE);
+  }
+  void KeepFilled() {
+    m_filled.Keep(*this);
+    SetModified(FALSE);
+  }
 
   CPVTData* m_pWork;
   int m_nReservoirType;
+  vorn::shell::CFilledTexts m_filled;
 };
 
 // A page with one table grid and its Insert, Append and Delete Row buttons.

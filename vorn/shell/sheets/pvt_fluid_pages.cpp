@@ -86,7 +86,7 @@ BOOL CTpcPpcGasGravityPage::OnInitDialog() {
   const bool wet = project && project->GetReservoirType() == CVornDoc::kWetGas;
   SetDlgItemText(kGravityGroup, CStringEx::LoadStringS(wet ? kResidueGasGroupText : kGasGroupText));
   m_bInitialized = true;
-  SetModified(FALSE);
+  KeepFilled();
   return TRUE;
 }
 
@@ -106,13 +106,13 @@ void CTpcPpcGasGravityPage::Recalculate() {
 
 void CTpcPpcGasGravityPage::OnChange() {
   if (!m_bInitialized) return;
-  SetModified(TRUE);
+  MarkEdited();
   Recalculate();
 }
 
 void CTpcPpcGasGravityPage::OnGasType() {
   UpdateData(TRUE);
-  SetModified(TRUE);
+  MarkEdited();
   Recalculate();
 }
 
@@ -165,7 +165,7 @@ void CTpcPpcCompositionPage::Refresh() {
 BOOL CTpcPpcCompositionPage::OnInitDialog() {
   CPVTSheetPage::OnInitDialog();
   Refresh();
-  SetModified(FALSE);
+  KeepFilled();
   return TRUE;
 }
 
@@ -176,7 +176,7 @@ BOOL CTpcPpcCompositionPage::OnSetActive() {
 
 void CTpcPpcCompositionPage::OnChange() {
   if (!m_bInitialized) return;
-  SetModified(TRUE);
+  MarkEdited();
   const CGasComposition percent = Typed();
   ShowStatic(m_totalStatic, CompositionTotal(percent));
   const CTpcPpc critical = CompositionTpcPpc(percent);
@@ -205,7 +205,7 @@ void CTpcPpcSpecifyPage::DoDataExchange(CDataExchange* pDX) {
 BOOL CTpcPpcSpecifyPage::OnInitDialog() {
   CPVTSheetPage::OnInitDialog();
   OnSetActive();
-  SetModified(FALSE);
+  KeepFilled();
   return TRUE;
 }
 
@@ -262,7 +262,7 @@ void CStandingVasquezBeggsPage::Refresh() {
 BOOL CStandingVasquezBeggsPage::OnInitDialog() {
   CPVTSheetPage::OnInitDialog();
   Refresh();
-  SetModified(FALSE);
+  KeepFilled();
   return TRUE;
 }
 
@@ -308,7 +308,7 @@ BOOL CBoFlashDiffCorrelationPage::OnInitDialog() {
   } else {
     m_pGrid.reset();
   }
-  SetModified(FALSE);
+  KeepFilled();
   return TRUE;
 }
 

@@ -158,6 +158,7 @@ BOOL CPVTOptionsPage::OnInitDialog() {
   RebuildPages();
   UpdateCoControls();
   RefreshInitialConditions(true);
+  m_filled.Keep(*this);
   SetModified(FALSE);
   return TRUE;
 }
@@ -233,7 +234,7 @@ void CPVTOptionsPage::ShowSaturation(double saturation, double solutionGOR, doub
 void CPVTOptionsPage::OnBubblePointChange() {
   if (m_bUpdating) return;
   m_bUpdating = true;
-  SetModified(TRUE);
+  OnModified();
   const int type = ReservoirType();
   const double pb = ReadValue(m_bubblePointEdit);
   const int oilFVFCor = OilFVFCorOfIndex(m_nOilIndex);
@@ -263,7 +264,7 @@ void CPVTOptionsPage::OnBubblePointChange() {
 void CPVTOptionsPage::OnGORChange() {
   if (m_bUpdating) return;
   m_bUpdating = true;
-  SetModified(TRUE);
+  OnModified();
   const int oilFVFCor = OilFVFCorOfIndex(m_nOilIndex);
   if (ReservoirType() == CVornDoc::kBlackOil) {
     const double gor = ReadValue(m_gorEdit);
@@ -279,7 +280,9 @@ void CPVTOptionsPage::OnGORChange() {
   m_bUpdating = false;
 }
 
-void CPVTOptionsPage::OnModified() { SetModified(TRUE); }
+void CPVTOptionsPage::OnModified() {
+  if (m_filled.Changed(*this)) SetModified(TRUE);
+}
 
 void CPVTOptionsPage::OnTpcPpcChoice() {
   SetModified(TRUE);

@@ -11,6 +11,7 @@
 #include "controls/typed_static.h"
 #include "model/dataentry/pvt_options_model.h"
 #include "model/pvt/pvt_data.h"
+#include "shell/sheets/data_page_support.h"
 #include "ui/propsheet.h"
 
 class CVornCase;
@@ -77,4 +78,6 @@ class CPVTOptionsPage : public CPropertyPage {
   std::vector<std::unique_ptr<CPVTSheetPage>> m_pages;
   CStandingVasquezBeggsPage* m_pOilCorrelation = nullptr;
   bool m_bUpdating = false;
+  // What the page showed when it was filled: a change notice that leaves it so is no edit.
+  vorn::shell::CFilledTexts m_filled;
 };

@@ -33,6 +33,7 @@ constexpr int kFirstSpin = 1281, kSecondSpin = 1284;
 constexpr int kSecondDefaults = 1291;
 constexpr int kDescription = 1289;
 constexpr int kEnableCheck = 1280;
+constexpr int kNoStudyReason = 1281;
 constexpr int kFirstMinimumPoints = 10, kFirstMaximumPoints = 500;
 constexpr int kSecondMaximumPoints = 6;
 
@@ -251,13 +252,20 @@ BOOL CSensitivityOptionsPage::OnInitDialog() {
   const CAquiferData* aquifer = m_pCase ? &m_pCase->GetAquiferData() : nullptr;
   if (aquifer && !CanEnableSensitivity(aquifer->GetGeometry(), aquifer->GetFlowModel())) {
     if (CWnd* check = GetDlgItem(kEnableCheck)) check->EnableWindow(FALSE);
+    // Greyed, the box says why.
+    if (CWnd* reason = GetDlgItem(kNoStudyReason)) reason->ShowWindow(SW_SHOW);
     return TRUE;
   }
   ApplyEnableRule();
+  // Opening changed nothing: Apply waits for the user.
+  SetModified(FALSE);
   return TRUE;
 }
 
-void CSensitivityOptionsPage::OnEnable() { ApplyEnableRule(); }
+void CSensitivityOptionsPage::OnEnable() {
+  ApplyEnableRule();
+  SetModified(TRUE);
+}
 
 void CSensitivityOptionsPage::ApplyEnableRule() {
   UpdateData(TRUE);
@@ -269,7 +277,6 @@ void CSensitivityOptionsPage::ApplyEnableRule() {
       if (m_nEnable && m_pPage) sheet->AddPage(m_pPage);
     }
   }
-  SetModified(TRUE);
 }
 
 BOOL CSensitivityOptionsPage::OnApply() {

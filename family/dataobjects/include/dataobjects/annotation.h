@@ -18,19 +18,20 @@ struct ANNOTATIONATTRIB {
   short nScaledSize;      // nSize for the last device
   COLORREF crText;
   COLORREF crBackground;
-  int nPosition;          // which point of a text's box its location gives: ANNOTATIONANCHOR
+  int nPosition;          // where a text's box sits against its location: ANNOTATIONPOSITION
 };
 
-enum ANNOTATIONANCHOR {
-  ANCHOR_TOP_LEFT = 0,
-  ANCHOR_TOP_CENTRE = 1,
-  ANCHOR_TOP_RIGHT = 2,
-  ANCHOR_MIDDLE_LEFT = 3,
-  ANCHOR_CENTRE = 4,
-  ANCHOR_MIDDLE_RIGHT = 5,
-  ANCHOR_BOTTOM_LEFT = 6,
-  ANCHOR_BOTTOM_CENTRE = 7,
-  ANCHOR_BOTTOM_RIGHT = 8,
+// Where a text sits against its location, in the order of the curve text page's buttons.
+enum ANNOTATIONPOSITION {
+  POSITION_TOP = 0,
+  POSITION_UPPER_RIGHT = 1,
+  POSITION_RIGHT = 2,
+  POSITION_LOWER_RIGHT = 3,
+  POSITION_BOTTOM = 4,
+  POSITION_LOWER_LEFT = 5,
+  POSITION_LEFT = 6,
+  POSITION_UPPER_LEFT = 7,
+  POSITION_MIDDLE = 8,
 };
 
 // One text of an annotation.

@@ -142,6 +142,24 @@ TEST_F(DataSheetsTest, EachSheetOpensFromItsOutlineItemAndItsMenuCommand) {
   EXPECT_FALSE(Project()->IsModified());
 }
 
+// A gas case's Initial Hydrocarbons sheet shows its OGIP alone: no OOIP or m row.
+TEST_F(DataSheetsTest, TheInitialHydrocarbonsSheetOfAGasShowsOnlyItsOGIP) {
+  OpenExample("dry_gas_volumetric.vrn");
+  std::vector<bool> shown;
+  ModalDriver fluids;
+  fluids.Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
+    if (!Control(dialog, 1032)) return false;
+    for (const int id : {1037, 1032, 1035, 1038, 1033, 1039, 1034, 1036}) shown.push_back(Control(dialog, id)->IsWindowVisible() != FALSE);
+    SaveScreenshot(&dialog, "fluids_in_place_gas");
+    Press(dialog, IDCANCEL);
+    return true;
+  }));
+  fluids.Start();
+  Command(ID_EDIT_FLUIDS_IN_PLACE);
+  ASSERT_TRUE(fluids.Finished());
+  EXPECT_EQ(shown, (std::vector<bool>{false, false, false, false, false, false, true, true}));
+}
+
 TEST_F(DataSheetsTest, ValuesTypedAndCommittedReachTheSavedProject) {
   OpenExample("black_oil_gas_cap.vrn");
   CVornCase& vornCase = *Project()->GetCase(0);

@@ -36,6 +36,14 @@ double WpOf(int i) { return i * 0.0123456789; }
 
 class HistorySheetsTest : public ProgramTest {
  protected:
+  // Opens the pressure sheet from its menu command with the driver's steps; whether they ran
+  // to their end.
+  bool RunPressureSheet(ModalDriver& sheet) {
+    sheet.Start();
+    Command(ID_EDIT_PRESSURE_HISTORY);
+    Pump(100);
+    return sheet.Finished();
+  }
   CString PastedText(double startJulian) const {
     CString text;
     for (int i = 1; i <= kRows; ++i) {
@@ -138,10 +146,7 @@ TEST_F(HistorySheetsTest, ThePressureSheetRefusesEqualPressuresAndCommitsAChange
     Press(dialog, IDOK);
     return true;
   }));
-  sheet.Start();
-  Command(ID_EDIT_PRESSURE_HISTORY);
-  Pump(100);
-  ASSERT_TRUE(sheet.Finished());
+  ASSERT_TRUE(RunPressureSheet(sheet));
   EXPECT_TRUE(openAfterRefusal);
   ASSERT_GE(messages_.Messages().size(), 1u);
   EXPECT_NE(messages_.Messages()[0].text.Find("All pressure data is the same."), -1);
@@ -177,10 +182,7 @@ TEST_F(HistorySheetsTest, ThePressureGridShowsTheColumnsDigitsWithinItsWidthAndK
     Press(dialog, IDOK);
     return true;
   }));
-  sheet.Start();
-  Command(ID_EDIT_PRESSURE_HISTORY);
-  Pump(100);
-  ASSERT_TRUE(sheet.Finished());
+  ASSERT_TRUE(RunPressureSheet(sheet));
   EXPECT_EQ(initial, "4200.00");
   CString expected;
   expected.Format("%.2f", before[1]);

@@ -137,6 +137,41 @@ TEST_F(PVTSheetTest, TheSheetOpensFromItsItemAndMenuWithThePagesOfTheCasesChoice
   EXPECT_FALSE(Project()->IsModified());
 }
 
+// Nothing typed yet, nothing to apply: the sheet opens with Apply greyed, on every page.
+TEST_F(PVTSheetTest, TheSheetOpensWithApplyGreyed) {
+  {
+    const char* sample = "black_oil_gas_cap.vrn";
+    OpenExample(sample);
+    std::vector<bool> applyEnabled;
+    bool typedEnables = false;
+    ModalDriver sheet;
+    sheet.Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
+      CPropertySheet* found = SheetOf(dialog);
+      if (!found) return false;
+      for (int page = 0; page < found->GetPageCount(); ++page) {
+        found->SetActivePage(page);
+        Pump(20);
+        applyEnabled.push_back(Control(dialog, ID_APPLY_NOW)->IsWindowEnabled() != FALSE);
+      }
+      // A value typed is something to apply.
+      found->SetActivePage(0);
+      Pump(20);
+      Control(dialog, 1025)->SetWindowText("199");
+      Pump(20);
+      typedEnables = Control(dialog, ID_APPLY_NOW)->IsWindowEnabled() != FALSE;
+      Press(dialog, IDCANCEL);
+      return true;
+    }));
+    sheet.Start();
+    Command(ID_EDIT_PVT);
+    Pump(50);
+    ASSERT_TRUE(sheet.Finished()) << sample;
+    ASSERT_FALSE(applyEnabled.empty()) << sample;
+    for (size_t i = 0; i < applyEnabled.size(); ++i) EXPECT_FALSE(applyEnabled[i]) << sample << " page " << i;
+    EXPECT_TRUE(typedEnables);
+  }
+}
+
 TEST_F(PVTSheetTest, ALabTableTypedIntoTheOilPageChangesTheOOIPOfTheMaterialBalance) {
   OpenExample("black_oil_gas_cap.vrn");
   CVornCase& vornCase = *Project()->GetCase(0);

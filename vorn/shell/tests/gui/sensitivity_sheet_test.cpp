@@ -21,6 +21,7 @@
 #include "plots/ui/apparent_ohip_plot_view.h"
 #include "plots/ui/sensitivity_plot_view.h"
 #include "shell/sheets/sensitivity_sheet.h"
+#include "ui/propsheet.h"
 
 namespace vorn::shell::test {
 namespace {
@@ -74,6 +75,33 @@ class SensitivitySheetTest : public DataSheetsTest {
   CVornCase* vornCase_ = nullptr;
   CApparentOHIP* analysis_ = nullptr;
 };
+
+// Opened, the sheet has nothing to apply yet; for a pot aquifer its greyed box says why.
+TEST_F(SensitivitySheetTest, TheSheetOpensWithApplyGreyedAndAGreyedBoxSaysWhy) {
+  for (const int model : {CAquiferData::kUnsteadyState, CAquiferData::kPot}) {
+    vornCase_->GetAquiferData().SetFlowModel(model);
+    bool applyEnabled = true;
+    bool boxEnabled = true;
+    bool reasonShown = false;
+    ModalDriver sheet;
+    sheet.Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
+      if (!SheetOf(dialog)) return false;
+      applyEnabled = Control(dialog, ID_APPLY_NOW)->IsWindowEnabled() != FALSE;
+      boxEnabled = Control(dialog, 1280)->IsWindowEnabled() != FALSE;
+      reasonShown = Control(dialog, 1281)->IsWindowVisible() != FALSE;
+      if (model == CAquiferData::kPot) SaveScreenshot(&dialog, "sensitivity_sheet_pot");
+      Press(dialog, IDCANCEL);
+      return true;
+    }));
+    sheet.Start();
+    vorn::shell::EditSensitivity(*vornCase_, 40);
+    Pump(50);
+    ASSERT_TRUE(sheet.Finished()) << model;
+    EXPECT_FALSE(applyEnabled) << model;
+    EXPECT_EQ(boxEnabled, model != CAquiferData::kPot);
+    EXPECT_EQ(reasonShown, model == CAquiferData::kPot);
+  }
+}
 
 TEST_F(SensitivitySheetTest, TheRangeGivenReachesTheSensitivityView) {
   HTREEITEM item = vornCase_->GetBranchArray().GetAt(kAnalysisBranch)->GetTreeItem();
