@@ -25,12 +25,19 @@ import tempfile
 import time
 from pathlib import Path
 
-PROGRAM_TITLE = "Vorn 12/14/2018"
+PROGRAM_TITLE = "Vorn 2.16"
 EXAMPLES = Path(__file__).resolve().parents[2] / "examples"
 
 
 class WalkFailed(Exception):
     pass
+
+
+class Place:
+    """A window's place on the screen."""
+
+    def __init__(self, x: int, y: int, width: int, height: int):
+        self.x, self.y, self.width, self.height = x, y, width, height
 
 
 class Walk:
@@ -68,13 +75,18 @@ class Walk:
         """The windows whose whole title is `title`, with their geometry, smallest first."""
         found = []
         for wid in self.xdotool("search", "--name", "^" + re.escape(title) + "$").split():
+            if self.xdotool("getwindowname", wid).rstrip("\n") != title:
+                continue  # xdotool matches without case: GTK's own "vorn" windows
             shell = self.xdotool("getwindowgeometry", "--shell", wid)
             values = dict(line.split("=", 1) for line in shell.split() if "=" in line)
             if values and int(values.get("WIDTH", 0)) > 20:
-                found.append((int(values["WIDTH"]) * int(values["HEIGHT"]), wid, int(values["X"]), int(values["Y"])))
+                width, height = int(values["WIDTH"]), int(values["HEIGHT"])
+                found.append((width * height, wid, int(values["X"]), int(values["Y"]), width, height))
         return sorted(found)
 
-    def await_window(self, title: str, seconds: float = 30.0, smallest: bool = False):
+    def await_window(self, title: str, seconds: float = 30.0, smallest: bool = False) -> "Place":
+        """The window, raised as a window manager raises a new window (xvfb-run has none, so a
+        dialog shown before its owner would stay hidden behind it)."""
         end = time.time() + seconds
         while time.time() < end:
             if self.process and self.process.poll() is not None:
@@ -83,8 +95,10 @@ class Walk:
             if found:
                 time.sleep(0.8)  # laid out and painted
                 found = self.windows(title) or found
-                _, wid, x, y = found[0] if smallest else found[-1]
-                return (x, y)
+                _, wid, x, y, width, height = found[0] if smallest else found[-1]
+                self.xdotool("windowraise", wid)
+                time.sleep(0.2)
+                return Place(x, y, width, height)
             time.sleep(0.2)
         self.picture("timeout")
         raise WalkFailed(f"no window \"{title}\"")
@@ -99,8 +113,12 @@ class Walk:
         raise WalkFailed(f"\"{title}\" is still open")
 
     # ---- the user's hands
-    def click(self, origin, dx: int, dy: int, times: int = 1):
-        self.xdotool("mousemove", origin[0] + dx, origin[1] + dy)
+    def click(self, origin: "Place", dx: int, dy: int, times: int = 1):
+        """A click `dx`, `dy` from the window's top-left corner; a negative `dx` or `dy` is
+        measured from its right or bottom edge (the buttons under a sheet's pages)."""
+        x = origin.x + (dx if dx >= 0 else origin.width + dx)
+        y = origin.y + (dy if dy >= 0 else origin.height + dy)
+        self.xdotool("mousemove", x, y)
         time.sleep(0.2)
         self.xdotool("click", "--repeat", times, "--delay", 80, 1)
         time.sleep(0.3)
@@ -121,16 +139,17 @@ class Walk:
                            capture_output=True)
 
 
-def open_data_sheet(walk: Walk, main, item_y: int, title: str):
-    walk.click(main, 163, 12)  # Data
-    walk.click(main, 207, item_y)
+def open_data_sheet(walk: Walk, mnemonic: str, title: str):
+    """A sheet of the Data menu, opened by the keyboard: Alt+D, then the item's underlined key."""
+    walk.key("alt+d", mnemonic)
     return walk.await_window(title)
 
 
-def fill_data_sheet(walk: Walk, main, item_y: int, title: str, ok, fields):
-    """Each field is (x, y, text): the text typed over what the field shows, or a click only
-    (a page's tab) when the text is None."""
-    sheet = open_data_sheet(walk, main, item_y, title)
+def fill_data_sheet(walk: Walk, mnemonic: str, title: str, fields):
+    """Each field is (x, y, text), measured from the sheet's top-left corner: the text typed
+    over what the field shows, or a click only (a page's tab) when the text is None. Enter in
+    the last field presses the sheet's default button, OK."""
+    sheet = open_data_sheet(walk, mnemonic, title)
     for x, y, text in fields:
         if text is None:
             walk.click(sheet, x, y)
@@ -138,48 +157,49 @@ def fill_data_sheet(walk: Walk, main, item_y: int, title: str, ok, fields):
         walk.click(sheet, x, y, times=3)
         walk.type(text)
     walk.picture(title.split(" - ")[0].lower().replace(" ", "_"))
-    walk.click(sheet, *ok)
+    walk.key("Return")
     walk.await_gone(title)
 
 
 def new_study(walk: Walk, project: Path):
     walk.start()
-    picker = walk.await_window(PROGRAM_TITLE, smallest=True)
+    picker = walk.await_window("Vorn", smallest=True)
     walk.picture("picker")
     walk.click(picker, 32, 84)  # "Create a New Vorn File"
-    walk.key("Return")
+    walk.key("Return")  # OK
+    time.sleep(1.0)  # the picker gone; the wizard has its title
 
-    wizard = walk.await_window("Vorn")
-    walk.click(wizard, 215, 49)
+    wizard = walk.await_window("Vorn", smallest=True)
+    walk.click(wizard, 215, 49)  # Reservoir
     walk.type("Walk Gas")
-    walk.click(wizard, 215, 82)
+    walk.key("Tab")  # Engineer
     walk.type("Tester")
     walk.click(wizard, 190, 294)  # Start Date
     walk.type("01/01/2000")
     walk.picture("wizard_reservoir")
-    walk.click(wizard, 213, 341)  # Next >
+    walk.key("Return")  # Next >, the default button
     time.sleep(0.8)
     walk.picture("wizard_case")
-    walk.click(wizard, 213, 341)  # Finish
+    walk.key("alt+f")  # Finish
     main = walk.await_window(f"{PROGRAM_TITLE} - NewProject")
 
-    # The data sheets, each opened from the Data menu (its item's place in the menu), filled
-    # field by field with the main keyboard's "." and closed with OK.
-    fill_data_sheet(walk, main, 62, "Reservoir Properties - Base Case", (254, 319), [
+    # The data sheets, each opened from the Data menu by its key, filled field by field with the
+    # main keyboard's "." and closed with Enter (OK).
+    fill_data_sheet(walk, "r", "Reservoir Properties - Base Case", [
         (234, 108, "3000.5"),  # Pi
         (230, 238, "0.25"),  # Swg
         (227, 26, None),  # the Compressibilities page
         (194, 167, "3.5"),  # Cf
         (194, 271, "3.1"),  # Cw
     ])
-    fill_data_sheet(walk, main, 112, "PVT Properties - Base Case", (427, 666), [
+    fill_data_sheet(walk, "p", "PVT Properties - Base Case", [
         (348, 87, "200.5"),  # temperature, over the "0." shown
         (128, 26, None),  # the Gas page
         (342, 140, "0.65"),  # gas gravity, over the "0.7" shown
     ])
 
     # Data > Pressure History...: the start row comes from Pi; two rows typed, Enter moving on.
-    sheet = open_data_sheet(walk, main, 162, "Pressure History - Base Case")
+    sheet = open_data_sheet(walk, "e", "Pressure History - Base Case")
     walk.picture("pressure_history_new")
     walk.click(sheet, 115, 121)
     for date, pressure in (("01/01/2001", "2700.5"), ("01/01/2002", "2400.25")):
@@ -190,7 +210,7 @@ def new_study(walk: Walk, project: Path):
     walk.picture("pressure_history_typed")
     if not walk.windows("Pressure History - Base Case"):
         raise WalkFailed("Enter in the pressure grid closed the sheet")
-    walk.click(sheet, 142, 449)  # OK
+    walk.click(sheet, 66, -26)  # OK, the first button of the bottom row (Enter is the grid's)
     walk.await_gone("Pressure History - Base Case")
 
     # File > Save: the file dialog opens in the program's folder (the walk's own); the name typed
