@@ -11,8 +11,11 @@ Yes deletes it), read back from the Data Pool.
     user_walk.py PROGRAM ARTIFACTS_FOLDER
 
 Run it on a display of its own (xvfb-run -s "-screen 0 1280x1024x24"). The windows are found by
-their titles; the places clicked are measured from each window's top-left corner, as the
-program lays its dialogs out on a 1280x1024 screen. Each step leaves a picture in the artifacts
+their whole titles (the main window's carries the version) and raised as a window manager
+would. Buttons are pressed by keyboard where the program offers it (Enter for a dialog's default
+button, Alt+F for the wizard's Finish, the Data menu's underlined keys); other places clicked are
+measured from a window's top-left corner (fields, tabs, menus) or, for the buttons under a
+sheet's pages, from its bottom-right corner, so a button added to that row moves nothing else. Each step leaves a picture in the artifacts
 folder (when ImageMagick's import is there), so a failed walk shows where it stopped.
 """
 import os
@@ -139,6 +142,12 @@ class Walk:
                            capture_output=True)
 
 
+def sheet_ok(walk: Walk, sheet):
+    """A sheet's OK where Enter would not reach it: the first of its bottom row of buttons (OK,
+    Cancel, Apply, Help), laid out from the sheet's bottom-right corner."""
+    walk.click(sheet, -(51 + 3 * 91), -26)
+
+
 def open_data_sheet(walk: Walk, mnemonic: str, title: str):
     """A sheet of the Data menu, opened by the keyboard: Alt+D, then the item's underlined key."""
     walk.key("alt+d", mnemonic)
@@ -210,7 +219,7 @@ def new_study(walk: Walk, project: Path):
     walk.picture("pressure_history_typed")
     if not walk.windows("Pressure History - Base Case"):
         raise WalkFailed("Enter in the pressure grid closed the sheet")
-    walk.click(sheet, 66, -26)  # OK, the first button of the bottom row (Enter is the grid's)
+    sheet_ok(walk, sheet)  # Enter is the grid's
     walk.await_gone("Pressure History - Base Case")
 
     # File > Save: the file dialog opens in the program's folder (the walk's own); the name typed
@@ -257,13 +266,13 @@ def import_by_name(walk: Walk):
     case = walk.await_window("Case Properties")
     walk.click(case, 179, 87, times=3)
     walk.key("BackSpace")
-    walk.click(case, 125, 292)  # OK with no name
+    walk.key("Return")  # OK with no name
     walk.await_window("Vorn", seconds=10, smallest=True)
     walk.picture("empty_case_name")
     walk.key("Return")
     walk.click(case, 179, 87)
     walk.type("Imported Wells")
-    walk.click(case, 125, 292)
+    walk.key("Return")
     walk.await_gone("Case Properties")
 
     walk.click(main, 164, 12)  # Data
@@ -278,11 +287,11 @@ def import_by_name(walk: Walk):
     walk.click(selection, 115, 76)  # and Tarn 102
     walk.xdotool("keyup", "ctrl")
     walk.picture("wells_by_name")
-    walk.click(selection, 710, 460)  # OK
+    walk.click(selection, -63, -26)  # OK, at the bottom-right corner
     walk.await_gone("Completion/Interval Identifier Selection")
     time.sleep(1.0)
     walk.picture("production_history_imported")
-    walk.click(sheet, 500, 462)  # OK
+    sheet_ok(walk, sheet)
     walk.await_gone("Production History - Imported Wells")
     walk.key("ctrl+s")
     time.sleep(1.5)
@@ -332,7 +341,7 @@ def data_control(walk: Walk, program: str):
     walk.click(sheet, 108, 26)
     walk.click(sheet, 108, 190)
     walk.click(sheet, 430, 114)
-    for answer, left in (((338, 67), 1), ((429, 67), 0)):
+    for answer, left in (((-155, -28), 1), ((-64, -28), 0)):  # No, then Yes, from the bottom-right
         walk.click(sheet, 271, 560)  # Delete Selected Curve
         question = walk.await_window("Confirm")
         walk.picture("data_control_question")
