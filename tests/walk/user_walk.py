@@ -4,7 +4,8 @@ File > New through the wizard, a dry-gas case typed with the main keyboard's "."
 number field (Pi, Swg, Cf, Cw, temperature, gas gravity), the pressure history typed in its grid
 (Enter moves to the next row), saved, then reopened by the program, and the typed values read
 back from the saved file; the README's import of the example database's wells by name into a
-new case of a sample, saved; and the data-control program beside it on the example database: its
+new case of a sample, saved; the same wells picked on the map and imported with the Map tool
+bar's Notify Application, saved; and the data-control program beside it on the example database: its
 message box shown, a curve added and deleted with its question shown and answered (No keeps it,
 Yes deletes it), read back from the Data Pool.
 
@@ -306,6 +307,46 @@ def import_by_name(walk: Walk):
     return faults
 
 
+def import_from_map(walk: Walk):
+    """The map import: a sample's Production History extracted from the database with From Map
+    (the sheet's default), its question about the history it holds answered Yes; on the map of
+    the example database's wells T-101 and T-102 picked (Ctrl held for the second) and the Map
+    tool bar's Notify Application pressed; the sheet comes back on their history; saved."""
+    use_example_database(walk, walk.home / "map")
+    project = walk.home / "map_import.vrn"
+    shutil.copyfile(EXAMPLES / "black_oil_aquifer.vrn", project)
+    walk.start(str(project))
+    main = walk.await_window(f"{PROGRAM_TITLE} - {project.stem}")
+    walk.click(main, 164, 12)  # Data
+    walk.click(main, 210, 136)  # Production History...
+    sheet = walk.await_window("Production History - Radial Aquifer")
+    walk.click(sheet, 27, 96)  # Extract from Database, From Map
+    walk.click(sheet, 62, 218)  # Select
+    walk.await_window("Vorn", seconds=10, smallest=True)  # Overwrite existing Production History?
+    walk.key("Return")  # Yes
+    time.sleep(2.0)  # the map, a tab of the main window
+    walk.picture("map")
+    # The wells' places on the map as it fits the 900x700 main window, the tool bar's button
+    # counted from the window's left edge (the Map tool bar follows the main ones).
+    walk.click(main, 31, 464)  # Tarn 101
+    walk.xdotool("keydown", "ctrl")
+    walk.click(main, 185, 387)  # and Tarn 102 Nord
+    walk.xdotool("keyup", "ctrl")
+    walk.picture("map_selected")
+    walk.click(main, 649, 88)  # Notify Application
+    sheet = walk.await_window("Production History - Radial Aquifer")
+    walk.picture("map_imported")
+    sheet_ok(walk, sheet)
+    walk.await_gone("Production History - Radial Aquifer")
+    walk.click(main, 60, 158)  # the Project Outline's tab: the project the active document again
+    walk.key("ctrl+s")
+    time.sleep(1.5)
+    walk.stop()
+    text = project.read_text(encoding="latin-1")
+    # T-101 and T-102's first month together, as by name.
+    return [] if "Np=25.9702" in text else ["the history imported from the map is not in the saved project"]
+
+
 def data_pool_curves(walk: Walk, name: str) -> int:
     with sqlite3.connect(walk.settings / "datapool.sqlite") as pool:
         return pool.execute("SELECT COUNT(*) FROM completion_userdef_curves WHERE curve_name = ?", (name,)).fetchone()[0]
@@ -381,6 +422,7 @@ def main(argv):
         faults = check_saved(project)
         reopen(walk, project)
         faults += import_by_name(walk)
+        faults += import_from_map(walk)
         data_control(walk, str(Path(walk.program).with_name("vorn_data_control")))
     except WalkFailed as failure:
         walk.stop()
@@ -391,7 +433,7 @@ def main(argv):
     for fault in faults:
         print(f"user_walk: {fault}", file=sys.stderr)
     if not faults:
-        print(f"user_walk: new study typed, saved and reopened with {argv[1]}; wells imported by name; data control's add and delete answered")
+        print(f"user_walk: new study typed, saved and reopened with {argv[1]}; wells imported by name and from the map; data control's add and delete answered")
         shutil.rmtree(walk.home, ignore_errors=True)
     return 1 if faults else 0
 
