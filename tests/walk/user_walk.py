@@ -4,15 +4,19 @@ File > New through the wizard, a dry-gas case typed with the main keyboard's "."
 number field (Pi, Swg, Cf, Cw, temperature, gas gravity), the pressure history typed in its grid
 (Enter moves to the next row), saved, then reopened by the program, and the typed values read
 back from the saved file; the README's import of the example database's wells by name into a
-new case of a sample, saved; and the data-control program beside it on the example database: its
+new case of a sample, saved; the same wells picked on the map and imported with the Map tool
+bar's Notify Application, saved; and the data-control program beside it on the example database: its
 message box shown, a curve added and deleted with its question shown and answered (No keeps it,
 Yes deletes it), read back from the Data Pool.
 
     user_walk.py PROGRAM ARTIFACTS_FOLDER
 
 Run it on a display of its own (xvfb-run -s "-screen 0 1280x1024x24"). The windows are found by
-their titles; the places clicked are measured from each window's top-left corner, as the
-program lays its dialogs out on a 1280x1024 screen. Each step leaves a picture in the artifacts
+their whole titles (the main window's carries the version) and raised as a window manager
+would. Buttons are pressed by keyboard where the program offers it (Enter for a dialog's default
+button, Alt+F for the wizard's Finish, the Data menu's underlined keys); other places clicked are
+measured from a window's top-left corner (fields, tabs, menus) or, for the buttons under a
+sheet's pages, from its bottom-right corner, so a button added to that row moves nothing else. Each step leaves a picture in the artifacts
 folder (when ImageMagick's import is there), so a failed walk shows where it stopped.
 """
 import os
@@ -25,12 +29,19 @@ import tempfile
 import time
 from pathlib import Path
 
-PROGRAM_TITLE = "Vorn 12/14/2018"
+PROGRAM_TITLE = "Vorn 2.16"
 EXAMPLES = Path(__file__).resolve().parents[2] / "examples"
 
 
 class WalkFailed(Exception):
     pass
+
+
+class Place:
+    """A window's place on the screen."""
+
+    def __init__(self, x: int, y: int, width: int, height: int):
+        self.x, self.y, self.width, self.height = x, y, width, height
 
 
 class Walk:
@@ -68,13 +79,18 @@ class Walk:
         """The windows whose whole title is `title`, with their geometry, smallest first."""
         found = []
         for wid in self.xdotool("search", "--name", "^" + re.escape(title) + "$").split():
+            if self.xdotool("getwindowname", wid).rstrip("\n") != title:
+                continue  # xdotool matches without case: GTK's own "vorn" windows
             shell = self.xdotool("getwindowgeometry", "--shell", wid)
             values = dict(line.split("=", 1) for line in shell.split() if "=" in line)
             if values and int(values.get("WIDTH", 0)) > 20:
-                found.append((int(values["WIDTH"]) * int(values["HEIGHT"]), wid, int(values["X"]), int(values["Y"])))
+                width, height = int(values["WIDTH"]), int(values["HEIGHT"])
+                found.append((width * height, wid, int(values["X"]), int(values["Y"]), width, height))
         return sorted(found)
 
-    def await_window(self, title: str, seconds: float = 30.0, smallest: bool = False):
+    def await_window(self, title: str, seconds: float = 30.0, smallest: bool = False) -> "Place":
+        """The window, raised as a window manager raises a new window (xvfb-run has none, so a
+        dialog shown before its owner would stay hidden behind it)."""
         end = time.time() + seconds
         while time.time() < end:
             if self.process and self.process.poll() is not None:
@@ -83,8 +99,10 @@ class Walk:
             if found:
                 time.sleep(0.8)  # laid out and painted
                 found = self.windows(title) or found
-                _, wid, x, y = found[0] if smallest else found[-1]
-                return (x, y)
+                _, wid, x, y, width, height = found[0] if smallest else found[-1]
+                self.xdotool("windowraise", wid)
+                time.sleep(0.2)
+                return Place(x, y, width, height)
             time.sleep(0.2)
         self.picture("timeout")
         raise WalkFailed(f"no window \"{title}\"")
@@ -99,8 +117,12 @@ class Walk:
         raise WalkFailed(f"\"{title}\" is still open")
 
     # ---- the user's hands
-    def click(self, origin, dx: int, dy: int, times: int = 1):
-        self.xdotool("mousemove", origin[0] + dx, origin[1] + dy)
+    def click(self, origin: "Place", dx: int, dy: int, times: int = 1):
+        """A click `dx`, `dy` from the window's top-left corner; a negative `dx` or `dy` is
+        measured from its right or bottom edge (the buttons under a sheet's pages)."""
+        x = origin.x + (dx if dx >= 0 else origin.width + dx)
+        y = origin.y + (dy if dy >= 0 else origin.height + dy)
+        self.xdotool("mousemove", x, y)
         time.sleep(0.2)
         self.xdotool("click", "--repeat", times, "--delay", 80, 1)
         time.sleep(0.3)
@@ -121,16 +143,23 @@ class Walk:
                            capture_output=True)
 
 
-def open_data_sheet(walk: Walk, main, item_y: int, title: str):
-    walk.click(main, 163, 12)  # Data
-    walk.click(main, 207, item_y)
+def sheet_ok(walk: Walk, sheet):
+    """A sheet's OK where Enter would not reach it: the first of its bottom row of buttons (OK,
+    Cancel, Apply, Help), laid out from the sheet's bottom-right corner."""
+    walk.click(sheet, -(51 + 3 * 91), -26)
+
+
+def open_data_sheet(walk: Walk, mnemonic: str, title: str):
+    """A sheet of the Data menu, opened by the keyboard: Alt+D, then the item's underlined key."""
+    walk.key("alt+d", mnemonic)
     return walk.await_window(title)
 
 
-def fill_data_sheet(walk: Walk, main, item_y: int, title: str, ok, fields):
-    """Each field is (x, y, text): the text typed over what the field shows, or a click only
-    (a page's tab) when the text is None."""
-    sheet = open_data_sheet(walk, main, item_y, title)
+def fill_data_sheet(walk: Walk, mnemonic: str, title: str, fields):
+    """Each field is (x, y, text), measured from the sheet's top-left corner: the text typed
+    over what the field shows, or a click only (a page's tab) when the text is None. Enter in
+    the last field presses the sheet's default button, OK."""
+    sheet = open_data_sheet(walk, mnemonic, title)
     for x, y, text in fields:
         if text is None:
             walk.click(sheet, x, y)
@@ -138,48 +167,49 @@ def fill_data_sheet(walk: Walk, main, item_y: int, title: str, ok, fields):
         walk.click(sheet, x, y, times=3)
         walk.type(text)
     walk.picture(title.split(" - ")[0].lower().replace(" ", "_"))
-    walk.click(sheet, *ok)
+    walk.key("Return")
     walk.await_gone(title)
 
 
 def new_study(walk: Walk, project: Path):
     walk.start()
-    picker = walk.await_window(PROGRAM_TITLE, smallest=True)
+    picker = walk.await_window("Vorn", smallest=True)
     walk.picture("picker")
     walk.click(picker, 32, 84)  # "Create a New Vorn File"
-    walk.key("Return")
+    walk.key("Return")  # OK
+    time.sleep(1.0)  # the picker gone; the wizard has its title
 
-    wizard = walk.await_window("Vorn")
-    walk.click(wizard, 215, 49)
+    wizard = walk.await_window("Vorn", smallest=True)
+    walk.click(wizard, 215, 49)  # Reservoir
     walk.type("Walk Gas")
-    walk.click(wizard, 215, 82)
+    walk.key("Tab")  # Engineer
     walk.type("Tester")
     walk.click(wizard, 190, 294)  # Start Date
     walk.type("01/01/2000")
     walk.picture("wizard_reservoir")
-    walk.click(wizard, 213, 341)  # Next >
+    walk.key("Return")  # Next >, the default button
     time.sleep(0.8)
     walk.picture("wizard_case")
-    walk.click(wizard, 213, 341)  # Finish
+    walk.key("alt+f")  # Finish
     main = walk.await_window(f"{PROGRAM_TITLE} - NewProject")
 
-    # The data sheets, each opened from the Data menu (its item's place in the menu), filled
-    # field by field with the main keyboard's "." and closed with OK.
-    fill_data_sheet(walk, main, 62, "Reservoir Properties - Base Case", (254, 319), [
+    # The data sheets, each opened from the Data menu by its key, filled field by field with the
+    # main keyboard's "." and closed with Enter (OK).
+    fill_data_sheet(walk, "r", "Reservoir Properties - Base Case", [
         (234, 108, "3000.5"),  # Pi
         (230, 238, "0.25"),  # Swg
         (227, 26, None),  # the Compressibilities page
         (194, 167, "3.5"),  # Cf
         (194, 271, "3.1"),  # Cw
     ])
-    fill_data_sheet(walk, main, 112, "PVT Properties - Base Case", (427, 666), [
+    fill_data_sheet(walk, "p", "PVT Properties - Base Case", [
         (348, 87, "200.5"),  # temperature, over the "0." shown
         (128, 26, None),  # the Gas page
         (342, 140, "0.65"),  # gas gravity, over the "0.7" shown
     ])
 
     # Data > Pressure History...: the start row comes from Pi; two rows typed, Enter moving on.
-    sheet = open_data_sheet(walk, main, 162, "Pressure History - Base Case")
+    sheet = open_data_sheet(walk, "e", "Pressure History - Base Case")
     walk.picture("pressure_history_new")
     walk.click(sheet, 115, 121)
     for date, pressure in (("01/01/2001", "2700.5"), ("01/01/2002", "2400.25")):
@@ -190,7 +220,7 @@ def new_study(walk: Walk, project: Path):
     walk.picture("pressure_history_typed")
     if not walk.windows("Pressure History - Base Case"):
         raise WalkFailed("Enter in the pressure grid closed the sheet")
-    walk.click(sheet, 142, 449)  # OK
+    sheet_ok(walk, sheet)  # Enter is the grid's
     walk.await_gone("Pressure History - Base Case")
 
     # File > Save: the file dialog opens in the program's folder (the walk's own); the name typed
@@ -237,13 +267,13 @@ def import_by_name(walk: Walk):
     case = walk.await_window("Case Properties")
     walk.click(case, 179, 87, times=3)
     walk.key("BackSpace")
-    walk.click(case, 125, 292)  # OK with no name
+    walk.key("Return")  # OK with no name
     walk.await_window("Vorn", seconds=10, smallest=True)
     walk.picture("empty_case_name")
     walk.key("Return")
     walk.click(case, 179, 87)
     walk.type("Imported Wells")
-    walk.click(case, 125, 292)
+    walk.key("Return")
     walk.await_gone("Case Properties")
 
     walk.click(main, 164, 12)  # Data
@@ -258,11 +288,11 @@ def import_by_name(walk: Walk):
     walk.click(selection, 115, 76)  # and Tarn 102
     walk.xdotool("keyup", "ctrl")
     walk.picture("wells_by_name")
-    walk.click(selection, 710, 460)  # OK
+    walk.click(selection, -63, -26)  # OK, at the bottom-right corner
     walk.await_gone("Completion/Interval Identifier Selection")
     time.sleep(1.0)
     walk.picture("production_history_imported")
-    walk.click(sheet, 500, 462)  # OK
+    sheet_ok(walk, sheet)
     walk.await_gone("Production History - Imported Wells")
     walk.key("ctrl+s")
     time.sleep(1.5)
@@ -275,6 +305,46 @@ def import_by_name(walk: Walk):
     if "Np=25.9702" not in text:
         faults.append("the imported production history is not in the saved project")
     return faults
+
+
+def import_from_map(walk: Walk):
+    """The map import: a sample's Production History extracted from the database with From Map
+    (the sheet's default), its question about the history it holds answered Yes; on the map of
+    the example database's wells T-101 and T-102 picked (Ctrl held for the second) and the Map
+    tool bar's Notify Application pressed; the sheet comes back on their history; saved."""
+    use_example_database(walk, walk.home / "map")
+    project = walk.home / "map_import.vrn"
+    shutil.copyfile(EXAMPLES / "black_oil_aquifer.vrn", project)
+    walk.start(str(project))
+    main = walk.await_window(f"{PROGRAM_TITLE} - {project.stem}")
+    walk.click(main, 164, 12)  # Data
+    walk.click(main, 210, 136)  # Production History...
+    sheet = walk.await_window("Production History - Radial Aquifer")
+    walk.click(sheet, 27, 96)  # Extract from Database, From Map
+    walk.click(sheet, 62, 218)  # Select
+    walk.await_window("Vorn", seconds=10, smallest=True)  # Overwrite existing Production History?
+    walk.key("Return")  # Yes
+    time.sleep(2.0)  # the map, a tab of the main window
+    walk.picture("map")
+    # The wells' places on the map as it fits the 900x700 main window, the tool bar's button
+    # counted from the window's left edge (the Map tool bar follows the main ones).
+    walk.click(main, 31, 464)  # Tarn 101
+    walk.xdotool("keydown", "ctrl")
+    walk.click(main, 185, 387)  # and Tarn 102 Nord
+    walk.xdotool("keyup", "ctrl")
+    walk.picture("map_selected")
+    walk.click(main, 649, 88)  # Notify Application
+    sheet = walk.await_window("Production History - Radial Aquifer")
+    walk.picture("map_imported")
+    sheet_ok(walk, sheet)
+    walk.await_gone("Production History - Radial Aquifer")
+    walk.click(main, 60, 158)  # the Project Outline's tab: the project the active document again
+    walk.key("ctrl+s")
+    time.sleep(1.5)
+    walk.stop()
+    text = project.read_text(encoding="latin-1")
+    # T-101 and T-102's first month together, as by name.
+    return [] if "Np=25.9702" in text else ["the history imported from the map is not in the saved project"]
 
 
 def data_pool_curves(walk: Walk, name: str) -> int:
@@ -312,7 +382,7 @@ def data_control(walk: Walk, program: str):
     walk.click(sheet, 108, 26)
     walk.click(sheet, 108, 190)
     walk.click(sheet, 430, 114)
-    for answer, left in (((338, 67), 1), ((429, 67), 0)):
+    for answer, left in (((-155, -28), 1), ((-64, -28), 0)):  # No, then Yes, from the bottom-right
         walk.click(sheet, 271, 560)  # Delete Selected Curve
         question = walk.await_window("Confirm")
         walk.picture("data_control_question")
@@ -352,6 +422,7 @@ def main(argv):
         faults = check_saved(project)
         reopen(walk, project)
         faults += import_by_name(walk)
+        faults += import_from_map(walk)
         data_control(walk, str(Path(walk.program).with_name("vorn_data_control")))
     except WalkFailed as failure:
         walk.stop()
@@ -362,7 +433,7 @@ def main(argv):
     for fault in faults:
         print(f"user_walk: {fault}", file=sys.stderr)
     if not faults:
-        print(f"user_walk: new study typed, saved and reopened with {argv[1]}; wells imported by name; data control's add and delete answered")
+        print(f"user_walk: new study typed, saved and reopened with {argv[1]}; wells imported by name and from the map; data control's add and delete answered")
         shutil.rmtree(walk.home, ignore_errors=True)
     return 1 if faults else 0
 
