@@ -359,6 +359,10 @@ void CPropertySheet::SetWizardButtons(DWORD dwFlags) {
     done->ShowWindow(finish ? SW_SHOW : SW_HIDE);
     done->EnableWindow(finish);
   }
+  // Enter presses the button that stands: Finish on the last page, Next before it.
+  if (CWnd* standing = GetDlgItem(finish ? ID_WIZFINISH : ID_WIZNEXT)) {
+    if (auto* button = dynamic_cast<wxButton*>(standing->GetWxWindow())) button->SetDefault();
+  }
   if (wxWindow* window = GetWxWindow()) window->Layout();
 }
 

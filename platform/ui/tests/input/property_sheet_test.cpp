@@ -228,12 +228,15 @@ TEST_F(PropertySheetTest, AWizardStepsWithNextAndBackAndEndsWithFinishWithoutApp
     EXPECT_TRUE(sheet.GetDlgItem(ID_WIZFINISH)->IsWindowVisible());
     EXPECT_FALSE(sheet.GetDlgItem(ID_WIZNEXT)->IsWindowVisible());
     EXPECT_TRUE(sheet.GetDlgItem(ID_WIZBACK)->IsWindowEnabled());
+    // Enter presses Finish on the last page.
+    EXPECT_EQ(window.GetDefaultItem(), sheet.GetDlgItem(ID_WIZFINISH)->GetWxWindow());
     SaveScreenshot(&window, "property_sheet_wizard");
     // Finish stands in for Next.
     EXPECT_FALSE(sheet.PressButton(PSBTN_NEXT));
     sheet.PressButton(PSBTN_BACK);
     EXPECT_EQ(sheet.GetActiveIndex(), 0);
     sheet.SetWizardButtons(PSWIZB_NEXT);
+    EXPECT_EQ(window.GetDefaultItem(), sheet.GetDlgItem(ID_WIZNEXT)->GetWxWindow());
     EXPECT_FALSE(sheet.PressButton(PSBTN_FINISH));
     sheet.PressButton(PSBTN_NEXT);
     EXPECT_EQ(sheet.GetActiveIndex(), 1);
