@@ -1,6 +1,6 @@
 // The plot builders of the apparent OGIP and OOIP analyses (kinds 1, 2, 12 and 13): a line with
-// intercept whose intercept is the in-place estimate; the Y axis carries the volume unit and
-// the time plots run 30 days past their last point.
+// intercept whose intercept is the in-place estimate; the Y axis carries the volume unit, the
+// voidage axis the reservoir volume unit, and the time plots run 30 days past their last point.
 #include "analyses/apparent_in_place.h"
 #include "analyses/plot_builder.h"
 #include "dataobjects/curve_obj.h"
@@ -29,12 +29,8 @@ void OilResults(const CApparentOHIP& analysis, CVornCase&, CStringArray& lines) 
   AppendInPlaceResults(lines, false, analysis.GetIntercept(), analysis.GetError());
 }
 
-void YAxisWithUnit(const CApparentOHIP& analysis, CApparentOHIPPlotData& data, const CString& unit) {
-  data.GetYAxis()->m_csTitle = TitleWithUnit(static_cast<UINT>(analysis.GetYAxisTitleId()), unit);
-}
-
 // Dates from the project start in calendar projects, days from 0 otherwise.
-void TimeAxis(const CCurveObj& curve, CApparentOHIPPlotData& data) {
+void TimeAxes(const CApparentOHIP&, const CCurveObj& curve, CApparentOHIPPlotData& data) {
   const bool dates = vorn::model::ProjectUsesDates();
   const double start = vorn::model::ProjectTimeOrigin();
   const double last = IsCurveValue(curve.GetXMax()) ? curve.GetXMax() : start;
@@ -42,33 +38,21 @@ void TimeAxis(const CCurveObj& curve, CApparentOHIPPlotData& data) {
                             last + kDaysPastLastPoint);
 }
 
-void GasVoidageAxes(const CApparentOHIP& analysis, const CCurveObj&, CApparentOHIPPlotData& data) {
-  YAxisWithUnit(analysis, data, GasUnit());
-}
-
-void OilVoidageAxes(const CApparentOHIP& analysis, const CCurveObj&, CApparentOHIPPlotData& data) {
-  YAxisWithUnit(analysis, data, OilUnit());
-}
-
-void GasTimeAxes(const CApparentOHIP& analysis, const CCurveObj& curve, CApparentOHIPPlotData& data) {
-  GasVoidageAxes(analysis, curve, data);
-  TimeAxis(curve, data);
-}
-
-void OilTimeAxes(const CApparentOHIP& analysis, const CCurveObj& curve, CApparentOHIPPlotData& data) {
-  OilVoidageAxes(analysis, curve, data);
-  TimeAxis(curve, data);
-}
+// Time in days (or dates) or the voidage F against the apparent volume.
+constexpr CAxisUnits kGasTimeUnits{EAxisUnit::kTime, EAxisUnit::kGasVolume};
+constexpr CAxisUnits kGasVoidageUnits{EAxisUnit::kReservoirVolume, EAxisUnit::kGasVolume};
+constexpr CAxisUnits kOilTimeUnits{EAxisUnit::kTime, EAxisUnit::kOilVolume};
+constexpr CAxisUnits kOilVoidageUnits{EAxisUnit::kReservoirVolume, EAxisUnit::kOilVolume};
 
 const CAnalysisPlotRegistration kApparentPlots({
     {KindId(K::kApparentOGIPvsTime), static_cast<UINT>(CApparentOGIPvsTime::GetTitleId()), EPlotFit::kIntercept, false,
-     Calculate, GasResults, GasTimeAxes},
+     Calculate, GasResults, TimeAxes, kGasTimeUnits},
     {KindId(K::kApparentOGIPvsVoidage), static_cast<UINT>(CApparentOGIPvsVoidage::GetTitleId()), EPlotFit::kIntercept,
-     false, Calculate, GasResults, GasVoidageAxes},
+     false, Calculate, GasResults, nullptr, kGasVoidageUnits},
     {KindId(K::kApparentOOIPvsTime), static_cast<UINT>(CApparentOOIPvsTime::GetTitleId()), EPlotFit::kIntercept, false,
-     Calculate, OilResults, OilTimeAxes},
+     Calculate, OilResults, TimeAxes, kOilTimeUnits},
     {KindId(K::kApparentOOIPvsVoidage), static_cast<UINT>(CApparentOOIPvsVoidage::GetTitleId()), EPlotFit::kIntercept,
-     false, Calculate, OilResults, OilVoidageAxes},
+     false, Calculate, OilResults, nullptr, kOilVoidageUnits},
 });
 
 }  // namespace

@@ -21,6 +21,8 @@ CAnalysisPlotRow BuilderRow(int kind) {
   row.fit = EPlotFit::kOrigin;
   row.sensitivity = true;
   row.calculate = Calculate;
+  // The E-CARET term is an expansion, Eg + Efwg plus the aquifer's part (gas) or Eog plus it.
+  row.units = {gas ? EAxisUnit::kGasExpansion : EAxisUnit::kOilExpansion, EAxisUnit::kReservoirVolume};
   row.results = [gas](const CApparentOHIP& analysis, CVornCase&, CStringArray& lines) {
     AppendInPlaceResults(lines, gas, analysis.GetSlope(), analysis.GetError());
   };

@@ -13,6 +13,24 @@ EPlotFit FitOf(const CHavlenaOdehKind& kind) {
   return kind.IsThroughOrigin() ? EPlotFit::kOrigin : EPlotFit::kIntercept;
 }
 
+// What the points are in: F against E; the gas cap's line F/E against (Eg + Efwg)/E; the influx
+// lines F/E against S/E or We/E. Each slope or intercept then comes out in its result's unit.
+CAxisUnits UnitsOf(const CHavlenaOdehKind& kind) {
+  const bool gas = kind.FindsGas();
+  const EAxisUnit inPlace = gas ? EAxisUnit::kGasVolume : EAxisUnit::kOilVolume;
+  switch (kind.line) {
+    case HOLine::withdrawalOnExpansion:
+      return {gas ? EAxisUnit::kGasExpansion : EAxisUnit::kOilExpansion, EAxisUnit::kReservoirVolume};
+    case HOLine::gasCapOnOil:
+      return {EAxisUnit::kGasPerOilExpansion, inPlace};
+    case HOLine::unknownInflux:
+      return {gas ? EAxisUnit::kInfluxPerGasExpansion : EAxisUnit::kInfluxPerOilExpansion, inPlace};
+    case HOLine::knownInflux:
+      return {inPlace, inPlace};
+  }
+  return {};
+}
+
 void Calculate(CApparentOHIP& analysis, CCurveObj* curve, CGraphAnnotation* labels) {
   if (auto* havlenaOdeh = dynamic_cast<CHavlenaOdehAnalysis*>(&analysis)) havlenaOdeh->CalculateCurve(curve, labels);
 }
@@ -31,6 +49,7 @@ CAnalysisPlotRow BuilderRow(const CHavlenaOdehKind& kind) {
   row.fit = FitOf(kind);
   row.sensitivity = kind.UsesInflux();
   row.calculate = Calculate;
+  row.units = UnitsOf(kind);
   row.results = [&kind](const CApparentOHIP& analysis, CVornCase&, CStringArray& lines) {
     AppendResults(kind, analysis, lines);
   };

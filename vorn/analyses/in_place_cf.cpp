@@ -52,8 +52,10 @@ double SillsCf(const CReservoirData& rock, double intercept, double boi) {
 }
 
 constexpr std::array<CInPlaceCfKind, 2> kKinds{{
-    {KindId(K::kOGIPRoach), true, IDS_BETA, IDS_ALPHA, IDS_ROACH_METHOD_OGIP_AND_CF, RoachPoint, RoachCf},
-    {KindId(K::kOOIPSills), false, IDS_SILLS_X, IDS_SILLS_Y, IDS_SILLS_METHOD_OOIP_AND_CF, SillsPoint, SillsCf},
+    {KindId(K::kOGIPRoach), true, IDS_BETA, IDS_ALPHA, IDS_ROACH_METHOD_OGIP_AND_CF,
+     {EAxisUnit::kGasVolumePerPsi, EAxisUnit::kPerPsi}, RoachPoint, RoachCf},
+    {KindId(K::kOOIPSills), false, IDS_SILLS_X, IDS_SILLS_Y, IDS_SILLS_METHOD_OOIP_AND_CF,
+     {EAxisUnit::kReservoirVolumePerPsi, EAxisUnit::kOilExpansionPerPsi}, SillsPoint, SillsCf},
 }};
 
 }  // namespace

@@ -8,6 +8,7 @@
 // Neither takes the first pressure entry nor an entry at Pi: there the drop is 0 and the
 // point has no place ("Not Used").
 #include "analyses/apparent_ohip.h"
+#include "analyses/axis_units.h"
 #include "core/geometry.h"
 #include "core/wintypes.h"
 #include "model/common/analysis_kind.h"
@@ -32,6 +33,8 @@ struct CInPlaceCfKind {
   UINT xTitleId;
   UINT yTitleId;
   UINT plotTitleId;
+  // What the plotted point is in.
+  CAxisUnits units;
   // The plotted point of an eligible step; no value where a divisor counts as zero.
   DPOINT (*point)(const CInPlaceCfInputs& inputs, const CApparentOHIPStep& step);
   // Cf from the intercept and the oil's Boi (not read for a gas).

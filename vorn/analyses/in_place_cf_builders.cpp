@@ -26,19 +26,24 @@ double Negated(double v) { return vorn::model::HasValue(v) ? -v : v; }
 // microsip it is the fit's rounding (a zero Cf came out as -1.388e-018), shown as 0.
 constexpr double kSmallestCompressibility = 1e-9;
 
-CString CompressibilityText(double value) {
-  if (vorn::model::HasValue(value) && std::fabs(value) < kSmallestCompressibility) return "0 1/psi";
+CString CompressibilityText(double value, const CString& unit) {
+  if (vorn::model::HasValue(value) && std::fabs(value) < kSmallestCompressibility) return "0 " + unit;
   const CString number = ResultNumber(value, 3, true);
-  return number == "??" ? number : number + " 1/psi";
+  return number == "??" ? number : number + " " + unit;
 }
 
-void AppendResults(const CApparentOHIP& analysis, CStringArray& lines) {
+// Er is the negated intercept, in the Y axis' unit: 1/psi for Roach's ce, RB/STB/psi for Sills'
+// Boi ce; Cf is in 1/psi.
+void AppendResults(const CApparentOHIP& analysis, CVornCase& vornCase, CStringArray& lines) {
   const auto* line = dynamic_cast<const CInPlaceCfAnalysis*>(&analysis);
   if (line == nullptr) return;
+  const CInPlaceCfKind& kind = line->GetKindRow();
   const double inPlace = line->GetInPlace();
-  lines.Add(line->GetKindRow().gas ? OGIPLine(inPlace) : OOIPLine(inPlace));
-  lines.Add(FormatString(" Er = %s", CompressibilityText(Negated(analysis.GetIntercept())).GetString()));
-  lines.Add(FormatString(" Cf = %s", CompressibilityText(line->GetCf()).GetString()));
+  lines.Add(kind.gas ? OGIPLine(inPlace) : OOIPLine(inPlace));
+  const CString erUnit = AxisUnitText(kind.units.y, vornCase);
+  const CString cfUnit = AxisUnitText(EAxisUnit::kPerPsi, vornCase);
+  lines.Add(FormatString(" Er = %s", CompressibilityText(Negated(analysis.GetIntercept()), erUnit).GetString()));
+  lines.Add(FormatString(" Cf = %s", CompressibilityText(line->GetCf(), cfUnit).GetString()));
   lines.Add(ErrorLine(analysis.GetError()));
 }
 
@@ -55,8 +60,11 @@ CAnalysisPlotRow BuilderRow(const CInPlaceCfKind& kind) {
   row.fit = EPlotFit::kAnalysis;
   row.sensitivity = false;
   row.calculate = Calculate;
-  row.results = [](const CApparentOHIP& analysis, CVornCase&, CStringArray& lines) { AppendResults(analysis, lines); };
+  row.results = [](const CApparentOHIP& analysis, CVornCase& vornCase, CStringArray& lines) {
+    AppendResults(analysis, vornCase, lines);
+  };
   row.axes = InterceptAxis;
+  row.units = kind.units;
   return row;
 }
 

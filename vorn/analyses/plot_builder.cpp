@@ -69,12 +69,13 @@ void Fit(CApparentOHIP& analysis, CCurveObj* curve, EPlotFit fit) {
   analysis.FitLine(curve, fit == EPlotFit::kIntercept ? TRUE : FALSE);
 }
 
-void SetDefaultAxes(const CApparentOHIP& analysis, const CCurveObj& curve, CApparentOHIPPlotData& data) {
+void SetDefaultAxes(const CVornCase& vornCase, const CAnalysisPlotRow& row, const CApparentOHIP& analysis,
+                    const CCurveObj& curve, CApparentOHIPPlotData& data) {
   CPlotAxisData* x = data.GetXAxis();
-  x->m_csTitle = CStringEx::LoadStringS(static_cast<UINT>(analysis.GetXAxisTitleId(0)));
+  x->m_csTitle = AxisTitle(static_cast<UINT>(analysis.GetXAxisTitleId(0)), row.units.x, vornCase);
   x->SetScale(CPlotAxisData::kNumeric, 1, 0.0, AxisMaximum(curve.GetXMax()));
   CPlotAxisData* y = data.GetYAxis();
-  y->m_csTitle = CStringEx::LoadStringS(static_cast<UINT>(analysis.GetYAxisTitleId()));
+  y->m_csTitle = AxisTitle(static_cast<UINT>(analysis.GetYAxisTitleId()), row.units.y, vornCase);
   y->SetScale(CPlotAxisData::kNumeric, 1, 0.0, AxisMaximum(curve.GetYMax()));
 }
 
@@ -103,7 +104,7 @@ void BuildAnalysisPlot(CVornCase& vornCase, const CAnalysisPlotRow& row, CAppare
   }
   data->SetAnalysisData(CAnalysisReference(vornCase, row.kind), curve, labels);
   data->SetTitle(row.titleId);
-  SetDefaultAxes(*analysis, *curve, *data);
+  SetDefaultAxes(vornCase, row, *analysis, *curve, *data);
   if (row.axes) row.axes(*analysis, *curve, *data);
   if (row.results) row.results(*analysis, vornCase, data->GetResultLines());
 }
@@ -131,12 +132,6 @@ CString ErrorLine(double error) {
 }
 
 double AxisMaximum(double largest) { return IsCurveValue(largest) ? kAxisMargin * largest : 1.0; }
-
-CString TitleWithUnit(UINT titleId, const CString& unit) {
-  CString wrapped = unit;
-  AddParentheses(wrapped);
-  return FormatString("%s %s", CStringEx::LoadStringS(titleId).GetString(), wrapped.GetString());
-}
 
 CString ResultNumber(double value, int decimals, bool scientific) {
   if (!std::isfinite(value)) value = vorn::model::kNoValue;

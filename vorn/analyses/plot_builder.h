@@ -11,6 +11,7 @@
 #include <functional>
 #include <initializer_list>
 
+#include "analyses/axis_units.h"
 #include "core/collections.h"
 #include "core/cstring.h"
 #include "core/wintypes.h"
@@ -38,8 +39,10 @@ struct CAnalysisPlotRow {
   // Appends the result lines.
   std::function<void(const CApparentOHIP& analysis, CVornCase& vornCase, CStringArray& lines)> results;
   // Optional: changes the axes after the default ones were set (0 to 1.15 times the largest
-  // x and y, titled by the analysis).
+  // x and y, titled by the analysis with the units below).
   std::function<void(const CApparentOHIP& analysis, const CCurveObj& curve, CApparentOHIPPlotData& data)> axes;
+  // What the plotted x and y are in.
+  CAxisUnits units;
 };
 
 // Runs the row's analysis on the case and, with plot data, fills it. Nothing happens when the
@@ -66,8 +69,6 @@ CString OOIPLine(double value);
 CString ErrorLine(double error);
 // The end of an axis that starts at 0: 1.15 times the largest value; 1 without a value.
 double AxisMaximum(double largest);
-// "title (unit)": an axis title with its unit.
-CString TitleWithUnit(UINT titleId, const CString& unit);
 // A number of a result line with the program's formatter, fixed or scientific ("1.500e-005");
 // no value and what is not finite give "??".
 CString ResultNumber(double value, int decimals, bool scientific = false);

@@ -120,7 +120,7 @@ void BuildPoverZPlot(CVornCase& vornCase, int kind, CApparentOHIPPlotData* data)
   const CCurveObj& shown = *corrected;
   data->SetAnalysisData(CAnalysisReference(vornCase, kind), corrected.release(), labels);
   data->SetTitle(static_cast<UINT>(COGIPPoverZ::GetTitleId()));
-  data->GetXAxis()->m_csTitle = TitleWithUnit(static_cast<UINT>(analysis->GetXAxisTitleId(0)), GasUnit());
+  data->GetXAxis()->m_csTitle = AxisTitle(static_cast<UINT>(analysis->GetXAxisTitleId(0)), EAxisUnit::kGasVolume, vornCase);
   CPlotAxisData* y = data->GetYAxis();
   y->m_csTitle = CStringEx::LoadStringS(static_cast<UINT>(analysis->GetYAxisTitleId()));
   y->SetScale(CPlotAxisData::kNumeric, 1, 0.0, AxisMaximum(largestY));

@@ -20,6 +20,8 @@ CAnalysisPlotRow BuilderRow(const CTehraniKind& kind) {
   row.sensitivity = true;
   row.calculate = CalculateLine;
   const bool gas = kind.terms[0] == TehraniTerm::gasExpansion;
+  // The expansion against F - U S.
+  row.units = {gas ? EAxisUnit::kGasExpansion : EAxisUnit::kOilExpansion, EAxisUnit::kReservoirVolume};
   row.results = [gas](const CApparentOHIP& analysis, CVornCase&, CStringArray& lines) {
     AppendInPlaceResults(lines, gas, analysis.GetSlope(), analysis.GetError());
   };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analyses/axis_units.h"
 #include "controls/stringex.h"
 #include "core/no_value.h"
 #include "dataobjects/curve_obj.h"
@@ -14,7 +15,6 @@ namespace vorn::plots {
 
 namespace {
 
-constexpr UINT kTimeTitle = 2060;
 constexpr int kFixedRange = 1;
 constexpr int kFixedTicks = 2;
 constexpr double kWideningPower = 0.1;
@@ -65,7 +65,7 @@ void FixAxis(CPlotAxisData& axis, const CString& title, int type, CValueRange ra
 
 void SetTimeAxis(CPlotAxisData& axis, double end) {
   const bool dates = vorn::model::ProjectUsesDates();
-  FixAxis(axis, CStringEx::LoadStringS(kTimeTitle), dates ? CPlotAxisData::kDates : CPlotAxisData::kNumeric,
+  FixAxis(axis, vorn::analyses::TimeAxisTitle(), dates ? CPlotAxisData::kDates : CPlotAxisData::kNumeric,
           {vorn::model::ProjectTimeOrigin(), end});
 }
 
@@ -75,7 +75,7 @@ void SetDateRangeAxis(CPlotAxisData& axis, double first, double last) {
   const CVornDoc* project = GetProjectDoc();
   const double offset = dates || !project ? 0.0 : project->GetStartDate()->JulianValue();
   const CDateTicks ticks = DateTicks(MonthSpan(first + offset, last + offset));
-  axis.m_csTitle = CStringEx::LoadStringS(kTimeTitle);
+  axis.m_csTitle = vorn::analyses::TimeAxisTitle();
   axis.SetScale(dates ? CPlotAxisData::kDates : CPlotAxisData::kNumeric, kFixedTicks, first, last);
   axis.m_dDivision = ticks.increment;
   axis.m_nDivisions = ticks.minorTicks;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "analyses/axis_units.h"
 #include "controls/stringex.h"
 #include "core/no_value.h"
 #include "dataobjects/curve_obj.h"
@@ -63,7 +64,6 @@ constexpr UINT kWOR = 2184;
 constexpr UINT kInjection = 2455;
 constexpr UINT kInflux = 2456;
 constexpr UINT kOOIP = 2087;
-constexpr UINT kTimeTitle = 2060;
 constexpr UINT kMeasuredPressure = 3187;
 constexpr UINT kCalculatedPressure = 3188;
 
@@ -324,7 +324,7 @@ void BuildSweep(CBuild& b) {
   CCurveObj* aquifer = b.vornCase.GetAquiferData().IsActive() ? b.Result(R::kAquiferSweep, kAxisY) : nullptr;
   CCurveObj* gasCap = GasCap() ? b.Result(R::kGasCapSweep, kAxisY) : nullptr;
   const CValueRange x = XRangeOf({aquifer, gasCap});
-  FixAxis(*b.data.GetXAxis(), Text(kTimeTitle), vorn::model::ProjectUsesDates() ? CPlotAxisData::kDates : CPlotAxisData::kNumeric,
+  FixAxis(*b.data.GetXAxis(), vorn::analyses::TimeAxisTitle(), vorn::model::ProjectUsesDates() ? CPlotAxisData::kDates : CPlotAxisData::kNumeric,
           {x.minimum, x.maximum + 0.1 * (x.maximum - x.minimum)});
   const CString title = aquifer && gasCap ? CStringEx::FormatS("Fsw and 100-Fsg (%% PV)")
                         : aquifer         ? CStringEx::FormatS("Aquifer Sweep (%% PV)")

@@ -2,6 +2,7 @@
 
 #include "analyses/analysis_kinds.h"
 #include "analyses/apparent_ohip.h"
+#include "analyses/sensitivity_defaults.h"
 #include "analyses/tehrani_runs.h"
 #include "controls/stringex.h"
 #include "core/no_value.h"
@@ -25,6 +26,23 @@ using vorn::model::KindId;
 constexpr UINT kSensitivitiesTitle = 2421;
 constexpr UINT kErrorTitle = 2228;
 constexpr const char* kNoSecondParameter = "<none>";
+
+// The varied constant with its unit: tD = a t with t in days; J in the aquifer's volume per psi
+// and day; rD and zD are ratios.
+CString ParameterTitle(const CVornCase& vornCase, const CString& name) {
+  CString unit;
+  switch (vorn::analyses::AquiferParameterOf(name)) {
+    case vorn::analyses::EAquiferParameter::kA:
+      unit = "1/days";
+      break;
+    case vorn::analyses::EAquiferParameter::kJ:
+      unit = vornCase.GetAquiferData().GetProductivityIndexUnits();
+      break;
+    default:
+      return name;
+  }
+  return CStringEx::FormatS("%s (%s)", name.GetString(), unit.GetString());
+}
 
 // What a run may change of the case and the analysis, put back when the run ends however it
 // ends: the study (its current values and active curve), the analysis' line.
@@ -130,9 +148,10 @@ void BuildSensitivityPlot(CVornCase& vornCase, int kind, CSensitivityPlotData& d
   for (CCurveObj* curve : curves) curve->ScaleCurve();
   data.SetTitle(kSensitivitiesTitle);
   CPlotAxisData* x = data.GetXAxis();
-  x->m_csTitle = study.GetParameter1();
+  x->m_csTitle = ParameterTitle(vornCase, study.GetParameter1());
   x->m_nType = kLogScale;
-  data.GetYAxis()->m_csTitle = CStringEx::LoadStringS(kErrorTitle);
+  // The fit's error is a coefficient of variation in percent.
+  data.GetYAxis()->m_csTitle = CStringEx::FormatS("%s (%%)", CStringEx::LoadStringS(kErrorTitle).GetString());
 }
 
 }  // namespace vorn::plots

@@ -296,8 +296,10 @@ TEST_P(CaretPlot, ShowsTheSlopeAsTheInPlaceValue) {
   data.SetOwnsContents(1);
   ASSERT_TRUE(vorn::model::FillAnalysisPlotData(case_, c.kind, &data));
   EXPECT_EQ(std::string(data.GetTitle().GetString()), c.title);
-  EXPECT_EQ(std::string(data.GetXAxis()->m_csTitle.GetString()), "Ecaret");
-  EXPECT_EQ(std::string(data.GetYAxis()->m_csTitle.GetString()), "Voidage");
+  // The E-CARET term is an expansion: per Mscf of a gas, per STB of an oil.
+  EXPECT_EQ(std::string(data.GetXAxis()->m_csTitle.GetString()),
+            c.fluid == Fluid::gas ? "Ecaret (RB/Mscf)" : "Ecaret (RB/STB)");
+  EXPECT_EQ(std::string(data.GetYAxis()->m_csTitle.GetString()), "Voidage (MMRB)");
   EXPECT_EQ(Lines(data), (std::vector<std::string>{c.inPlaceLine, " Error = 0.0%"}));
 }
 

@@ -162,10 +162,10 @@ TEST_P(InPlaceCfPlot, ShowsTheResultsAndStartsTheYAxisBelowTheIntercept) {
 // Roach: Er = ce = (0.2 x 3e-6 + 4e-6) / 0.8; Sills: Er = Boi ce = 1.3 (4e-6 + 0.2 x 3e-6) / 0.8.
 INSTANTIATE_TEST_SUITE_P(
     BothKinds, InPlaceCfPlot,
-    ::testing::Values(PlotCase{5, "Roach Method OGIP and Cf Plot", "Beta", "Alpha",
+    ::testing::Values(PlotCase{5, "Roach Method OGIP and Cf Plot", "Beta (Bscf/psi)", "Alpha (1/psi)",
                                {" OGIP = 250.000 Bscf", " Er = 5.750e-006 1/psi", " Cf = 4.000e-006 1/psi", " Error = 0.0%"}},
-                      PlotCase{30, "Sills Method OOIP and Cf Plot", "F / (Pi - P)", "Eo / (Pi - P)",
-                               {" OOIP = 45.000 MMSTB", " Er = 7.475e-006 1/psi", " Cf = 4.000e-006 1/psi", " Error = 0.0%"}}),
+                      PlotCase{30, "Sills Method OOIP and Cf Plot", "F / (Pi - P) (MMRB/psi)", "Eo / (Pi - P) (RB/STB/psi)",
+                               {" OOIP = 45.000 MMSTB", " Er = 7.475e-006 RB/STB/psi", " Cf = 4.000e-006 1/psi", " Error = 0.0%"}}),
     [](const ::testing::TestParamInfo<PlotCase>& info) { return "Kind" + std::to_string(info.param.kind); });
 
 TEST_F(InPlaceCfTest, AFailedFitShowsNoValues) {

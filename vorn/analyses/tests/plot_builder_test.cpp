@@ -55,9 +55,10 @@ struct PlotCase {
 
 TEST_F(PlotBuilderTest, TheApparentPlotsCarryTheirTitlesAxesAndResults) {
   const PlotCase cases[] = {
-      {1, CVornDoc::kElapsedDays, "Apparent OGIP vs. Time Plot", "Time", "Apparent OGIP (Bscf)", CPlotAxisData::kNumeric},
+      {1, CVornDoc::kElapsedDays, "Apparent OGIP vs. Time Plot", "Time (Days)", "Apparent OGIP (Bscf)",
+       CPlotAxisData::kNumeric},
       {1, CVornDoc::kDates, "Apparent OGIP vs. Time Plot", "Time", "Apparent OGIP (Bscf)", CPlotAxisData::kDates},
-      {2, CVornDoc::kElapsedDays, "Apparent OGIP vs Voidage Plot", "Voidage", "Apparent OGIP (Bscf)",
+      {2, CVornDoc::kElapsedDays, "Apparent OGIP vs Voidage Plot", "Voidage (MMRB)", "Apparent OGIP (Bscf)",
        CPlotAxisData::kNumeric},
   };
   for (const PlotCase& c : cases) {
@@ -104,6 +105,7 @@ TEST_F(PlotBuilderTest, TheOilPlotsShowOOIPInTheOilUnit) {
   UseLevelGas(kG);
   Build(13);
   EXPECT_STREQ(data_.GetTitle().GetString(), "Apparent OOIP vs Voidage Plot");
+  EXPECT_STREQ(data_.GetXAxis()->m_csTitle.GetString(), "Voidage (MRB)");
   EXPECT_STREQ(data_.GetYAxis()->m_csTitle.GetString(), "Apparent OOIP (MSTB)");
   // A gas case has no apparent OOIP: nothing to fit, and the texts say so.
   EXPECT_EQ(Lines(data_), (std::vector<std::string>{" OOIP = ?? MSTB", " Error = ??"}));
@@ -179,7 +181,7 @@ TEST_F(PlotBuilderTest, AnActiveSensitivityIsAppliedForTheRunOnly) {
                        [&](CApparentOHIP&, CCurveObj*, CGraphAnnotation*) {
                          seen.push_back({case_.GetSensitivityOverride(), aquifer.GetA(), aquifer.GetRD()});
                        },
-                       nullptr, nullptr};
+                       nullptr, nullptr, {}};
   BuildAnalysisPlot(case_, row, nullptr);
   // The slots the study does not vary take the case's values as its getters give them.
   const double caseA = vorn::model::GetAquiferA(case_);

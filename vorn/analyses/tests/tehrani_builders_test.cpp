@@ -92,11 +92,11 @@ TEST_P(TehraniLineBuilder, ShowsTheLineWithItsTitlesAxesAndResults) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryLineKind, TehraniLineBuilder,
-    ::testing::Values(LineBuilderCase{8, "Tehrani OGIP Plot (U specified)", "Eg + Efwg", "F - We",
+    ::testing::Values(LineBuilderCase{8, "Tehrani OGIP Plot (U specified)", "Eg + Efwg (RB/Mscf)", "F - We (MMRB)",
                                       " OGIP = 62.000 Bscf"},
-                      LineBuilderCase{19, "Tehrani OOIP Plot (U specified)", "Eo + Efwo", "F - We",
+                      LineBuilderCase{19, "Tehrani OOIP Plot (U specified)", "Eo + Efwo (RB/STB)", "F - We (MMRB)",
                                       " OOIP = 62.000 MMSTB"},
-                      LineBuilderCase{24, "Tehrani OOIP Plot (m & U specified)", "Eog", "F - We",
+                      LineBuilderCase{24, "Tehrani OOIP Plot (m & U specified)", "Eog (RB/STB)", "F - We (MMRB)",
                                       " OOIP = 62.000 MMSTB"}),
     KindName());
 

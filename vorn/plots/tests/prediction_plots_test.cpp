@@ -150,7 +150,7 @@ TEST_F(PredictionPlots, CumulativesHaveHeadroomOnBothAxes) {
   EXPECT_DOUBLE_EQ(data.GetYAxis()->m_dMinimum, lo);
   EXPECT_DOUBLE_EQ(data.GetYAxis()->m_dMaximum, hi + 0.15 * (hi - lo));
   EXPECT_DOUBLE_EQ(data.GetY2Axis()->m_dMaximum, 200.0 + 0.15 * 200.0);
-  EXPECT_STREQ(data.GetXAxis()->m_csTitle, "Time");
+  EXPECT_STREQ(data.GetXAxis()->m_csTitle, "Time (Days)") << "an elapsed-time project counts days";
   EXPECT_DOUBLE_EQ(data.GetXAxis()->m_dMaximum, 400.0);
 }
 

@@ -140,7 +140,7 @@ TEST_F(SensitivityBuilder, OneCurveOfErrorsOverLogSpacedValues) {
   EXPECT_STREQ(data.GetTitle(), "Sensitivities");
   EXPECT_STREQ(data.GetXAxis()->m_csTitle, "rD");
   EXPECT_EQ(data.GetXAxis()->m_nType, kLogScale);
-  EXPECT_STREQ(data.GetYAxis()->m_csTitle, "Error");
+  EXPECT_STREQ(data.GetYAxis()->m_csTitle, "Error (%)");
 }
 
 TEST_F(SensitivityBuilder, ARunChangesNoSavedDataNorTheAnalysisLine) {
