@@ -132,6 +132,42 @@ TEST_F(PredictionPlots, AquiferAndGasCapBringTheirCurves) {
   EXPECT_EQ(graph_.GetTickLabelNotation(kAxisX), NOTATION_DECIMAL);
 }
 
+// Every axis of a prediction plot names what its numbers are in (here a black oil in MSTB,
+// MMscf and MRB, time in elapsed days); the WOR is a ratio of like volumes.
+TEST_F(PredictionPlots, EveryAxisCarriesTheUnitOfItsNumbers) {
+  case_.GetPredictionData().SetHistory(1);
+  const struct {
+    int kind;
+    const char* x;
+    const char* y;
+    const char* y2;
+  } cases[] = {
+      {126, "Time (Days)", "Liquid Rate (STB/Day)", "GOR (Mscf/STB)"},
+      {128, "Time (Days)", "Liquid Rate (STB/Day)", "Gas Rate (Mscf/Day)"},
+      {130, "Time (Days)", "Liquid Volume (MSTB)", "Gas Volume (MMscf)"},
+      {133, "Time (Days)", "Pressure (psia)", ""},
+      {137, "Time (Days)", "Rate (RB/Day)", "Pressure (psia)"},
+      {140, "Time (Days)", "Cumulative Volume (MRB)", "Pressure (psia)"},
+      {144, "Time (Days)", "Cumulative Drive Index, fraction", "Pressure (psia)"},
+      {147, "Time (Days)", "Incremental Drive Index, fraction", "Pressure (psia)"},
+      {150, "Time (Days)", "100 - Gas Cap Sweep (% PV)", ""},
+      {153, "Time (Days)", "Reservoir Fluid Volume (fraction of pore volume)", "Pressure (psia)"},
+      {157, "Np (MSTB)", "Pressure (psia)", ""},
+      {160, "Np (MSTB)", "WOR", ""},
+      {163, "Injection (+ Influx) (DHPVI)", "RF (% OOIP)", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    CPredictionPlotData& data = Build(c.kind);
+    EXPECT_STREQ(data.GetXAxis()->m_csTitle, c.x);
+    EXPECT_STREQ(data.GetYAxis()->m_csTitle, c.y);
+    EXPECT_STREQ(data.GetY2Axis()->m_csTitle, c.y2);
+  }
+  // Over dates the axis shows its dates.
+  doc_.SetTimeType(CVornDoc::kDates);
+  for (int kind : {126, 133, 144, 150}) EXPECT_STREQ(Build(kind).GetXAxis()->m_csTitle, "Time") << kind;
+}
+
 TEST_F(PredictionPlots, TheFluidVolumesAxisSaysItsScaleIsAFraction) {
   CPredictionPlotData& data = Build(153);
   EXPECT_STREQ(data.GetYAxis()->m_csTitle, "Reservoir Fluid Volume (fraction of pore volume)");

@@ -12,6 +12,7 @@
 #include "analyses/apparent_ohip.h"
 #include "analyses/sensitivity_defaults.h"
 #include "archive_fixture.h"
+#include "controls/stringex.h"
 #include "dataobjects/curve_obj.h"
 #include "graph/graph_object.h"
 #include "model/case/vorn_case.h"
@@ -141,6 +142,22 @@ TEST_F(SensitivityBuilder, OneCurveOfErrorsOverLogSpacedValues) {
   EXPECT_STREQ(data.GetXAxis()->m_csTitle, "rD");
   EXPECT_EQ(data.GetXAxis()->m_nType, kLogScale);
   EXPECT_STREQ(data.GetYAxis()->m_csTitle, "Error (%)");
+}
+
+// The varied constant's axis carries its unit: a is per day (tD = a t), J the aquifer's
+// volume per psi and day; rD and zD are ratios.
+TEST_F(SensitivityBuilder, TheParameterAxisCarriesItsUnit) {
+  CSensitivityData& study = analysis_->GetSensitivityData();
+  study.SetParameter1("a");
+  study.SetMin(1e-4);
+  study.SetMax(1e-2);
+  study.SetParameter1Value(1e-3);
+  EXPECT_STREQ(Build().GetXAxis()->m_csTitle, "a (1/days)");
+  vornCase_->GetAquiferData().SetFlowModel(CAquiferData::kFetkovichPseudoSteadyState);
+  study.SetParameter1("J");
+  const CString unit = vornCase_->GetAquiferData().GetProductivityIndexUnits();
+  EXPECT_STREQ(Build().GetXAxis()->m_csTitle, CStringEx::FormatS("J (%s)", unit.GetString()));
+  EXPECT_STREQ(unit, "MMSTB/psi days");
 }
 
 TEST_F(SensitivityBuilder, ARunChangesNoSavedDataNorTheAnalysisLine) {
