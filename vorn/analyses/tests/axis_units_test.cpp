@@ -86,16 +86,10 @@ void ExpectScaled(const char* axis, const std::vector<double>& large, const std:
   }
 }
 
-std::vector<double> Xs(const Plotted& plotted) {
-  std::vector<double> xs;
-  for (const CURVEPOINT& p : plotted.points) xs.push_back(p.x);
-  return xs;
-}
-
-std::vector<double> Ys(const Plotted& plotted) {
-  std::vector<double> ys;
-  for (const CURVEPOINT& p : plotted.points) ys.push_back(p.y);
-  return ys;
+std::vector<double> Coordinates(const Plotted& plotted, double CURVEPOINT::*coordinate) {
+  std::vector<double> values;
+  for (const CURVEPOINT& p : plotted.points) values.push_back(p.*coordinate);
+  return values;
 }
 
 TEST_P(AxisUnitsTest, EachAxisNamesTheUnitOfItsNumbers) {
@@ -112,8 +106,10 @@ TEST_P(AxisUnitsTest, EachAxisNamesTheUnitOfItsNumbers) {
   EXPECT_EQ(small.titles.x, c.small.x);
   EXPECT_EQ(small.titles.y, c.small.y);
   // A volume unit one step smaller holds 1,000 times the number; a ratio of volumes does not.
-  ExpectScaled("x", Xs(large), Xs(small), c.large.x == c.small.x ? 1.0 : kSmallPerLarge);
-  ExpectScaled("y", Ys(large), Ys(small), c.large.y == c.small.y ? 1.0 : kSmallPerLarge);
+  ExpectScaled("x", Coordinates(large, &CURVEPOINT::x), Coordinates(small, &CURVEPOINT::x),
+               c.large.x == c.small.x ? 1.0 : kSmallPerLarge);
+  ExpectScaled("y", Coordinates(large, &CURVEPOINT::y), Coordinates(small, &CURVEPOINT::y),
+               c.large.y == c.small.y ? 1.0 : kSmallPerLarge);
 }
 
 INSTANTIATE_TEST_SUITE_P(
