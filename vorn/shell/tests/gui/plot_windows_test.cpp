@@ -4,9 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
+
+#include <wx/image.h>
 
 #include "analysis_rock.h"
 #include "dataobjects/curve_obj.h"
+#include "graph/graph_object.h"
+#include "graph/graph_types.h"
 #include "model/case/branch.h"
 #include "model/case/vorn_case.h"
 #include "core/no_value.h"
@@ -122,11 +128,70 @@ TEST_F(PlotWindowsTest, AnAnalysisPlotOpensWithItsFittedLineFromItsItemAndItsCom
   CApparentOHIPPlotView* view = analysisViews()[0];
   EXPECT_GT(view->GetGraph().m_Curves.GetSize(), 0);
   EXPECT_TRUE(vorn::HasValue(view->GetSlope()));
+  // The axes as the window shows them, each with the unit of its numbers.
+  EXPECT_STREQ(view->GetGraph().GetAxisTitle(kAxisX), "Voidage (MMRB)");
+  EXPECT_STREQ(view->GetGraph().GetAxisTitle(kAxisY), "Apparent OGIP (Bscf)");
   // The dynamic command of the plot (its id plus one) brings the same window forward.
   Command(29);
   EXPECT_EQ(analysisViews().size(), 1u);
   SaveScreenshot(MainFrame()->GetWxWindow(), "analysis_plot_apparent_ogip_voidage");
 }
+
+// The analysis windows whose axis titles with their units are the longest: each title reads
+// whole in the window (the Y title stands left of the plot box, clear of the window's edge)
+// and the plot box keeps most of the window's width.
+struct LongTitleWindow {
+  const char* sample;
+  int plot;
+  int kind;
+  const char* xTitle;
+  const char* yTitle;
+};
+
+class LongAxisTitlesTest : public PlotProgramTest, public ::testing::WithParamInterface<LongTitleWindow> {};
+
+TEST_P(LongAxisTitlesTest, TheTitlesWithTheirUnitsFitTheWindow) {
+  const LongTitleWindow& c = GetParam();
+  OpenExample(c.sample);
+  CompleteRockForAnalyses(*vornCase_);
+  RunItem(c.plot);
+  std::vector<CApparentOHIPPlotView*> views;
+  for (CPlotView* view : PlotViews(c.kind)) {
+    if (auto* analysis = dynamic_cast<CApparentOHIPPlotView*>(view)) views.push_back(analysis);
+  }
+  ASSERT_EQ(views.size(), 1u) << messages_.LastText();
+  CApparentOHIPPlotView& view = *views[0];
+  Pump(200);
+  CGraphObject& graph = view.GetGraph();
+  EXPECT_STREQ(graph.GetAxisTitle(kAxisX), c.xTitle);
+  EXPECT_STREQ(graph.GetAxisTitle(kAxisY), c.yTitle);
+
+  CRect client;
+  view.GetClientRect(&client);
+  RECT plot{};
+  graph.GetPlotRect(&plot);
+  EXPECT_GT(plot.left, 0);
+  EXPECT_GE(2 * (plot.right - plot.left), client.Width()) << "the Y title takes half the window";
+  const CString path = SaveScreenshot(view.GetWxWindow(), ("analysis_axes_" + std::to_string(c.kind)).c_str());
+  wxImage image;
+  ASSERT_TRUE(image.LoadFile(wxString::FromUTF8(path.GetString()), wxBITMAP_TYPE_PNG)) << path;
+  // No ink in the window's first column beside the plot box: the Y title is not cut there.
+  const int middle = (plot.top + plot.bottom) / 2;
+  for (int y = middle - 12; y <= middle + 12; ++y) {
+    const bool ink = image.GetRed(0, y) < 128 && image.GetGreen(0, y) < 128 && image.GetBlue(0, y) < 128;
+    EXPECT_FALSE(ink) << "row " << y;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Samples, LongAxisTitlesTest,
+    ::testing::Values(LongTitleWindow{"gas_with_aquifer.vrn", 55, 10, "S / (Eg + Efwg) (psi Mscf/RB)", "F / (Eg + Efwg) (Bscf)"},
+                      LongTitleWindow{"gas_with_aquifer.vrn", 44, 8, "Eg + Efwg (RB/Mscf)", "F - We (MMRB)"},
+                      LongTitleWindow{"black_oil_gas_cap.vrn", 108, 16, "(Eg + Efwg) / (Eo + Efwo) (STB/Mscf)",
+                                      "F / (Eo + Efwo) (MSTB)"},
+                      LongTitleWindow{"black_oil_aquifer.vrn", 92, 21, "S / (Eo + Efwo) (psi STB/RB)",
+                                      "F / (Eo + Efwo) (MSTB)"}),
+    [](const ::testing::TestParamInfo<LongTitleWindow>& info) { return "Kind" + std::to_string(info.param.kind); });
 
 }  // namespace
 }  // namespace vorn::shell::test
