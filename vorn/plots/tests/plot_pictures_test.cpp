@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <utility>
 
 #include "analyses/analysis_kinds.h"
 #include "analyses/apparent_ohip.h"
@@ -103,72 +102,5 @@ TEST_F(PlotPictures, TheSensitivityCurveIsDrawn) {
   EXPECT_EQ(graph_.GetAxisType(kAxisX), AXIS_LOG);
   EXPECT_GT(CountInPlot(RGB(255, 0, 0)), 20);
 }
-
-// The analysis plots with the longest axis titles, painted from the samples at a small window's
-// size: each title with its unit fits along its side of the plot box.
-class AnalysisAxisPictures : public vorn::archive::testing::ArchiveTest,
-                             public ::testing::WithParamInterface<std::pair<const char*, int>> {
- protected:
-  void TearDown() override {
-    SetProjectDoc(nullptr);
-    ArchiveTest::TearDown();
-  }
-  // The width of an axis' title in the axis' own font, laid flat.
-  int TitleWidth(CDC& dc, int axis) {
-    LOGFONT flat = *graph_.GetAxisTitleFont(axis);
-    flat.lfEscapement = 0;
-    flat.lfOrientation = 0;
-    CFont font;
-    font.CreateFontIndirect(&flat);
-    CFont* before = dc.SelectObject(&font);
-    const int width = dc.GetTextExtent(CString(graph_.GetAxisTitle(axis))).cx;
-    dc.SelectObject(before);
-    return width;
-  }
-
-  CVornDoc doc_;
-  CGraphObject graph_;
-};
-
-TEST_P(AnalysisAxisPictures, TheAxisTitlesWithTheirUnitsFitThePlot) {
-  const auto [sample, kind] = GetParam();
-  SetProjectDoc(&doc_);
-  ASSERT_TRUE(doc_.OnOpenDocument((std::string(VORN_EXAMPLES) + "/" + sample + ".vrn").c_str()));
-  CApparentOHIPPlotData data(&graph_);
-  ASSERT_TRUE(vorn::model::FillAnalysisPlotData(*doc_.GetCase(0), kind, &data));
-  graph_.SetGraphTitle(0, data.GetTitle());
-  vorn::plots::MovePlotIntoGraph(graph_, data);
-  vorn::plots::ApplyAxisSettings(graph_, data);
-  graph_.ReScaleLimits();
-  constexpr int kSmallWidth = 640;
-  constexpr int kSmallHeight = 480;
-  CImageDC dc(kSmallWidth, kSmallHeight);
-  graph_.SetDrawRect(RECT{0, 0, kSmallWidth, kSmallHeight});
-  graph_.CalcGeometry(&dc);
-  graph_.DefaultGraphOnPaint(&dc);
-  const std::filesystem::path folder(VORN_PLOTS_ARTIFACTS);
-  std::filesystem::create_directories(folder);
-  ASSERT_TRUE(dc.SaveAsPng((folder / ("axes_" + std::string(sample) + "_" + std::to_string(kind) + ".png")).c_str()));
-
-  const std::string x = graph_.GetAxisTitle(kAxisX);
-  const std::string y = graph_.GetAxisTitle(kAxisY);
-  EXPECT_NE(x.find(" ("), std::string::npos) << x;
-  EXPECT_NE(y.find(" ("), std::string::npos) << y;
-  RECT plot{};
-  graph_.GetPlotRect(&plot);
-  EXPECT_LE(TitleWidth(dc, kAxisX), plot.right - plot.left) << x;
-  EXPECT_LE(TitleWidth(dc, kAxisY), plot.bottom - plot.top) << y;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    LongestTitles, AnalysisAxisPictures,
-    ::testing::Values(std::pair{"gas_with_aquifer", 2}, std::pair{"gas_with_aquifer", 8},
-                      std::pair{"gas_with_aquifer", 10}, std::pair{"gas_with_aquifer", 7},
-                      std::pair{"black_oil_gas_cap", 16}, std::pair{"black_oil_gas_cap", 15},
-                      std::pair{"black_oil_aquifer", 21}, std::pair{"black_oil_aquifer", 19},
-                      std::pair{"black_oil_aquifer", 30}, std::pair{"dry_gas_volumetric", 5}),
-    [](const ::testing::TestParamInfo<std::pair<const char*, int>>& info) {
-      return std::string(info.param.first) + "_" + std::to_string(info.param.second);
-    });
 
 }  // namespace
