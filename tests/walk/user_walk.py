@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """A new user's walk through the program users run, with real X key and mouse events (xdotool):
 File > New through the wizard, a dry-gas case typed with the main keyboard's "." in every
-number field (Pi, Swg, Cf, Cw, temperature, gas gravity), the pressure history typed in its grid
-(Enter moves to the next row), saved, then reopened by the program, and the typed values read
-back from the saved file; the README's import of the example database's wells by name into a
+number field (Pi, Swg, Cf, Cw, temperature, gas gravity), the pressure history and the production
+history's Gp typed in their grids (Enter moves to the next row); Analysis > Calculate OGIP from
+History's apparent OGIP, p/z and Havlena & Odeh run, each report saved as text with its File >
+Save As and its G read back and compared with the one dry_gas.py works out from the typed
+numbers; saved, the typed values read back from the saved file, then reopened by the program and
+the three analyses run and compared again; the README's import of the example database's wells by name into a
 new case of a sample, saved; the same wells picked on the map and imported with the Map tool
 bar's Notify Application, saved; and the data-control program beside it on the example database: its
 message box shown, a curve added and deleted with its question shown and answered (No keeps it,
@@ -17,7 +20,8 @@ would. Buttons are pressed by keyboard where the program offers it (Enter for a 
 button, Alt+F for the wizard's Finish, the Data menu's underlined keys); other places clicked are
 measured from a window's top-left corner (fields, tabs, menus) or, for the buttons under a
 sheet's pages, from its bottom-right corner, so a button added to that row moves nothing else. Each step leaves a picture in the artifacts
-folder (when ImageMagick's import is there), so a failed walk shows where it stopped.
+folder (when ImageMagick's import is there), so a failed walk shows where it stopped, and the
+saved report texts are copied there; a message box the walk did not ask for fails it.
 """
 import os
 import re
@@ -28,6 +32,8 @@ import sys
 import tempfile
 import time
 from pathlib import Path
+
+import dry_gas
 
 PROGRAM_TITLE = "Vorn 2.16"
 EXAMPLES = Path(__file__).resolve().parents[2] / "examples"
@@ -113,8 +119,19 @@ class Walk:
             if not self.windows(title):
                 return
             time.sleep(0.2)
+        self.refuse_boxes(f"closing \"{title}\"", expected=(title,))
         self.picture("still_open")
         raise WalkFailed(f"\"{title}\" is still open")
+
+    def refuse_boxes(self, after: str, expected=()):
+        """Fails when a window stands open beside the main window and the `expected` ones: a
+        message box the walk did not ask for."""
+        for wid in self.xdotool("search", "--onlyvisible", "--name", "").split():
+            title = self.xdotool("getwindowname", wid).rstrip("\n")
+            # "vorn": GTK's own windows of the program, a tool tip among them
+            if title not in ("", "vorn") and not title.startswith(PROGRAM_TITLE + " - ") and title not in expected:
+                self.picture("unexpected_box")
+                raise WalkFailed(f"a message box \"{title}\" came up after {after} (picture {self.step:02d})")
 
     # ---- the user's hands
     def click(self, origin: "Place", dx: int, dy: int, times: int = 1):
@@ -171,7 +188,20 @@ def fill_data_sheet(walk: Walk, mnemonic: str, title: str, fields):
     walk.await_gone(title)
 
 
-def new_study(walk: Walk, project: Path):
+def type_rows(walk: Walk, sheet, first_cell, rows):
+    """Rows of a history grid typed from its first editable row: Tab between the columns, Enter
+    to the next row (and Left back to the date)."""
+    walk.click(sheet, *first_cell)
+    for date, value in rows:
+        walk.type(date)
+        walk.key("Tab")
+        walk.type(value)
+        walk.key("Return", "Left")
+
+
+def new_study(walk: Walk, project: Path) -> dict:
+    """The dry gas of dry_gas.py typed from nothing, its OGIP analyses run, saved; the G each
+    analysis reported."""
     walk.start()
     picker = walk.await_window("Vorn", smallest=True)
     walk.picture("picker")
@@ -185,7 +215,7 @@ def new_study(walk: Walk, project: Path):
     walk.key("Tab")  # Engineer
     walk.type("Tester")
     walk.click(wizard, 190, 294)  # Start Date
-    walk.type("01/01/2000")
+    walk.type(dry_gas.START_DATE)
     walk.picture("wizard_reservoir")
     walk.key("Return")  # Next >, the default button
     time.sleep(0.8)
@@ -196,35 +226,45 @@ def new_study(walk: Walk, project: Path):
     # The data sheets, each opened from the Data menu by its key, filled field by field with the
     # main keyboard's "." and closed with Enter (OK).
     fill_data_sheet(walk, "r", "Reservoir Properties - Base Case", [
-        (234, 108, "3000.5"),  # Pi
-        (230, 238, "0.25"),  # Swg
+        (234, 108, dry_gas.RESERVOIR["Pi"]),
+        (230, 238, dry_gas.RESERVOIR["Swg"]),
         (227, 26, None),  # the Compressibilities page
-        (194, 167, "3.5"),  # Cf
-        (194, 271, "3.1"),  # Cw
+        (194, 167, dry_gas.RESERVOIR["Cf"]),
+        (194, 271, dry_gas.RESERVOIR["Cw"]),
     ])
     fill_data_sheet(walk, "p", "PVT Properties - Base Case", [
-        (348, 87, "200.5"),  # temperature, over the "0." shown
+        (348, 87, dry_gas.PVT["temperature"]),  # over the "0." shown
         (128, 26, None),  # the Gas page
-        (342, 140, "0.65"),  # gas gravity, over the "0.7" shown
+        (342, 140, dry_gas.PVT["gas gravity"]),  # over the "0.7" shown
     ])
 
-    # Data > Pressure History...: the start row comes from Pi; two rows typed, Enter moving on.
+    # Data > Pressure History...: the start row comes from Pi; the rows typed, Enter moving on.
     sheet = open_data_sheet(walk, "e", "Pressure History - Base Case")
     walk.picture("pressure_history_new")
-    walk.click(sheet, 115, 121)
-    for date, pressure in (("01/01/2001", "2700.5"), ("01/01/2002", "2400.25")):
-        walk.type(date)
-        walk.key("Tab")
-        walk.type(pressure)
-        walk.key("Return", "Left")
+    type_rows(walk, sheet, (115, 121), dry_gas.PRESSURES)
     walk.picture("pressure_history_typed")
     if not walk.windows("Pressure History - Base Case"):
         raise WalkFailed("Enter in the pressure grid closed the sheet")
     sheet_ok(walk, sheet)  # Enter is the grid's
     walk.await_gone("Pressure History - Base Case")
 
-    # File > Save: the file dialog opens in the program's folder (the walk's own); the name typed
-    # over the one it offers.
+    # Data > Production History...: its key O is also "OOIP & OGIP..."'s, so the first O only
+    # moves to that item and the second to this one; Enter opens it. Gp typed on the History
+    # page at the pressures' dates; the empty Wp, Gi and Wi under the start row's 0 become 0.
+    walk.key("alt+d", "o", "o", "Return")
+    sheet = walk.await_window("Production History - Base Case")
+    walk.click(sheet, 133, 26)  # the History page
+    type_rows(walk, sheet, (86, 113), [(date, gp) for (date, _), gp in zip(dry_gas.PRESSURES, dry_gas.GP)])
+    walk.picture("production_history_typed")
+    sheet_ok(walk, sheet)
+    walk.await_gone("Production History - Base Case")
+    walk.refuse_boxes("the data sheets")
+
+    reported = run_analyses(walk, main, "new")
+
+    # File > Save from the outline (its tab, the first): the file dialog opens in the program's
+    # folder (the walk's own); the name typed over the one it offers.
+    walk.click(main, 60, 123)
     walk.key("ctrl+s")
     time.sleep(1.5)
     walk.key("ctrl+a")
@@ -234,13 +274,111 @@ def new_study(walk: Walk, project: Path):
     walk.await_window(f"{PROGRAM_TITLE} - {project.stem}")
     walk.picture("saved")
     walk.stop()
+    return reported
 
 
-def reopen(walk: Walk, project: Path):
+# Analysis > Calculate OGIP from History: each item's row in the submenu, measured from the main
+# window's top-left corner; the report's title line; the name its text is saved under.
+ANALYSES = [
+    ("Apparent OGIP", 63, "Apparent OGIP vs. Time Report"),
+    ("p/z", 114, "p/z OGIP Analysis"),
+    ("Havlena & Odeh", 139, "Havlena & Odeh"),
+]
+
+
+def calculate(walk: Walk, main, row: int):
+    """Analysis > Calculate OGIP from History > the item at `row`, by the mouse: the submenu opened
+    by hovering its item, the pointer moved across into it and held on the item, then clicked."""
+    walk.click(main, 215, 12)  # Analysis
+    walk.xdotool("mousemove", main.x + 300, main.y + 63)  # Calculate OGIP from History
+    time.sleep(0.6)
+    walk.xdotool("mousemove", main.x + 573, main.y + 63)
+    time.sleep(0.2)
+    walk.xdotool("mousemove", main.x + 573, main.y + row)
+    time.sleep(0.4)
+    walk.click(main, 573, row)
+    walk.xdotool("mousemove", main.x + main.width // 2, main.y + main.height - 60)  # off the tool bars' tips
+
+
+def save_report_text(walk: Walk, name: str) -> str:
+    """The active report window's File > Save As..., its name typed in the file dialog (which
+    opens in the program's folder, the walk's own); "Report File Saved." answered with Enter;
+    the text it wrote."""
+    target = walk.home / name
+    walk.key("alt+f", "a")
+    time.sleep(1.2)
+    walk.key("ctrl+a")
+    walk.type(name)
+    walk.key("Return")
+    walk.await_window("Vorn", seconds=15, smallest=True)  # Report File Saved.
+    walk.key("Return")
+    walk.await_gone("Vorn")
+    if not target.is_file():
+        walk.picture("report_not_saved")
+        raise WalkFailed(f"the report's File > Save As wrote no {name}")
+    return target.read_text(encoding="latin-1")
+
+
+def reported_ogip(text: str):
+    found = re.search(r"^\s*OGIP\s+(-?\d+\.\d+)\s+Bscf", text, re.MULTILINE)
+    return float(found.group(1)) if found else None
+
+
+def run_analyses(walk: Walk, main, when: str) -> dict:
+    """Each OGIP analysis run from the Analysis menu, its plot pictured, its report shown (the
+    plot's Analysis > Show Report, the second item from the bottom) and saved as text; the G
+    each report gives, with the apparent OGIP of each point of its table."""
+    reported = {}
+    for analysis, row, title in ANALYSES:
+        calculate(walk, main, row)
+        time.sleep(1.2)
+        walk.refuse_boxes(f"Calculate OGIP from History > {analysis}")
+        walk.picture(f"{when}_{analysis}_plot".replace(" ", "_").replace("/", "").replace("&", "and"))
+        walk.key("alt+a", "Up", "Up", "Return")  # Show Report
+        time.sleep(1.2)
+        walk.refuse_boxes(f"{analysis}'s Show Report")
+        walk.picture(f"{when}_{analysis}_report".replace(" ", "_").replace("/", "").replace("&", "and"))
+        name = f"{when}_{analysis}.txt".replace(" ", "_").replace("/", "").replace("&", "and")
+        text = save_report_text(walk, name)
+        shutil.copyfile(walk.home / name, walk.artifacts / name)
+        if title not in text:
+            raise WalkFailed(f"the report saved for {analysis} is not its report (no \"{title}\"; {name})")
+        reported[analysis] = reported_ogip(text)
+        if analysis == "Apparent OGIP":
+            reported["points"] = [float(value) for value in re.findall(
+                r"^\s+\d+\s+-?\d+\.\d{3}\s+-?\d+\.\d{5}\s+-?\d+\.\d{5}\s+(-?\d+\.\d{3})\s*$", text, re.MULTILINE)]
+    return reported
+
+
+def check_ogip(reported: dict, when: str):
+    """Each analysis' G against the one worked out from the typed numbers, to the report's three
+    decimals (half its last digit)."""
+    expected = dry_gas.expected_g()
+    faults = []
+    for analysis, _, _ in ANALYSES:
+        value = reported.get(analysis)
+        if value is None:
+            faults.append(f"{when}: the {analysis} report gives no OGIP")
+        elif abs(value - expected[analysis]) > 0.0005:
+            faults.append(f"{when}: {analysis} gives G = {value:.3f} Bscf, not {expected[analysis]:.3f}")
+    points = reported.get("points", [])
+    if len(points) != len(expected["points"]):
+        faults.append(f"{when}: the apparent OGIP table has {len(points)} points, not {len(expected['points'])}")
+    for i, (value, wanted) in enumerate(zip(points, expected["points"]), 1):
+        if abs(value - wanted) > 0.0005:
+            faults.append(f"{when}: point {i}'s apparent OGIP is {value:.3f} Bscf, not {wanted:.3f}")
+    return faults
+
+
+def reopen(walk: Walk, project: Path) -> dict:
+    """The saved project opened by the program; its analyses run again."""
     walk.start(str(project))
-    walk.await_window(f"{PROGRAM_TITLE} - {project.stem}")
+    main = walk.await_window(f"{PROGRAM_TITLE} - {project.stem}")
     walk.picture("reopened")
+    walk.refuse_boxes("opening the saved project")
+    reported = run_analyses(walk, main, "reopened")
     walk.stop()
+    return reported
 
 
 def use_example_database(walk: Walk, settings: Path):
@@ -396,7 +534,8 @@ def data_control(walk: Walk, program: str):
 def check_saved(project: Path):
     text = project.read_text(encoding="latin-1")
     faults = []
-    for typed in ("3000.5", "0.25", "200.5", "0.65", "2700.5", "2400.25", "Walk Gas", "Tester"):
+    for typed in ("3000.5", "0.25", "200.5", "0.65", "2700.5", "2400.25", "2100.75", "2.374748", "4.8617", "7.429658",
+                  "Walk Gas", "Tester"):
         if typed not in text:
             faults.append(f"the saved project holds no {typed}")
     # "." typed as Delete would have stored 30005, 025 or 065.
@@ -416,11 +555,11 @@ def main(argv):
     walk = Walk(str(Path(argv[1]).resolve()), Path(argv[2]))
     project = walk.home / "walk.vrn"
     try:
-        new_study(walk, project)
+        reported = new_study(walk, project)
         if not project.is_file():
             raise WalkFailed(f"{project} was not saved")
-        faults = check_saved(project)
-        reopen(walk, project)
+        faults = check_ogip(reported, "typed") + check_saved(project)
+        faults += check_ogip(reopen(walk, project), "reopened")
         faults += import_by_name(walk)
         faults += import_from_map(walk)
         data_control(walk, str(Path(walk.program).with_name("vorn_data_control")))
@@ -433,7 +572,8 @@ def main(argv):
     for fault in faults:
         print(f"user_walk: {fault}", file=sys.stderr)
     if not faults:
-        print(f"user_walk: new study typed, saved and reopened with {argv[1]}; wells imported by name and from the map; data control's add and delete answered")
+        print(f"user_walk: new study typed, its G given back by the apparent OGIP, p/z and Havlena & Odeh, saved and "
+              f"reopened with {argv[1]}; wells imported by name and from the map; data control's add and delete answered")
         shutil.rmtree(walk.home, ignore_errors=True)
     return 1 if faults else 0
 

@@ -75,7 +75,20 @@ bool IsProjectItem(DWORD data) {
          (id == CVornDoc::kProjectItemId || id == CVornDoc::kOptionsItemId || id == CVornDoc::kLogItemId);
 }
 
+bool HoldsItems(CMenu& popup, const std::vector<CAnalysisMenuItem>& items) {
+  if (popup.GetMenuItemCount() != static_cast<int>(items.size())) return false;
+  for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+    CString text;
+    popup.GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
+    if (popup.GetMenuItemID(i) != items[i].command || (items[i].command != 0 && text != items[i].text)) return false;
+  }
+  return true;
+}
+
+// The lists are asked for whenever the Analysis menu is updated, also while one of them is open:
+// items the toolkit is showing are replaced only when the case's outline changed them.
 void FillMenu(CMenu& popup, const std::vector<CAnalysisMenuItem>& items) {
+  if (HoldsItems(popup, items)) return;
   while (popup.GetMenuItemCount() > 0) popup.DeleteMenu(0, MF_BYPOSITION);
   for (const CAnalysisMenuItem& item : items) {
     if (item.command == 0) {

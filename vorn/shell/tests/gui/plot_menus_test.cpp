@@ -1,8 +1,11 @@
 // The menus of plot and report windows in the running program: the dynamic Analysis submenus
 // filled for the window's case as the outline fills them (a gas project reads "Calculate OGIP
 // from History"), the project commands handed to the outline, and Analysis > Options... of a
-// report window whenever its analysis has options.
+// report window whenever its analysis has options; the lists keep their items while the case's
+// outline is unchanged (refilled while shown, the toolkit's open submenu took no key or pointer).
 #include <gtest/gtest.h>
+
+#include <wx/menu.h>
 
 #include "analysis_rock.h"
 #include "analyses/reports/vorn_report.h"
@@ -73,6 +76,28 @@ TEST_F(PlotMenusTest, APlotWindowsAnalysisSubmenusAreTheOutlinesForItsCase) {
   // The project's commands go to the outline.
   for (UINT id : {ID_PROJECT_OPTIONS, ID_SELECT_CASE, ID_NEW_CASE}) EXPECT_EQ(Enabled(id), TRUE) << id;
   EXPECT_TRUE(messages_.Messages().empty()) << messages_.LastText();
+}
+
+TEST_F(PlotMenusTest, TheAnalysisListsKeepTheirItemsWhileTheOutlineIsUnchanged) {
+  OpenExample("dry_gas_volumetric.vrn");
+  ActivateOutline();
+  ASSERT_FALSE(AnalysisPopups().calculate.empty());
+  wxMenuBar* bar = MainFrame()->GetMenu() ? MainFrame()->GetMenu()->GetWxMenuBar() : nullptr;
+  ASSERT_NE(bar, nullptr);
+  const int index = bar->FindMenu("Analysis");
+  ASSERT_NE(index, wxNOT_FOUND);
+  auto items = [&] {
+    std::vector<const wxMenuItem*> shown;
+    for (size_t popup : {2u, 5u}) {
+      wxMenu* list = bar->GetMenu(static_cast<size_t>(index))->FindItemByPosition(popup)->GetSubMenu();
+      for (size_t i = 0; list && i < list->GetMenuItemCount(); ++i) shown.push_back(list->FindItemByPosition(i));
+    }
+    return shown;
+  };
+  const std::vector<const wxMenuItem*> before = items();
+  ASSERT_FALSE(before.empty());
+  AnalysisPopups();  // the menu updated again, as when its submenu opens
+  EXPECT_EQ(items(), before);
 }
 
 TEST_F(PlotMenusTest, AReportWindowOffersAnalysisOptionsWhereItsAnalysisHasThem) {
