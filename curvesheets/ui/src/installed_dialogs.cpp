@@ -1,5 +1,14 @@
 // The pages' commands' data dialog and status boxes (see InstallDataControlDialogs).
+#include <wx/display.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <map>
+#include <string>
 
 #include "controls/col_attrib.h"
 #include "controls/zeb_grid.h"
@@ -33,6 +42,47 @@ bool ReadValue(const CString& text, char type, double& value) {
   return !text.IsEmpty() && *end == '\0';
 }
 
+// A value's form: its text with every digit a 0.
+std::string FormOf(const CString& text) {
+  std::string form = text.str();
+  for (char& c : form) {
+    if (std::isdigit(static_cast<unsigned char>(c))) c = '0';
+  }
+  return form;
+}
+
+// Each column as wide as its title and its widest value, at least as wide as a new column. One value of each form is measured:
+// the grid's digits are all as wide, so a curve of a million points sizes as fast as a short one.
+void FitColumns(CZebGrid& grid) {
+  for (ROWCOL c = 1; c <= grid.GetColCount(); ++c) {
+    std::map<std::string, ROWCOL> forms;
+    for (ROWCOL r = 1; r <= grid.GetRowCount(); ++r) forms.try_emplace(FormOf(grid.GetValueRowCol(r, c)), r);
+    // Never narrower than a column is made, with room to type a longer value.
+    int width = grid.GetDefaultColWidth();
+    grid.ResizeColWidthsToFit(CGXRange(0, c), 0);
+    width = std::max(width, grid.GetColWidth(c));
+    for (const auto& [form, row] : forms) {
+      grid.ResizeColWidthsToFit(CGXRange(row, c), 0);
+      width = std::max(width, grid.GetColWidth(c));
+    }
+    grid.SetColWidth(c, c, width, 0);
+  }
+}
+
+// The grid wide enough for its columns beside its row titles and vertical scroll bar, the
+// caption wrapped within the screen, and the dialog fitted to both.
+void FitDialog(wxWindow& dialog, wxStaticText* caption, CZebGrid& grid) {
+  const int screen = wxDisplay(&dialog).GetClientArea().width;
+  if (caption) caption->Wrap(screen * 9 / 10);
+  if (wxWindow* table = grid.GetWxWindow()) {
+    int columns = 0;
+    for (ROWCOL c = 0; c <= grid.GetColCount(); ++c) columns += grid.GetColWidth(c);
+    const int room = columns + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, table) + table->GetWindowBorderSize().x;
+    table->SetMinSize(wxSize(std::min(std::max(room, table->GetMinSize().x), screen * 9 / 10), table->GetMinSize().y));
+  }
+  if (wxSizer* sizer = dialog.GetSizer()) sizer->SetSizeHints(&dialog);
+}
+
 // The points of a curve in a two-column table; OK takes the edited values back.
 class CCurveDataDlg : public CDialog {
  public:
@@ -41,10 +91,12 @@ class CCurveDataDlg : public CDialog {
  protected:
   BOOL OnInitDialog() override {
     CDialog::OnInitDialog();
-    CenterWindow();
     SetDlgItemText(kCaption, m_curve.GetIdentifier() + "  " + m_curve.GetName());
     auto* grid = dynamic_cast<CZebGrid*>(GetDlgItem(kPointsGrid));
-    if (!grid) return TRUE;
+    if (!grid) {
+      CenterWindow();
+      return TRUE;
+    }
     grid->AddColumn(new CZGStringColAttrib(grid, -1), m_curve.GetXType() == 'J' ? "Date" : "X");
     grid->AddColumn(new CZGStringColAttrib(grid, -1), "Y");
     grid->SetRowCount(static_cast<ROWCOL>(m_curve.GetNumPoints()));
@@ -54,6 +106,10 @@ class CCurveDataDlg : public CDialog {
       grid->SetValueRange(CGXRange(ROWCOL(i + 1), 2), ValueText(p.y, m_curve.GetYType()));
     }
     grid->m_bRowEdit = FALSE;
+    FitColumns(*grid);
+    CWnd* caption = GetDlgItem(kCaption);
+    if (wxWindow* dialog = GetWxWindow()) FitDialog(*dialog, caption ? dynamic_cast<wxStaticText*>(caption->GetWxWindow()) : nullptr, *grid);
+    CenterWindow();
     return TRUE;
   }
   void OnOK() override {

@@ -1,0 +1,204 @@
+// Every text of the Curve Data dialog and of the quick plot whole on the screen, measured in
+// the fonts the windows draw with against the room their controls give: the dialog's caption
+// and its grid's titles and numbers, the plot's title, with the example's curve and with the
+// longest names a curve can have.
+#include <gtest/gtest.h>
+
+#include <wx/dialog.h>
+#include <wx/grid.h>
+#include <wx/stattext.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "curvesheets/sheet_hooks.h"
+#include "curvesheets/sheet_pages.h"
+#include "data_pool_fixture.h"
+#include "dataobjects/curve_obj.h"
+#include "gdi/dc.h"
+#include "graph/graph_object.h"
+#include "ui/windc.h"
+#include "ui_test_support.h"
+
+namespace {
+
+using vorn::ui::test::ModalDriver;
+using vorn::ui::test::SaveScreenshot;
+
+// A name of the most a curve name holds (20) of the widest capital.
+const CString kWidestName = "WWWWWWWWWWWWWWWWWWWW";
+// An identifier as long as a well name, status and type make them in a field study.
+const CString kLongIdentifier = "Tarn Valley North Fault Block 101-ST2|Shut In (Awaiting Workover)|Oil Well";
+
+int TextWidth(const wxWindow& window, const wxString& text, const wxFont& font) {
+  int width = 0, height = 0;
+  window.GetTextExtent(text, &width, &height, nullptr, nullptr, &font);
+  return width;
+}
+
+// Each static text of the window (and its children) as wide as its text needs, and inside
+// the window that holds it.
+void ExpectStaticTextsWhole(wxWindow& window, const std::string& where) {
+  for (wxWindow* child : window.GetChildren()) {
+    if (auto* label = dynamic_cast<wxStaticText*>(child); label && label->IsShown()) {
+      const wxString text = label->GetLabel();
+      int widest = 0;
+      for (const wxString& line : wxSplit(text, '\n', '\0')) widest = std::max(widest, TextWidth(*label, line, label->GetFont()));
+      EXPECT_LE(widest, label->GetClientSize().x) << where << ": the label \"" << text << "\" is cut";
+      EXPECT_LE(label->GetRect().GetRight(), window.GetClientSize().x) << where << ": the label \"" << text << "\" runs out of its window";
+    }
+    ExpectStaticTextsWhole(*child, where);
+  }
+}
+
+// Each column of the grid as wide as its title and its cells need, each row title as wide
+// as its number, and every column in view without scrolling.
+void ExpectGridTextsWhole(wxGrid& grid, const std::string& where) {
+  constexpr int kMargins = 2 * 3;
+  int columns = grid.GetRowLabelSize();
+  for (int c = 0; c < grid.GetNumberCols(); ++c) {
+    const int room = grid.GetColSize(c);
+    columns += room;
+    const wxString title = grid.GetColLabelValue(c);
+    EXPECT_LE(TextWidth(grid, title, grid.GetLabelFont()) + kMargins, room)
+        << where << ": the title \"" << title << "\" of column " << c + 1 << " is cut";
+    // The first and the last rows: the widest numbers of a long curve are at its end.
+    wxString widest;
+    int widestWidth = 0;
+    for (int r = 0; r < grid.GetNumberRows(); r += r == 100 ? std::max(grid.GetNumberRows() - 200, 1) : 1) {
+      const wxString text = grid.GetCellValue(r, c);
+      if (const int width = TextWidth(grid, text, grid.GetCellFont(r, c)); width > widestWidth) {
+        widest = text;
+        widestWidth = width;
+      }
+    }
+    EXPECT_LE(widestWidth + kMargins, room) << where << ": \"" << widest << "\" in column " << c + 1 << " is cut";
+  }
+  const wxString last = wxString::Format("%d", grid.GetNumberRows());
+  EXPECT_LE(TextWidth(grid, last, grid.GetLabelFont()) + kMargins, grid.GetRowLabelSize())
+      << where << ": the row number " << last << " is cut";
+  EXPECT_LE(columns, grid.GetClientSize().x) << where << ": the columns need scrolling to be read";
+}
+
+class TextsFitTest : public DataPoolFixture {
+ public:
+  // The example's curve "X" of the first completion, with its dates.
+  CCurveObj ExampleCurve() {
+    CDatabaseLink link;
+    EXPECT_EQ(link.Connect(nullptr), 0);
+    CDBKeyIDArray* ids = link.GetDBKeyIDArray();
+    CCurveObj curve;
+    EXPECT_EQ(link.GetCurveData(*ids->GetAt(ids->Find("T-101", "N/A")), "X", curve), 0);
+    curve.SetLineColor(RGB(255, 0, 0));
+    return curve;
+  }
+  // The example's curve under the longest names.
+  CCurveObj LongestNames() {
+    CCurveObj curve = ExampleCurve();
+    curve.SetIdentifier(kLongIdentifier);
+    curve.SetName(kWidestName);
+    return curve;
+  }
+  // A curve of 100,000 points with numbers of the most characters the dialog shows.
+  CCurveObj WidestNumbers() {
+    CCurveObj curve = LongestNames();
+    curve.SetXType('N');
+    curve.SetNumPoints(100000);
+    for (int i = 0; i < curve.GetNumPoints(); ++i) curve.SetCurveData(i, -1.23456789e-300 * (i + 1), -987654.321 * (i + 1));
+    return curve;
+  }
+};
+
+struct CurveCase {
+  const char* name;
+  CCurveObj (TextsFitTest::*make)();
+};
+
+const CurveCase kDataCurves[] = {{"example", &TextsFitTest::ExampleCurve},
+                                 {"longest_names", &TextsFitTest::LongestNames},
+                                 {"widest_numbers", &TextsFitTest::WidestNumbers}};
+const CurveCase kPlotCurves[] = {{"example", &TextsFitTest::ExampleCurve}, {"longest_names", &TextsFitTest::LongestNames}};
+
+TEST_F(TextsFitTest, TheCurveDataDialogShowsItsCaptionTitlesAndNumbersWhole) {
+  for (const CurveCase& which : kDataCurves) {
+    SCOPED_TRACE(which.name);
+    CCurveObj curve = (this->*which.make)();
+    const CString caption = curve.GetIdentifier() + "  " + curve.GetName();
+    ModalDriver driver;
+    driver.Settle(5);
+    driver.Then([&](wxDialog& w) {
+      EXPECT_EQ(w.GetTitle(), "Curve Data");
+      bool captionShown = false;
+      for (wxWindow* child : w.GetChildren()) {
+        if (auto* label = dynamic_cast<wxStaticText*>(child)) {
+          wxString shown = label->GetLabel();
+          shown.Replace("\n", " ");
+          captionShown |= shown == caption.str();
+        }
+      }
+      EXPECT_TRUE(captionShown) << "the curve's identifier and name over its points";
+      ExpectStaticTextsWhole(w, which.name);
+      auto* grid = dynamic_cast<wxGrid*>(w.FindWindow(1121));
+      ASSERT_NE(grid, nullptr);
+      ExpectGridTextsWhole(*grid, which.name);
+      EXPECT_LE(w.GetSize().x, wxGetDisplaySize().x) << "the dialog fits the screen";
+      SaveScreenshot(&w, (std::string("curve_data_") + which.name).c_str());
+      w.EndModal(wxID_CANCEL);
+    });
+    driver.Start();
+    EXPECT_EQ(ShowCurveDataDialog(curve), 0);
+    EXPECT_FALSE(driver.TimedOut());
+  }
+}
+
+// The length of a title as the screen draws it in its font.
+int TitleWidth(CWnd& view, const _TEXT& title) {
+  CClientDC dc(&view);
+  LOGFONT upright = title.Font;
+  upright.lfEscapement = upright.lfOrientation = 0;
+  CFont font;
+  font.CreateFontIndirect(&upright);
+  CFont* previous = dc.SelectObject(&font);
+  const CSize extent = dc.GetTextExtent(title.Wording);
+  dc.SelectObject(previous);
+  return extent.cx;
+}
+
+TEST_F(TextsFitTest, TheQuickPlotsTitlesAreWholeInsideThePlot) {
+  for (const CurveCase& which : kPlotCurves) {
+    SCOPED_TRACE(which.name);
+    CCurveObj curve = (this->*which.make)();
+    CCurveQuickPlot plot(nullptr, &curve);
+    ModalDriver driver;
+    driver.Settle(5);
+    driver.Then([&](wxDialog& w) {
+      CWnd* view = plot.GetDlgItem(1102)->GetDlgItem(1001);
+      ASSERT_NE(view, nullptr);
+      CRect client;
+      view->GetClientRect(&client);
+      CGraphObject& graph = plot.Graph();
+      CString shown;
+      for (int line = 0; line < kTitleLines; ++line) {
+        const _TEXT& title = graph.m_Window.Title[line];
+        if (!title.Show || title.Wording.IsEmpty()) continue;
+        shown += title.Wording;
+        const int width = TitleWidth(*view, title);
+        EXPECT_GE(title.LocLeft, client.left) << "line " << line << " \"" << title.Wording << "\" starts left of the plot";
+        EXPECT_LE(title.LocLeft + width, client.right) << "line " << line << " \"" << title.Wording << "\" ends right of the plot";
+      }
+      EXPECT_EQ(shown, curve.GetIdentifier() + "::" + curve.GetName()) << "the title's lines hold the whole title";
+      // The curve's name along the Y axis, drawn upwards from its place.
+      const _TEXT& name = graph.m_Axis[kAxisY].Title;
+      EXPECT_EQ(name.Wording, curve.GetName());
+      EXPECT_GE(name.LocTop - TitleWidth(*view, name), graph.m_Geometry.LPEndY) << "the name runs above the plot box";
+      EXPECT_LE(name.LocTop, graph.m_Geometry.LPStartY) << "the name runs below the plot box";
+      SaveScreenshot(&w, (std::string("quick_plot_") + which.name).c_str());
+      plot.EndDialog(IDCANCEL);
+    });
+    driver.Start();
+    EXPECT_EQ(plot.DoModal(), IDCANCEL);
+  }
+}
+
+}  // namespace
