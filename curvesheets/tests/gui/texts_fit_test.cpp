@@ -8,7 +8,6 @@
 #include <wx/grid.h>
 #include <wx/stattext.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,10 +18,13 @@
 #include "gdi/dc.h"
 #include "graph/graph_object.h"
 #include "ui/windc.h"
+#include "text_fit.h"
 #include "ui_test_support.h"
 
 namespace {
 
+using vorn::ui::test::ExpectGridTextsWhole;
+using vorn::ui::test::ExpectStaticTextsWhole;
 using vorn::ui::test::ModalDriver;
 using vorn::ui::test::SaveScreenshot;
 
@@ -30,56 +32,6 @@ using vorn::ui::test::SaveScreenshot;
 const CString kWidestName = "WWWWWWWWWWWWWWWWWWWW";
 // An identifier as long as a well name, status and type make them in a field study.
 const CString kLongIdentifier = "Tarn Valley North Fault Block 101-ST2|Shut In (Awaiting Workover)|Oil Well";
-
-int TextWidth(const wxWindow& window, const wxString& text, const wxFont& font) {
-  int width = 0, height = 0;
-  window.GetTextExtent(text, &width, &height, nullptr, nullptr, &font);
-  return width;
-}
-
-// Each static text of the window (and its children) as wide as its text needs, and inside
-// the window that holds it.
-void ExpectStaticTextsWhole(wxWindow& window, const std::string& where) {
-  for (wxWindow* child : window.GetChildren()) {
-    if (auto* label = dynamic_cast<wxStaticText*>(child); label && label->IsShown()) {
-      const wxString text = label->GetLabel();
-      int widest = 0;
-      for (const wxString& line : wxSplit(text, '\n', '\0')) widest = std::max(widest, TextWidth(*label, line, label->GetFont()));
-      EXPECT_LE(widest, label->GetClientSize().x) << where << ": the label \"" << text << "\" is cut";
-      EXPECT_LE(label->GetRect().GetRight(), window.GetClientSize().x) << where << ": the label \"" << text << "\" runs out of its window";
-    }
-    ExpectStaticTextsWhole(*child, where);
-  }
-}
-
-// Each column of the grid as wide as its title and its cells need, each row title as wide
-// as its number, and every column in view without scrolling.
-void ExpectGridTextsWhole(wxGrid& grid, const std::string& where) {
-  constexpr int kMargins = 2 * 3;
-  int columns = grid.GetRowLabelSize();
-  for (int c = 0; c < grid.GetNumberCols(); ++c) {
-    const int room = grid.GetColSize(c);
-    columns += room;
-    const wxString title = grid.GetColLabelValue(c);
-    EXPECT_LE(TextWidth(grid, title, grid.GetLabelFont()) + kMargins, room)
-        << where << ": the title \"" << title << "\" of column " << c + 1 << " is cut";
-    // The first and the last rows: the widest numbers of a long curve are at its end.
-    wxString widest;
-    int widestWidth = 0;
-    for (int r = 0; r < grid.GetNumberRows(); r += r == 100 ? std::max(grid.GetNumberRows() - 200, 1) : 1) {
-      const wxString text = grid.GetCellValue(r, c);
-      if (const int width = TextWidth(grid, text, grid.GetCellFont(r, c)); width > widestWidth) {
-        widest = text;
-        widestWidth = width;
-      }
-    }
-    EXPECT_LE(widestWidth + kMargins, room) << where << ": \"" << widest << "\" in column " << c + 1 << " is cut";
-  }
-  const wxString last = wxString::Format("%d", grid.GetNumberRows());
-  EXPECT_LE(TextWidth(grid, last, grid.GetLabelFont()) + kMargins, grid.GetRowLabelSize())
-      << where << ": the row number " << last << " is cut";
-  EXPECT_LE(columns, grid.GetClientSize().x) << where << ": the columns need scrolling to be read";
-}
 
 class TextsFitTest : public DataPoolFixture {
  public:

@@ -5,10 +5,7 @@
 #include <wx/stattext.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
-#include <map>
-#include <string>
 
 #include "controls/col_attrib.h"
 #include "controls/zeb_grid.h"
@@ -40,33 +37,6 @@ bool ReadValue(const CString& text, char type, double& value) {
   char* end = nullptr;
   value = std::strtod(text, &end);
   return !text.IsEmpty() && *end == '\0';
-}
-
-// A value's form: its text with every digit a 0.
-std::string FormOf(const CString& text) {
-  std::string form = text.str();
-  for (char& c : form) {
-    if (std::isdigit(static_cast<unsigned char>(c))) c = '0';
-  }
-  return form;
-}
-
-// Each column as wide as its title and its widest value, at least as wide as a new column. One value of each form is measured:
-// the grid's digits are all as wide, so a curve of a million points sizes as fast as a short one.
-void FitColumns(CZebGrid& grid) {
-  for (ROWCOL c = 1; c <= grid.GetColCount(); ++c) {
-    std::map<std::string, ROWCOL> forms;
-    for (ROWCOL r = 1; r <= grid.GetRowCount(); ++r) forms.try_emplace(FormOf(grid.GetValueRowCol(r, c)), r);
-    // Never narrower than a column is made, with room to type a longer value.
-    int width = grid.GetDefaultColWidth();
-    grid.ResizeColWidthsToFit(CGXRange(0, c), 0);
-    width = std::max(width, grid.GetColWidth(c));
-    for (const auto& [form, row] : forms) {
-      grid.ResizeColWidthsToFit(CGXRange(row, c), 0);
-      width = std::max(width, grid.GetColWidth(c));
-    }
-    grid.SetColWidth(c, c, width, 0);
-  }
 }
 
 // The grid wide enough for its columns beside its row titles and vertical scroll bar, the
@@ -106,7 +76,8 @@ class CCurveDataDlg : public CDialog {
       grid->SetValueRange(CGXRange(ROWCOL(i + 1), 2), ValueText(p.y, m_curve.GetYType()));
     }
     grid->m_bRowEdit = FALSE;
-    FitColumns(*grid);
+    // At least as wide as a new column, with room to type a longer value.
+    grid->FitColWidthsToValues(1, grid->GetColCount(), grid->GetDefaultColWidth());
     CWnd* caption = GetDlgItem(kCaption);
     if (wxWindow* dialog = GetWxWindow()) FitDialog(*dialog, caption ? dynamic_cast<wxStaticText*>(caption->GetWxWindow()) : nullptr, *grid);
     CenterWindow();
