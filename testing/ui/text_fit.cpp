@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/anybutton.h>
+#include <wx/checkbox.h>
 #include <wx/grid.h>
+#include <wx/radiobut.h>
 #include <wx/stattext.h>
 
 #include <algorithm>
@@ -30,6 +33,12 @@ void ExpectStaticTextsWhole(wxWindow& window, const std::string& where) {
       for (const wxString& line : wxSplit(text, '\n', '\0')) widest = std::max(widest, TextWidth(*label, line, label->GetFont()));
       EXPECT_LE(widest, label->GetClientSize().x) << where << ": the label \"" << text << "\" is cut";
       EXPECT_LE(label->GetRect().GetRight(), window.GetClientSize().x) << where << ": the label \"" << text << "\" runs out of its window";
+    }
+    // A button, check box or radio button needs its text's width and its own parts beside it:
+    // the toolkit's best size.
+    const bool labelled = dynamic_cast<wxAnyButton*>(child) || dynamic_cast<wxCheckBox*>(child) || dynamic_cast<wxRadioButton*>(child);
+    if (labelled && child->IsShown()) {
+      EXPECT_LE(child->GetBestSize().x, child->GetSize().x) << where << ": the text of \"" << child->GetLabel() << "\" is cut";
     }
     ExpectStaticTextsWhole(*child, where);
   }

@@ -9,7 +9,8 @@ class wxWindow;
 namespace vorn::ui::test {
 
 // Each shown static text of the window and of its children as wide as its widest line, and
-// inside the window that holds it.
+// inside the window that holds it; each button, check box and radio button as wide as the
+// toolkit says its text needs.
 void ExpectStaticTextsWhole(wxWindow& window, const std::string& where);
 // Each column of the grid as wide as its title and its cells (the first and last 100 rows:
 // a long list's widest numbers are at its end), and every column in view without scrolling.

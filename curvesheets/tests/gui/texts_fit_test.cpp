@@ -153,4 +153,29 @@ TEST_F(TextsFitTest, TheQuickPlotsTitlesAreWholeInsideThePlot) {
   }
 }
 
+// The sheet's pages and its bar: every label whole on each page, and the bar's connection
+// table with every column whole.
+TEST_F(TextsFitTest, TheSheetsPagesAndBarShowTheirLabelsAndColumnsWhole) {
+  ModalDriver driver;
+  for (int page = 0; page < 3; ++page) {
+    driver.Settle(3);
+    driver.Then([&, page](wxDialog& w) {
+      auto& sheet = *dynamic_cast<CSkelmPPSheet*>(CWnd::FromWxWindow(&w));
+      const std::string where = "page " + std::to_string(page);
+      ExpectStaticTextsWhole(w, where);
+      auto* table = dynamic_cast<wxGrid*>(sheet.GetBar().GetDlgItem(1003) ? sheet.GetBar().GetDlgItem(1003)->GetWxWindow() : nullptr);
+      if (page == 0) {
+        ASSERT_NE(table, nullptr);
+        ExpectGridTextsWhole(*table, "the bar");
+      }
+      if (page < 2) sheet.SetActivePage(page + 1);
+      else sheet.ApplicationExit();
+    });
+  }
+  driver.Start();
+  CDatabaseLink link;
+  EXPECT_EQ(DoDatabaseDlg(0, &link), IDOK);
+  EXPECT_FALSE(driver.TimedOut());
+}
+
 }  // namespace
