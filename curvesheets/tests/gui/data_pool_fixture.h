@@ -8,6 +8,7 @@
 #include "core/messages.h"
 #include "curvesheets/add_page_model.h"
 #include "curvesheets/sheet_hooks.h"
+#include "dataobjects/curve_obj.h"
 #include "dates/date.h"
 #include "engine/database_link.h"
 #include "engine/first_run.h"
@@ -46,6 +47,17 @@ class DataPoolFixture : public ::testing::Test {
     link.Disconnect();
   }
   void TearDown() override { unsetenv("ZEB_HOME"); }
+
+  // The curve "X" of the first completion, with its dates, read through the link (which it
+  // connects), drawn in red.
+  static CCurveObj ReadExampleCurve(CDatabaseLink& link) {
+    CCurveObj curve;
+    EXPECT_EQ(link.Connect(nullptr), 0);
+    CDBKeyIDArray* ids = link.GetDBKeyIDArray();
+    EXPECT_EQ(link.GetCurveData(*ids->GetAt(ids->Find("T-101", "N/A")), "X", curve), 0);
+    curve.SetLineColor(RGB(255, 0, 0));
+    return curve;
+  }
 
   std::filesystem::path folder_;
   CString identifier_;

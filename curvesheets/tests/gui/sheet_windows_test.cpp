@@ -224,11 +224,8 @@ TEST_F(SheetWindowsTest, TheSheetOpensOnTheViewPageAndOnlyTheCloseCommandCloses)
 
 TEST_F(SheetWindowsTest, TheQuickPlotAndTheCurveTableShow) {
   CDatabaseLink link;
-  ASSERT_EQ(link.Connect(nullptr), 0);
-  CDBKeyIDArray* ids = link.GetDBKeyIDArray();
-  CCurveObj curve;
-  ASSERT_EQ(link.GetCurveData(*ids->GetAt(ids->Find("T-101", "N/A")), "X", curve), 0);
-  curve.SetLineColor(RGB(255, 0, 0));
+  CCurveObj curve = ReadExampleCurve(link);
+  ASSERT_FALSE(HasFailure());
   {
     CCurveQuickPlot plot(nullptr, &curve);
     ModalDriver driver;

@@ -35,15 +35,9 @@ const CString kLongIdentifier = "Tarn Valley North Fault Block 101-ST2|Shut In (
 
 class TextsFitTest : public DataPoolFixture {
  public:
-  // The example's curve "X" of the first completion, with its dates.
   CCurveObj ExampleCurve() {
     CDatabaseLink link;
-    EXPECT_EQ(link.Connect(nullptr), 0);
-    CDBKeyIDArray* ids = link.GetDBKeyIDArray();
-    CCurveObj curve;
-    EXPECT_EQ(link.GetCurveData(*ids->GetAt(ids->Find("T-101", "N/A")), "X", curve), 0);
-    curve.SetLineColor(RGB(255, 0, 0));
-    return curve;
+    return ReadExampleCurve(link);
   }
   // The example's curve under the longest names.
   CCurveObj LongestNames() {
