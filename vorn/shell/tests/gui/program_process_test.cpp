@@ -153,7 +153,7 @@ Stacking ReadStacking() {
 // which the manager maps the two windows varies.
 TEST_F(ProgramProcessTest, AtStartUpThePickerIsInFrontOfTheMainWindowWithTheFocus) {
   vorn::ui::test::ScopedWindowManager manager(settings_ / "window_manager");
-  ASSERT_TRUE(manager.Managing()) << "openbox did not start: " << manager.Log();
+  ASSERT_TRUE(manager.Managing()) << "openbox (scripts/packages.txt) did not start: " << manager.Log();
   const std::vector<std::vector<std::string>> ways = {{}, {"-nologo"}, {"-nologo"}, {"-nologo"}};
   for (const std::vector<std::string>& arguments : ways) {
     SCOPED_TRACE(arguments.empty() ? "with the splash" : "without the splash");
