@@ -9,6 +9,7 @@
 #include <wx/stattext.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "curvesheets/sheet_hooks.h"
@@ -161,6 +162,11 @@ TEST_F(TextsFitTest, TheSheetsPagesAndBarShowTheirLabelsAndColumnsWhole) {
       if (page == 0) {
         ASSERT_NE(table, nullptr);
         ExpectGridTextsWhole(*table, "the bar");
+        // A database's name and folder, longer than its list is wide, whole in the list's tip.
+        for (const auto& [list, name] : {std::pair{1089, "datapool.sqlite in "}, std::pair{1088, "tarn_valley.sqlite in "}}) {
+          wxWindow* box = sheet.GetBar().GetDlgItem(list)->GetWxWindow();
+          EXPECT_EQ(box->GetToolTipText(), wxString::FromUTF8(name + folder_.string())) << list;
+        }
       }
       if (page < 2) sheet.SetActivePage(page + 1);
       else sheet.ApplicationExit();
