@@ -2,8 +2,8 @@
 #include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/stopwatch.h>
-#include <wx/utils.h>
 #include <wx/toplevel.h>
+#include <wx/utils.h>
 #include <wx/window.h>
 
 #include "colours.h"
