@@ -5,20 +5,11 @@
 
 #include <wx/dialog.h>
 
-#include <filesystem>
-
-#include "core/messages.h"
-#include "curvesheets/add_page_model.h"
-#include "curvesheets/sheet_hooks.h"
-#include "curvesheets/sheet_pages.h"
-#include "dataobjects/curve_obj.h"
-#include "dates/date.h"
-#include "engine/database_link.h"
-#include "engine/first_run.h"
-#include "general/family_ini.h"
-#include "graph/graph_object.h"
-#include "scratch_folder.h"
 #include "controls/zeb_grid.h"
+#include "curvesheets/sheet_pages.h"
+#include "data_pool_fixture.h"
+#include "dataobjects/curve_obj.h"
+#include "graph/graph_object.h"
 #include "ui/controls.h"
 #include "ui_test_support.h"
 
@@ -27,40 +18,8 @@ namespace {
 using vorn::ui::test::ModalDriver;
 using vorn::ui::test::SaveScreenshot;
 
-class SheetWindowsTest : public ::testing::Test {
+class SheetWindowsTest : public DataPoolFixture {
  protected:
-  void SetUp() override {
-    folder_ = FreshScratchFolder("sheet_windows");
-    setenv("ZEB_HOME", (folder_.string() + "/").c_str(), 1);
-    std::filesystem::copy_file(VORN_EXAMPLE_DATABASE, folder_ / "tarn_valley.sqlite");
-    ASSERT_TRUE(EnsureDefaultDatabases());
-    general::WriteFamilyIni(general::kOdbcSection, general::kPermanentDbConnectKey,
-                            SQLiteConnectString((folder_ / "tarn_valley.sqlite").c_str()));
-    // The Data Pool's copy of the example's identifiers, and one user curve.
-    CDatabaseLink link;
-    ASSERT_EQ(link.Connect(nullptr), 0);
-    CStringArray fields;
-    fields.Add("NORTH");
-    fields.Add("SOUTH");
-    ASSERT_EQ(link.RefreshDatapool(fields, nullptr, nullptr), 0);
-    const CDBKeyIDArray* ids = link.GetDBKeyIDArray();
-    identifier_ = ids->GetAt(ids->Find("T-101", "N/A"))->GetIdentifier();
-    auto previous = SetCurveDataDialog([](CCurveObj&) { return 1; });
-    CString name;
-    CAddPageModel add(&link, &name);
-    add.Load();
-    add.createFor = identifier_;
-    add.newName = "X";
-    add.points = 12;
-    add.x = {true, kMonthly, CDate(2020, 1, 1).JulianValue(), 0};
-    add.y = {false, kMonthly, 50, 2};
-    add.CopyOrCreate();
-    SetCurveDataDialog(previous);
-    ASSERT_TRUE(link.IsCurveAvailable("T-101", "N/A", "X"));
-    link.Disconnect();
-  }
-  void TearDown() override { unsetenv("ZEB_HOME"); }
-
   static CSkelmPPSheet& Sheet(wxDialog& window) { return *dynamic_cast<CSkelmPPSheet*>(CWnd::FromWxWindow(&window)); }
   static int Count(CWnd& page, int id) { return static_cast<CListBox*>(page.GetDlgItem(id))->GetCount(); }
   static std::string Text(CWnd& page, int id, int index) {
@@ -68,11 +27,6 @@ class SheetWindowsTest : public ::testing::Test {
     static_cast<CListBox*>(page.GetDlgItem(id))->GetText(index, text);
     return text.str();
   }
-
-  std::filesystem::path folder_;
-  CString identifier_;
-  CRecordingMessageSink messages_;
-  CScopedMessageSink sink_{&messages_};
 };
 
 TEST_F(SheetWindowsTest, TheSheetShowsItsBarAndEachPageAndItsCloseBoxIsExit) {
@@ -270,11 +224,8 @@ TEST_F(SheetWindowsTest, TheSheetOpensOnTheViewPageAndOnlyTheCloseCommandCloses)
 
 TEST_F(SheetWindowsTest, TheQuickPlotAndTheCurveTableShow) {
   CDatabaseLink link;
-  ASSERT_EQ(link.Connect(nullptr), 0);
-  CDBKeyIDArray* ids = link.GetDBKeyIDArray();
-  CCurveObj curve;
-  ASSERT_EQ(link.GetCurveData(*ids->GetAt(ids->Find("T-101", "N/A")), "X", curve), 0);
-  curve.SetLineColor(RGB(255, 0, 0));
+  CCurveObj curve = ReadExampleCurve(link);
+  ASSERT_FALSE(HasFailure());
   {
     CCurveQuickPlot plot(nullptr, &curve);
     ModalDriver driver;

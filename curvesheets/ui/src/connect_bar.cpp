@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <vector>
 
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -112,14 +113,19 @@ void CConnectInfoDlgBar::ListNames(int listId) {
   CListBox* list = List(*this, listId);
   if (!list) return;
   list->ResetContent();
+  std::vector<CString> names;
   if (listId == kDataPoolList) {
-    list->AddString(m_Control.strDataPoolDisplayName.IsEmpty() ? *m_Control.pDataPoolName
-                                                               : m_Control.strDataPoolDisplayName);
-    return;
+    names.push_back(m_Control.strDataPoolDisplayName.IsEmpty() ? *m_Control.pDataPoolName : m_Control.strDataPoolDisplayName);
+  } else {
+    for (int i = 0; const CPermDbConnectInfo* db = m_Control.pPermDbs->GetAt(i); ++i) names.push_back(db->GetDisplayName());
   }
-  for (int i = 0; const CPermDbConnectInfo* db = m_Control.pPermDbs->GetAt(i); ++i) {
-    list->AddString(db->GetDisplayName());
+  // A database's folder is often longer than the list is wide: its tip shows every name whole.
+  CString tip;
+  for (const CString& name : names) {
+    list->AddString(name);
+    tip += (tip.IsEmpty() ? "" : "\n") + name;
   }
+  if (wxWindow* window = list->GetWxWindow()) window->SetToolTip(wxString::FromUTF8(tip.str()));
 }
 
 void CConnectInfoDlgBar::RefreshGrid() {

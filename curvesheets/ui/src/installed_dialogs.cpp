@@ -1,4 +1,10 @@
 // The pages' commands' data dialog and status boxes (see InstallDataControlDialogs).
+#include <wx/display.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include <algorithm>
 #include <cstdlib>
 
 #include "controls/col_attrib.h"
@@ -33,6 +39,20 @@ bool ReadValue(const CString& text, char type, double& value) {
   return !text.IsEmpty() && *end == '\0';
 }
 
+// The grid wide enough for its columns beside its row titles and vertical scroll bar, the
+// caption wrapped within the screen, and the dialog fitted to both.
+void FitDialog(wxWindow& dialog, wxStaticText* caption, CZebGrid& grid) {
+  const int screen = wxDisplay(&dialog).GetClientArea().width;
+  if (caption) caption->Wrap(screen * 9 / 10);
+  if (wxWindow* table = grid.GetWxWindow()) {
+    int columns = 0;
+    for (ROWCOL c = 0; c <= grid.GetColCount(); ++c) columns += grid.GetColWidth(c);
+    const int room = columns + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, table) + table->GetWindowBorderSize().x;
+    table->SetMinSize(wxSize(std::min(std::max(room, table->GetMinSize().x), screen * 9 / 10), table->GetMinSize().y));
+  }
+  if (wxSizer* sizer = dialog.GetSizer()) sizer->SetSizeHints(&dialog);
+}
+
 // The points of a curve in a two-column table; OK takes the edited values back.
 class CCurveDataDlg : public CDialog {
  public:
@@ -41,10 +61,12 @@ class CCurveDataDlg : public CDialog {
  protected:
   BOOL OnInitDialog() override {
     CDialog::OnInitDialog();
-    CenterWindow();
     SetDlgItemText(kCaption, m_curve.GetIdentifier() + "  " + m_curve.GetName());
     auto* grid = dynamic_cast<CZebGrid*>(GetDlgItem(kPointsGrid));
-    if (!grid) return TRUE;
+    if (!grid) {
+      CenterWindow();
+      return TRUE;
+    }
     grid->AddColumn(new CZGStringColAttrib(grid, -1), m_curve.GetXType() == 'J' ? "Date" : "X");
     grid->AddColumn(new CZGStringColAttrib(grid, -1), "Y");
     grid->SetRowCount(static_cast<ROWCOL>(m_curve.GetNumPoints()));
@@ -54,6 +76,11 @@ class CCurveDataDlg : public CDialog {
       grid->SetValueRange(CGXRange(ROWCOL(i + 1), 2), ValueText(p.y, m_curve.GetYType()));
     }
     grid->m_bRowEdit = FALSE;
+    // At least as wide as a new column, with room to type a longer value.
+    grid->FitColWidthsToValues(1, grid->GetColCount(), grid->GetDefaultColWidth());
+    CWnd* caption = GetDlgItem(kCaption);
+    if (wxWindow* dialog = GetWxWindow()) FitDialog(*dialog, caption ? dynamic_cast<wxStaticText*>(caption->GetWxWindow()) : nullptr, *grid);
+    CenterWindow();
     return TRUE;
   }
   void OnOK() override {

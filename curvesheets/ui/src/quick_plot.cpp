@@ -23,7 +23,7 @@ class CQuickPlotView : public CPrintView {
     CRect area = m_printRect;
     if (!dc->IsPrinting()) GetClientRect(&area);
     m_pGraph->SetDrawRect(area);
-    m_pGraph->CalcGeometry(dc);
+    LayOutQuickPlot(*m_pGraph, dc);
     m_pGraph->DefaultGraphOnPaint(dc);
   }
 

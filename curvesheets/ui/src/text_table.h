@@ -1,5 +1,6 @@
 #pragma once
-// The sheets' read-only tables: text columns in blue, sized by percentages of the grid's width.
+// The sheets' read-only tables: text columns in blue, sized by percentages of the grid's width,
+// each at least as wide as its title and texts.
 #include <vector>
 
 #include "core/collections.h"

@@ -1,3 +1,5 @@
+#include <wx/window.h>
+
 #include "controls/typed_static.h"
 #include "core/messages.h"
 #include "curvesheets/sheet_pages.h"
@@ -40,7 +42,11 @@ END_MESSAGE_MAP()
 
 BOOL CTwoListPage::OnInitDialog() {
   CSkelmPPg::OnInitDialog();
-  if (Lists().intervals) SetDlgItemText(kIdentifiersRb, "List &Completion\\Interval Identifiers");
+  if (Lists().intervals) {
+    SetDlgItemText(kIdentifiersRb, "List &Completion\\Interval Identifiers");
+    // The longer text gets its room.
+    if (wxWindow* window = GetWxWindow()) window->Layout();
+  }
   CheckDlgButton(kIdentifiersRb, 1);
   return TRUE;
 }

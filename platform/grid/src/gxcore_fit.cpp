@@ -1,7 +1,22 @@
 // The core's row heights and the fitting of rows and columns to their texts.
 #include <algorithm>
+#include <cctype>
+#include <map>
+#include <string>
 
 #include "grid/gxcore.h"
+
+namespace {
+
+std::string FormOf(const CString& text) {
+  std::string form = text.str();
+  for (char& c : form) {
+    if (std::isdigit(static_cast<unsigned char>(c))) c = '0';
+  }
+  return form;
+}
+
+}  // namespace
 
 BOOL CGXGridCore::SetRowHeight(ROWCOL fromRow, ROWCOL toRow, int height, UINT) {
   if (toRow < fromRow || toRow > GetRowCount() || height < 0) return FALSE;
@@ -68,6 +83,24 @@ BOOL CGXGridCore::ResizeColWidthsToFit(const CGXRange& range, UINT) {
       width = std::max(width, int(GXFitLines(GXWrapText(text, 0, measure), measure).cx));
     }
     if (width > 0) m_colWidths[c] = width;
+  }
+  NotifyChanged();
+  return TRUE;
+}
+
+BOOL CGXGridCore::FitColWidthsToValues(ROWCOL fromCol, ROWCOL toCol, int minWidth, UINT) {
+  if (fromCol < 1 || toCol < fromCol || toCol > GetColCount()) return FALSE;
+  const auto widthOf = [this](const CString& text, BOOL title) {
+    const GXMeasureText measure = Measure(title);
+    return text.IsEmpty() ? 0 : int(GXFitLines(GXWrapText(text, 0, measure), measure).cx);
+  };
+  for (ROWCOL c = fromCol; c <= toCol; ++c) {
+    if (IsColHidden(c)) continue;
+    std::map<std::string, ROWCOL> forms;
+    for (ROWCOL r = 1; r <= GetRowCount(); ++r) forms.try_emplace(FormOf(GetValueRowCol(r, c)), r);
+    int width = std::max(minWidth, widthOf(GetValueRowCol(0, c), TRUE));
+    for (const auto& [form, row] : forms) width = std::max(width, widthOf(GetValueRowCol(row, c), FALSE));
+    m_colWidths[c] = width;
   }
   NotifyChanged();
   return TRUE;

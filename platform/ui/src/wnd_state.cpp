@@ -1,6 +1,9 @@
 // Showing, enabling, focus, activation and mouse capture.
+#include <gtk/gtk.h>
 #include <wx/app.h>
+#include <wx/stopwatch.h>
 #include <wx/toplevel.h>
+#include <wx/utils.h>
 #include <wx/window.h>
 
 #include "colours.h"
@@ -101,6 +104,23 @@ BOOL CWnd::SetForegroundWindow() {
   auto* top = dynamic_cast<wxTopLevelWindow*>(ToolkitOf(m_hWnd));
   if (!top) return FALSE;
   top->Raise();
+  return TRUE;
+}
+
+BOOL CWnd::WaitUntilMapped(int timeoutMs) {
+  auto* top = dynamic_cast<wxTopLevelWindow*>(ToolkitOf(m_hWnd));
+  if (!top || !top->IsShown() || !wxTheApp) return FALSE;
+  // Mapped once the server has said so: GDK clears "withdrawn" on the window's MapNotify.
+  const auto mapped = [top] {
+    GdkWindow* window = gtk_widget_get_window(top->GetHandle());
+    return window && (gdk_window_get_state(window) & GDK_WINDOW_STATE_WITHDRAWN) == 0;
+  };
+  const wxStopWatch clock;
+  while (!mapped()) {
+    if (clock.Time() >= timeoutMs) return FALSE;
+    wxTheApp->Yield(true);
+    wxMilliSleep(10);
+  }
   return TRUE;
 }
 

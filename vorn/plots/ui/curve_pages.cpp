@@ -271,6 +271,7 @@ BOOL CCurveDataPage::OnInitDialog() {
     m_grid.SetValueRange(CGXRange(static_cast<ROWCOL>(i + 1), 1), texts[i].x);
     m_grid.SetValueRange(CGXRange(static_cast<ROWCOL>(i + 1), 2), texts[i].y);
   }
+  m_grid.FitColWidthsToValues(1, 2, m_grid.GetDefaultColWidth());
   return TRUE;
 }
 

@@ -65,6 +65,7 @@ constexpr double kApplicationVersion = 2.16;
 constexpr int kRecentFiles = 10;
 constexpr UINT kOleFailedId = 2230;
 constexpr UINT kPickerCaptionId = 129;
+constexpr int kMainWindowMapWait = 3000;
 constexpr COLORREF kImageMask = RGB(255, 255, 255);
 constexpr const char* kVornFilter = "Vorn Files (*.vrn)|*.vrn|All Files (*.*)|*.*||";
 constexpr const char* kPathsSection = "Paths";
@@ -272,6 +273,9 @@ void CVornApp::OnFileNew() {
 }
 
 void CVornApp::ShowProjectPicker() {
+  // A window manager maps the main window a moment after it is shown; a picker mapped before
+  // it would be stacked under it, and the main window would take the focus.
+  if (m_pMainWnd) m_pMainWnd->WaitUntilMapped(kMainWindowMapWait);
   // The page outlives the sheet that holds it.
   CProjectPickerPage page;
   CPropertySheet sheet(kPickerCaptionId, m_pMainWnd);

@@ -155,6 +155,11 @@ class CGXGridCore {
   // wide); a range without any text keeps its sizes. Hidden columns do not count.
   BOOL ResizeRowHeightsToFit(const CGXRange& range, UINT flags = GX_INVALIDATE);
   BOOL ResizeColWidthsToFit(const CGXRange& range, UINT flags = GX_INVALIDATE);
+  // Each column from fromCol to toCol as wide as its title and its widest cell, and at least
+  // minWidth. One cell of each form (its text with every digit read as 0) is measured: the
+  // grid's fonts draw all digits equally wide, so a column of a million numbers fits as fast
+  // as a short one.
+  BOOL FitColWidthsToValues(ROWCOL fromCol, ROWCOL toCol, int minWidth, UINT flags = GX_INVALIDATE);
   // The lines a cell shows: its text split at line breaks, a title (row 0) also wrapped at
   // spaces to its column's width.
   std::vector<CString> GetCellLines(ROWCOL row, ROWCOL col) const;

@@ -3,6 +3,9 @@
 // rows when others are inserted or removed.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "grid/gxcore.h"
 
 namespace {
@@ -47,8 +50,12 @@ class MeasuringView : public IGXGridView {
   void CurrentCellChanged(ROWCOL, ROWCOL) override {}
   BOOL GetEditorText(CString&) override { return FALSE; }
   void CloseEditor() override {}
-  CSize MeasureText(const CString& line, BOOL) override { return TenPerChar(line); }
+  CSize MeasureText(const CString& line, BOOL) override {
+    measured.insert(line.str());
+    return TenPerChar(line);
+  }
   int changes = 0;
+  std::set<std::string> measured;
 };
 
 class GridFitTest : public ::testing::Test {
@@ -93,6 +100,33 @@ TEST_F(GridFitTest, TheRowTitleColumnFitsItsWidestTitleAndEmptyTitlesKeepItsWidt
   EXPECT_TRUE(grid.ResizeRowHeightsToFit(CGXRange(1, 1, 1, 2)));
   EXPECT_EQ(grid.GetRowHeight(1), 0);
   EXPECT_FALSE(grid.ResizeRowHeightsToFit(CGXRange(0, 3, 0, 1)));
+}
+
+TEST_F(GridFitTest, ColumnsFitTheirTitlesAndWidestValuesMeasuringOneValueOfEachForm) {
+  grid.SetRowCount(10000);
+  for (ROWCOL r = 1; r <= 10000; ++r) {
+    grid.SetValueRange(CGXRange(r, 1), CString(std::to_string(r).c_str()));
+    grid.SetValueRange(CGXRange(r, 2), "1");
+  }
+  grid.SetValueRange(CGXRange(9999, 2), "-1.5e-300");
+  view.measured.clear();
+  const int hidden = grid.GetColWidth(3);
+  ASSERT_TRUE(grid.FitColWidthsToValues(1, 3, 30));
+  // "10000" is the widest value of column 1; the title "Days" is narrower.
+  EXPECT_EQ(grid.GetColWidth(1), 50 + 2 * GX_FIT_MARGIN_X);
+  // The title is the widest of column 2 ("Cumulative gas production", unwrapped).
+  EXPECT_EQ(grid.GetColWidth(2), 250 + 2 * GX_FIT_MARGIN_X);
+  // Five forms in column 1 ("0" to "00000"), two values and the titles in column 2; the hidden
+  // column is left alone.
+  EXPECT_LE(view.measured.size(), 5u + 2u + 2u);
+  EXPECT_EQ(grid.GetColWidth(3), hidden);
+  // A narrow column keeps the least width asked for.
+  grid.SetValueRange(CGXRange(0, 1), "D");
+  grid.SetRowCount(1);
+  ASSERT_TRUE(grid.FitColWidthsToValues(1, 1, 30));
+  EXPECT_EQ(grid.GetColWidth(1), 30);
+  EXPECT_FALSE(grid.FitColWidthsToValues(0, 1, 30));
+  EXPECT_FALSE(grid.FitColWidthsToValues(2, 4, 30));
 }
 
 TEST_F(GridFitTest, RowHeightsStayWithTheirRows) {

@@ -133,6 +133,11 @@ class CWnd : public CCmdTarget {
   static CWnd* GetActiveWindow();
   CWnd* SetActiveWindow();
   BOOL SetForegroundWindow();
+  // Handles events until the window system has put this shown top-level window on the screen,
+  // at most timeoutMs: a window manager maps a window some time after it is shown (wx waits
+  // for the frame's extents first), so a dialog shown for it before then would be mapped
+  // first and end up behind it. FALSE when the window is not shown or the time ran out.
+  BOOL WaitUntilMapped(int timeoutMs);
   void BringWindowToTop();
   CWnd* SetCapture();
   static CWnd* GetCapture();

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include <wx/grid.h>
 #include <wx/image.h>
 
 #include "analysis_rock.h"
@@ -22,6 +23,7 @@
 #include "program_fixture.h"
 #include "shell/app/shell_ids.h"
 #include "shell/sheets/point_selection_pages.h"
+#include "text_fit.h"
 #include "controls/stringex.h"
 #include "ui/propsheet.h"
 
@@ -146,6 +148,12 @@ TEST_F(CurveSheetTest, TheDataPageStoresOnlyOnOkAndNeverLeavesTheCurveLocked) {
           CPropertySheet* found = SheetOf(dialog);
           auto* data = dynamic_cast<CCurveDataPage*>(found->GetActivePage());
           if (!data || !data->GetGrid().GetSafeHwnd()) return false;
+          if (button == IDOK) {
+            // The points' titles and numbers show whole.
+            auto* grid = dynamic_cast<wxGrid*>(data->GetGrid().GetWxWindow());
+            if (!grid) return false;
+            vorn::ui::test::ExpectGridTextsWhole(*grid, "the Data page");
+          }
           data->GetGrid().SetValueRange(CGXRange(static_cast<ROWCOL>(middle + 1), 2), "1.5");
           if (button == IDOK) SaveScreenshot(&dialog, "curve_sheet_data");
           return true;
