@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "curve_segments.h"
 #include "curve_style.h"
 #include "curve_symbols.h"
 #include "device_regions.h"
@@ -174,8 +175,6 @@ void DrawBrokenLine(Liner& liner, const std::vector<SYMBOLS>& records) {
   liner.Draw(run);
 }
 
-int CurveYAxis(const CCurveObj& curve) { return curve.GetYAxis() == kAxisY2 ? kAxisY2 : kAxisY; }
-
 bool IsSymbolType(int type) { return type >= SYMBOL_TRIANGLE_UP && type <= SYMBOL_HOLLOW_CIRCLE; }
 
 }  // namespace
@@ -192,7 +191,7 @@ void CGraphObject::DrawCurves(CDC* dc) {
     const CCurveObj* curve = m_Curves.GetAt(c);
     if (!curve || !curve->GetDraw() || curve->GetNumPoints() == 0) continue;
     int broken = 0;
-    GPstoLPs(CurveYAxis(*curve), curve, points, records, &broken, kAxisX);
+    GPstoLPs(torvix::CurveYAxis(*curve), curve, points, records, &broken, kAxisX);
     if (curve->GetLineOn()) {
       const COLORREF color = curve->GetLineColor();
       const int style = torvix::CurvePenStyle(curve->GetLineType());

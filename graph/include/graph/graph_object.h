@@ -3,11 +3,13 @@
 // a results box, with the scaling and conversions between graph and logical units. Layout,
 // painting, hit testing and the dialogs are added by the drawing and window code.
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/geometry.h"
 #include "dataobjects/curve_array.h"
 #include "dataobjects/symbol_obj.h"
+#include "graph/box_placement.h"
 #include "graph/graph_annotation.h"
 #include "graph/graph_types.h"
 #include "graph/legend.h"
@@ -191,6 +193,31 @@ class CGraphObject : public CObject, public CResultsWndOwner {
   void TrackLegend(CWnd* wnd, CPoint point);
   void TrackResultsWnd(CWnd* wnd, CPoint point);
 
+  // ---- Boxes kept clear of the plot
+  // A line a view draws over the plot by itself (a fitted line, a marker), in graph units of
+  // the X axis and yAxis: the segment between the two points, or with whole the line through
+  // them, as far as the axes' limits.
+  struct KeptClearLine {
+    DPOINT from;
+    DPOINT to;
+    int yAxis;
+    bool whole;
+  };
+  void SetKeptClearLines(std::vector<KeptClearLine> lines) { m_KeptClearLines = std::move(lines); }
+  // Turns on (or off) the placing of the legend and the results box at every layout: each goes
+  // to the first place over the plot box where it hides no point, label or line (box_placement.h).
+  // A drag turns it off for the box dragged, which then stays where the user put it.
+  void SetBoxesAutoPlaced(BOOL on);
+  // What the last layout draws in the plot box: the drawn curves' symbols, lines and filled
+  // areas, the symbol groups, the texts of both annotation arrays and the kept-clear lines.
+  void CollectPlotMarks(torvix::PlotMarks* marks);
+  // The last step of the layout: the boxes with automatic placement are put clear of the plot's
+  // marks, the legend first (clear of a results box the user placed), then the results box
+  // (clear of the legend too).
+  void PlaceBoxesClear(CDC* dc);
+  // The legend and the results box drawn again over what a view drew over the plot itself.
+  void DrawBoxesAgain(CDC* dc);
+
   // ---- Hit testing (points in logical units of the last layout)
   GRAPHREGION GetHitRegion(CPoint point) const;
   // The dialog of the region (of point when region is null); 0 for regions without one.
@@ -310,6 +337,7 @@ class CGraphObject : public CObject, public CResultsWndOwner {
   BOOL m_TitleEditable[kTitleLines];
   BOOL m_LegendDisplayEnabled;
   BOOL m_DateLabelAsEOM;
+  std::vector<KeptClearLine> m_KeptClearLines;
 
  private:
   // An axis value in conversion units: decades on a log axis, off-scale values one span

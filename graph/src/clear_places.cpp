@@ -1,0 +1,178 @@
+// The legend and the results box placed, at every layout, where they hide nothing of the plot:
+// the marks of what the plot draws are gathered from the laid-out graph, and each box takes the
+// first place over the plot box that covers none of them (box_placement.h).
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "curve_segments.h"
+#include "gdi/dc.h"
+#include "graph/graph_object.h"
+
+namespace {
+
+constexpr int kFilledPolygon = 2;
+// Room between a box and the axes, and between a box and any mark, in units of a screen.
+constexpr double kInset = 6.0;
+constexpr double kClearance = 3.0;
+// The width of a legend on paper grows by this much (DrawLegend).
+constexpr double kPrintedLegendWidth = 1.2;
+
+RECT Around(POINT p, int halfWidth, int halfHeight) {
+  return RECT{p.x - halfWidth, p.y - halfHeight, p.x + halfWidth + 1, p.y + halfHeight + 1};
+}
+
+bool HasArea(const RECT& r) { return r.right > r.left && r.bottom > r.top; }
+
+// Liang-Barsky in graph units: narrows [t0, t1] to where p·t <= q.
+bool Narrow(double p, double q, double* t0, double* t1) {
+  if (p == 0) return q >= 0;
+  const double t = q / p;
+  if (p < 0) {
+    if (t > *t1) return false;
+    *t0 = std::max(*t0, t);
+  } else {
+    if (t < *t0) return false;
+    *t1 = std::min(*t1, t);
+  }
+  return true;
+}
+
+// The fraction of the draw rectangle that gives back the coordinate exactly when the box is
+// laid out from it again (the layout truncates).
+double Fraction(LONG value, LONG start, LONG end) {
+  return end == start ? 0.0 : (value - start + 0.5) / static_cast<double>(end - start);
+}
+
+void AddTexts(const CAnnotationArray& annotations, torvix::PlotMarks* marks) {
+  for (int i = 0; i < annotations.GetSize(); ++i) {
+    const CGraphAnnotation* annotation = annotations.GetAt(i);
+    if (!annotation || !annotation->GetShowText()) continue;
+    for (int t = 0; t < annotation->GetSize(); ++t) {
+      const CText* text = annotation->GetAt(t);
+      if (text && HasArea(text->GetBounds())) marks->areas.push_back(text->GetBounds());
+    }
+  }
+}
+
+}  // namespace
+
+void CGraphObject::SetBoxesAutoPlaced(BOOL on) {
+  m_Window.Legend.m_bAutoPlace = on ? 1 : 0;
+  m_ResultsWnd.m_bAutoPlace = on ? 1 : 0;
+}
+
+void CGraphObject::CollectPlotMarks(torvix::PlotMarks* marks) {
+  const _GEOMETRY& g = m_Geometry;
+  std::vector<POINT> points;
+  std::vector<SYMBOLS> records;
+  for (int c = 0; c < m_Curves.GetSize(); ++c) {
+    const CCurveObj* curve = m_Curves.GetAt(c);
+    if (!curve || !curve->GetDraw() || curve->GetNumPoints() == 0) continue;
+    int broken = 0;
+    GPstoLPs(torvix::CurveYAxis(*curve), curve, points, records, &broken, kAxisX);
+    if (curve->GetLineOn()) {
+      if (!broken && curve->GetLineStyle() == kFilledPolygon) {
+        marks->fills.push_back(points);
+      } else {
+        torvix::AnySegment(points, records, broken != 0, [marks](POINT a, POINT b) {
+          marks->segments.emplace_back(a, b);
+          return false;
+        });
+      }
+    }
+    if (curve->GetSymbolOn()) {
+      const int halfWidth = static_cast<int>(curve->GetSymbolFactor() * g.XFactor / 2);
+      const int halfHeight = static_cast<int>(curve->GetSymbolFactor() * g.YFactor / 2);
+      const size_t step = static_cast<size_t>(std::max(curve->GetSymbolIntervals(), 1));
+      for (size_t i = 0; i < records.size(); i += step) {
+        const SYMBOLS& r = records[i];
+        if (r.Code == SYMCODE_BREAK || r.Code == SYMCODE_SKIPPED) continue;
+        marks->areas.push_back(Around(POINT{r.x, r.y}, halfWidth, halfHeight));
+      }
+    }
+  }
+  for (int s = 0; s < m_SymbolGroups.GetSize(); ++s) {
+    const CSymbolObjectArray* group = m_SymbolGroups.GetAt(s);
+    if (!group || !group->IsDrawable(-1)) continue;
+    const CSymbolObj* prototype = group->GetAt(0);
+    for (int i = 0; i < group->GetSize(); ++i) {
+      const CSymbolObj* symbol = group->GetAt(i);
+      if (!symbol || !symbol->IsVisible()) continue;
+      if (group->IsMixedSymbols() || !prototype) prototype = symbol;
+      POINT at;
+      const int yAxis = symbol->GetYAxis() == kAxisY2 ? kAxisY2 : kAxisY;
+      const int xAxis = symbol->GetXAxis() == kAxisX2 ? kAxisX2 : kAxisX;
+      GPtoLP(yAxis, &symbol->GetValue(), &at, xAxis);
+      marks->areas.push_back(Around(at, static_cast<int>(prototype->GetSize() * g.XFactor / 2),
+                                    static_cast<int>(prototype->GetSize() * g.YFactor / 2)));
+    }
+  }
+  AddTexts(m_PlotAnnotations, marks);
+  AddTexts(m_GraphAnnotations, marks);
+  for (const KeptClearLine& line : m_KeptClearLines) {
+    const int yAxis = line.yAxis == kAxisY2 ? kAxisY2 : kAxisY;
+    const double dx = line.to.x - line.from.x, dy = line.to.y - line.from.y;
+    double t0 = line.whole ? -HUGE_VAL : 0.0, t1 = line.whole ? HUGE_VAL : 1.0;
+    const double x0 = GetAxisMinimum(kAxisX), x1 = GetAxisMaximum(kAxisX);
+    const double y0 = GetAxisMinimum(yAxis), y1 = GetAxisMaximum(yAxis);
+    if (!Narrow(-dx, line.from.x - x0, &t0, &t1) || !Narrow(dx, x1 - line.from.x, &t0, &t1) ||
+        !Narrow(-dy, line.from.y - y0, &t0, &t1) || !Narrow(dy, y1 - line.from.y, &t0, &t1) ||
+        !std::isfinite(t0) || !std::isfinite(t1)) {
+      continue;
+    }
+    const DPOINT from{line.from.x + t0 * dx, line.from.y + t0 * dy};
+    const DPOINT to{line.from.x + t1 * dx, line.from.y + t1 * dy};
+    POINT a{}, b{};
+    GPtoLP(yAxis, &from, &a);
+    GPtoLP(yAxis, &to, &b);
+    marks->segments.emplace_back(a, b);
+  }
+}
+
+void CGraphObject::PlaceBoxesClear(CDC* dc) {
+  CLegend& legend = m_Window.Legend;
+  CResultsWnd& results = m_ResultsWnd;
+  const bool placeLegend = legend.m_bAutoPlace && legend.m_bShow && legend.m_bFloat && legend.m_pGraph;
+  const bool resultsShown = results.m_bShow && results.HasText();
+  const bool placeResults = results.m_bAutoPlace && resultsShown && results.m_pOwner;
+  if (!placeLegend && !placeResults) return;
+  const _GEOMETRY& g = m_Geometry;
+  const RECT plot = g.LPPlotLoc;
+  const RECT d = g.LPGraphLoc;
+  const int inset = static_cast<int>(kInset * g.XFactor);
+  const int clearance = static_cast<int>(kClearance * g.XFactor);
+  torvix::PlotMarks marks;
+  CollectPlotMarks(&marks);
+
+  if (placeLegend) {
+    if (resultsShown && !placeResults) marks.areas.push_back(results.m_rect);
+    // On paper the legend is drawn wider, to the left of its right edge.
+    const LONG width = legend.m_ptSize.x, height = legend.m_ptSize.y;
+    const LONG drawnWidth = dc->IsPrinting() ? static_cast<LONG>(width * kPrintedLegendWidth) : width;
+    const RECT place = torvix::PlaceBoxClear(plot, SIZE{drawnWidth, height}, marks, inset, clearance);
+    const LONG anchorX = legend.m_nPosition == 1 ? place.right - width : place.right;
+    legend.m_dptPercent = DPOINT{Fraction(anchorX, d.left, d.right), Fraction(place.top, d.top, d.bottom)};
+    // The legend lays itself out from the fractions again and keeps the anchor in graph units.
+    legend.m_dptXY = DPOINT{0, 0};
+    legend.SetLegendInfo(dc);
+  }
+  if (legend.m_bShow) {
+    RECT drawn = legend.m_rect;
+    if (dc->IsPrinting()) drawn.left = drawn.right - static_cast<LONG>((drawn.right - drawn.left) * kPrintedLegendWidth);
+    marks.areas.push_back(drawn);
+  }
+  if (placeResults) {
+    const RECT place = torvix::PlaceBoxClear(plot, SIZE{results.m_ptSize.x, results.m_ptSize.y}, marks, inset, clearance);
+    results.m_rect = place;
+    const LONG anchorX = results.m_nPosition == 1 ? place.left : place.right;
+    results.m_dptPercent = DPOINT{Fraction(anchorX, d.left, d.right), Fraction(place.top, d.top, d.bottom)};
+  }
+}
+
+void CGraphObject::DrawBoxesAgain(CDC* dc) {
+  // The legend never takes over the scale of a results box drawn on paper before it.
+  g_dPrintScale = 1.0;
+  m_Window.Legend.DrawLegend(dc);
+  m_ResultsWnd.DrawResultsWnd(dc);
+}
