@@ -7,15 +7,18 @@
 
 #include <wx/image.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "analysis_rock.h"
 #include "dataobjects/curve_obj.h"
 #include "graph/box_placement.h"
+#include "pdf_probe.h"
 #include "plot_program_fixture.h"
 #include "plots/ui/apparent_ohip_plot_view.h"
 #include "plots/ui/pz_plot_view.h"
+#include "ui/print.h"
 
 namespace vorn::shell::test {
 namespace {
@@ -131,6 +134,55 @@ TEST_F(BoxPlacesTest, TheApparentOgipPlotsResultsBoxHidesNoPointOrLabel) {
     if (auto* analysis = dynamic_cast<CApparentOHIPPlotView*>(view)) views.push_back(analysis);
   ASSERT_EQ(views.size(), 1u);
   ExpectBoxesHideNothing(*views[0], "apparent_ogip_boxes");
+}
+
+// On paper, laid out for the printer, the results box hides no point or line either: on the
+// printed page no red, blue or teal pixel lies where the box's texts are.
+TEST_F(BoxPlacesTest, ThePrintedPoverZPlotsResultsBoxHidesNoPointOrLine) {
+  OpenExample("dry_gas_volumetric.vrn");
+  CPoverZView* view = OpenPoverZ();
+  ASSERT_NE(view, nullptr);
+  const std::filesystem::path pdf = std::filesystem::path(VORN_UI_ARTIFACTS) / "pz_plot_boxes_printed.pdf";
+  std::filesystem::create_directories(pdf.parent_path());
+  std::filesystem::remove(pdf);
+  {
+    CPrintToFile file(pdf.c_str());
+    view->OnFilePrint();
+    EXPECT_EQ(file.LastJobPages(), 1);
+  }
+  constexpr int kDpi = 100;
+  const vorn::ui::test::PdfPicture page(pdf.string(), 1, kDpi);
+  ASSERT_TRUE(page.Loaded());
+  page.SaveAsPng((pdf.parent_path() / "pz_plot_boxes_printed.png").string());
+  // The box's texts: from its second line's first word to its last line's last word.
+  const auto words = vorn::ui::test::ReadPdfWords(pdf.string(), 1);
+  const auto* first = vorn::ui::test::FindWord(words, "Error");
+  const auto* last = vorn::ui::test::FindWord(words, "Specified)");
+  const auto* widest = vorn::ui::test::FindWord(words, "Ult");
+  ASSERT_TRUE(first && last && widest);
+  const double toPixels = kDpi / 72.0;
+  const CRect texts(static_cast<int>(first->xMin * toPixels) - 2, static_cast<int>(first->yMin * toPixels) - 2,
+                    static_cast<int>(std::max(last->xMax, widest->xMax) * toPixels) + 2,
+                    static_cast<int>(last->yMax * toPixels) + 2);
+  ASSERT_FALSE(texts.IsRectEmpty());
+  const auto count = [&](const CRect& area, auto test) {
+    int n = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+      for (int x = area.left; x < area.right; ++x) {
+        const COLORREF c = page.Pixel(x, y);
+        if (c != CLR_INVALID && test(GetRValue(c), GetGValue(c), GetBValue(c))) ++n;
+      }
+    return n;
+  };
+  const auto red = [](int r, int g, int b) { return r - g >= 90 && r - b >= 60; };
+  const auto blue = [](int r, int g, int b) { return b - r >= 90 && b - g >= 90; };
+  const auto teal = [](int r, int g, int b) { return g - r >= 50 && b - r >= 50 && std::abs(g - b) <= 30; };
+  EXPECT_EQ(count(texts, red), 0);
+  EXPECT_EQ(count(texts, blue), 0);
+  EXPECT_EQ(count(texts, teal), 0);
+  const CRect whole(0, 0, page.Width(), page.Height());
+  EXPECT_GT(count(whole, red), 200);
+  EXPECT_GT(count(whole, blue), 50);
 }
 
 // The user's place is kept: dragged over the points, the box stays there through a reload,
