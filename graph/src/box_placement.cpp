@@ -1,6 +1,6 @@
 // A box's place over a plot, clear of what is drawn there. The marks are inked into a grid of
 // cells over the area once (at most kMaxCells along its longer side), with a table of running
-// sums, so that what a place covers is known in four look-ups: a plot of many thousand points
+// sums of the cells' weights, so that what a place covers is known in four look-ups: a plot of many thousand points
 // tries every place at the cost of inking its marks once.
 #include "graph/box_placement.h"
 
@@ -12,6 +12,10 @@ namespace torvix {
 namespace {
 
 constexpr int kMaxCells = 400;
+// What a cell under a box costs when no place is clear: a symbol, label or line much more than
+// the inside of a filled area, which shows around the box anyway.
+constexpr unsigned char kMarkWeight = 16;
+constexpr unsigned char kFillWeight = 1;
 // The places further in are at most this many steps apart across the area.
 constexpr int kScanSteps = 64;
 
@@ -28,7 +32,7 @@ class Occupancy {
     int c0, r0, c1, r1;
     if (!Cells(r, &c0, &r0, &c1, &r1)) return;
     for (int row = r0; row <= r1; ++row)
-      for (int col = c0; col <= c1; ++col) Ink(col, row);
+      for (int col = c0; col <= c1; ++col) Ink(col, row, kMarkWeight);
   }
 
   // Samples the part of the segment over the area at half a cell apart.
@@ -65,14 +69,14 @@ class Occupancy {
         const double from = std::max(crossings[k], static_cast<double>(m_area.left));
         const double to = std::min(crossings[k + 1], static_cast<double>(m_area.right - 1));
         if (from > to) continue;
-        for (int col = Column(from); col <= Column(to); ++col) Ink(col, row);
+        for (int col = Column(from); col <= Column(to); ++col) Ink(col, row, kFillWeight);
       }
     }
     for (size_t i = 0; i < n; ++i) InkSegment(polygon[i], polygon[(i + 1) % n]);
   }
 
-  // Running sums: m_sums[(row + 1) * (columns + 1) + col + 1] counts the inked cells above and
-  // left of (col, row), itself included.
+  // Running sums: m_sums[(row + 1) * (columns + 1) + col + 1] adds up the weights of the cells
+  // above and left of (col, row), itself included.
   void Sum() {
     const int stride = m_columns + 1;
     m_sums.assign(static_cast<size_t>(stride) * (m_rows + 1), 0);
@@ -85,7 +89,7 @@ class Occupancy {
     }
   }
 
-  // How many inked cells the rectangle touches.
+  // The weights of the inked cells the rectangle touches.
   int Covered(const RECT& r) const {
     int c0, r0, c1, r1;
     if (!Cells(r, &c0, &r0, &c1, &r1)) return 0;
@@ -112,8 +116,11 @@ class Occupancy {
   int Column(double x) const { return std::clamp(static_cast<int>((x - m_area.left) / m_cell), 0, m_columns - 1); }
   int Row(double y) const { return std::clamp(static_cast<int>((y - m_area.top) / m_cell), 0, m_rows - 1); }
 
-  void InkPoint(double x, double y) { Ink(Column(x), Row(y)); }
-  void Ink(int col, int row) { m_inked[static_cast<size_t>(row) * m_columns + col] = 1; }
+  void InkPoint(double x, double y) { Ink(Column(x), Row(y), kMarkWeight); }
+  void Ink(int col, int row, unsigned char weight) {
+    unsigned char& cell = m_inked[static_cast<size_t>(row) * m_columns + col];
+    cell = std::max(cell, weight);
+  }
 
   // The cells a rectangle of logical units touches, when it lies over the area at all.
   bool Cells(const RECT& r, int* c0, int* r0, int* c1, int* r1) const {

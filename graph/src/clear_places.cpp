@@ -2,6 +2,7 @@
 // the marks of what the plot draws are gathered from the laid-out graph, and each box takes the
 // first place over the plot box that covers none of them (box_placement.h).
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -75,8 +76,9 @@ void CGraphObject::CollectPlotMarks(torvix::PlotMarks* marks) {
       if (!broken && curve->GetLineStyle() == kFilledPolygon) {
         marks->fills.push_back(points);
       } else {
+        // A curve of many more points than the plot has pixels repeats most of them.
         torvix::AnySegment(points, records, broken != 0, [marks](POINT a, POINT b) {
-          marks->segments.emplace_back(a, b);
+          if (a.x != b.x || a.y != b.y) marks->segments.emplace_back(a, b);
           return false;
         });
       }
@@ -85,10 +87,12 @@ void CGraphObject::CollectPlotMarks(torvix::PlotMarks* marks) {
       const int halfWidth = static_cast<int>(curve->GetSymbolFactor() * g.XFactor / 2);
       const int halfHeight = static_cast<int>(curve->GetSymbolFactor() * g.YFactor / 2);
       const size_t step = static_cast<size_t>(std::max(curve->GetSymbolIntervals(), 1));
+      POINT last{INT_MIN, INT_MIN};
       for (size_t i = 0; i < records.size(); i += step) {
         const SYMBOLS& r = records[i];
-        if (r.Code == SYMCODE_BREAK || r.Code == SYMCODE_SKIPPED) continue;
-        marks->areas.push_back(Around(POINT{r.x, r.y}, halfWidth, halfHeight));
+        if (r.Code == SYMCODE_BREAK || r.Code == SYMCODE_SKIPPED || (r.x == last.x && r.y == last.y)) continue;
+        last = POINT{r.x, r.y};
+        marks->areas.push_back(Around(last, halfWidth, halfHeight));
       }
     }
   }

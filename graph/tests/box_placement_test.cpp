@@ -121,7 +121,8 @@ TEST(BoxPlacement, FurtherInWhenEveryCornerAndEdgeIsTaken) {
 }
 
 // Points everywhere, thinly on the left, thickly on the right: every place hides some, and the
-// box takes the thin side. Two crossing curves fill the plot: it goes where it covers least.
+// box takes the thin side. Curves across the whole plot: it goes where it covers least. Over a
+// filled area it covers the fill rather than points.
 TEST(BoxPlacement, TheLeastCoveredPlaceWhenNoneIsClear) {
   const PlotMarks marks{Symbols(Join(Grid(RECT{0, 0, 200, 300}, 40), Grid(RECT{200, 0, 400, 300}, 8))), {}, {}};
   const RECT place = torvix::PlaceBoxClear(kArea, kBox, marks, kInset, kClearance);
@@ -134,6 +135,11 @@ TEST(BoxPlacement, TheLeastCoveredPlaceWhenNoneIsClear) {
   // The lower half holds only the fan of lines, thinnest at the sides.
   const RECT fallback = torvix::PlaceBoxClear(kArea, kBox, curves, kInset, kClearance);
   EXPECT_GE(fallback.top, 150);
+
+  // A filled area under the whole plot, points over its top right: the box covers the fill alone.
+  const PlotMarks filled{Symbols(Grid(RECT{300, 0, 400, 60}, 10)), {},
+                         {{POINT{-10, -10}, POINT{410, -10}, POINT{410, 310}, POINT{-10, 310}}}};
+  EXPECT_EQ(CRect(torvix::PlaceBoxClear(kArea, kBox, filled, kInset, kClearance)), CRect(kTopLeft));
 }
 
 TEST(BoxPlacement, CandidatesStartAtTheCornersAndStayInsideTheArea) {
@@ -287,6 +293,34 @@ TEST_F(ClearPlaces, KeptClearLinesAndCurveLinesAreAvoided) {
   graph.ReScaleLimits();
   graph.CalcGeometry(&dc);
   EXPECT_EQ(CRect(graph.m_ResultsWnd.m_rect), besideLine);
+}
+
+// A curve of many more points than the plot has pixels: its repeated points add nothing, and
+// the box still keeps off its line.
+TEST_F(ClearPlaces, ADenseCurvesLineIsAvoidedAtTheCostOfItsPixels) {
+  graph.SetLegendShow(FALSE);
+  FixAxes();
+  constexpr int kPoints = 100000;
+  std::vector<DPOINT> points;
+  // Up from the bottom left to the top right corner.
+  for (int i = 0; i < kPoints; ++i) points.push_back(DPOINT{100.0 * i / (kPoints - 1), 5000.0 * i / (kPoints - 1)});
+  CCurveObj* curve = graph.CreateCurve(kPoints, points.data(), kAxisY);
+  curve->SetLineOn(TRUE);
+  curve->SetLineColor(kBlue);
+  curve->SetSymbolOn(FALSE);
+  curve->ScaleCurve();
+  graph.ReScaleLimits();
+  graph.CalcGeometry(&dc);
+  torvix::PlotMarks marks;
+  graph.CollectPlotMarks(&marks);
+  EXPECT_LT(marks.segments.size(), 2000u);
+  const CRect box(graph.m_ResultsWnd.m_rect);
+  EXPECT_FALSE(Touches(box, marks));
+  graph.DefaultGraphOnPaint(&dc);
+  RECT plot;
+  graph.GetPlotRect(&plot);
+  EXPECT_EQ(CountColor(dc, box, kBlue), 0);
+  EXPECT_GT(CountColor(dc, CRect(plot), kBlue), 300);
 }
 
 // A box the user placed stays there, however the plot changes; so does one without automatic

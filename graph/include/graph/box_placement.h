@@ -24,7 +24,8 @@ struct PlotMarks {
 std::vector<RECT> CandidatePlaces(const RECT& area, SIZE size, int inset);
 
 // Where the box goes: the first candidate place that, grown by clearance on every side,
-// touches no mark; else the candidate that covers the least of them (the first of equals).
+// touches no mark; else the candidate that covers the least of them (the first of equals),
+// where the inside of a filled area counts for much less than a symbol, label or line.
 RECT PlaceBoxClear(const RECT& area, SIZE size, const PlotMarks& marks, int inset, int clearance);
 
 }  // namespace torvix

@@ -201,6 +201,9 @@ void CPredictionPlotView::ClipToPlotRegion(CDC* dc) {
   RECT plot{};
   m_Graph.GetPlotRect(&plot);
   dc->IntersectClipRect(&plot);
+  // The line keeps off the shown legend and results box.
+  if (m_Graph.IsLegendVisible()) dc->ExcludeClipRect(&m_Graph.m_Window.Legend.m_rect);
+  if (m_Graph.IsResultsVisible() && m_Graph.m_ResultsWnd.HasText()) dc->ExcludeClipRect(&m_Graph.m_ResultsWnd.m_rect);
 }
 
 CRect CPredictionPlotView::GetIndicatorPlotRect() {
