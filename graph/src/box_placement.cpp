@@ -4,6 +4,8 @@
 // tries every place at the cost of inking its marks once.
 #include "graph/box_placement.h"
 
+#include "line_clip.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -39,10 +41,7 @@ class Occupancy {
   void InkSegment(POINT a, POINT b) {
     double t0 = 0.0, t1 = 1.0;
     const double dx = b.x - a.x, dy = b.y - a.y;
-    if (!Clip(-dx, a.x - m_area.left, &t0, &t1) || !Clip(dx, m_area.right - 1 - a.x, &t0, &t1) ||
-        !Clip(-dy, a.y - m_area.top, &t0, &t1) || !Clip(dy, m_area.bottom - 1 - a.y, &t0, &t1)) {
-      return;
-    }
+    if (!NarrowToBox(a.x, a.y, dx, dy, m_area.left, m_area.top, m_area.right - 1, m_area.bottom - 1, &t0, &t1)) return;
     const double length = std::max(std::fabs(dx), std::fabs(dy)) * (t1 - t0);
     const int steps = static_cast<int>(std::ceil(2.0 * length / m_cell)) + 1;
     for (int i = 0; i <= steps; ++i) {
@@ -99,20 +98,6 @@ class Occupancy {
   }
 
  private:
-  // Liang-Barsky: narrows [t0, t1] to where p·t <= q.
-  static bool Clip(double p, double q, double* t0, double* t1) {
-    if (p == 0) return q >= 0;
-    const double t = q / p;
-    if (p < 0) {
-      if (t > *t1) return false;
-      *t0 = std::max(*t0, t);
-    } else {
-      if (t < *t0) return false;
-      *t1 = std::min(*t1, t);
-    }
-    return true;
-  }
-
   int Column(double x) const { return std::clamp(static_cast<int>((x - m_area.left) / m_cell), 0, m_columns - 1); }
   int Row(double y) const { return std::clamp(static_cast<int>((y - m_area.top) / m_cell), 0, m_rows - 1); }
 

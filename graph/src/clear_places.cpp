@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "curve_segments.h"
+#include "line_clip.h"
 #include "gdi/dc.h"
 #include "graph/graph_object.h"
 
@@ -24,20 +25,6 @@ RECT Around(POINT p, int halfWidth, int halfHeight) {
 }
 
 bool HasArea(const RECT& r) { return r.right > r.left && r.bottom > r.top; }
-
-// Liang-Barsky in graph units: narrows [t0, t1] to where p·t <= q.
-bool Narrow(double p, double q, double* t0, double* t1) {
-  if (p == 0) return q >= 0;
-  const double t = q / p;
-  if (p < 0) {
-    if (t > *t1) return false;
-    *t0 = std::max(*t0, t);
-  } else {
-    if (t < *t0) return false;
-    *t1 = std::min(*t1, t);
-  }
-  return true;
-}
 
 // The fraction of the draw rectangle that gives back the coordinate exactly when the box is
 // laid out from it again (the layout truncates).
@@ -65,28 +52,23 @@ void CGraphObject::SetBoxesAutoPlaced(BOOL on) {
 
 void CGraphObject::CollectPlotMarks(torvix::PlotMarks* marks) {
   const _GEOMETRY& g = m_Geometry;
-  std::vector<POINT> points;
-  std::vector<SYMBOLS> records;
-  for (int c = 0; c < m_Curves.GetSize(); ++c) {
-    const CCurveObj* curve = m_Curves.GetAt(c);
-    if (!curve || !curve->GetDraw() || curve->GetNumPoints() == 0) continue;
-    int broken = 0;
-    GPstoLPs(torvix::CurveYAxis(*curve), curve, points, records, &broken, kAxisX);
-    if (curve->GetLineOn()) {
-      if (!broken && curve->GetLineStyle() == kFilledPolygon) {
+  torvix::EachConvertedCurve(*this, [&](const CCurveObj& curve, const std::vector<POINT>& points,
+                                        const std::vector<SYMBOLS>& records, bool broken) {
+    if (curve.GetLineOn()) {
+      if (!broken && curve.GetLineStyle() == kFilledPolygon) {
         marks->fills.push_back(points);
       } else {
         // A curve of many more points than the plot has pixels repeats most of them.
-        torvix::AnySegment(points, records, broken != 0, [marks](POINT a, POINT b) {
+        torvix::AnySegment(points, records, broken, [marks](POINT a, POINT b) {
           if (a.x != b.x || a.y != b.y) marks->segments.emplace_back(a, b);
           return false;
         });
       }
     }
-    if (curve->GetSymbolOn()) {
-      const int halfWidth = static_cast<int>(curve->GetSymbolFactor() * g.XFactor / 2);
-      const int halfHeight = static_cast<int>(curve->GetSymbolFactor() * g.YFactor / 2);
-      const size_t step = static_cast<size_t>(std::max(curve->GetSymbolIntervals(), 1));
+    if (curve.GetSymbolOn()) {
+      const int halfWidth = static_cast<int>(curve.GetSymbolFactor() * g.XFactor / 2);
+      const int halfHeight = static_cast<int>(curve.GetSymbolFactor() * g.YFactor / 2);
+      const size_t step = static_cast<size_t>(std::max(curve.GetSymbolIntervals(), 1));
       POINT last{INT_MIN, INT_MIN};
       for (size_t i = 0; i < records.size(); i += step) {
         const SYMBOLS& r = records[i];
@@ -95,23 +77,12 @@ void CGraphObject::CollectPlotMarks(torvix::PlotMarks* marks) {
         marks->areas.push_back(Around(last, halfWidth, halfHeight));
       }
     }
-  }
-  for (int s = 0; s < m_SymbolGroups.GetSize(); ++s) {
-    const CSymbolObjectArray* group = m_SymbolGroups.GetAt(s);
-    if (!group || !group->IsDrawable(-1)) continue;
-    const CSymbolObj* prototype = group->GetAt(0);
-    for (int i = 0; i < group->GetSize(); ++i) {
-      const CSymbolObj* symbol = group->GetAt(i);
-      if (!symbol || !symbol->IsVisible()) continue;
-      if (group->IsMixedSymbols() || !prototype) prototype = symbol;
-      POINT at;
-      const int yAxis = symbol->GetYAxis() == kAxisY2 ? kAxisY2 : kAxisY;
-      const int xAxis = symbol->GetXAxis() == kAxisX2 ? kAxisX2 : kAxisX;
-      GPtoLP(yAxis, &symbol->GetValue(), &at, xAxis);
-      marks->areas.push_back(Around(at, static_cast<int>(prototype->GetSize() * g.XFactor / 2),
-                                    static_cast<int>(prototype->GetSize() * g.YFactor / 2)));
-    }
-  }
+    return false;
+  });
+  torvix::EachPlacedSymbol(*this, [&](CSymbolObj&, const CSymbolObj& prototype, POINT at) {
+    marks->areas.push_back(Around(at, static_cast<int>(prototype.GetSize() * g.XFactor / 2),
+                                  static_cast<int>(prototype.GetSize() * g.YFactor / 2)));
+  });
   AddTexts(m_PlotAnnotations, marks);
   AddTexts(m_GraphAnnotations, marks);
   for (const KeptClearLine& line : m_KeptClearLines) {
@@ -120,9 +91,8 @@ void CGraphObject::CollectPlotMarks(torvix::PlotMarks* marks) {
     double t0 = line.whole ? -HUGE_VAL : 0.0, t1 = line.whole ? HUGE_VAL : 1.0;
     const double x0 = GetAxisMinimum(kAxisX), x1 = GetAxisMaximum(kAxisX);
     const double y0 = GetAxisMinimum(yAxis), y1 = GetAxisMaximum(yAxis);
-    if (!Narrow(-dx, line.from.x - x0, &t0, &t1) || !Narrow(dx, x1 - line.from.x, &t0, &t1) ||
-        !Narrow(-dy, line.from.y - y0, &t0, &t1) || !Narrow(dy, y1 - line.from.y, &t0, &t1) ||
-        !std::isfinite(t0) || !std::isfinite(t1)) {
+    if (!torvix::NarrowToBox(line.from.x, line.from.y, dx, dy, x0, y0, x1, y1, &t0, &t1) || !std::isfinite(t0) ||
+        !std::isfinite(t1)) {
       continue;
     }
     const DPOINT from{line.from.x + t0 * dx, line.from.y + t0 * dy};

@@ -79,18 +79,12 @@ BOOL CGraphObject::ChkLine(int x1, int y1, int x2, int y2, int px, int py, int t
 }
 
 int CGraphObject::ChkCurves(CPoint point) {
-  std::vector<POINT> points;
-  std::vector<SYMBOLS> records;
   auto near = [point](POINT a, POINT b) {
     return ChkLine(a.x, a.y, b.x, b.y, point.x, point.y, kCurveTolerance) != FALSE;
   };
-  for (int c = 0; c < m_Curves.GetSize(); ++c) {
-    const CCurveObj* curve = m_Curves.GetAt(c);
-    if (!curve || !curve->GetDraw() || curve->GetNumPoints() < 1) continue;
-    int broken = 0;
-    GPstoLPs(torvix::CurveYAxis(*curve), curve, points, records, &broken, kAxisX);
-    // The line is tested whether or not the curve shows it.
-    if (torvix::AnySegment(points, records, broken != 0, near)) return c;
-  }
-  return -1;
+  // The line is tested whether or not the curve shows it.
+  return torvix::EachConvertedCurve(*this, [&](const CCurveObj&, const std::vector<POINT>& points,
+                                               const std::vector<SYMBOLS>& records, bool broken) {
+    return torvix::AnySegment(points, records, broken, near);
+  });
 }
