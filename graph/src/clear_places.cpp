@@ -17,8 +17,6 @@ constexpr int kFilledPolygon = 2;
 // Room between a box and the axes, and between a box and any mark, in units of a screen.
 constexpr double kInset = 6.0;
 constexpr double kClearance = 3.0;
-// The width of a legend on paper grows by this much (DrawLegend).
-constexpr double kPrintedLegendWidth = 1.2;
 
 RECT Around(POINT p, int halfWidth, int halfHeight) {
   return RECT{p.x - halfWidth, p.y - halfHeight, p.x + halfWidth + 1, p.y + halfHeight + 1};
@@ -121,21 +119,15 @@ void CGraphObject::PlaceBoxesClear(CDC* dc) {
 
   if (placeLegend) {
     if (resultsShown && !placeResults) marks.areas.push_back(results.m_rect);
-    // On paper the legend is drawn wider, to the left of its right edge.
-    const LONG width = legend.m_ptSize.x, height = legend.m_ptSize.y;
-    const LONG drawnWidth = dc->IsPrinting() ? static_cast<LONG>(width * kPrintedLegendWidth) : width;
-    const RECT place = torvix::PlaceBoxClear(plot, SIZE{drawnWidth, height}, marks, inset, clearance);
-    const LONG anchorX = legend.m_nPosition == 1 ? place.right - width : place.right;
+    const RECT place =
+        torvix::PlaceBoxClear(plot, SIZE{legend.m_ptSize.x, legend.m_ptSize.y}, marks, inset, clearance);
+    const LONG anchorX = legend.m_nPosition == 1 ? place.left : place.right;
     legend.m_dptPercent = DPOINT{Fraction(anchorX, d.left, d.right), Fraction(place.top, d.top, d.bottom)};
     // The legend lays itself out from the fractions again and keeps the anchor in graph units.
     legend.m_dptXY = DPOINT{0, 0};
     legend.SetLegendInfo(dc);
   }
-  if (legend.m_bShow) {
-    RECT drawn = legend.m_rect;
-    if (dc->IsPrinting()) drawn.left = drawn.right - static_cast<LONG>((drawn.right - drawn.left) * kPrintedLegendWidth);
-    marks.areas.push_back(drawn);
-  }
+  if (legend.m_bShow) marks.areas.push_back(legend.m_rect);
   if (placeResults) {
     const RECT place = torvix::PlaceBoxClear(plot, SIZE{results.m_ptSize.x, results.m_ptSize.y}, marks, inset, clearance);
     results.m_rect = place;
