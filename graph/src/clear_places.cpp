@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "curve_segments.h"
@@ -41,7 +43,113 @@ void AddTexts(const CAnnotationArray& annotations, torvix::PlotMarks* marks) {
   }
 }
 
+// FNV-1a over whole 64-bit words: a few nanoseconds a curve point, against the tens its
+// conversion costs.
+class Fingerprint {
+ public:
+  template <typename T>
+  void Add(const T& value) {
+    unsigned char bytes[sizeof(T)];
+    std::memcpy(bytes, &value, sizeof(T));
+    for (size_t at = 0; at < sizeof(T); at += sizeof(uint64_t)) {
+      uint64_t word = 0;
+      std::memcpy(&word, bytes + at, std::min(sizeof(uint64_t), sizeof(T) - at));
+      m_hash = (m_hash ^ word) * 1099511628211ull;
+    }
+  }
+  uint64_t Value() const { return m_hash; }
+
+ private:
+  uint64_t m_hash = 14695981039346656037ull;
+};
+
+void AddTexts(const CAnnotationArray& annotations, Fingerprint& key) {
+  key.Add(annotations.GetSize());
+  for (int i = 0; i < annotations.GetSize(); ++i) {
+    const CGraphAnnotation* annotation = annotations.GetAt(i);
+    key.Add(annotation);
+    if (!annotation) continue;
+    key.Add(annotation->GetShowText());
+    key.Add(annotation->GetSize());
+    for (int t = 0; t < annotation->GetSize(); ++t) {
+      const CText* text = annotation->GetAt(t);
+      key.Add(text ? text->GetBounds() : RECT{});
+    }
+  }
+}
+
 }  // namespace
+
+uint64_t CGraphObject::PlotMarksKey() {
+  Fingerprint key;
+  key.Add(m_Geometry);
+  for (const _AXIS& axis : m_Axis) {
+    key.Add(axis.Active);
+    key.Add(axis.Type);
+    key.Add(axis.Direction);
+    key.Add(axis.GPAxisMin);
+    key.Add(axis.GPAxisMax);
+    key.Add(axis.GPIncrement);
+  }
+  key.Add(m_Curves.GetSize());
+  for (int c = 0; c < m_Curves.GetSize(); ++c) {
+    const CCurveObj* curve = m_Curves.GetAt(c);
+    key.Add(curve);
+    if (!curve) continue;
+    for (const int setting : {curve->GetDraw(), curve->GetLineOn(), curve->GetLineStyle(), curve->GetSymbolOn(),
+                              curve->GetSymbolFactor(), curve->GetSymbolIntervals(), curve->GetYAxis(),
+                              curve->GetXAxis(), curve->GetNumPoints()}) {
+      key.Add(setting);
+    }
+    for (int i = 0; i < curve->GetNumPoints(); ++i) {
+      CURVEPOINT p;
+      curve->GetCurvePoint(i, &p);
+      key.Add(p.x);
+      key.Add(p.y);
+      key.Add(p.flag);
+    }
+  }
+  key.Add(m_SymbolGroups.GetSize());
+  for (int s = 0; s < m_SymbolGroups.GetSize(); ++s) {
+    const CSymbolObjectArray* group = m_SymbolGroups.GetAt(s);
+    key.Add(group);
+    if (!group) continue;
+    key.Add(group->IsDrawable(-1));
+    key.Add(group->IsMixedSymbols());
+    key.Add(group->GetSize());
+    for (int i = 0; i < group->GetSize(); ++i) {
+      const CSymbolObj* symbol = group->GetAt(i);
+      key.Add(symbol);
+      if (!symbol) continue;
+      key.Add(symbol->IsVisible());
+      key.Add(symbol->GetSize());
+      key.Add(symbol->GetValue());
+      key.Add(symbol->GetXAxis());
+      key.Add(symbol->GetYAxis());
+    }
+  }
+  AddTexts(m_PlotAnnotations, key);
+  AddTexts(m_GraphAnnotations, key);
+  key.Add(m_KeptClearLines.size());
+  for (const KeptClearLine& line : m_KeptClearLines) {
+    key.Add(line.from);
+    key.Add(line.to);
+    key.Add(line.yAxis);
+    key.Add(line.whole);
+  }
+  return key.Value();
+}
+
+const torvix::PlotMarks& CGraphObject::CurrentPlotMarks() {
+  const uint64_t key = PlotMarksKey();
+  if (!m_MarksKnown || key != m_MarksKey) {
+    m_Marks = torvix::PlotMarks{};
+    CollectPlotMarks(&m_Marks);
+    m_MarksKey = key;
+    m_MarksKnown = true;
+  }
+  return m_Marks;
+}
 
 void CGraphObject::SetBoxesAutoPlaced(BOOL on) {
   m_Window.Legend.m_bAutoPlace = on ? 1 : 0;
@@ -114,8 +222,7 @@ void CGraphObject::PlaceBoxesClear(CDC* dc) {
   const RECT d = g.LPGraphLoc;
   const int inset = static_cast<int>(kInset * g.XFactor);
   const int clearance = static_cast<int>(kClearance * g.XFactor);
-  torvix::PlotMarks marks;
-  CollectPlotMarks(&marks);
+  torvix::PlotMarks marks = CurrentPlotMarks();
 
   if (placeLegend) {
     if (resultsShown && !placeResults) marks.areas.push_back(results.m_rect);

@@ -323,6 +323,55 @@ TEST_F(ClearPlaces, ADenseCurvesLineIsAvoidedAtTheCostOfItsPixels) {
   EXPECT_GT(CountColor(dc, CRect(plot), kBlue), 300);
 }
 
+// The marks of one layout serve the next only while nothing they come from changed: a point
+// moved under the box, a label moved, a line added, each moves the box on.
+TEST_F(ClearPlaces, EveryChangeOfWhatIsDrawnMovesTheBoxOnAgain) {
+  graph.SetLegendShow(FALSE);
+  FixAxes();
+  const DPOINT start[] = {{5, 4800}, {10, 4700}};
+  CCurveObj* curve = graph.CreateCurve(2, start, kAxisY);
+  curve->SetLineOn(FALSE);
+  curve->SetSymbolOn(TRUE);
+  curve->SetSymbolFactor(12);
+  curve->ScaleCurve();
+  graph.ReScaleLimits();
+  graph.CalcGeometry(&dc);
+  const CRect first(graph.m_ResultsWnd.m_rect);
+  // Into the middle of the box, in graph units.
+  DPOINT middle{};
+  const POINT centre = first.CenterPoint();
+  graph.LPtoGP(kAxisY, &centre, &middle);
+  const auto moved = [&](const char* what) {
+    graph.CalcGeometry(&dc);
+    torvix::PlotMarks marks;
+    graph.CollectPlotMarks(&marks);
+    EXPECT_FALSE(Touches(graph.m_ResultsWnd.m_rect, marks)) << what;
+    return CRect(graph.m_ResultsWnd.m_rect);
+  };
+  curve->SetCurveData(1, middle.x, middle.y);
+  const CRect second = moved("a point");
+  EXPECT_NE(second, first);
+
+  auto* labels = new CGraphAnnotation(&graph, kAxisY);
+  auto* text = new CText;
+  text->SetText("label");
+  labels->Add(text);
+  graph.m_PlotAnnotations.Add(labels);
+  const POINT at = second.CenterPoint();
+  DPOINT position{};
+  graph.LPtoGP(kAxisY, &at, &position);
+  text->SetPosition(position);
+  const CRect third = moved("a label");
+  EXPECT_NE(third, second);
+
+  const POINT a = third.TopLeft(), b = third.BottomRight();
+  DPOINT from{}, to{};
+  graph.LPtoGP(kAxisY, &a, &from);
+  graph.LPtoGP(kAxisY, &b, &to);
+  graph.SetKeptClearLines({{from, to, kAxisY, false}});
+  EXPECT_NE(moved("a line"), third);
+}
+
 // A box the user placed stays there, however the plot changes; so does one without automatic
 // placement, at its anchor.
 TEST_F(ClearPlaces, APlaceTheUserGaveStays) {

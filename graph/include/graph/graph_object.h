@@ -2,6 +2,7 @@
 // One x-y plot: four axes, three title lines, curves, symbol groups, annotations, a legend and
 // a results box, with the scaling and conversions between graph and logical units. Layout,
 // painting, hit testing and the dialogs are added by the drawing and window code.
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -345,6 +346,14 @@ class CGraphObject : public CObject, public CResultsWndOwner {
   double ConversionValue(int axis, double value) const;
   // The logical coordinate of a value along an axis, unrounded, within the 16-bit range.
   double AxisToLogical(int axis, double value) const;
+  // CollectPlotMarks, or the marks of the last layout when nothing they come from changed: a
+  // window lays out once for its hit tests and again for its paint.
+  const torvix::PlotMarks& CurrentPlotMarks();
+  // What CollectPlotMarks reads, folded into one number.
+  uint64_t PlotMarksKey();
+  uint64_t m_MarksKey = 0;
+  bool m_MarksKnown = false;
+  torvix::PlotMarks m_Marks;
   void StorePoint(const CURVEPOINT* p, SYMBOLS* records, int* recordCount, POINT* points, int* pointCount,
                   double lx, double ly, bool everyPoint);
 };
