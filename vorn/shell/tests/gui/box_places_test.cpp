@@ -1,5 +1,6 @@
 // The results box and the legend of the analysis plots in the running program hide nothing the
-// engineer needs: on the p/z plot of each gas sample and on the apparent OGIP plot, no point
+// engineer needs: on the p/z plot of each gas sample and on apparent OGIP and Havlena & Odeh
+// plots, no point
 // symbol's pixel, label, fitted-line or abandonment-line pixel lies under either box as the
 // screen shows it; a results box the user drags stays where it was put through a reload.
 // Screenshots in <build>/artifacts/shell/.
@@ -124,17 +125,36 @@ TEST_P(PoverZBoxesTest, TheResultsBoxAndTheLegendHideNoPointLabelOrLine) {
 INSTANTIATE_TEST_SUITE_P(GasSamples, PoverZBoxesTest,
                          ::testing::Values("dry_gas_volumetric.vrn", "wet_gas.vrn", "retrograde_gas.vrn"));
 
-TEST_F(BoxPlacesTest, TheApparentOgipPlotsResultsBoxHidesNoPointOrLabel) {
-  OpenExample("dry_gas_volumetric.vrn");
+struct AnalysisPlot {
+  const char* sample;
+  int item;
+  const char* name;
+};
+
+class AnalysisBoxesTest : public BoxPlacesTest, public ::testing::WithParamInterface<AnalysisPlot> {};
+
+TEST_P(AnalysisBoxesTest, TheResultsBoxHidesNoPointLabelOrLine) {
+  const AnalysisPlot& plot = GetParam();
+  OpenExample(plot.sample);
   CompleteRockForAnalyses(*vornCase_);
-  RunItem(kVoidagePlotItem);
+  RunItem(plot.item);
   Pump(200);
+  EXPECT_TRUE(messages_.Messages().empty()) << messages_.LastText();
   std::vector<CApparentOHIPPlotView*> views;
-  for (CPlotView* view : PlotViews(2))
+  for (IProjectView* view : Project()->GetViews())
     if (auto* analysis = dynamic_cast<CApparentOHIPPlotView*>(view)) views.push_back(analysis);
   ASSERT_EQ(views.size(), 1u);
-  ExpectBoxesHideNothing(*views[0], "apparent_ogip_boxes");
+  ExpectBoxesHideNothing(*views[0], plot.name);
 }
+
+INSTANTIATE_TEST_SUITE_P(Plots, AnalysisBoxesTest,
+                         ::testing::Values(AnalysisPlot{"dry_gas_volumetric.vrn", 28, "apparent_ogip_voidage_boxes"},
+                                           AnalysisPlot{"dry_gas_volumetric.vrn", 25, "apparent_ogip_time_boxes"},
+                                           AnalysisPlot{"dry_gas_volumetric.vrn", 35, "havlena_odeh_boxes"},
+                                           AnalysisPlot{"gas_with_aquifer.vrn", 41, "havlena_odeh_aquifer_boxes"},
+                                           AnalysisPlot{"black_oil_gas_cap.vrn", 66, "apparent_ooip_voidage_boxes"},
+                                           AnalysisPlot{"black_oil_gas_cap.vrn", 73, "havlena_odeh_oil_boxes"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // On paper, laid out for the printer, the results box hides no point or line either: on the
 // printed page no red, blue or teal pixel lies where the box's texts are.
