@@ -18,6 +18,7 @@
 #include "pdf_probe.h"
 #include "plot_program_fixture.h"
 #include "plots/ui/apparent_ohip_plot_view.h"
+#include "plots/ui/prediction_plot_view.h"
 #include "plots/ui/pz_plot_view.h"
 #include "ui/print.h"
 
@@ -155,6 +156,18 @@ INSTANTIATE_TEST_SUITE_P(Plots, AnalysisBoxesTest,
                                            AnalysisPlot{"black_oil_gas_cap.vrn", 66, "apparent_ooip_voidage_boxes"},
                                            AnalysisPlot{"black_oil_gas_cap.vrn", 73, "havlena_odeh_oil_boxes"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A recovery plot of the prediction: the box keeps off its points, the fitted recovery line and
+// the limit marker.
+TEST_F(BoxPlacesTest, ThePressureRecoveryPlotsResultsBoxHidesNoPointOrLine) {
+  OpenExample("black_oil_aquifer.vrn");
+  vornCase_->SetInitialOOIP(45000.0);
+  RunItem(158);
+  Pump(200);
+  const auto views = PlotViews<CPredictionPlotView>(157);
+  ASSERT_EQ(views.size(), 1u) << messages_.LastText();
+  ExpectBoxesHideNothing(*views.front(), "pressure_recovery_boxes");
+}
 
 // On paper, laid out for the printer, the results box hides no point or line either: on the
 // printed page no red, blue or teal pixel lies where the box's texts are.
