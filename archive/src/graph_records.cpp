@@ -72,6 +72,8 @@ bool LegendLines(CArchiveEx& archive, RecordLines& lines, CLegend& l) {
       .Value(l.m_bShow, "Legend Shown")
       .Value(l.m_bFloat, "Legend Float")
       .Value(l.m_nPosition, "Legend Position");
+  // A place read from a file is the one its user gave the box: the layout keeps it.
+  if (archive.IsLoading()) l.m_bAutoPlace = 0;
   lines.Then(!lines.Ok() || InRange(l.m_nPosition, 0, 2));
   lines.Value(l.m_nDisplay, "Legend Display");
   lines.Then(!lines.Ok() || InRange(l.m_nDisplay, 0, 2));
@@ -91,6 +93,7 @@ bool ResultsLines(CArchiveEx& archive, RecordLines& lines, CResultsWnd& r) {
                                  : ReadRecord(archive, static_cast<CRectTracker&>(r)))
       .Value(r.m_bShow, "lpszResultsShown")
       .Value(r.m_nPosition, "lpszResultsPosition");
+  if (archive.IsLoading()) r.m_bAutoPlace = 0;
   if (archive.IsStoring()) {
     // Fixed text that reads back to the same fractions: never an exponent form.
     CString percent = CDouble::FormatExact(r.m_dptPercent.x) + " " + CDouble::FormatExact(r.m_dptPercent.y);

@@ -392,6 +392,26 @@ TEST_F(GraphRecords, LegendAndResultsKeepTheirOwnTrackerAndTexts) {
   EXPECT_EQ(graph.m_ResultsWnd.GetTextColor(0, 0), RGB(1, 2, 3));
 }
 
+// A place read from a file is where its user put the box: the layout no longer moves it clear
+// of the plot.
+TEST_F(GraphRecords, LegendAndResultsReadFromAFileKeepTheirStoredPlace) {
+  Records records;
+  records.graph.m_ResultsWnd.m_dptPercent = {0.4, 0.3};
+  const std::string bytes = Written([&](CArchiveEx& ar) {
+    WriteRecord(ar, records.graph.m_Window.Legend);
+    WriteRecord(ar, records.graph.m_ResultsWnd);
+  });
+  CGraphObject graph;
+  graph.SetBoxesAutoPlaced(TRUE);
+  Reading(bytes, [&](CArchiveEx& ar) {
+    EXPECT_TRUE(ReadRecord(ar, graph.m_Window.Legend));
+    EXPECT_TRUE(ReadRecord(ar, graph.m_ResultsWnd));
+  });
+  EXPECT_EQ(graph.m_Window.Legend.m_bAutoPlace, 0);
+  EXPECT_EQ(graph.m_ResultsWnd.m_bAutoPlace, 0);
+  EXPECT_EQ(graph.m_ResultsWnd.m_dptPercent.x, 0.4);
+}
+
 TEST_F(GraphRecords, LayoutOfOlderArchivesHasThreeAxisBlocks) {
   Records records;
   std::string bytes = Written([&](CArchiveEx& ar) { WriteRecord(ar, records.graph.m_Geometry); });

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "curve_segments.h"
 #include "curve_style.h"
 #include "curve_symbols.h"
 #include "device_regions.h"
@@ -174,8 +175,6 @@ void DrawBrokenLine(Liner& liner, const std::vector<SYMBOLS>& records) {
   liner.Draw(run);
 }
 
-int CurveYAxis(const CCurveObj& curve) { return curve.GetYAxis() == kAxisY2 ? kAxisY2 : kAxisY; }
-
 bool IsSymbolType(int type) { return type >= SYMBOL_TRIANGLE_UP && type <= SYMBOL_HOLLOW_CIRCLE; }
 
 }  // namespace
@@ -186,17 +185,12 @@ void CGraphObject::DrawCurves(CDC* dc) {
   dc->SelectClipRgn(GetGraphRegion());
   const bool raster = dc->GetDeviceCaps(TECHNOLOGY) == DT_RASDISPLAY;
   const COLORREF background = GetBkgnColor();
-  std::vector<POINT> points;
-  std::vector<SYMBOLS> records;
-  for (int c = 0; c < m_Curves.GetSize(); ++c) {
-    const CCurveObj* curve = m_Curves.GetAt(c);
-    if (!curve || !curve->GetDraw() || curve->GetNumPoints() == 0) continue;
-    int broken = 0;
-    GPstoLPs(CurveYAxis(*curve), curve, points, records, &broken, kAxisX);
-    if (curve->GetLineOn()) {
-      const COLORREF color = curve->GetLineColor();
-      const int style = torvix::CurvePenStyle(curve->GetLineType());
-      const int width = torvix::CurvePenWidth(curve->GetLineWidth(), m_Geometry.XFactor);
+  torvix::EachConvertedCurve(*this, [&](const CCurveObj& curve, const std::vector<POINT>& points,
+                                        const std::vector<SYMBOLS>& records, bool broken) {
+    if (curve.GetLineOn()) {
+      const COLORREF color = curve.GetLineColor();
+      const int style = torvix::CurvePenStyle(curve.GetLineType());
+      const int width = torvix::CurvePenWidth(curve.GetLineWidth(), m_Geometry.XFactor);
       CPen pen(style, width, color);
       CPen* old = dc->SelectObject(&pen);
       // Broken styles draw solid when wider than one unit.
@@ -204,12 +198,13 @@ void CGraphObject::DrawCurves(CDC* dc) {
       if (broken) {
         DrawBrokenLine(liner, records);
       } else {
-        DrawWholeLine(dc, liner, *curve, points, color);
+        DrawWholeLine(dc, liner, curve, points, color);
       }
       dc->SelectObject(old);
     }
-    if (curve->GetSymbolOn()) torvix::DrawCurveSymbols(*this, dc, *curve, records, raster, background, curve->GetXOr());
-  }
+    if (curve.GetSymbolOn()) torvix::DrawCurveSymbols(*this, dc, curve, records, raster, background, curve.GetXOr());
+    return false;
+  });
   dc->RestoreDC(saved);
 }
 
@@ -256,25 +251,12 @@ void CGraphObject::DrawSymbols(CDC* dc) {
   dc->SelectClipRgn(GetGraphRegion());
   const double xFactor = m_Geometry.XFactor, yFactor = m_Geometry.YFactor;
   const COLORREF background = GetBkgnColor();
-  for (int g = 0; g < m_SymbolGroups.GetSize(); ++g) {
-    const CSymbolObjectArray* group = m_SymbolGroups.GetAt(g);
-    if (!group || !group->IsDrawable(-1)) continue;
-    // Like symbols take their shape and size from the group's first one.
-    const CSymbolObj* prototype = group->GetAt(0);
-    for (int i = 0; i < group->GetSize(); ++i) {
-      CSymbolObj* symbol = group->GetAt(i);
-      if (!symbol || !symbol->IsVisible()) continue;
-      if (group->IsMixedSymbols() || !prototype) prototype = symbol;
-      POINT at;
-      const int yAxis = symbol->GetYAxis() == kAxisY2 ? kAxisY2 : kAxisY;
-      const int xAxis = symbol->GetXAxis() == kAxisX2 ? kAxisX2 : kAxisX;
-      GPtoLP(yAxis, &symbol->GetValue(), &at, xAxis);
-      symbol->SetDrawnPosition(at);
-      const SIZE size{static_cast<LONG>(prototype->GetSize() * xFactor), static_cast<LONG>(prototype->GetSize() * yFactor)};
-      const COLORREF color = symbol->IsSelected() ? symbol->GetColor() : symbol->GetDeselectColor();
-      CSymbolObj::DrawSymbol(dc, prototype->GetType(), color, background, size, at);
-    }
-  }
+  torvix::EachPlacedSymbol(*this, [&](CSymbolObj& symbol, const CSymbolObj& prototype, POINT at) {
+    symbol.SetDrawnPosition(at);
+    const SIZE size{static_cast<LONG>(prototype.GetSize() * xFactor), static_cast<LONG>(prototype.GetSize() * yFactor)};
+    const COLORREF color = symbol.IsSelected() ? symbol.GetColor() : symbol.GetDeselectColor();
+    CSymbolObj::DrawSymbol(dc, prototype.GetType(), color, background, size, at);
+  });
   dc->RestoreDC(saved);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "curve_segments.h"
 #include "curve_style.h"
 #include "curve_symbols.h"
 #include "gdi/dc.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-int CurveYAxis(const CCurveObj& curve) { return curve.GetYAxis() == kAxisY2 ? kAxisY2 : kAxisY; }
 int CurveXAxis(const CCurveObj& curve) { return curve.GetXAxis() == kAxisX2 ? kAxisX2 : kAxisX; }
 
 bool IsMoving(const CCurveObj* curve) { return curve && curve->GetDraw() && curve->GetMovable(); }
@@ -51,7 +51,7 @@ void CGraphObject::MoveCurves(CDC* dc, CPoint point, CPoint* previous) {
   for (int c = 0; c < m_Curves.GetSize(); ++c) {
     CCurveObj* curve = m_Curves.GetAt(c);
     if (!IsMoving(curve)) continue;
-    const int xAxis = CurveXAxis(*curve), yAxis = CurveYAxis(*curve);
+    const int xAxis = CurveXAxis(*curve), yAxis = torvix::CurveYAxis(*curve);
     int xLinear = 1, yLinear = 1;
     DPOINT d;
     d.x = delta(xAxis, previous->x, point.x, &xLinear);

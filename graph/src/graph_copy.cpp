@@ -36,12 +36,14 @@ CGraphObject& CGraphObject::operator=(const CGraphObject& other) {
   l.m_nFontHeight = ol.m_nFontHeight;
   l.m_lfFont = ol.m_lfFont;
   l.m_pGraph = this;
+  l.m_bAutoPlace = ol.m_bAutoPlace;
 
   m_ResultsWnd = other.m_ResultsWnd;
   m_ResultsWnd.m_pOwner = this;
   w.BackgroundColor = o.BackgroundColor;
   m_Geometry = other.m_Geometry;
   for (int a = 0; a < kAxisCount; ++a) m_Axis[a] = other.m_Axis[a];
+  m_KeptClearLines = other.m_KeptClearLines;
   return *this;
 }
 

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "curve_segments.h"
 #include "graph/graph_object.h"
 
 namespace {
@@ -24,33 +25,6 @@ constexpr AxisRegions kAxisRegions[] = {
     {kAxisY, REGION_YAXIS, REGION_YTITLE, REGION_YBTN0},
     {kAxisY2, REGION_Y2AXIS, REGION_Y2TITLE, REGION_Y2BTN0},
 };
-
-int CurveYAxis(const CCurveObj& curve) { return curve.GetYAxis() == kAxisY2 ? kAxisY2 : kAxisY; }
-
-// Segments of a converted curve as it is drawn: straight through the points, or by its
-// records where it broke (breaks lift the pen, deselected points are passed over).
-template <typename Test>
-bool AnySegment(const std::vector<POINT>& points, const std::vector<SYMBOLS>& records, bool broken, Test hit) {
-  if (!broken) {
-    for (size_t i = 1; i < points.size(); ++i) {
-      if (hit(points[i - 1], points[i])) return true;
-    }
-    return false;
-  }
-  bool penDown = false;
-  POINT last{};
-  for (const SYMBOLS& r : records) {
-    if (r.Code == SYMCODE_BREAK) {
-      penDown = false;
-    } else if (r.Code == SYMCODE_SELECTED) {
-      const POINT here{r.x, r.y};
-      if (penDown && hit(last, here)) return true;
-      last = here;
-      penDown = true;
-    }
-  }
-  return false;
-}
 
 }  // namespace
 
@@ -105,18 +79,12 @@ BOOL CGraphObject::ChkLine(int x1, int y1, int x2, int y2, int px, int py, int t
 }
 
 int CGraphObject::ChkCurves(CPoint point) {
-  std::vector<POINT> points;
-  std::vector<SYMBOLS> records;
   auto near = [point](POINT a, POINT b) {
     return ChkLine(a.x, a.y, b.x, b.y, point.x, point.y, kCurveTolerance) != FALSE;
   };
-  for (int c = 0; c < m_Curves.GetSize(); ++c) {
-    const CCurveObj* curve = m_Curves.GetAt(c);
-    if (!curve || !curve->GetDraw() || curve->GetNumPoints() < 1) continue;
-    int broken = 0;
-    GPstoLPs(CurveYAxis(*curve), curve, points, records, &broken, kAxisX);
-    // The line is tested whether or not the curve shows it.
-    if (AnySegment(points, records, broken != 0, near)) return c;
-  }
-  return -1;
+  // The line is tested whether or not the curve shows it.
+  return torvix::EachConvertedCurve(*this, [&](const CCurveObj&, const std::vector<POINT>& points,
+                                               const std::vector<SYMBOLS>& records, bool broken) {
+    return torvix::AnySegment(points, records, broken, near);
+  });
 }

@@ -269,7 +269,8 @@ int CGraphObject::CalcGeometry(CDC* dc) {
     axis.Location.bottom = g.LPStartY;
   }
 
-  // 19 to 21: the plot box; the legend placed against it; annotations and the results box.
+  // 19 to 21: the plot box; the legend placed against it; annotations and the results box;
+  // then the boxes placed by the layout itself go where they hide nothing of the plot.
   SetPlotRect(RECT{g.LPStartX, g.LPEndY, g.LPEndX, g.LPStartY});
   m_Window.Legend.SetLegendInfo(dc);
   for (int i = 0; i < m_PlotAnnotations.GetSize(); ++i) m_PlotAnnotations.GetAt(i)->ScaleAnnotation(dc, 0, i == 0);
@@ -277,5 +278,6 @@ int CGraphObject::CalcGeometry(CDC* dc) {
     m_GraphAnnotations.GetAt(i)->ScaleAnnotation(dc, 1, i == 0);
   }
   m_ResultsWnd.Init(dc);
+  PlaceBoxesClear(dc);
   return 0;
 }

@@ -16,7 +16,8 @@ CLegend::CLegend()
       m_crColor(0),
       m_nFontHeight(0),
       m_lfFont(torvix::TimesFont(12, 700, 3)),
-      m_pGraph(nullptr) {
+      m_pGraph(nullptr),
+      m_bAutoPlace(0) {
   m_nStyle = 0;
   m_nHandleSize = 0;
 }
@@ -33,6 +34,7 @@ CLegend& CLegend::operator=(const CLegend& other) {
   m_nFontHeight = other.m_nFontHeight;
   m_lfFont = other.m_lfFont;
   m_pGraph = other.m_pGraph;
+  m_bAutoPlace = other.m_bAutoPlace;
   return *this;
 }
 

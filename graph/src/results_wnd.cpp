@@ -23,7 +23,8 @@ CResultsWnd::CResultsWnd()
       m_nColWidth{},
       m_nLeftMargin(0),
       m_nTopMargin(0),
-      m_pOwner(nullptr) {
+      m_pOwner(nullptr),
+      m_bAutoPlace(0) {
   m_nStyle = 0;
   m_nHandleSize = 0;
 }
@@ -48,6 +49,7 @@ CResultsWnd& CResultsWnd::operator=(const CResultsWnd& other) {
   m_nTopMargin = other.m_nTopMargin;
   m_sizeChar = other.m_sizeChar;
   m_pOwner = other.m_pOwner;
+  m_bAutoPlace = other.m_bAutoPlace;
   return *this;
 }
 

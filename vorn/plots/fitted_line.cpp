@@ -29,4 +29,12 @@ bool DrawFittedLine(CDC& dc, CGraphObject& graph, const CCurveObj& curve, double
   return true;
 }
 
+std::optional<CGraphObject::KeptClearLine> FittedLineKeptClear(const CCurveObj& curve, double slope,
+                                                               double intercept, double xOffset) {
+  if (!HasFittedLine(slope, intercept)) return std::nullopt;
+  const int yAxis = curve.GetYAxis() == kAxisY2 ? kAxisY2 : kAxisY;
+  return CGraphObject::KeptClearLine{DPOINT{xOffset, intercept}, DPOINT{xOffset + 1.0, intercept + slope}, yAxis,
+                                     true};
+}
+
 }  // namespace vorn::plots

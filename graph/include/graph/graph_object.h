@@ -2,12 +2,15 @@
 // One x-y plot: four axes, three title lines, curves, symbol groups, annotations, a legend and
 // a results box, with the scaling and conversions between graph and logical units. Layout,
 // painting, hit testing and the dialogs are added by the drawing and window code.
+#include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/geometry.h"
 #include "dataobjects/curve_array.h"
 #include "dataobjects/symbol_obj.h"
+#include "graph/box_placement.h"
 #include "graph/graph_annotation.h"
 #include "graph/graph_types.h"
 #include "graph/legend.h"
@@ -191,6 +194,31 @@ class CGraphObject : public CObject, public CResultsWndOwner {
   void TrackLegend(CWnd* wnd, CPoint point);
   void TrackResultsWnd(CWnd* wnd, CPoint point);
 
+  // ---- Boxes kept clear of the plot
+  // A line a view draws over the plot by itself (a fitted line, a marker), in graph units of
+  // the X axis and yAxis: the segment between the two points, or with whole the line through
+  // them, as far as the axes' limits.
+  struct KeptClearLine {
+    DPOINT from;
+    DPOINT to;
+    int yAxis;
+    bool whole;
+  };
+  void SetKeptClearLines(std::vector<KeptClearLine> lines) { m_KeptClearLines = std::move(lines); }
+  // Turns on (or off) the placing of the legend and the results box at every layout: each goes
+  // to the first place over the plot box where it hides no point, label or line (box_placement.h).
+  // A drag turns it off for the box dragged, which then stays where the user put it.
+  void SetBoxesAutoPlaced(BOOL on);
+  // What the last layout draws in the plot box: the drawn curves' symbols, lines and filled
+  // areas, the symbol groups, the texts of both annotation arrays and the kept-clear lines.
+  void CollectPlotMarks(torvix::PlotMarks* marks);
+  // The last step of the layout: the boxes with automatic placement are put clear of the plot's
+  // marks, the legend first (clear of a results box the user placed), then the results box
+  // (clear of the legend too).
+  void PlaceBoxesClear(CDC* dc);
+  // The legend and the results box drawn again over what a view drew over the plot itself.
+  void DrawBoxesAgain(CDC* dc);
+
   // ---- Hit testing (points in logical units of the last layout)
   GRAPHREGION GetHitRegion(CPoint point) const;
   // The dialog of the region (of point when region is null); 0 for regions without one.
@@ -310,6 +338,7 @@ class CGraphObject : public CObject, public CResultsWndOwner {
   BOOL m_TitleEditable[kTitleLines];
   BOOL m_LegendDisplayEnabled;
   BOOL m_DateLabelAsEOM;
+  std::vector<KeptClearLine> m_KeptClearLines;
 
  private:
   // An axis value in conversion units: decades on a log axis, off-scale values one span
@@ -317,6 +346,14 @@ class CGraphObject : public CObject, public CResultsWndOwner {
   double ConversionValue(int axis, double value) const;
   // The logical coordinate of a value along an axis, unrounded, within the 16-bit range.
   double AxisToLogical(int axis, double value) const;
+  // CollectPlotMarks, or the marks of the last layout when nothing they come from changed: a
+  // window lays out once for its hit tests and again for its paint.
+  const torvix::PlotMarks& CurrentPlotMarks();
+  // What CollectPlotMarks reads, folded into one number.
+  uint64_t PlotMarksKey();
+  uint64_t m_MarksKey = 0;
+  bool m_MarksKnown = false;
+  torvix::PlotMarks m_Marks;
   void StorePoint(const CURVEPOINT* p, SYMBOLS* records, int* recordCount, POINT* points, int* pointCount,
                   double lx, double ly, bool everyPoint);
 };

@@ -40,6 +40,9 @@ class CLegend : public CObject, public CRectTracker {
   int m_nFontHeight;
   LOGFONT m_lfFont;
   CGraphObject* m_pGraph;  // not owned
+  // A floating legend the layout places where it hides nothing of the plot, until the user
+  // drags it (CGraphObject::PlaceBoxesClear).
+  int m_bAutoPlace;
 };
 
 // What lies under a point of a graph's legend.

@@ -105,4 +105,7 @@ class CResultsWnd : public CObject, public CRectTracker {
   int m_nTopMargin;
   CSize m_sizeChar;
   CResultsWndOwner* m_pOwner;  // not owned
+  // Placed by the layout where it hides nothing of the plot, until the user drags it
+  // (CGraphObject::PlaceBoxesClear).
+  int m_bAutoPlace;
 };

@@ -65,6 +65,8 @@ void CGraphObject::TrackLegend(CWnd* wnd, CPoint point) {
   DPOINT percent;
   // Position 1 hangs the box from its top-left corner, the others from its top-right one.
   if (!TrackBox(*this, legend, wnd, point, legend.m_nPosition == 1, &corner, &percent)) return;
+  // Where the user puts the box it stays.
+  legend.m_bAutoPlace = 0;
   SetLegendPercent(percent);
   DPOINT anchor;
   LPtoGP(kAxisY, &corner, &anchor, kAxisX);
@@ -79,6 +81,7 @@ void CGraphObject::TrackResultsWnd(CWnd* wnd, CPoint point) {
   CPoint corner;
   DPOINT percent;
   if (!TrackBox(*this, m_ResultsWnd, wnd, point, m_ResultsWnd.m_nPosition == 1, &corner, &percent)) return;
+  m_ResultsWnd.m_bAutoPlace = 0;
   SetResultPercent(percent);
   InvalidateAround(wnd, old);
   InvalidateAround(wnd, m_ResultsWnd.m_rect);

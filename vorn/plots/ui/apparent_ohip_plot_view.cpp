@@ -81,6 +81,7 @@ void CApparentOHIPPlotView::LoadPlot() {
     m_Graph.ShowResultsWnd(TRUE);
   }
   m_bReloadNeeded = 0;
+  m_Graph.SetKeptClearLines(OwnLines());
   if (GetSafeHwnd()) m_Graph.UpdateGraphWindow(this);
 }
 
@@ -119,16 +120,37 @@ void CApparentOHIPPlotView::FollowSensitivity(bool active) {
 }
 
 void CApparentOHIPPlotView::OnDraw(CDC* pDC) {
+  // The case's switches (the p/z abandonment line) may have changed since the load.
+  m_Graph.SetKeptClearLines(OwnLines());
   CPlotView::OnDraw(pDC);
-  for (int i = 0; i < m_Graph.m_Curves.GetSize(); ++i) DrawFittedLine(pDC, *m_Graph.m_Curves.GetAt(i));
+  DrawOwnLines(pDC);
+  m_Graph.DrawBoxesAgain(pDC);
   if (!pDC->IsPrinting() && BothPanesShown()) DrawActivePaneMarker(pDC, 0);
 }
 
-void CApparentOHIPPlotView::DrawFittedLine(CDC* pDC, const CCurveObj& curve) {
-  const CVornDoc* project = GetProjectDoc();
-  double xOffset = 0.0;
-  if (curve.GetXType() == kJulianX && project && project->GetTimeType() == CVornDoc::kDates) {
-    xOffset = project->GetStartDate()->JulianValue();
+void CApparentOHIPPlotView::DrawOwnLines(CDC* pDC) {
+  for (int i = 0; i < m_Graph.m_Curves.GetSize(); ++i) DrawFittedLine(pDC, *m_Graph.m_Curves.GetAt(i));
+}
+
+std::vector<CGraphObject::KeptClearLine> CApparentOHIPPlotView::OwnLines() {
+  std::vector<CGraphObject::KeptClearLine> lines;
+  for (int i = 0; i < m_Graph.m_Curves.GetSize(); ++i) {
+    const CCurveObj& curve = *m_Graph.m_Curves.GetAt(i);
+    if (auto line = vorn::plots::FittedLineKeptClear(curve, m_dSlope, m_dIntercept, FittedLineOffset(curve))) {
+      lines.push_back(*line);
+    }
   }
-  vorn::plots::DrawFittedLine(*pDC, m_Graph, curve, m_dSlope, m_dIntercept, xOffset);
+  return lines;
+}
+
+double CApparentOHIPPlotView::FittedLineOffset(const CCurveObj& curve) const {
+  const CVornDoc* project = GetProjectDoc();
+  if (curve.GetXType() == kJulianX && project && project->GetTimeType() == CVornDoc::kDates) {
+    return project->GetStartDate()->JulianValue();
+  }
+  return 0.0;
+}
+
+void CApparentOHIPPlotView::DrawFittedLine(CDC* pDC, const CCurveObj& curve) {
+  vorn::plots::DrawFittedLine(*pDC, m_Graph, curve, m_dSlope, m_dIntercept, FittedLineOffset(curve));
 }

@@ -1,6 +1,9 @@
 #pragma once
 // CApparentOHIPPlotView: the plot of a material-balance analysis with the line fitted through
 // the selected points and the results box; the left pane of the analysis window.
+#include <vector>
+
+#include "graph/graph_object.h"
 #include "plots/ui/plot_view.h"
 
 class CApparentOHIP;
@@ -25,9 +28,17 @@ class CApparentOHIPPlotView : public CPlotView {
   std::unique_ptr<CPropertyPage> MakeSelectionPage(const CCurveObj& curve) override;
 
  protected:
+  // The graph, then the lines the view draws over it (DrawOwnLines), then the legend and the
+  // results box again over those.
   void OnDraw(CDC* pDC) override;
+  // The fitted line over each curve's Y axis.
+  virtual void DrawOwnLines(CDC* pDC);
+  // The lines DrawOwnLines draws, for the graph to keep its boxes clear of.
+  virtual std::vector<CGraphObject::KeptClearLine> OwnLines();
   // The fitted line over the curve's Y axis, or nothing when the fit gave none.
   void DrawFittedLine(CDC* pDC, const CCurveObj& curve);
+  // What the fitted line's x is counted from: the project's start date on a calendar axis.
+  double FittedLineOffset(const CCurveObj& curve) const;
   // Both panes while the analysis' sensitivity run is on, else the plot alone.
   void FollowSensitivity(bool active);
   void OnUpdateAnalysisData();

@@ -368,6 +368,9 @@ void CPlotView::OnInitialUpdate() {
   CGraphViewEx::OnInitialUpdate();
   m_Graph.SetLegendPercent(kLegendPlace);
   m_Graph.SetResultPercent(kResultsPlace);
+  // From the first layout on, the boxes go where they hide nothing of the plot, until the user
+  // drags one.
+  m_Graph.SetBoxesAutoPlaced(TRUE);
 }
 
 void CPlotView::SetWindowId(int id, int parameter) {

@@ -136,51 +136,49 @@ CPoint CPredictionPlotView::Device(double x, double y) {
 }
 
 void CPredictionPlotView::OnDraw(CDC* pDC) {
+  // Against the axes of the last layout, which this paint's layout keeps unless the data moved.
+  std::vector<CGraphObject::KeptClearLine> kept;
+  for (const COwnLine& own : OwnLines()) kept.push_back({own.from, own.to, kAxisY, false});
+  m_Graph.SetKeptClearLines(std::move(kept));
   CPlotView::OnDraw(pDC);
-  if (IsRecoveryFitKind() && m_Graph.m_Curves.GetSize() > 0) {
-    DrawRecoveryLine(pDC);
-    DrawLimitMarkers(pDC);
+  // The lines go against the axes of this layout, then the boxes over them.
+  const std::vector<COwnLine> lines = OwnLines();
+  for (const COwnLine& own : lines) {
+    CPen pen(own.dashed ? PS_DASH : PS_SOLID, 1, own.dashed ? kMarkerColour : kLineColour);
+    CPen* old = pDC->SelectObject(&pen);
+    pDC->MoveTo(Device(own.from.x, own.from.y));
+    pDC->LineTo(Device(own.to.x, own.to.y));
+    pDC->SelectObject(old);
   }
-  if (m_nPlotKind == kRecoveryInfluxKind) DrawRFMaxMarker(pDC);
+  if (!lines.empty()) m_Graph.DrawBoxesAgain(pDC);
   if (m_bIndicatorShown && m_pIndicator && !pDC->IsPrinting()) m_pIndicator->Draw(pDC);
 }
 
-void CPredictionPlotView::DrawRecoveryLine(CDC* pDC) {
-  const auto ends = vorn::plots::RecoveryLineEnds(m_Fit.slope, m_Fit.intercept, m_Graph.GetAxisMinimum(kAxisX),
-                                                  m_Graph.GetAxisMaximum(kAxisX), m_Graph.GetAxisMinimum(kAxisY),
-                                                  m_Graph.GetAxisMaximum(kAxisY));
-  if (!ends) return;
-  CPen pen(PS_SOLID, 1, kLineColour);
-  CPen* old = pDC->SelectObject(&pen);
-  pDC->MoveTo(Device(ends->x0, ends->y0));
-  pDC->LineTo(Device(ends->x1, ends->y1));
-  pDC->SelectObject(old);
-}
-
-void CPredictionPlotView::DrawLimitMarkers(CDC* pDC) {
-  if (!vorn::HasValue(m_Fit.level)) return;
-  const double xMin = m_Graph.GetAxisMinimum(kAxisX);
-  const double xMax = m_Graph.GetAxisMaximum(kAxisX);
-  const bool hasX = vorn::HasValue(m_Fit.recovery);
-  const double right = m_nPlotKind == vorn::plots::kWORRecoveryKind && hasX ? std::min(m_Fit.recovery, xMax) : xMax;
-  CPen pen(PS_DASH, 1, kMarkerColour);
-  CPen* old = pDC->SelectObject(&pen);
-  pDC->MoveTo(Device(xMin, m_Fit.level));
-  pDC->LineTo(Device(right, m_Fit.level));
-  if (hasX && m_Fit.recovery > xMin && m_Fit.recovery < xMax) {
-    pDC->MoveTo(Device(m_Fit.recovery, m_Graph.GetAxisMinimum(kAxisY)));
-    pDC->LineTo(Device(m_Fit.recovery, m_Fit.level));
+std::vector<CPredictionPlotView::COwnLine> CPredictionPlotView::OwnLines() {
+  std::vector<COwnLine> lines;
+  const double xMin = m_Graph.GetAxisMinimum(kAxisX), xMax = m_Graph.GetAxisMaximum(kAxisX);
+  const double yMin = m_Graph.GetAxisMinimum(kAxisY), yMax = m_Graph.GetAxisMaximum(kAxisY);
+  if (IsRecoveryFitKind() && m_Graph.m_Curves.GetSize() > 0) {
+    // The fitted line.
+    if (const auto ends = vorn::plots::RecoveryLineEnds(m_Fit.slope, m_Fit.intercept, xMin, xMax, yMin, yMax)) {
+      lines.push_back({DPOINT{ends->x0, ends->y0}, DPOINT{ends->x1, ends->y1}, false});
+    }
+    // The limit markers: across at the limit, and down from where the line reaches it.
+    if (vorn::HasValue(m_Fit.level)) {
+      const bool hasX = vorn::HasValue(m_Fit.recovery);
+      const double right =
+          m_nPlotKind == vorn::plots::kWORRecoveryKind && hasX ? std::min(m_Fit.recovery, xMax) : xMax;
+      lines.push_back({DPOINT{xMin, m_Fit.level}, DPOINT{right, m_Fit.level}, true});
+      if (hasX && m_Fit.recovery > xMin && m_Fit.recovery < xMax) {
+        lines.push_back({DPOINT{m_Fit.recovery, yMin}, DPOINT{m_Fit.recovery, m_Fit.level}, true});
+      }
+    }
   }
-  pDC->SelectObject(old);
-}
-
-void CPredictionPlotView::DrawRFMaxMarker(CDC* pDC) {
-  if (!vorn::HasValue(m_dRFMax)) return;
-  CPen pen(PS_DASH, 1, kMarkerColour);
-  CPen* old = pDC->SelectObject(&pen);
-  pDC->MoveTo(Device(m_Graph.GetAxisMinimum(kAxisX), m_dRFMax));
-  pDC->LineTo(Device(m_Graph.GetAxisMaximum(kAxisX), m_dRFMax));
-  pDC->SelectObject(old);
+  // The RFMax marker.
+  if (m_nPlotKind == kRecoveryInfluxKind && vorn::HasValue(m_dRFMax)) {
+    lines.push_back({DPOINT{xMin, m_dRFMax}, DPOINT{xMax, m_dRFMax}, true});
+  }
+  return lines;
 }
 
 BOOL CPredictionPlotView::CanSelectPoints() const {
@@ -203,6 +201,9 @@ void CPredictionPlotView::ClipToPlotRegion(CDC* dc) {
   RECT plot{};
   m_Graph.GetPlotRect(&plot);
   dc->IntersectClipRect(&plot);
+  // The line keeps off the shown legend and results box.
+  if (m_Graph.IsLegendVisible()) dc->ExcludeClipRect(&m_Graph.m_Window.Legend.m_rect);
+  if (m_Graph.IsResultsVisible() && m_Graph.m_ResultsWnd.HasText()) dc->ExcludeClipRect(&m_Graph.m_ResultsWnd.m_rect);
 }
 
 CRect CPredictionPlotView::GetIndicatorPlotRect() {

@@ -2,6 +2,7 @@
 // CPredictionPlotView: the review and prediction plots of a case's step table, with the fitted
 // line and limit markers of the recovery plots and the prediction start-date indicator.
 #include <memory>
+#include <vector>
 
 #include "plots/recovery_fit.h"
 #include "plots/ui/plot_view.h"
@@ -62,9 +63,15 @@ class CPredictionPlotView : public CPlotView, public IPredictionStartDateIndicat
   bool IsRecoveryFitKind() const;
   // The graph in the client rectangle less what a shown indicator takes.
   void PlaceGraph();
-  void DrawRecoveryLine(CDC* pDC);
-  void DrawLimitMarkers(CDC* pDC);
-  void DrawRFMaxMarker(CDC* pDC);
+  // A line the view draws over the plot, in graph units of the X and Y axes: the recovery
+  // plots' fitted line (solid) and limit markers, the RFMax marker (dashed).
+  struct COwnLine {
+    DPOINT from;
+    DPOINT to;
+    bool dashed;
+  };
+  // The lines for the axes of the last layout.
+  std::vector<COwnLine> OwnLines();
   CPoint Device(double x, double y);
 
   CPredictionData* m_pPredictionData = nullptr;  // not owned

@@ -12,6 +12,8 @@
 namespace {
 
 constexpr COLORREF kAbandonmentColour = RGB(0, 128, 128);
+// Below any p/z axis: the line down from the fitted line is cut at the axis' limit.
+constexpr double kFarBelow = -1.0e30;
 
 }  // namespace
 
@@ -34,17 +36,45 @@ void CPoverZView::OnProjectUpdate(const CProjectUpdate& update) {
 void CPoverZView::OnDraw(CDC* pDC) {
   if (m_nPlotKind != COGIPPoverZ::kFitKind) {
     // The water-out plot has no fitted line of its own to draw.
+    m_Graph.SetKeptClearLines({});
     CPlotView::OnDraw(pDC);
     return;
   }
   CApparentOHIPPlotView::OnDraw(pDC);
+}
+
+void CPoverZView::DrawOwnLines(CDC* pDC) {
+  if (m_nPlotKind != COGIPPoverZ::kFitKind) return;
+  CApparentOHIPPlotView::DrawOwnLines(pDC);
   DrawAbandonmentLines(pDC);
 }
 
+std::vector<CGraphObject::KeptClearLine> CPoverZView::OwnLines() {
+  if (m_nPlotKind != COGIPPoverZ::kFitKind) return {};
+  std::vector<CGraphObject::KeptClearLine> lines = CApparentOHIPPlotView::OwnLines();
+  const AbandonmentLines drawn = Abandonment();
+  if (drawn.across) lines.push_back({DPOINT{0.0, drawn.pz}, DPOINT{1.0, drawn.pz}, kAxisY, true});
+  // Down from the fitted line to the X axis (wherever its limit is).
+  if (drawn.down) lines.push_back({DPOINT{drawn.gp, drawn.pz}, DPOINT{drawn.gp, kFarBelow}, kAxisY, false});
+  return lines;
+}
+
+CPoverZView::AbandonmentLines CPoverZView::Abandonment() const {
+  AbandonmentLines lines;
+  if (!m_pCase || !m_pCase->GetShowAbandonmentLine()) return lines;
+  lines.pz = vorn::model::GetAbandonmentPoverZ(*m_pCase);
+  if (!vorn::model::HasValue(lines.pz)) return lines;
+  lines.across = true;
+  const bool fitted = vorn::model::HasValue(GetSlope()) && vorn::model::HasValue(GetIntercept());
+  const vorn::model::CAnalysisLine fit{GetSlope(), GetIntercept()};
+  lines.gp = vorn::model::GetAbandonmentGpFromPoverZ(*m_pCase, fitted ? &fit : nullptr);
+  lines.down = vorn::model::HasValue(lines.gp);
+  return lines;
+}
+
 void CPoverZView::DrawAbandonmentLines(CDC* pDC) {
-  if (!pDC || !m_pCase || !m_pCase->GetShowAbandonmentLine()) return;
-  const double pz = vorn::model::GetAbandonmentPoverZ(*m_pCase);
-  if (!vorn::model::HasValue(pz)) return;
+  const AbandonmentLines drawn = Abandonment();
+  if (!pDC || !drawn.across) return;
   CPen pen(PS_DASH, 1, kAbandonmentColour);
   CPen* old = pDC->SelectObject(&pen);
   const auto line = [&](DPOINT from, DPOINT to) {
@@ -54,11 +84,8 @@ void CPoverZView::DrawAbandonmentLines(CDC* pDC) {
     pDC->MoveTo(a.x, a.y);
     pDC->LineTo(b.x, b.y);
   };
-  line({m_Graph.GetAxisMinimum(kAxisX), pz}, {m_Graph.GetAxisMaximum(kAxisX), pz});
-  const bool fitted = vorn::model::HasValue(GetSlope()) && vorn::model::HasValue(GetIntercept());
-  const vorn::model::CAnalysisLine fit{GetSlope(), GetIntercept()};
-  const double gp = vorn::model::GetAbandonmentGpFromPoverZ(*m_pCase, fitted ? &fit : nullptr);
-  if (vorn::model::HasValue(gp)) line({gp, pz}, {gp, m_Graph.GetAxisMinimum(kAxisY)});
+  line({m_Graph.GetAxisMinimum(kAxisX), drawn.pz}, {m_Graph.GetAxisMaximum(kAxisX), drawn.pz});
+  if (drawn.down) line({drawn.gp, drawn.pz}, {drawn.gp, m_Graph.GetAxisMinimum(kAxisY)});
   pDC->SelectObject(old);
 }
 

@@ -25,8 +25,21 @@ class CPoverZView : public CApparentOHIPPlotView {
  protected:
   void OnInitialUpdate() override;
   void OnDraw(CDC* pDC) override;
+  // The fitted line and the abandonment lines; the water-out plot draws none.
+  void DrawOwnLines(CDC* pDC) override;
+  std::vector<CGraphObject::KeptClearLine> OwnLines() override;
 
  private:
+  // The abandonment lines the case asks for: across at the abandonment p/z, and down from the
+  // Gp where the fitted line reaches it.
+  struct AbandonmentLines {
+    bool across = false;
+    bool down = false;
+    double pz = 0.0;
+    double gp = 0.0;
+  };
+  AbandonmentLines Abandonment() const;
+
   // Taken out of the graph while the user selects points; owned meanwhile.
   std::vector<CCurveObj*> m_SetAside;
 };

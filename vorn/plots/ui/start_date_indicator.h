@@ -13,7 +13,7 @@ class CWnd;
 class IPredictionStartDateIndicatorOwner {
  public:
   virtual ~IPredictionStartDateIndicatorOwner() = default;
-  // Clips the context to the plot region: the curve area and the band below the graph.
+  // Clips the context to the plot box, less the legend and the results box when shown.
   virtual void ClipToPlotRegion(CDC* dc) = 0;
   virtual CWnd* GetIndicatorWindow() = 0;
   // The device x of the prediction's start date.
