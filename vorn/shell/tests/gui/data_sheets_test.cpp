@@ -199,6 +199,37 @@ TEST_F(DataSheetsTest, TheWellTestUnitsOfAnOilAreWhole) {
   EXPECT_EQ(WellTestPIUnit([this] { Command(ID_EDIT_WELL_DATA); }), "STB/D/psi");
 }
 
+// A boundary the aquifer model implies is named on the row of its "Boundary:" label.
+TEST_F(DataSheetsTest, TheImpliedBoundaryStandsBesideItsLabel) {
+  OpenExample("gas_with_aquifer.vrn");
+  wxRect label, named;
+  CString text;
+  ModalDriver aquifer;
+  aquifer.Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
+    CWnd* boundary = Control(dialog, 1228);
+    if (!boundary) return false;
+    boundary->GetWindowText(text);
+    named = boundary->GetWxWindow()->GetScreenRect();
+    for (wxWindow* child : boundary->GetWxWindow()->GetParent()->GetChildren()) {
+      if (auto* static_text = dynamic_cast<wxStaticText*>(child); static_text && static_text->GetLabel() == "Boundary:") {
+        label = static_text->GetScreenRect();
+      }
+    }
+    SaveScreenshot(&dialog, "aquifer_options_boundary");
+    for (const std::string& cut : CutLabels(dialog)) ADD_FAILURE() << "cut: " << cut;
+    Press(dialog, IDCANCEL);
+    return true;
+  }));
+  aquifer.Start();
+  Command(ID_EDIT_AQUIFER);
+  ASSERT_TRUE(aquifer.Finished());
+  EXPECT_EQ(text, "No Flow Outer Boundary");
+  ASSERT_FALSE(label.IsEmpty());
+  const int middle = named.y + named.height / 2;
+  EXPECT_TRUE(middle >= label.y && middle <= label.GetBottom()) << named.y << " against the label's " << label.y;
+  EXPECT_GT(named.x, label.GetRight());
+}
+
 TEST_F(DataSheetsTest, ValuesTypedAndCommittedReachTheSavedProject) {
   OpenExample("black_oil_gas_cap.vrn");
   CVornCase& vornCase = *Project()->GetCase(0);
