@@ -4,11 +4,12 @@
 #include "core/profile.h"
 #include "ui/doctemplate.h"
 #include "ui/file_dialog.h"
+#include "ui/print.h"
 
 IMPLEMENT_DYNAMIC(CZebApp, CWinApp)
 
 BEGIN_MESSAGE_MAP(CZebApp, CWinApp)
-  ON_UPDATE_COMMAND_UI(0xE106, OnUpdateFilePrintSetup)
+  ON_COMMAND(ID_FILE_PRINT_SETUP, OnFilePrintSetup)
 END_MESSAGE_MAP()
 
 CZebApp::CZebApp(LPCTSTR lpszAppName) : CWinApp(lpszAppName) {}
@@ -47,4 +48,5 @@ void CZebApp::OnFileOpen() {
   }
 }
 
-void CZebApp::OnUpdateFilePrintSetup(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
+// The paper every later print job starts on; each job's print dialog may still change it.
+void CZebApp::OnFilePrintSetup() { AfxDoPrintSetup(AfxGetMainWnd()); }

@@ -1,7 +1,7 @@
 #include "general/banded_report_view.h"
 
 #include "general/report_file.h"
-#include "ui/page_setup_dialog.h"
+#include "ui/print.h"
 #include "report_view_ui.h"
 
 IMPLEMENT_DYNAMIC(CBandedReportView, CReportView)
@@ -67,16 +67,10 @@ void CBandedReportView::UpdateReport() {
 void CBandedReportView::DetermineAvailableRowsPerPage() { m_nRowsPerPage = CalculateLinesPerPage(); }
 
 void CBandedReportView::OnFilePrintSetup() {
-  CPageSetupDialog dialog(PSD_DISABLEMARGINS | PSD_INTHOUSANDTHSOFINCHES, this);
-  CPrinterPage printer = AfxGetPrinterPage();
-  dialog.m_psd.ptPaperSize = POINT{static_cast<LONG>(printer.paperWidthInches * kPageUnitsPerInch + 0.5),
-                                   static_cast<LONG>(printer.paperHeightInches * kPageUnitsPerInch + 0.5)};
-  dialog.m_psd.rtMargin = MarginsForDialog(m_rcMargins);
-  if (dialog.DoModal() != IDOK) return;
-  m_sizePaper = dialog.GetPaperSize();
-  printer.paperWidthInches = m_sizePaper.cx / static_cast<double>(kPageUnitsPerInch);
-  printer.paperHeightInches = m_sizePaper.cy / static_cast<double>(kPageUnitsPerInch);
-  AfxSetPrinterPage(printer);
+  if (!AfxDoPrintSetup(this)) return;
+  const CPrinterPage printer = AfxGetPrinterPage();
+  m_sizePaper = CSize(static_cast<LONG>(printer.paperWidthInches * kPageUnitsPerInch + 0.5),
+                      static_cast<LONG>(printer.paperHeightInches * kPageUnitsPerInch + 0.5));
   OnPrinterChanged(printer, false);
   UpdateReport();
 }

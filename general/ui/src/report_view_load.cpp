@@ -32,9 +32,10 @@ DWORD ReadText(DWORD_PTR cookie, BYTE* buffer, LONG size, LONG* got) {
 }  // namespace
 
 BOOL CReportView::SetReportFileName(const CString& fileName, const CString& title, UINT) {
+  // The same file and title written again (new paper, a new font) keep the frame's title.
+  m_bTitlePending = m_bTitlePending || !m_bTitled || fileName != m_strReportFileName || title != m_strReportTitle;
   m_strReportFileName = fileName;
   m_strReportTitle = title;
-  m_bTitlePending = true;
   return m_bInitialized ? DoOpen() : TRUE;
 }
 
@@ -68,6 +69,7 @@ BOOL CReportView::DoOpen() {
     if (*alive) {
       if (CFrameWnd* frame = ploska::ParentFrameOf(this); frame && m_bTitlePending) {
         frame->SetWindowText(m_strReportTitle);
+        m_bTitled = true;
       }
       m_bTitlePending = false;
       InitializePage();

@@ -1,6 +1,7 @@
 // The MDI frame: its client of tabs, the active child, menus, accelerators and bars.
 #include <algorithm>
 
+#include <wx/control.h>
 #include <wx/aui/auibook.h>
 #include <wx/dnd.h>
 #include <wx/menu.h>
@@ -283,7 +284,9 @@ void CMDIFrameWnd::ListWindows() {
     CString title;
     children[i]->GetWindowText(title);
     const int id = vorn::ui::WinToWxId(static_cast<int>(kFirstWindowCommand + i));
-    wxMenuItem* item = menu->AppendCheckItem(id, wxString::Format("&%zu %s", i + 1, wxString::FromUTF8(title.GetString())));
+    // A title's own "&" ("Havlena & Odeh") is shown, not taken for the item's access key.
+    const wxString shown = wxControl::EscapeMnemonics(wxString::FromUTF8(title.GetString()));
+    wxMenuItem* item = menu->AppendCheckItem(id, wxString::Format("&%zu %s", i + 1, shown));
     item->Check(children[i] == m_pActiveChild);
   }
 }

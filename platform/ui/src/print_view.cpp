@@ -2,6 +2,7 @@
 #include "print_job.h"
 #include "ui/app.h"
 #include "ui/docview.h"
+#include "ui/page_setup_dialog.h"
 
 namespace {
 
@@ -70,6 +71,22 @@ CPrinterPage AfxGetPrinterPage() { return g_printToFile ? g_printToFile->Page() 
 void AfxSetPrinterPage(const CPrinterPage& page) {
   g_printerPage = page;
   vorn::ui::KeepPrinterPaper(page);
+}
+
+BOOL AfxDoPrintSetup(CWnd* pParent) {
+  constexpr double kUnitsPerInch = 1000.0;
+  const auto units = [&](double inches) { return static_cast<LONG>(inches * kUnitsPerInch + 0.5); };
+  CPrinterPage printer = AfxGetPrinterPage();
+  CPageSetupDialog dialog(PSD_DISABLEMARGINS | PSD_INTHOUSANDTHSOFINCHES, pParent);
+  dialog.m_psd.ptPaperSize = POINT{units(printer.paperWidthInches), units(printer.paperHeightInches)};
+  dialog.m_psd.rtMargin = RECT{units(printer.marginLeftInches), units(printer.marginTopInches),
+                               units(printer.marginRightInches), units(printer.marginBottomInches)};
+  if (dialog.DoModal() != IDOK) return FALSE;
+  const CSize paper = dialog.GetPaperSize();
+  printer.paperWidthInches = paper.cx / kUnitsPerInch;
+  printer.paperHeightInches = paper.cy / kUnitsPerInch;
+  AfxSetPrinterPage(printer);
+  return TRUE;
 }
 
 CPrintToFile::CPrintToFile(LPCTSTR pdfPath, const CPrinterPage& page)

@@ -35,6 +35,9 @@ void StorePredictionPeriod(const CPredictionPeriod& period, CPredictionData& dat
 
 double DurationYears(double startDate, double endDate) { return (endDate - startDate) / kDaysPerYear; }
 double EndDateAfter(double startDate, double years) { return years * kDaysPerYear + startDate; }
+double EndDateRead(const CPredictionPeriod& shown, double startDate, double years, bool durationEdited) {
+  return durationEdited ? EndDateAfter(startDate, years) : startDate + (shown.endDate - shown.startDate);
+}
 
 CString StartDateText(double startDays, int timeType, double projectStartJulian) {
   if (timeType != CVornDoc::kDates) return CDouble::Format(startDays);

@@ -33,6 +33,10 @@ void StorePredictionPeriod(const CPredictionPeriod& period, CPredictionData& dat
 
 double DurationYears(double startDate, double endDate);
 double EndDateAfter(double startDate, double years);
+// The end the options page reads back. A duration left as the edit showed it keeps the period's
+// own length in days: the edit shows the years rounded, and their product with 365 would move
+// the end by a fraction of a day that no one typed. An edited duration ends `years` after start.
+double EndDateRead(const CPredictionPeriod& shown, double startDate, double years, bool durationEdited);
 
 // The start as the edit shows it: a date mm/dd/yyyy when the project's times are dates (the
 // project start's Julian day plus the days), else the days as a number.

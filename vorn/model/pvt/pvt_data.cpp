@@ -81,9 +81,9 @@ double CPVTData::TableValue(const CTwoDimArray* table, double columnValue, doubl
   return status == CTwoDimArray::kFailed ? kNoValue : value;
 }
 
-// Bg and Z at a pressure are computed into locals: the stored Bg and Z are the user's data,
-// which a plot or an analysis reading the curve must not rewrite (the next save would keep the
-// last pressure looked at).
+// Bg, Z, Rs, Bo and Bw at a pressure are computed into locals: the stored values are the
+// user's data, which a plot, an analysis or a prediction reading them must not rewrite (the next
+// save would keep the last pressure looked at).
 double CPVTData::GetBg(double P) {
   double bg = kNoValue;
   if (ZFacCor == ZFAC_TABLE) {
@@ -114,20 +114,28 @@ double CPVTData::GetZ(double P) {
 }
 
 double CPVTData::GetRs(double P) {
+  double sg = sg100;
+  return RsAt(P, sg);
+}
+
+// Rs at a pressure; a correlation that finds the 100-psig gas gravity on its way gives it back
+// in `sg` (Bo's correlation goes on from it).
+double CPVTData::RsAt(double P, double& sg) const {
   // Rs stays at its bubble-point value above the bubble point, unless it is capped at the GOR.
   const double at = SpecOilCond == 0 && HasBubblePoint() ? std::min(P, Pb) : P;
+  double rs = kNoValue;
   if (RsPbCor == RSPB_TABLE) {
-    Rs = TableValue(GetRsCalcTable(), 0.0, at);
+    rs = TableValue(GetRsCalcTable(), 0.0, at);
   } else if (RsPbCor == RSPB_FLASH_DIFF_TABLE) {
-    Rs = TableValue(GetGORFlashDiffData(), 0.0, at);
+    rs = TableValue(GetGORFlashDiffData(), 0.0, at);
   } else {
-    double rs = 0.0;
+    double scf = 0.0;
     double pb = 0.0;
-    const int status = Rs_Pb_Calc(RsPbCor, at, TempF, SGg, SepPres, SepTemp, API, 0.0, rs, sg100, pb, nullptr);
-    Rs = status == 0 ? rs / kScfPerMscf : kNoValue;
+    const int status = Rs_Pb_Calc(RsPbCor, at, TempF, SGg, SepPres, SepTemp, API, 0.0, scf, sg, pb, nullptr);
+    rs = status == 0 ? scf / kScfPerMscf : kNoValue;
   }
-  if (SpecOilCond == 1 && GOR < Rs) Rs = GOR;
-  return Rs;
+  if (SpecOilCond == 1 && GOR < rs) rs = GOR;
+  return rs;
 }
 
 double CPVTData::GetBo(double P) {
@@ -135,38 +143,28 @@ double CPVTData::GetBo(double P) {
   if (fromTable && CalcBo && HasBubblePoint() && P > Pb) {
     // Above the bubble point the table's Bo is extended with the specified compressibility.
     const double bob = GetBo(Pb);
-    Bo = !HasValue(bob) ? kNoValue : bob * vorn::model::GuardedExp((Pb - P) * SpecifiedCo);
-    return Bo;
+    return !HasValue(bob) ? kNoValue : bob * vorn::model::GuardedExp((Pb - P) * SpecifiedCo);
   }
-  if (OilFVFCor == OILFVF_FLASH_DIFF_TABLE) {
-    Bo = TableValue(GetOilFlashDiffData(), 0.0, P);
-    return Bo;
-  }
-  if (OilFVFCor == OILFVF_TABLE) {
-    Bo = TableValue(GetBoCalcTable(), 0.0, P);
-    return Bo;
-  }
+  if (OilFVFCor == OILFVF_FLASH_DIFF_TABLE) return TableValue(GetOilFlashDiffData(), 0.0, P);
+  if (OilFVFCor == OILFVF_TABLE) return TableValue(GetBoCalcTable(), 0.0, P);
+  double sg = sg100;
   if (OilFVFCor == OILFVF_VASQUEZ_BEGGS || OilFVFCor == OILFVF_KARTOATMODJO_SCHMIDT) {
-    Calc_SG_100(OilFVFCor == OILFVF_KARTOATMODJO_SCHMIDT ? 1 : 0, SGg, SepPres, SepTemp, API, sg100);
+    Calc_SG_100(OilFVFCor == OILFVF_KARTOATMODJO_SCHMIDT ? 1 : 0, SGg, SepPres, SepTemp, API, sg);
   }
-  // For a correlation this sets sg100 again, by that correlation's rule.
-  const double rs = GetRs(P);
+  // For a correlation this sets the gravity again, by that correlation's rule.
+  const double rs = RsAt(P, sg);
   double co = Co;
   double bo = 0.0;
-  const int status =
-      Bo_Co_Calc(OilFVFCor, TempF, P, API, SGg, sg100, Pb, kScfPerMscf * GOR, kScfPerMscf * rs, 0, 0, co, bo);
-  if (status == 0) {
-    Co = co;
-    Bo = bo;
-  } else {
-    Bo = kNoValue;
-  }
-  return Bo;
+  const int status = Bo_Co_Calc(OilFVFCor, TempF, P, API, SGg, sg, Pb, kScfPerMscf * GOR, kScfPerMscf * rs, 0, 0, co, bo);
+  return status == 0 ? bo : kNoValue;
 }
 
 double CPVTData::GetBw(double P) {
-  if (Calc_Bw(P, TempF) != 0) Bw = kNoValue;
-  return Bw;
+  // The shared driver writes its result into the stored Bw, which is given back afterwards.
+  const double stored = Bw;
+  const double bw = Calc_Bw(P, TempF) == 0 ? Bw : kNoValue;
+  Bw = stored;
+  return bw;
 }
 
 double CPVTData::GetPmax() const {

@@ -35,7 +35,7 @@ class CPVTData : public CPVTObj {
   using CObjectEx::Serialize;
   void Serialize(CArchiveEx& archive) override;
 
-  // ---- Properties at a pressure; each stores its result and returns it.
+  // ---- Properties at a pressure; the stored values are left as they are.
   using CPVTObj::GetBg;
   using CPVTObj::GetBo;
   using CPVTObj::GetBw;
@@ -100,6 +100,7 @@ class CPVTData : public CPVTObj {
   double SpecifiedCo = 1.5e-5;
 
  private:
+  double RsAt(double P, double& sg) const;
   friend struct CPVTDataOilCurve;
 
   // Whether Pb holds a bubble point: a field that was never computed (-1) caps nothing.

@@ -181,16 +181,25 @@ TEST_F(DataPagesTest, APiOutsideThePressureRangeAndAnEmptyCaseNameAreRefused) {
   EXPECT_EQ(Saved(doc_), before);
 }
 
-// Plots and analyses read Bg and Z along the pressures; the stored values stay the user's.
-TEST_F(DataPagesTest, ReadingBgAndZAtPressuresLeavesTheSavedProjectAsItWas) {
-  for (const char* file : {kDryGasExampleFile, kWetGasExampleFile, kGasCapOilExampleFile}) {
+// Plots, analyses and predictions read the fluid's properties along the pressures; the stored
+// values stay the user's, so a project saved after only looking is the project as it was.
+TEST_F(DataPagesTest, ReadingPropertiesAtPressuresLeavesTheSavedProjectAsItWas) {
+  for (const char* file : {kDryGasExampleFile, kAquiferGasExampleFile, kGasCapOilExampleFile, kWetGasExampleFile,
+                           kRetrogradeGasExampleFile, kAquiferOilExampleFile}) {
     CVornCase& vornCase = OpenExample(file);
     doc_.SetModifiedFlag(FALSE);
     const std::string before = Saved(doc_);
     CPVTData& pvt = vornCase.GetPVTData();
+    const bool oil = doc_.GetReservoirType() == CVornDoc::kBlackOil;
     for (double p : {500.0, 1234.5, 2800.0}) {
-      EXPECT_GT(pvt.GetBg(p), 0.0) << file << " " << p;
-      EXPECT_GT(pvt.GetZ(p), 0.0) << file << " " << p;
+      EXPECT_GT(pvt.GetBw(p), 0.9) << file << " " << p;
+      if (oil) {
+        EXPECT_GT(pvt.GetBo(p), 1.0) << file << " " << p;
+        EXPECT_GT(pvt.GetRs(p), 0.0) << file << " " << p;
+      } else {
+        EXPECT_GT(pvt.GetBg(p), 0.0) << file << " " << p;
+        EXPECT_GT(pvt.GetZ(p), 0.0) << file << " " << p;
+      }
     }
     EXPECT_EQ(Saved(doc_), before) << file;
   }

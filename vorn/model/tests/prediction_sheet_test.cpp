@@ -72,6 +72,20 @@ TEST(PredictionPeriodText, DurationAndEndDateAreOneAnother) {
   }
 }
 
+// The wet-gas sample's period: five years and a day from day 1826, shown as 5.0027397260 years.
+TEST(PredictionPeriodText, ADurationLeftAsShownKeepsTheEndToTheDay) {
+  CPredictionPeriod shown;
+  shown.startDate = 1826.0;
+  shown.endDate = 3652.0;
+  const double read = 5.0027397260;  // the edit's text read back
+  EXPECT_EQ(EndDateRead(shown, 1826.0, read, false), 3652.0);
+  EXPECT_NE(EndDateAfter(1826.0, read), 3652.0);
+  // A new start with the duration untouched moves the end with it, by whole days.
+  EXPECT_EQ(EndDateRead(shown, 1900.0, read, false), 3726.0);
+  // A typed duration ends that many years after the start.
+  EXPECT_EQ(EndDateRead(shown, 1826.0, 2.0, true), EndDateAfter(1826.0, 2.0));
+}
+
 TEST(PredictionPeriodText, StartShowsAsTheProjectShowsTimes) {
   const double jan1st2000 = 2451545.0;
   struct Row {

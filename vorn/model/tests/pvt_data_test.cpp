@@ -75,11 +75,13 @@ TEST_F(PvtDataTest, RsStaysAtItsBubblePointValueAbovePb) {
   EXPECT_EQ(Pvt().GetRs(3500.0), 0.60);
   EXPECT_EQ(Pvt().GetRs(2000.0), 0.50);
   UseOilCorrelations();
+  const double storedGravity = Pvt().Getsg100();
   const double atPb = Pvt().GetRs(2500.0);
   EXPECT_GT(atPb, 0.0);
   EXPECT_EQ(Pvt().GetRs(4000.0), atPb);
   EXPECT_LT(Pvt().GetRs(1500.0), atPb);
-  EXPECT_EQ(Pvt().Getsg100(), 0.75);
+  // The correlation's gas gravity is its own: the stored one is left as it was.
+  EXPECT_EQ(Pvt().Getsg100(), storedGravity);
 }
 
 TEST_F(PvtDataTest, WithSpecOilCondRsRisesAbovePbButNotAboveTheGOR) {
@@ -103,8 +105,10 @@ TEST_F(PvtDataTest, ABubblePointNeverComputedCapsNothing) {
 TEST_F(PvtDataTest, TableBoAbovePbIsExtendedWithTheSpecifiedCompressibility) {
   UseOilTables();
   Pvt().SetCalcBo(1);
+  const double storedBo = Pvt().GetBo();
   EXPECT_DOUBLE_EQ(Pvt().GetBo(3500.0), 1.30 * std::exp(-0.015));
-  EXPECT_EQ(Pvt().GetBo(), Pvt().GetBo(3500.0));
+  // Reading Bo at a pressure leaves the stored Bo as it was.
+  EXPECT_EQ(Pvt().GetBo(), storedBo);
   EXPECT_EQ(Pvt().GetBo(2000.0), 1.25);
   // Without CalcBo the table's end value holds (or its line goes on) as the table says.
   Pvt().SetCalcBo(0);

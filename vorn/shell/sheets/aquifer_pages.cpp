@@ -1,5 +1,7 @@
 #include "shell/sheets/aquifer_pages.h"
 
+#include <wx/window.h>
+
 #include "controls/double.h"
 #include "controls/stringex.h"
 #include "core/messages.h"
@@ -270,6 +272,8 @@ void CAquiferOptionsPage::ApplyBoundaryRule() {
   auto* boundary = static_cast<CComboBox*>(GetDlgItem(kBoundaryCombo));
   vorn::shell::ShowControl(*this, kBoundaryCombo, implied < 0);
   vorn::shell::ShowControl(*this, kBoundaryStatic, implied >= 0);
+  // The two share the place beside "Boundary:": the one shown takes it.
+  if (wxWindow* page = GetWxWindow()) page->Layout();
   if (implied < 0) return;
   // Unsteady state keeps the user's choice for when the geometry is linear again.
   if (boundary && m_working.GetFlowModel() != CAquiferData::kUnsteadyState) {

@@ -106,6 +106,7 @@ void CPredictionOptionsPage::DoDataExchange(CDataExchange* pDX) {
     long increment = static_cast<long>(m_period.increment);
     DDX_Text(pDX, kDurationEdit, years);
     DDX_Text(pDX, kIncrementEdit, increment);
+    GetDlgItemText(kDurationEdit, m_strShownDuration);
     return;
   }
   CPredictionPeriod read = m_period;
@@ -125,8 +126,10 @@ void CPredictionOptionsPage::DoDataExchange(CDataExchange* pDX) {
     long increment = 0;
     DDX_Text(pDX, kDurationEdit, years);
     DDX_Text(pDX, kIncrementEdit, increment);
+    CString duration;
+    GetDlgItemText(kDurationEdit, duration);
     read.startDate = start;
-    read.endDate = EndDateAfter(start, years);
+    read.endDate = EndDateRead(m_period, start, years, duration != m_strShownDuration);
     read.increment = static_cast<double>(increment);
   }
   m_period = read;

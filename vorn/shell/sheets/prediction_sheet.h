@@ -71,6 +71,8 @@ class CPredictionOptionsPage : public CPropertyPage, public IPredictionSheetPage
 
   vorn::model::CPredictionOptionsInputs m_inputs;
   vorn::model::CPredictionPeriod m_period;
+  // The duration as the edit was given it, to tell an edited duration from the shown one.
+  CString m_strShownDuration;
   vorn::model::CPredictionPeriodEdit m_edit{{}};
   CVornCase* m_pCase;
   CPropertySheet* m_pSheet;

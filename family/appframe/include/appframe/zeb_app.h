@@ -25,8 +25,7 @@ class CZebApp : public CWinApp {
  protected:
   // File Open: the file dialog over the templates' files, then OpenDocumentFile.
   void OnFileOpen();
-  void OnFilePrintSetup() {}
-  // Page setup belongs to the print layer; until it is there the command stays greyed.
-  void OnUpdateFilePrintSetup(CCmdUI* pCmdUI);
+  // Print Setup: the paper of the current printer.
+  void OnFilePrintSetup();
   DECLARE_MESSAGE_MAP()
 };

@@ -160,9 +160,11 @@ class CReportView : public CView {
   DWORD m_dwFindFlags = 0;
   CString m_strReportFileName;
   CString m_strReportTitle;
-  // A new file titles the frame once; loading it again (new pages, a new font) leaves the
-  // title the frame has by then.
+  // A new file or title titles the frame once; loading it again, or writing the same file
+  // with the same title again (new pages, new paper, a new font), leaves the title the frame
+  // has by then.
   bool m_bTitlePending = false;
+  bool m_bTitled = false;
   CToolBar m_wndToolBar;
   CString m_strSaveAsFolder;
   CString m_strSaveAsCaption = "SaveAs Report File";

@@ -193,5 +193,27 @@ TEST_F(ReportPrintTest, PrintSetupWritesTheReportAgainForTheNewPaper) {
   AfxSetPrinterPage(LetterPage());
 }
 
+// A report written again for new paper or margins keeps the title its window was given.
+TEST_F(ReportPrintTest, ThePageAndPrintSetupsKeepTheWindowsTitle) {
+  CTableReportView* view = Show(new CTableReportView(150));
+  frame->SetWindowText("Pressure Report - Base Case");
+  for (const UINT command : {CReportView::kCmdPrintSetup, CReportView::kCmdPageSetup}) {
+    ModalDriver driver;
+    driver.Then([&](wxDialog& window) {
+      CWnd* dialog = CWnd::FromWxWindow(&window);
+      static_cast<CComboBox*>(dialog->GetDlgItem(1137))->SelectString(-1, "A4");
+      Click(dialog->GetDlgItem(IDOK));
+    });
+    driver.Start();
+    view->Command(command);
+    EXPECT_FALSE(driver.TimedOut());
+    Pump(100);
+    CString title;
+    frame->GetWindowText(title);
+    EXPECT_EQ(title, "Pressure Report - Base Case") << command;
+  }
+  AfxSetPrinterPage(LetterPage());
+}
+
 }  // namespace
 }  // namespace ploska::test

@@ -76,6 +76,11 @@ CPrinterPage AfxGetPrinterPage();
 // print dialog may still change it.
 void AfxSetPrinterPage(const CPrinterPage& page);
 
+// Print Setup: the page setup dialog over the current printer's paper, its size and how it lies;
+// on OK that paper becomes the current printer's (the margins are the printer's own). TRUE on OK.
+class CWnd;
+BOOL AfxDoPrintSetup(CWnd* pParent);
+
 // Print jobs go to a PDF file, with no dialog, on a fixed page, while one of these is alive.
 // The file is written under a temporary name and put in place only when the job completes.
 class CPrintToFile {

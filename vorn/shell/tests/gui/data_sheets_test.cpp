@@ -3,6 +3,8 @@
 // and a refused value keeps the sheet open with its message and changes nothing.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <vector>
 
 #include <wx/statbox.h>
@@ -25,14 +27,16 @@ using vorn::ui::test::Pump;
 using vorn::ui::test::SaveScreenshot;
 
 // The shown static texts of the window that lie partly under another control (the text runs on
-// under the field beside it, so the reader sees it cut) or are narrower than their text.
+// under the field beside it, so the reader sees it cut), are narrower than their text or run
+// past the edge of the window they are in.
 std::vector<std::string> CutLabels(wxWindow& window) {
   std::vector<std::string> cut;
   const wxWindowList& children = window.GetChildren();
   for (wxWindow* child : children) {
     auto* label = dynamic_cast<wxStaticText*>(child);
     if (label && label->IsShownOnScreen() && !label->GetLabel().IsEmpty()) {
-      bool covered = label->GetSize().x < label->GetBestSize().x;
+      bool covered = label->GetSize().x < label->GetBestSize().x ||
+                     label->GetRect().GetRight() >= window.GetClientSize().x;
       for (wxWindow* other : children) {
         if (other == child || !other->IsShownOnScreen() || dynamic_cast<wxStaticBox*>(other)) continue;
         if (other->GetRect().Intersects(label->GetRect())) covered = true;
@@ -158,6 +162,72 @@ TEST_F(DataSheetsTest, TheInitialHydrocarbonsSheetOfAGasShowsOnlyItsOGIP) {
   Command(ID_EDIT_FLUIDS_IN_PLACE);
   ASSERT_TRUE(fluids.Finished());
   EXPECT_EQ(shown, (std::vector<bool>{false, false, false, false, false, false, true, true}));
+}
+
+// The well test's units are the fluid's: a gas's "(MMscf/D)" and "Mscf/D/psi" stand whole
+// inside the sheet, as an oil's do. The PI unit shown, after each label and unit is checked.
+std::string WellTestPIUnit(const std::function<void()>& openWellData) {
+  std::string unit;
+  ModalDriver wells;
+  wells.Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
+    if (!SheetOf(dialog)) return false;
+    SheetOf(dialog)->SetActivePage(1);
+    return true;
+  })).Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
+    if (!Control(dialog, 1347)) return false;
+    CString text;
+    Control(dialog, 1347)->GetWindowText(text);
+    unit = text.GetString();
+    SaveScreenshot(&dialog, ("well_test_units_" + unit.substr(0, 3)).c_str());
+    for (const std::string& cut : CutLabels(dialog)) ADD_FAILURE() << "cut: " << cut;
+    Press(dialog, IDCANCEL);
+    return true;
+  }));
+  wells.Start();
+  openWellData();
+  EXPECT_TRUE(wells.Finished());
+  return unit;
+}
+
+TEST_F(DataSheetsTest, TheWellTestUnitsOfAGasAreWhole) {
+  OpenExample("wet_gas.vrn");
+  EXPECT_EQ(WellTestPIUnit([this] { Command(ID_EDIT_WELL_DATA); }), "Mscf/D/psi");
+}
+
+TEST_F(DataSheetsTest, TheWellTestUnitsOfAnOilAreWhole) {
+  OpenExample("black_oil_aquifer.vrn");
+  EXPECT_EQ(WellTestPIUnit([this] { Command(ID_EDIT_WELL_DATA); }), "STB/D/psi");
+}
+
+// A boundary the aquifer model implies is named on the row of its "Boundary:" label.
+TEST_F(DataSheetsTest, TheImpliedBoundaryStandsBesideItsLabel) {
+  OpenExample("gas_with_aquifer.vrn");
+  wxRect label, named;
+  CString text;
+  ModalDriver aquifer;
+  aquifer.Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
+    CWnd* boundary = Control(dialog, 1228);
+    if (!boundary) return false;
+    boundary->GetWindowText(text);
+    named = boundary->GetWxWindow()->GetScreenRect();
+    for (wxWindow* child : boundary->GetWxWindow()->GetParent()->GetChildren()) {
+      if (auto* static_text = dynamic_cast<wxStaticText*>(child); static_text && static_text->GetLabel() == "Boundary:") {
+        label = static_text->GetScreenRect();
+      }
+    }
+    SaveScreenshot(&dialog, "aquifer_options_boundary");
+    for (const std::string& cut : CutLabels(dialog)) ADD_FAILURE() << "cut: " << cut;
+    Press(dialog, IDCANCEL);
+    return true;
+  }));
+  aquifer.Start();
+  Command(ID_EDIT_AQUIFER);
+  ASSERT_TRUE(aquifer.Finished());
+  EXPECT_EQ(text, "No Flow Outer Boundary");
+  ASSERT_FALSE(label.IsEmpty());
+  const int middle = named.y + named.height / 2;
+  EXPECT_TRUE(middle >= label.y && middle <= label.GetBottom()) << named.y << " against the label's " << label.y;
+  EXPECT_GT(named.x, label.GetRight());
 }
 
 TEST_F(DataSheetsTest, ValuesTypedAndCommittedReachTheSavedProject) {

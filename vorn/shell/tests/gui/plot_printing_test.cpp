@@ -80,6 +80,39 @@ TEST_F(PlotPrintingTest, ThePrintCommandPrintsTheActivePlotOnOnePageWithItsTitle
   EXPECT_TRUE(messages_.Messages().empty()) << messages_.LastText();
 }
 
+// File > Print Setup works over a plot as over the outline: its paper, turned across, is the one
+// every later job starts on; Cancel leaves the paper as it was.
+TEST_F(PlotPrintingTest, PrintSetupTurnsThePaperTheNextJobsStartOn) {
+  OpenExample("dry_gas_volumetric.vrn");
+  Pump(100);
+  EXPECT_EQ(Enabled(ID_FILE_PRINT_SETUP), TRUE);
+  ASSERT_NE(OpenPlot(15, 15), nullptr);
+  Pump(200);
+  EXPECT_EQ(Enabled(ID_FILE_PRINT_SETUP), TRUE);
+  const CPrinterPage before = AfxGetPrinterPage();
+  ASSERT_LT(before.paperWidthInches, before.paperHeightInches);
+  const auto answer = [this](UINT button, bool across) {
+    vorn::ui::test::ModalDriver driver;
+    driver.Then([&](wxDialog& window) {
+      auto* dialog = dynamic_cast<CDialog*>(CWnd::FromWxWindow(&window));
+      ASSERT_NE(dialog, nullptr);
+      if (across) dialog->CheckRadioButton(1056, 1057, 1057);
+      dialog->SendMessage(WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+    });
+    driver.Start();
+    Command(ID_FILE_PRINT_SETUP);
+    EXPECT_TRUE(driver.Finished());
+  };
+  answer(IDCANCEL, true);
+  EXPECT_EQ(AfxGetPrinterPage().paperWidthInches, before.paperWidthInches);
+  answer(IDOK, true);
+  EXPECT_DOUBLE_EQ(AfxGetPrinterPage().paperWidthInches, before.paperHeightInches);
+  EXPECT_DOUBLE_EQ(AfxGetPrinterPage().paperHeightInches, before.paperWidthInches);
+  AfxSetPrinterPage(before);
+  EXPECT_FALSE(Project()->IsModified());
+  EXPECT_TRUE(messages_.Messages().empty()) << messages_.LastText();
+}
+
 TEST_F(PlotPrintingTest, PrintPreviewShowsThePlotsPageAndCloses) {
   OpenExample("dry_gas_volumetric.vrn");
   CPlotView* view = OpenPlot(15, 15);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/control.h>
 #include <wx/menu.h>
 
 #include "plot_program_fixture.h"
@@ -40,6 +41,20 @@ std::vector<std::string> ListedWindows(CMainFrame& frame) {
   return listed;
 }
 
+// A window's title is listed as it reads, "&" and all.
+TEST_F(PlotProgramTest, TheWindowMenuShowsATitlesAmpersand) {
+  OpenExample("dry_gas_volumetric.vrn");
+  RunItem(15);
+  CMDIChildWnd* plot = MainFrame()->MDIGetActive();
+  ASSERT_NE(plot, nullptr);
+  plot->SetWindowText("Havlena & Odeh Plot - Base Case");
+  wxMenuBar* bar = MainFrame()->GetMenu()->GetWxMenuBar();
+  ListedWindows(*MainFrame());
+  wxMenu* menu = bar->GetMenu(static_cast<size_t>(bar->FindMenu("Window")));
+  const wxMenuItem* listed = menu->FindItemByPosition(menu->GetMenuItemCount() - 1);
+  EXPECT_EQ(listed->GetItemLabelText().utf8_string(), std::to_string(MainFrame()->GetChildren().size()) + " Havlena & Odeh Plot - Base Case");
+}
+
 TEST_F(PlotProgramTest, TheWindowMenuListsTheOpenWindowsAndClosesTheActivePlot) {
   OpenExample("dry_gas_volumetric.vrn");
   CMDIChildWnd* outline = MainFrame()->MDIGetActive();
@@ -53,8 +68,10 @@ TEST_F(PlotProgramTest, TheWindowMenuListsTheOpenWindowsAndClosesTheActivePlot) 
   CString plotTitle;
   plot->GetWindowText(plotTitle);
   bool plotChecked = false;
+  // The item's text doubles the title's "&" ("Bg && Z"), which the menu shows as one.
+  const std::string listedTitle = wxControl::EscapeMnemonics(wxString::FromUTF8(plotTitle.GetString())).utf8_string();
   for (const std::string& item : listed) {
-    if (item.find(plotTitle.GetString()) != std::string::npos) plotChecked = item.ends_with(" (checked)");
+    if (item.find(listedTitle) != std::string::npos) plotChecked = item.ends_with(" (checked)");
   }
   EXPECT_TRUE(plotChecked) << plotTitle.GetString();
   EXPECT_TRUE(listed[0].starts_with("&1 ")) << listed[0];
