@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -124,6 +125,8 @@ struct ScreenCase {
   // Empty: the test's own display (1280x1024).
   std::string screen;
 };
+
+void PrintTo(const ScreenCase& screen, std::ostream* os) { *os << screen.name; }
 
 class WindowsOnScreenTest : public ::testing::TestWithParam<ScreenCase> {
  protected:
