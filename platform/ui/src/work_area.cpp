@@ -1,12 +1,12 @@
 #include "work_area.h"
 
 #include <gtk/gtk.h>
-#include <wx/app.h>
 #include <wx/display.h>
 #include <wx/toplevel.h>
 #include <wx/weakref.h>
 
 #include <algorithm>
+#include <iterator>
 
 namespace vorn::ui {
 
@@ -65,30 +65,47 @@ void SetIntent(wxTopLevelWindow* window, wxWindow* owner) {
                          [](gpointer data) { delete static_cast<CentredIntent*>(data); });
 }
 
-void SettleMapped(wxTopLevelWindow* window) {
+// A maximised, full-screen or minimised window is the manager's to place.
+bool PlacedByManager(wxTopLevelWindow* window) {
+  return window->IsMaximized() || window->IsFullScreen() || window->IsIconized();
+}
+
+// After a map the window is settled a few times: a busy manager may still place it after the
+// first (its frame's place is read each time; a window where it belongs is left alone).
+constexpr unsigned kSettleAfterMs[] = {0, 300, 1000};
+
+struct Settling {
+  wxWeakRef<wxTopLevelWindow> window;
+  bool last = false;
+};
+
+void Settle(wxTopLevelWindow* window, bool last) {
   if (!window->IsShown()) return;
   GObject* widget = G_OBJECT(window->GetHandle());
-  auto* intent = static_cast<CentredIntent*>(g_object_get_data(widget, kIntentKey));
-  if (!intent) {
-    KeepInWorkArea(window);
-    return;
-  }
-  const CentredIntent wanted = *intent;
-  g_object_set_data(widget, kIntentKey, nullptr);
-  if (wanted.onOwner && !wanted.owner) {
+  const auto* intent = static_cast<const CentredIntent*>(g_object_get_data(widget, kIntentKey));
+  const bool centred = intent != nullptr;
+  const CentredIntent wanted = centred ? *intent : CentredIntent{};
+  // Centred once: later maps only keep the window on the screen.
+  if (last) g_object_set_data(widget, kIntentKey, nullptr);
+  if (!centred || PlacedByManager(window) || (wanted.onOwner && !wanted.owner)) {
     KeepInWorkArea(window);
     return;
   }
   CentreInWorkArea(window, wanted.owner.get());
 }
 
+gboolean OnSettle(gpointer data) {
+  const auto* settling = static_cast<const Settling*>(data);
+  if (settling->window) Settle(settling->window.get(), settling->last);
+  return G_SOURCE_REMOVE;
+}
+
 gboolean OnMapped(GtkWidget*, GdkEvent*, gpointer data) {
-  // The manager's frame and place settle with the map; the window is fitted once they have.
-  wxWeakRef<wxTopLevelWindow> window(static_cast<wxTopLevelWindow*>(data));
-  if (wxTheApp) {
-    wxTheApp->CallAfter([window] {
-      if (window) SettleMapped(window.get());
-    });
+  auto* window = static_cast<wxTopLevelWindow*>(data);
+  for (unsigned ms : kSettleAfterMs) {
+    auto* settling = new Settling{window, ms == kSettleAfterMs[std::size(kSettleAfterMs) - 1]};
+    g_timeout_add_full(G_PRIORITY_DEFAULT_IDLE, ms, OnSettle, settling,
+                       [](gpointer gone) { delete static_cast<Settling*>(gone); });
   }
   return FALSE;
 }
@@ -126,8 +143,7 @@ void ForgetCentring(wxTopLevelWindow* window) {
 }
 
 void KeepInWorkArea(wxTopLevelWindow* window) {
-  // A maximised or full-screen window is the manager's to place.
-  if (!window || window->IsMaximized() || window->IsFullScreen() || window->IsIconized()) return;
+  if (!window || PlacedByManager(window)) return;
   const wxRect now = OuterRect(window);
   MoveOuter(window, now, FitInside(now, WorkAreaOf(window)));
 }
