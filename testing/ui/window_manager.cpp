@@ -48,6 +48,22 @@ WindowId FirstId(const std::string& line) {
   return ids.empty() ? 0 : ids.front();
 }
 
+// The numbers of an xprop line "NAME(CARDINAL) = 1, 2, 3".
+std::vector<int> Numbers(const std::string& line) {
+  std::vector<int> numbers;
+  const auto mark = line.find('=');
+  if (mark == std::string::npos) return numbers;
+  std::istringstream rest(line.substr(mark + 1));
+  for (std::string word; std::getline(rest, word, ',');) numbers.push_back(std::atoi(word.c_str()));
+  return numbers;
+}
+
+// The number after a label of xwininfo's ("  Width: 898").
+int InfoValue(const std::string& info, const std::string& label) {
+  const auto at = info.find(label);
+  return at == std::string::npos ? 0 : std::atoi(info.c_str() + at + label.size());
+}
+
 }  // namespace
 
 ScopedWindowManager::ScopedWindowManager(const std::filesystem::path& folder) : folder_(folder) {
@@ -92,6 +108,51 @@ std::string ScopedWindowManager::Log() const {
   return text.str();
 }
 
+ScopedDisplay::ScopedDisplay(const std::filesystem::path& folder, const std::string& screen) {
+  if (const char* display = std::getenv("DISPLAY")) before_ = display;
+  std::filesystem::create_directories(folder);
+  int ready[2];
+  if (::pipe(ready) != 0) return;
+  pid_ = ::fork();
+  if (pid_ == 0) {
+    ::close(ready[0]);
+    if (FILE* log = std::fopen((folder / "xvfb.log").c_str(), "w")) {
+      ::dup2(::fileno(log), 1);
+      ::dup2(::fileno(log), 2);
+    }
+    // The server picks a free display number and writes it once it accepts clients.
+    const std::string fd = std::to_string(ready[1]);
+    ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
+             static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(ready[1]);
+  if (pid_ < 0) {
+    ::close(ready[0]);
+    return;
+  }
+  std::string number;
+  char c = 0;
+  while (::read(ready[0], &c, 1) == 1 && c != '\n') number += c;
+  ::close(ready[0]);
+  if (number.empty()) return;
+  ::setenv("DISPLAY", (":" + number).c_str(), 1);
+  ready_ = true;
+}
+
+ScopedDisplay::~ScopedDisplay() {
+  if (before_.empty()) ::unsetenv("DISPLAY");
+  else ::setenv("DISPLAY", before_.c_str(), 1);
+  if (pid_ <= 0) return;
+  ::kill(pid_, SIGTERM);
+  ::waitpid(pid_, nullptr, 0);
+}
+
+std::string Describe(const ScreenRect& rect) {
+  return std::to_string(rect.width) + "x" + std::to_string(rect.height) + " at " + std::to_string(rect.x) + "," +
+         std::to_string(rect.y);
+}
+
 std::vector<WindowId> StackedWindows() { return Ids(Output("xprop -root _NET_CLIENT_LIST_STACKING")); }
 
 WindowId ActiveWindow() { return FirstId(Output("xprop -root _NET_ACTIVE_WINDOW")); }
@@ -103,6 +164,27 @@ std::string WindowTitle(WindowId window) {
   const auto open = line.find('"');
   const auto close = line.rfind('"');
   return open == std::string::npos || close <= open ? std::string() : line.substr(open + 1, close - open - 1);
+}
+
+ScreenRect FramedRect(WindowId window) {
+  const std::string info = Output("xwininfo -id " + Hex(window));
+  ScreenRect rect{InfoValue(info, "Absolute upper-left X:"), InfoValue(info, "Absolute upper-left Y:"),
+                  InfoValue(info, "Width:"), InfoValue(info, "Height:")};
+  // Left, right, top, bottom.
+  const std::vector<int> frame = Numbers(Output("xprop -id " + Hex(window) + " _NET_FRAME_EXTENTS"));
+  if (frame.size() == 4) {
+    rect.x -= frame[0];
+    rect.y -= frame[2];
+    rect.width += frame[0] + frame[1];
+    rect.height += frame[2] + frame[3];
+  }
+  return rect;
+}
+
+ScreenRect WorkArea() {
+  const std::vector<int> area = Numbers(Output("xprop -root _NET_WORKAREA"));
+  if (area.size() < 4) return ScreenRect{};
+  return ScreenRect{area[0], area[1], area[2], area[3]};
 }
 
 }  // namespace vorn::ui::test

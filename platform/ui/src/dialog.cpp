@@ -9,6 +9,7 @@
 #include "message_context.h"
 #include "ui/app.h"
 #include "window_record.h"
+#include "work_area.h"
 #include "xrc_templates.h"
 
 using vorn::ui::FromHwnd;
@@ -45,6 +46,7 @@ wxWindow* CDialog::CreateDialogWindow(wxWindow* parent, CString& error) {
     DiscardWindow(dialog);
     return nullptr;
   }
+  vorn::ui::KeepInWorkAreaWhenMapped(dialog);
   return dialog;
 }
 
@@ -74,8 +76,7 @@ INT_PTR CDialog::DoModal() {
   m_bModal = true;
   m_bEnded = false;
   m_nModalResult = -1;
-  window->CentreOnParent();
-  if (InitDialogWindow(window) && !m_bEnded) {
+  if (vorn::ui::InitCentred(window, [&] { return InitDialogWindow(window); }) && !m_bEnded) {
     if (auto* dialog = dynamic_cast<wxDialog*>(window)) dialog->ShowModal();
   }
   const int result = m_nModalResult;
@@ -96,8 +97,7 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {
   }
   m_bModal = false;
   m_bEnded = false;
-  window->CentreOnParent();
-  if (!InitDialogWindow(window)) return FALSE;
+  if (!vorn::ui::InitCentred(window, [&] { return InitDialogWindow(window); })) return FALSE;
   if (m_hWnd) window->Show();
   return m_hWnd != nullptr;
 }

@@ -1,11 +1,9 @@
 #include "ui/helpbook.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
 
-#include <wx/display.h>
 #include <wx/filename.h>
 #include <wx/filesys.h>
 #include <wx/html/helpctrl.h>
@@ -14,6 +12,7 @@
 #include <wx/html/htmlwin.h>
 
 #include "text_convert.h"
+#include "work_area.h"
 #include "xrc_templates.h"
 
 namespace vorn::ui {
@@ -50,20 +49,6 @@ std::map<CString, std::unique_ptr<wxHtmlHelpController>>& Viewers() {
   return viewers;
 }
 
-// The viewer's window wholly on the display it opens on (a size remembered from a larger
-// screen, or the toolkit's default place, may put part of it off the edge).
-void KeepOnScreen(wxFrame* frame) {
-  if (!frame) return;
-  const int index = wxDisplay::GetFromWindow(frame);
-  const wxRect area = wxDisplay(index == wxNOT_FOUND ? 0u : static_cast<unsigned>(index)).GetClientArea();
-  wxRect rect = frame->GetRect();
-  rect.width = std::min(rect.width, area.width);
-  rect.height = std::min(rect.height, area.height);
-  rect.x = std::clamp(rect.x, area.x, area.GetRight() - rect.width + 1);
-  rect.y = std::clamp(rect.y, area.y, area.GetBottom() - rect.height + 1);
-  if (rect != frame->GetRect()) frame->SetSize(rect);
-}
-
 }  // namespace
 
 void ReleaseHelpBooks() { Viewers().clear(); }
@@ -92,7 +77,9 @@ BOOL AfxShowHelpBook(LPCTSTR lpszBookPath, LPCTSTR lpszPage) {
   if (!page.IsEmpty() && !std::filesystem::is_regular_file(file)) page.clear();
   const bool shown = page.IsEmpty() ? viewer->DisplayContents() : viewer->Display(page);
   if (wxHtmlHelpFrame* frame = viewer->GetFrame()) {
-    vorn::ui::KeepOnScreen(frame);
+    // Wholly on the screen: now, and once the window manager has framed and placed it.
+    vorn::ui::KeepInWorkArea(frame);
+    vorn::ui::KeepInWorkAreaWhenMapped(frame);
     frame->Raise();
   }
   return shown ? TRUE : FALSE;

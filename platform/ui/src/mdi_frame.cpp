@@ -5,6 +5,7 @@
 #include <wx/aui/auibook.h>
 #include <wx/dnd.h>
 #include <wx/menu.h>
+#include <wx/toplevel.h>
 
 #include "core/resources.h"
 #include "ids.h"
@@ -14,6 +15,7 @@
 #include "ui/menu.h"
 #include "ui/recentfiles.h"
 #include "window_record.h"
+#include "work_area.h"
 
 IMPLEMENT_DYNAMIC(CMDIFrameWnd, CFrameWnd)
 
@@ -83,6 +85,8 @@ BOOL CMDIFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pPare
   }
   SetWindowText(m_strTitle);
   ShowMenuBar(m_pMenuDefault.get());
+  // Its default size fitted to the screen's work area, centred there.
+  vorn::ui::CentreInWorkArea(dynamic_cast<wxTopLevelWindow*>(GetWxWindow()), nullptr);
   // The window list as the windows are titled when the menu opens.
   if (wxWindow* window = GetWxWindow()) {
     const HWND self = m_hWnd;

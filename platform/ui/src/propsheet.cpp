@@ -17,6 +17,7 @@
 #include "ui/app.h"
 #include "widgets.h"
 #include "window_record.h"
+#include "work_area.h"
 #include "xrc_templates.h"
 
 using vorn::ui::FromHwnd;
@@ -237,6 +238,7 @@ wxWindow* CPropertySheet::BuildWindow(wxWindow* owner) {
     if (sheet && event.GetSelection() != sheet->m_nActive) sheet->ShowPage(event.GetSelection());
   });
   vorn::ui::RecordTree(dialog);
+  vorn::ui::KeepInWorkAreaWhenMapped(dialog);
   return dialog;
 }
 
@@ -449,8 +451,7 @@ INT_PTR CPropertySheet::DoModal() {
   m_nModalResult = -1;
   m_nActive = -1;
   AttachCreated(vorn::ui::RecordOf(window)->Handle());
-  window->CentreOnParent();
-  vorn::ui::Deliver(this, WM_INITDIALOG, 0, 0);
+  vorn::ui::InitCentred(window, [this] { return vorn::ui::Deliver(this, WM_INITDIALOG, 0, 0); });
   if (m_hWnd) vorn::ui::RefreshColoursTree(FromHwnd(m_hWnd));
   if (m_hWnd && !m_bEnded) static_cast<wxDialog*>(window)->ShowModal();
   const int result = m_nModalResult;
@@ -468,8 +469,7 @@ BOOL CPropertySheet::Create(CWnd* pParentWnd) {
   m_bEnded = false;
   m_nActive = -1;
   AttachCreated(vorn::ui::RecordOf(window)->Handle());
-  window->CentreOnParent();
-  vorn::ui::Deliver(this, WM_INITDIALOG, 0, 0);
+  vorn::ui::InitCentred(window, [this] { return vorn::ui::Deliver(this, WM_INITDIALOG, 0, 0); });
   if (!m_hWnd) return FALSE;
   vorn::ui::RefreshColoursTree(FromHwnd(m_hWnd));
   window->Show();

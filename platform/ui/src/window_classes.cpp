@@ -13,9 +13,11 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/toplevel.h>
 
 #include "text_convert.h"
 #include "widgets.h"
+#include "work_area.h"
 
 namespace vorn::ui {
 namespace {
@@ -122,8 +124,10 @@ CString RegisteredName(const char* className) {
   return found == Classes().end() ? CString() : found->first;
 }
 
-wxWindow* CreateClassWindow(const CString& className, const CString& text, DWORD style, const CRect& rect,
-                            wxWindow* parent, int wxId) {
+namespace {
+
+wxWindow* CreateWindowOfClass(const CString& className, const CString& text, DWORD style, const CRect& rect,
+                              wxWindow* parent, int wxId) {
   const wxPoint at(rect.left, rect.top);
   const wxSize size(rect.Width() > 0 ? rect.Width() : -1, rect.Height() > 0 ? rect.Height() : -1);
   const wxString label = ToWx(text);
@@ -145,6 +149,15 @@ wxWindow* CreateClassWindow(const CString& className, const CString& text, DWORD
     return new wxScrollBar(parent, wxId, at, size, (style & SBS_VERT) ? wxSB_VERTICAL : wxSB_HORIZONTAL);
   }
   return CreatePlainWindow(parent, wxId, label, style, at, size);
+}
+
+}  // namespace
+
+wxWindow* CreateClassWindow(const CString& className, const CString& text, DWORD style, const CRect& rect,
+                            wxWindow* parent, int wxId) {
+  wxWindow* window = CreateWindowOfClass(className, text, style, rect, parent, wxId);
+  if (auto* top = dynamic_cast<wxTopLevelWindow*>(window)) KeepInWorkAreaWhenMapped(top);
+  return window;
 }
 
 }  // namespace vorn::ui

@@ -4,6 +4,7 @@
 
 #include "ui/wnd.h"
 #include "window_record.h"
+#include "work_area.h"
 
 using vorn::ui::FromHwnd;
 using vorn::ui::ToolkitOf;
@@ -26,6 +27,9 @@ void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint) {
   WindowRecord* record = FromHwnd(m_hWnd);
   if (!record || record->IsEditPart()) return;
   const wxPoint at = ToToolkitParent(record, x, y);
+  if (auto* top = dynamic_cast<wxTopLevelWindow*>(record->wx); top && top->GetPosition() != at) {
+    vorn::ui::ForgetCentring(top);
+  }
   record->wx->SetSize(at.x, at.y, nWidth, nHeight, wxSIZE_ALLOW_MINUS_ONE);
   if (bRepaint) record->wx->Refresh();
 }
@@ -99,14 +103,9 @@ void CWnd::ScreenToClient(LPRECT lpRect) const {
 void CWnd::CenterWindow(CWnd* pAlternateOwner) {
   wxWindow* w = ToolkitOf(m_hWnd);
   if (!w) return;
-  auto* top = dynamic_cast<wxTopLevelWindow*>(w);
-  wxWindow* owner = pAlternateOwner ? pAlternateOwner->GetWxWindow() : w->GetParent();
-  if (top && owner) {
-    const wxRect area = owner->GetScreenRect();
-    const wxSize size = w->GetSize();
-    w->Move(area.x + (area.width - size.x) / 2, area.y + (area.height - size.y) / 2);
-  } else if (top) {
-    top->CentreOnScreen();
+  if (auto* top = dynamic_cast<wxTopLevelWindow*>(w)) {
+    // A top-level window stays inside the work area, whatever its owner's place.
+    vorn::ui::CentreInWorkArea(top, pAlternateOwner ? pAlternateOwner->GetWxWindow() : w->GetParent());
   } else {
     w->Centre();
   }
