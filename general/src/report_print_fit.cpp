@@ -5,24 +5,34 @@
 CReportTextExtent MeasureReportText(std::string_view text) {
   CReportTextExtent extent;
   int columns = 0;
+  int inked = 0;  // up to the last character that prints: blanks the writer pads a line with take no paper
   int lines = 0;
+  // The line end that follows a form feed ends no line of print: the next page starts after it.
+  bool afterFeed = false;
   const auto endLine = [&] {
-    extent.widestColumns = std::max(extent.widestColumns, columns);
-    columns = 0;
+    extent.widestColumns = std::max(extent.widestColumns, inked);
+    columns = inked = 0;
   };
   for (const char c : text) {
     if (c == '\n') {
       endLine();
-      ++lines;
+      if (!afterFeed) ++lines;
+      afterFeed = false;
     } else if (c == '\f') {
+      if (columns > 0) ++lines;
       endLine();
       extent.longestPageLines = std::max(extent.longestPageLines, lines);
       lines = 0;
+      afterFeed = true;
+      continue;
     } else if (c == '\t') {
       columns = (columns / 8 + 1) * 8;
-    } else if (c != '\r') {
+    } else if (c == ' ') {
       ++columns;
+    } else if (c != '\r') {
+      inked = ++columns;
     }
+    if (c != '\r') afterFeed = false;
   }
   if (columns > 0) ++lines;
   endLine();

@@ -20,6 +20,10 @@ TEST(ReportPrintFit, TheTextIsMeasuredByItsWidestLineAndLongestPage) {
       {"a\r\nb\r\nc\r\n\f\r\nabcdef\r\n", 6, 3},     // the page before the form feed is the longest
       {"\tx\r\n", 9, 1},                             // a tab goes to the next multiple of 8
       {"12345\f1234567\r\n", 7, 1},
+      {"a\r\nb\r\n\f\r\nc\r\nd\r\n", 1, 2},          // the line end after a form feed is no line
+      {"a\r\nb\f\r\n\r\nc\r\n", 1, 2},
+      {"abc      \r\nab\r\n", 3, 2},                // blanks padding a line take no paper
+      {"a\t\r\n a b \t \r\n", 4, 2},
   };
   for (const auto& c : cases) {
     const CReportTextExtent extent = MeasureReportText(c.text);

@@ -18,6 +18,8 @@ BEGIN_MESSAGE_MAP(CPreviewVw, CView)
   ON_WM_MOUSEMOVE()
   ON_COMMAND(ID_PREVIEW_NEXT, OnNextPage)
   ON_COMMAND(ID_PREVIEW_PREV, OnPrevPage)
+  ON_UPDATE_COMMAND_UI(ID_PREVIEW_NEXT, OnUpdateNextPage)
+  ON_UPDATE_COMMAND_UI(ID_PREVIEW_PREV, OnUpdatePrevPage)
   ON_UPDATE_COMMAND_UI(ID_PREVIEW_NUMPAGE, OnUpdateNumPageChange)
 END_MESSAGE_MAP()
 
@@ -232,6 +234,15 @@ void CPreviewVw::ShowPage(UINT page) {
 void CPreviewVw::OnNextPage() { ShowPage(m_info.m_nCurPage + 1); }
 
 void CPreviewVw::OnPrevPage() { ShowPage(m_info.m_nCurPage > 1 ? m_info.m_nCurPage - 1 : 1); }
+
+// A page to go to only where there is one: a preview of one page greys both.
+void CPreviewVw::OnUpdateNextPage(CCmdUI* pCmdUI) {
+  pCmdUI->Enable(Previewing() && m_info.m_nCurPage < m_info.GetMaxPage());
+}
+
+void CPreviewVw::OnUpdatePrevPage(CCmdUI* pCmdUI) {
+  pCmdUI->Enable(Previewing() && m_info.m_nCurPage > m_info.GetMinPage());
+}
 
 void CPreviewVw::OnUpdateNumPageChange(CCmdUI* pCmdUI) {
   CString text;

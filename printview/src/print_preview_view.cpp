@@ -62,6 +62,7 @@ CPrintPreviewFrame* CPrintPreviewFrame::Open(CPrintView* view) {
     return nullptr;
   }
   g_current = frame;
+  frame->UpdatePageButtons();
   frame->ShowWindow(SW_SHOW);
   frame->Layout();
   return frame;
@@ -115,7 +116,27 @@ int CPrintPreviewFrame::RunOptions() {
   m_preview.EndPreview();
   const int answer = m_pPrintView->OnPrintPreviewOptions(1);
   m_preview.StartPreview(m_pPrintView);
+  UpdatePageButtons();
   return answer;
+}
+
+BOOL CPrintPreviewFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const UINT id = LOWORD(wParam);
+  const BOOL handled = CFrameWnd::OnCommand(wParam, lParam);
+  // The page shown changed: the buttons say where there is another. (Other commands may have
+  // closed the window.)
+  if (id == ID_PREVIEW_PREV || id == ID_PREVIEW_NEXT) UpdatePageButtons();
+  return handled;
+}
+
+void CPrintPreviewFrame::UpdatePageButtons() {
+  for (size_t i = 0; i < std::size(kButtons); ++i) {
+    if (kButtons[i].id != ID_PREVIEW_PREV && kButtons[i].id != ID_PREVIEW_NEXT) continue;
+    CCmdUI state;
+    state.m_nID = kButtons[i].id;
+    state.m_pOther = &m_buttons[i];
+    state.DoUpdate(this, TRUE);
+  }
 }
 
 BOOL CPrintPreviewFrame::PrintAndClose() {

@@ -12,7 +12,7 @@ inline constexpr int kSmallestFittedPrintTwips = 100;  // 5 points
 inline constexpr int kSmallestPortraitPrintTwips = 140;  // 7 points
 
 struct CReportTextExtent {
-  int widestColumns = 0;     // characters of the longest line (a tab to the next multiple of 8)
+  int widestColumns = 0;     // columns of the longest line to its last printing character (a tab to the next multiple of 8)
   int longestPageLines = 0;  // lines of the longest page
 };
 CReportTextExtent MeasureReportText(std::string_view text);

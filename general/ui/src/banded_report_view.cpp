@@ -43,20 +43,29 @@ void CBandedReportView::UpdateReport() {
     message.Replace("%1", m_strTempFileName);
     AfxMessageBox(message, MB_ICONEXCLAMATION);
   };
-  CReportFileStream stream(m_strTempFileName.str(), CReportFileStream::Replace::InPlaceWithoutLinks);
-  if (!stream.IsOpen()) {
-    tellFailure();
-    return;
-  }
-  DetermineAvailableRowsPerPage();
-  {
-    CBandedReport report(stream, GetReportTitle(), GetAppVersion(), m_nRowsPerPage);
-    GenerateReport(report);
-  }
-  // A report that could not be written whole is not shown as if it were.
-  if (!stream.Commit()) {
-    tellFailure();
-    return;
+  // Written again when its widest line lets it print in another type than the rows were
+  // counted for, so that its pages fill the paper down.
+  for (int pass = 0; pass < 2; ++pass) {
+    CReportFileStream stream(m_strTempFileName.str(), CReportFileStream::Replace::InPlaceWithoutLinks);
+    if (!stream.IsOpen()) {
+      tellFailure();
+      return;
+    }
+    DetermineAvailableRowsPerPage();
+    {
+      CBandedReport report(stream, GetReportTitle(), GetAppVersion(), m_nRowsPerPage);
+      GenerateReport(report);
+    }
+    // A report that could not be written whole is not shown as if it were.
+    if (!stream.Commit()) {
+      tellFailure();
+      return;
+    }
+    std::string written;
+    int error = 0;
+    if (!ReadReportFile(m_strTempFileName.str(), written, error)) break;
+    m_nPrintWidestColumns = MeasureReportText(written).widestColumns;
+    if (CalculateLinesPerPage() == m_nRowsPerPage) break;
   }
   // The writer's form feeds alone make the pages.
   SetAutoPageBreaks(FALSE);

@@ -92,6 +92,8 @@ BOOL CReportView::Open(const CString& fileName, UINT, BOOL autoPageBreaks) {
     m_nOpStatus = kStatusOpenFailed;
     return FALSE;
   }
+  m_nPrintWidestColumns = MeasureReportText(bytes).widestColumns;
+  if (autoPageBreaks) m_pagination.linesPerPage = CalculateLinesPerPage();
   const std::string text = autoPageBreaks ? PaginateReport(bytes, m_pagination) : std::move(bytes);
   TextSource source{text};
   EDITSTREAM stream{reinterpret_cast<DWORD_PTR>(&source), 0, &ReadText};

@@ -38,15 +38,17 @@ void CReportView::OnPrinterChanged(const CPrinterPage& printer, bool keepPaper) 
   EndWaitCursor();
 }
 
-void CReportView::SetPrinterDeviceDefaults() {
-  if (m_bHasPrinter) AfxSetPrinterPage(m_printer);
+// The job prints on the paper the report was laid out for (its Page Setup's), not the last job's.
+void CReportView::SetPrinterDeviceDefaults() { AfxSetPrinterPage(ViewPrinterPage()); }
+
+CPrinterPage CReportView::ViewPrinterPage() const {
+  return m_bHasPrinter ? m_printer : WithPaper(AfxGetPrinterPage(), DevicePaperFor(m_sizePaper));
 }
 
 std::unique_ptr<CDC> CReportView::GetPrinterDC() {
   BeginWaitCursor();
   SetStatusText(ploska::LibraryString(IDS_GETTING_PRINTER_INFO));
-  const CPrinterPage page = m_bHasPrinter ? m_printer : WithPaper(AfxGetPrinterPage(), DevicePaperFor(m_sizePaper));
-  auto printer = std::make_unique<CPdfDC>(nullptr, page);
+  auto printer = std::make_unique<CPdfDC>(nullptr, ViewPrinterPage());
   SetStatusText(ploska::IdlePrompt());
   EndWaitCursor();
   return printer;
@@ -72,8 +74,10 @@ int CReportView::CalculateLinesPerPage() {
     own = GetPrinterDC();
     printer = own.get();
   }
+  // The pages' length is not known yet: the width alone sets the type.
+  const int twips = FitPrintTwips(*printer, CReportTextExtent{m_nPrintWidestColumns, 0});
   return RowsPerPage(PageMetricsOf(*printer), m_rcMargins.top, m_rcMargins.bottom,
-                     ReportRowHeight(*printer, m_lfReportFont, m_nPrinterPointSize));
+                     PrintCellMeasure(*printer)(twips).rowHeight);
 }
 
 void CReportView::OnFilePageSetup() {
@@ -144,19 +148,23 @@ CRect CReportView::PrintedTextTwips(CDC& printer) const {
                page.bottom - m_rcMargins.bottom);
 }
 
-int CReportView::FittedPrintTwips(CDC& printer) {
-  if (!m_pReportCtrl || !m_pReportCtrl->GetSafeHwnd()) return m_nPrinterPointSize * 20;
-  CString text;
-  m_pReportCtrl->GetWindowText(text);
+// The printer size the font command sets with the window's font (and the profile keeps).
+int CReportView::ChosenPrintTwips() const { return m_nPrinterPointSize * 20; }
+
+CPrintCellMeasure CReportView::PrintCellMeasure(CDC& printer) const {
+  // The font the text is drawn in: the window's, once it shows.
   CHARFORMAT shown{};
   shown.cbSize = sizeof shown;
-  m_pReportCtrl->GetDefaultCharFormat(shown);
-  const CRect area = PrintedTextTwips(printer);
-  const int dpiX = printer.GetDeviceCaps(LOGPIXELSX);
-  const int dpiY = printer.GetDeviceCaps(LOGPIXELSY);
-  const CPrintCellMeasure measure = [&](int twips) {
+  const bool showing = m_pReportCtrl && m_pReportCtrl->GetSafeHwnd() && m_pReportCtrl->GetDefaultCharFormat(shown) != 0;
+  return [this, &printer, showing, shown](int twips) {
+    const int dpi = printer.GetDeviceCaps(LOGPIXELSY);
     LOGFONT sized = m_lfReportFont;
-    sized.lfHeight = -MulDiv(twips, dpiY, kTwipsPerInch);
+    sized.lfHeight = -MulDiv(twips, dpi, kTwipsPerInch);
+    if (showing) {
+      CHARFORMAT printed = shown;
+      printed.yHeight = twips;
+      sized = LogFontOf(printed, dpi);
+    }
     CFont font;
     if (!font.CreateFontIndirect(&sized)) return CPrintCell{};
     CFont* previous = printer.SelectObject(&font);
@@ -167,9 +175,21 @@ int CReportView::FittedPrintTwips(CDC& printer) {
     printer.SelectObject(previous);
     return CPrintCell{(static_cast<int>(ten.cx) + 9) / 10, static_cast<int>(metrics.tmHeight + metrics.tmExternalLeading)};
   };
-  return FitReportPrintTwips(MeasureReportText(text.GetString()), static_cast<int>(shown.yHeight),
-                             MulDiv(area.Width(), dpiX, kTwipsPerInch), MulDiv(area.Height(), dpiY, kTwipsPerInch),
-                             measure);
+}
+
+int CReportView::FitPrintTwips(CDC& printer, const CReportTextExtent& extent) const {
+  const CRect area = PrintedTextTwips(printer);
+  return FitReportPrintTwips(extent, ChosenPrintTwips(),
+                             MulDiv(area.Width(), printer.GetDeviceCaps(LOGPIXELSX), kTwipsPerInch),
+                             MulDiv(area.Height(), printer.GetDeviceCaps(LOGPIXELSY), kTwipsPerInch),
+                             PrintCellMeasure(printer));
+}
+
+int CReportView::FittedPrintTwips(CDC& printer) {
+  if (!m_pReportCtrl || !m_pReportCtrl->GetSafeHwnd()) return ChosenPrintTwips();
+  CString text;
+  m_pReportCtrl->GetWindowText(text);
+  return FitPrintTwips(printer, MeasureReportText(text.GetString()));
 }
 
 void CReportView::OnFilePrintDirect() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include <wx/gtk/print.h>
+#include <wx/paper.h>
 
 #include "print_job.h"
 
@@ -151,8 +152,12 @@ void KeepPrinterPaper(const CPrinterPage& page) {
   const bool landscape = page.paperWidthInches > page.paperHeightInches;
   const double shortSide = landscape ? page.paperHeightInches : page.paperWidthInches;
   const double longSide = landscape ? page.paperWidthInches : page.paperHeightInches;
-  data.SetPaperId(wxPAPER_NONE);
-  data.SetPaperSize(wxSize(static_cast<int>(shortSide * 25.4 + 0.5), static_cast<int>(longSide * 25.4 + 0.5)));
+  // A paper of a known size goes by its name (the dialog then shows "US Letter", not a custom
+  // size); sizes are in tenths of a millimetre there.
+  const wxSize tenths(static_cast<int>(shortSide * 254 + 0.5), static_cast<int>(longSide * 254 + 0.5));
+  const wxPaperSize known = wxThePrintPaperDatabase ? wxThePrintPaperDatabase->GetSize(tenths) : wxPAPER_NONE;
+  data.SetPaperId(known);
+  data.SetPaperSize(wxSize((tenths.x + 5) / 10, (tenths.y + 5) / 10));
   data.SetOrientation(landscape ? wxLANDSCAPE : wxPORTRAIT);
   if (page.dpi > 0) data.SetQuality(static_cast<wxPrintQuality>(page.dpi));
 }

@@ -60,6 +60,8 @@ BOOL AfxPrintView(CView* pView, BOOL bDirect) {
   } else {
     // Printing direct with no printer to print to would wait for one for ever: ask instead.
     const bool prompt = !info.m_bDirect || !vorn::ui::HavePrinter();
+    // The dialog starts on the paper the program shows, the first job as every other.
+    vorn::ui::KeepPrinterPaper(g_printerPage);
     outcome = vorn::ui::RunOnPrinter(pView, info, DialogParent(pView), prompt);
     if (outcome.begun) g_printerPage = outcome.page;
   }

@@ -46,6 +46,8 @@ class CPreviewVw : public CView {
   void OnLButtonDown(UINT nFlags, CPoint point);
   void OnMouseMove(UINT nFlags, CPoint point);
   BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+  void OnUpdateNextPage(CCmdUI* pCmdUI);
+  void OnUpdatePrevPage(CCmdUI* pCmdUI);
   void OnUpdateNumPageChange(CCmdUI* pCmdUI);
   DECLARE_MESSAGE_MAP()
 

@@ -42,10 +42,13 @@ class CPrintPreviewFrame : public CFrameWnd {
   void OnPreviewPrint();
   void OnPreviewOptions();
   void OnPreviewClose();
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   DECLARE_MESSAGE_MAP()
 
  private:
   void Layout();
+  // Greys "Prev Page" and "Next Page" where the preview has no page that way.
+  void UpdatePageButtons();
 
   CPrintView* m_pPrintView = nullptr;
   CPreviewVw m_preview;

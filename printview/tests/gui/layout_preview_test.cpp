@@ -13,6 +13,7 @@
 
 #include "pdf_probe.h"
 #include "printview/preview_view.h"
+#include "printview/print_preview_view.h"
 #include "test_views.h"
 #include "timed_steps.h"
 #include "ui/windc.h"
@@ -204,6 +205,53 @@ TEST_F(LayoutPreview, AViewThatGoesWhileShownLeavesNoTrackerBehind) {
   preview.OnPrevPage();
   preview.OnDraw(&picture);
   EXPECT_EQ(picture.GetPixel(client.Width() / 2, client.Height() / 2), kColours[2]);
+}
+
+}  // namespace
+}  // namespace zandur::test
+
+namespace zandur::test {
+namespace {
+
+// The preview window's page buttons: greyed where there is no page that way.
+TEST_F(LayoutPreview, ThePageButtonsAreGreyedWhereThereIsNoOtherPage) {
+  const auto enabled = [](CPrintPreviewFrame& window, UINT id) {
+    CWnd* button = window.GetDlgItem(id);
+    return button && button->IsWindowEnabled();
+  };
+  const auto click = [](CPrintPreviewFrame& window, UINT id) {
+    window.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED),
+                       reinterpret_cast<LPARAM>(window.GetDlgItem(id)->GetSafeHwnd()));
+    Pump(50);
+  };
+  printing.SetPlacement(0);  // one view a page: three pages
+  CPrintPreviewFrame* window = CPrintPreviewFrame::Open(&printing);
+  ASSERT_NE(window, nullptr);
+  Pump(200);
+  ASSERT_EQ(window->Preview().GetPageCount(), 3u);
+  EXPECT_FALSE(enabled(*window, ID_PREVIEW_PREV));
+  EXPECT_TRUE(enabled(*window, ID_PREVIEW_NEXT));
+  click(*window, ID_PREVIEW_NEXT);
+  EXPECT_EQ(window->Preview().GetCurrentPage(), 2u);
+  EXPECT_TRUE(enabled(*window, ID_PREVIEW_PREV));
+  EXPECT_TRUE(enabled(*window, ID_PREVIEW_NEXT));
+  click(*window, ID_PREVIEW_NEXT);
+  EXPECT_EQ(window->Preview().GetCurrentPage(), 3u);
+  EXPECT_TRUE(enabled(*window, ID_PREVIEW_PREV));
+  EXPECT_FALSE(enabled(*window, ID_PREVIEW_NEXT));
+  window->DestroyWindow();
+  Pump();
+
+  // Tiled, the three views share one page: both greyed.
+  printing.SetPlacement(1);
+  window = CPrintPreviewFrame::Open(&printing);
+  ASSERT_NE(window, nullptr);
+  Pump(200);
+  ASSERT_EQ(window->Preview().GetPageCount(), 1u);
+  EXPECT_FALSE(enabled(*window, ID_PREVIEW_PREV));
+  EXPECT_FALSE(enabled(*window, ID_PREVIEW_NEXT));
+  window->DestroyWindow();
+  Pump();
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "gdi/surfaces.h"
 #include "general/report_page_setup.h"
 #include "general/report_pagination.h"
+#include "general/report_print_fit.h"
 #include "ui/docview.h"
 #include "ui/print.h"
 #include "ui/toolbar.h"
@@ -115,7 +116,7 @@ class CReportView : public CView {
  protected:
   BOOL DoOpen();
   void InitializePage();
-  // Rows of the report font on a printed page.
+  // Rows on a printed page, in the type the report prints in (its widest line across the page).
   int CalculateLinesPerPage();
   // The type height (twips) the report prints in on `printer`: its widest line across the text
   // area, each page down it (report_print_fit.h).
@@ -192,9 +193,20 @@ class CReportView : public CView {
   std::vector<long> m_aPageStarts;
   // The printer of the job running, while one runs: loads measure on it and do not dispatch.
   CDC* m_pJobPrinter = nullptr;
+  // Columns of the widest line of the text last written or loaded: pages are counted in the
+  // type that line lets the report print in.
+  int m_nPrintWidestColumns = 0;
 
  private:
   void RunQueuedLoad();
+  // The view's printer with the paper the report is laid out on.
+  CPrinterPage ViewPrinterPage() const;
+  // The type height (twips) chosen for the report: the largest it prints in.
+  int ChosenPrintTwips() const;
+  // A character and a row of the report font on `printer`, at a type height.
+  CPrintCellMeasure PrintCellMeasure(CDC& printer) const;
+  // The type height on `printer` for a text of that extent (report_print_fit.h).
+  int FitPrintTwips(CDC& printer, const CReportTextExtent& extent) const;
   // False once the view is gone: a load that dispatched messages checks it before going on.
   std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 

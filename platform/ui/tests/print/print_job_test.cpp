@@ -186,6 +186,50 @@ GtkDialog* PrintDialogOnScreen() {
   return found;
 }
 
+// The paper the print dialog starts on, in inches as it lies, and its name; cancels the dialog.
+struct CDialogPaper {
+  double width = 0, height = 0;
+  std::string name;
+};
+CDialogPaper PaperOfPrintDialog(CView& view) {
+  CDialogPaper paper;
+  TimedSteps steps;
+  steps.Then([&] {
+    GtkDialog* dialog = PrintDialogOnScreen();
+    if (!dialog) return false;
+    GtkPageSetup* setup = gtk_print_unix_dialog_get_page_setup(GTK_PRINT_UNIX_DIALOG(dialog));
+    paper.width = gtk_page_setup_get_paper_width(setup, GTK_UNIT_INCH);
+    paper.height = gtk_page_setup_get_paper_height(setup, GTK_UNIT_INCH);
+    paper.name = gtk_paper_size_get_name(gtk_page_setup_get_paper_size(setup));
+    gtk_dialog_response(dialog, GTK_RESPONSE_CANCEL);
+    return true;
+  });
+  steps.Begin();
+  AfxPrintView(&view);
+  EXPECT_TRUE(steps.Finished());
+  return paper;
+}
+
+// First in this file: the first dialog of the program starts on the page it shows (Letter),
+// whatever the toolkit's own default, and later ones on the page Print Setup chose.
+TEST_F(PrintJob, ThePrintDialogStartsOnTheProgramsPaper) {
+  const CPrinterPage shown = AfxGetPrinterPage();
+  ASSERT_DOUBLE_EQ(shown.paperWidthInches, 8.5);
+  const CDialogPaper first = PaperOfPrintDialog(view);
+  EXPECT_NEAR(first.width, 8.5, 0.01);
+  EXPECT_NEAR(first.height, 11.0, 0.01);
+  EXPECT_EQ(first.name, GTK_PAPER_NAME_LETTER);
+  CPrinterPage a4Across = shown;
+  a4Across.paperWidthInches = 297 / 25.4;
+  a4Across.paperHeightInches = 210 / 25.4;
+  AfxSetPrinterPage(a4Across);
+  const CDialogPaper turned = PaperOfPrintDialog(view);
+  EXPECT_NEAR(turned.width, 297 / 25.4, 0.01);
+  EXPECT_NEAR(turned.height, 210 / 25.4, 0.01);
+  EXPECT_EQ(turned.name, GTK_PAPER_NAME_A4);
+  AfxSetPrinterPage(shown);
+}
+
 TEST_F(PrintJob, CancellingThePrintDialogBeginsNothing) {
   TimedSteps steps;
   steps.Then([] {

@@ -125,6 +125,12 @@ TEST_F(PlotPrintingTest, PrintPreviewShowsThePlotsPageAndCloses) {
   EXPECT_EQ(preview->Preview().GetPageCount(), 1u);
   EXPECT_TRUE(preview->IsWindowVisible());
   Pump(200);
+  // One page: no other page to go to either way.
+  for (const UINT page : {ID_PREVIEW_PREV, ID_PREVIEW_NEXT}) {
+    ASSERT_NE(preview->GetDlgItem(page), nullptr);
+    EXPECT_FALSE(preview->GetDlgItem(page)->IsWindowEnabled()) << page;
+  }
+  EXPECT_TRUE(preview->GetDlgItem(ID_PREVIEW_PRINT)->IsWindowEnabled());
   vorn::ui::test::SaveScreenshot(preview->GetWxWindow(), "plot_print_preview");
   preview->SendMessage(WM_COMMAND, MAKEWPARAM(ID_PREVIEW_CLOSE, BN_CLICKED), 0);
   Pump(100);
