@@ -1,7 +1,8 @@
 // The help book in the running program: Help > Vorn Help shows its page rendered (the text
 // the viewer's window holds, not the page's source), on screen; F1 opens the page of the
 // window it is pressed in (the outline, a data sheet, a plot); every page of the book shows,
-// every link of it resolves, and its index and full-text search find the methods.
+// every link of it resolves, and its index and full-text search find the methods; help from a
+// modal sheet leaves both the sheet and the help window taking input.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -202,6 +203,21 @@ wxPoint TabPoint(wxNotebook& tabs, int page) {
   return {-1, -1};
 }
 
+wxNotebook* NotebookIn(wxWindow* window) {
+  if (auto* notebook = dynamic_cast<wxNotebook*>(window)) return notebook;
+  for (wxWindow* child : window->GetChildren()) {
+    if (wxNotebook* notebook = NotebookIn(child)) return notebook;
+  }
+  return nullptr;
+}
+
+void ClickPoint(const wxPoint& at) {
+  wxUIActionSimulator pointer;
+  pointer.MouseMove(at);
+  Pump(50);
+  pointer.MouseClick();
+}
+
 void PressKey(int key) {
   wxUIActionSimulator().Char(key);
   Pump(100);
@@ -218,8 +234,8 @@ struct CSheetHelpCase {
 class HelpOverASheetTest : public HelpBookTest, public ::testing::WithParamInterface<CSheetHelpCase> {};
 
 // F1 in the Reservoir sheet opened from the outline, with the keyboard and the pointer the desktop
-// gives: the help page shows beside the sheet, the sheet's tabs and its Cancel, Escape or OK still
-// work while it is up, and the help window, left open, closes by Escape.
+// gives: the help page shows beside the sheet and takes clicks, the sheet's tabs and its Cancel,
+// Escape or OK still work while it is up, and the help window, left open, closes by Escape.
 TEST_P(HelpOverASheetTest, TheSheetAndTheHelpBothTakeInput) {
   const CSheetHelpCase& test = GetParam();
   OpenExample("dry_gas_volumetric.vrn");
@@ -230,6 +246,7 @@ TEST_P(HelpOverASheetTest, TheSheetAndTheHelpBothTakeInput) {
   }
   CShownPage shown;
   int tabAfterClick = -1;
+  int helpTabAfterClick = -1;
   ModalDriver sheet;
   sheet.Settle(5)
       .Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
@@ -245,17 +262,20 @@ TEST_P(HelpOverASheetTest, TheSheetAndTheHelpBothTakeInput) {
         shown = page;
         return true;
       }))
-      .Then([&](wxDialog& dialog) {
+      .Then([&](wxDialog&) {
         SaveScreenshot(HelpFrame(), "help_beside_sheet");
+        // The help window takes a click while the sheet is up: its Index tab.
+        ClickPoint(TabPoint(*NotebookIn(HelpFrame()), 1));
+      })
+      .Then(ModalDriver::Step([&](wxDialog&) -> bool {
+        helpTabAfterClick = NotebookIn(HelpFrame())->GetSelection();
+        return helpTabAfterClick == 1;
+      }))
+      .Then([&](wxDialog& dialog) {
         // Brought over the help window, as the desktop does with the window the user clicks.
         dialog.Raise();
         Pump(100);
-        auto* tabs = static_cast<wxNotebook*>(SheetOf(dialog)->GetTabControl()->GetWxWindow());
-        const wxPoint at = TabPoint(*tabs, 1);
-        wxUIActionSimulator pointer;
-        pointer.MouseMove(at);
-        Pump(50);
-        pointer.MouseClick();
+        ClickPoint(TabPoint(*static_cast<wxNotebook*>(SheetOf(dialog)->GetTabControl()->GetWxWindow()), 1));
       })
       .Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
         tabAfterClick = SheetOf(dialog)->GetActiveIndex();
@@ -273,6 +293,7 @@ TEST_P(HelpOverASheetTest, TheSheetAndTheHelpBothTakeInput) {
   Pump(100);
   EXPECT_TRUE(sheet.Finished()) << "the sheet took no input with the help up";
   EXPECT_EQ(ModalDialog(), nullptr) << "the sheet is still open";
+  EXPECT_EQ(helpTabAfterClick, 1) << "the help window took no click with the sheet up";
   EXPECT_EQ(tabAfterClick, 1);
   EXPECT_EQ(shown.title, "Reservoir Properties");
   EXPECT_NE(shown.text.find("Initial Pressure"), std::string::npos);
