@@ -4,6 +4,8 @@
 #include <map>
 #include <memory>
 
+#include <gtk/gtk.h>
+
 #include <wx/filename.h>
 #include <wx/filesys.h>
 #include <wx/html/helpctrl.h>
@@ -43,10 +45,44 @@ void AddPageFilterOnce() {
   (void)added;
 }
 
+// The toolkit's viewer, asked for over a modal dialog, takes the desktop's input for itself and
+// runs a loop of its own until it closes: the sheet it was asked from froze meanwhile. This one
+// shows its page without that grab; its window keeps beside the sheet (KeepBesideModalSheets).
+class CBookViewer : public wxHtmlHelpController {
+ public:
+  CBookViewer() : wxHtmlHelpController(wxHF_DEFAULT_STYLE, nullptr) {}
+  // The contents for an empty page.
+  bool ShowPage(const wxString& page) {
+    CreateHelpWindow();
+    wxHtmlHelpWindow* window = GetHelpWindow();
+    if (!window) return false;
+    if (wxHtmlHelpFrame* frame = GetFrame(); frame && !frame->IsShown()) frame->Show();
+    return page.IsEmpty() ? window->DisplayContents() : window->Display(page);
+  }
+};
+
 // One viewer per book, kept for later requests and released with the toolkit.
-std::map<CString, std::unique_ptr<wxHtmlHelpController>>& Viewers() {
-  static std::map<CString, std::unique_ptr<wxHtmlHelpController>> viewers;
+std::map<CString, std::unique_ptr<CBookViewer>>& Viewers() {
+  static std::map<CString, std::unique_ptr<CBookViewer>> viewers;
   return viewers;
+}
+
+// A modal sheet holds the desktop's input for the windows of its group, and its modal loop left
+// disabled a viewer opened before it. A window group of its own keeps the sheet's hold off the
+// viewer: the sheet and the viewer both take keys and clicks. Escape closes the viewer, which
+// has no close button of its own where no window manager draws one.
+void KeepBesideModalSheets(wxFrame* frame) {
+  GtkWindow* window = GTK_WINDOW(frame->GetHandle());
+  if (!gtk_window_has_group(window)) {
+    GtkWindowGroup* group = gtk_window_group_new();
+    gtk_window_group_add_window(group, window);
+    g_object_unref(group);
+    frame->Bind(wxEVT_CHAR_HOOK, [frame](wxKeyEvent& event) {
+      if (event.GetKeyCode() == WXK_ESCAPE && !event.HasAnyModifiers()) frame->Close();
+      else event.Skip();
+    });
+  }
+  if (!frame->IsEnabled()) frame->Enable();
 }
 
 }  // namespace
@@ -61,7 +97,7 @@ BOOL AfxShowHelpBook(LPCTSTR lpszBookPath, LPCTSTR lpszPage) {
   auto& viewers = vorn::ui::Viewers();
   auto& viewer = viewers[CString(lpszBookPath)];
   if (!viewer) {
-    viewer = std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE, nullptr);
+    viewer = std::make_unique<vorn::ui::CBookViewer>();
     // A size that fits the smallest screen the program runs on; the viewer keeps no settings.
     viewer->SetFrameParameters("%s", wxSize(760, 560), wxPoint(40, 40));
     if (!viewer->AddBook(wxFileName(vorn::ui::ToWx(lpszBookPath)), false)) {
@@ -75,11 +111,12 @@ BOOL AfxShowHelpBook(LPCTSTR lpszBookPath, LPCTSTR lpszPage) {
   const std::filesystem::path file =
       std::filesystem::path(lpszBookPath).parent_path() / page.BeforeFirst('#').utf8_string();
   if (!page.IsEmpty() && !std::filesystem::is_regular_file(file)) page.clear();
-  const bool shown = page.IsEmpty() ? viewer->DisplayContents() : viewer->Display(page);
+  const bool shown = viewer->ShowPage(page);
   if (wxHtmlHelpFrame* frame = viewer->GetFrame()) {
     // Wholly on the screen: now, and once the window manager has framed and placed it.
     vorn::ui::KeepInWorkArea(frame);
     vorn::ui::KeepInWorkAreaWhenMapped(frame);
+    vorn::ui::KeepBesideModalSheets(frame);
     frame->Raise();
   }
   return shown ? TRUE : FALSE;

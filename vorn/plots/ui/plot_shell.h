@@ -1,5 +1,5 @@
 #pragma once
-// What the plot views ask of the program around them: the plot indicators of the status bar,
+// What the plot and report views ask of the program around them: their indicators of the status bar,
 // and the case commands of the menus (data sheets, review plots, the dynamic plot and report
 // ids) that the program runs for the view's case, and the "Selection" pages of the fits. The
 // shell installs it at start-up.
@@ -21,6 +21,8 @@ class IPlotShell {
   virtual void InstallPlotIndicators() = 0;
   // The sensitivity plot's set, with the slider's value pane.
   virtual void InstallSliderIndicators() {}
+  // The set without plot coordinates, for a report.
+  virtual void InstallDefaultIndicators() {}
   // A command or its update-UI request (nCode as in OnCmdMsg) for the case; TRUE when handled.
   virtual BOOL RunCaseCommand(CVornCase& vornCase, UINT id, int code, void* extra) = 0;
   virtual void ShowReport(CVornCase& vornCase, int reportId) = 0;

@@ -170,5 +170,9 @@ void CVornReportView::OnActivateView(BOOL bActivate, CView* pActivateView, CView
       if (CVornDoc* project = GetProjectDoc()) project->SetCurrentCase(vornCase);
     }
   }
+  // A report has no plot coordinates: the panes a plot left are taken down.
+  if (bActivate) {
+    if (auto* shell = vorn::plots::GetPlotShell()) shell->InstallDefaultIndicators();
+  }
   CBandedReportViewEx::OnActivateView(bActivate, pActivateView, pDeactiveView);
 }

@@ -68,6 +68,8 @@ void CMapSelView::EnableMethodBar(BOOL enable) {
 void CMapSelView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) {
   CMapSelectView::OnActivateView(bActivate, pActivateView, pDeactiveView);
   EnableMethodBar(bActivate);
+  // The map has no plot coordinates.
+  if (CVornApp* app = GetVornApp(); bActivate && app && app->GetMainFrame()) app->GetMainFrame()->SetDefaultIndicators();
 }
 
 void CMapSelView::OnDestroy() {

@@ -105,6 +105,9 @@ class CShellPlotShell : public vorn::plots::IPlotShell {
   void InstallSliderIndicators() override {
     if (CMainFrame* frame = MainFrame()) frame->SetSliderIndicators();
   }
+  void InstallDefaultIndicators() override {
+    if (CMainFrame* frame = MainFrame()) frame->SetDefaultIndicators();
+  }
   BOOL RunCaseCommand(CVornCase& vornCase, UINT id, int code, void* extra) override {
     if (RunOutlineCommand(id, code, extra)) return TRUE;
     if (id >= ID_DYNAMIC_FIRST && id <= ID_DYNAMIC_LAST) {

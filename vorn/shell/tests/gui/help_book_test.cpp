@@ -1,7 +1,8 @@
 // The help book in the running program: Help > Vorn Help shows its page rendered (the text
 // the viewer's window holds, not the page's source), on screen; F1 opens the page of the
 // window it is pressed in (the outline, a data sheet, a plot); every page of the book shows,
-// every link of it resolves, and its index and full-text search find the methods.
+// every link of it resolves, and its index and full-text search find the methods; help from a
+// modal sheet leaves both the sheet and the help window taking input.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,6 +18,8 @@
 #include <wx/html/helpfrm.h>
 #include <wx/html/helpwnd.h>
 #include <wx/html/htmlwin.h>
+#include <wx/notebook.h>
+#include <wx/uiaction.h>
 
 #include "data_sheet_fixture.h"
 #include "plot_program_fixture.h"
@@ -27,6 +30,7 @@
 namespace vorn::shell::test {
 namespace {
 
+using vorn::ui::test::ModalDialog;
 using vorn::ui::test::ModalDriver;
 using vorn::ui::test::Pump;
 using vorn::ui::test::SaveScreenshot;
@@ -90,21 +94,16 @@ class HelpBookTest : public PlotProgramTest {
     PlotProgramTest::TearDown();
   }
 
-  // Help asked for over a modal dialog stays up in a loop of its own (the desktop's grab) until
-  // it is closed: the page it shows is read from a timer, and the help closed.
+  // Help asked for over a modal dialog: the page it shows, read once it is up while the
+  // dialog's loop runs on, and the help closed.
   static CShownPage WhileHelpIsUp(const std::function<void()>& ask) {
-    CShownPage shown;
-    wxTimer timer;
-    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-      wxHtmlHelpFrame* frame = HelpFrame();
-      if (!frame || !HelpPage() || HelpPage()->GetOpenedPage().IsEmpty()) return;
-      timer.Stop();
-      shown = ShownPage();
-      frame->Close(true);
-    });
-    timer.Start(50);
     ask();
-    timer.Stop();
+    CShownPage shown;
+    for (int tick = 0; tick < 40 && shown.file.empty(); ++tick) {
+      if (HelpPage() && !HelpPage()->GetOpenedPage().IsEmpty()) shown = ShownPage();
+      else Pump(50);
+    }
+    if (wxHtmlHelpFrame* frame = HelpFrame()) frame->Close(true);
     Pump(50);
     return shown;
   }
@@ -185,6 +184,136 @@ TEST_F(HelpBookTest, F1OpensThePageOfTheOutlineADataSheetAndAPlot) {
   SaveScreenshot(HelpFrame(), "help_pz");
   EXPECT_TRUE(messages_.Messages().empty()) << messages_.LastText();
 }
+
+// A click with the pointer at the middle of a window, as the user clicks it.
+void ClickAt(const wxWindow& window) {
+  const wxRect area = window.GetScreenRect();
+  wxUIActionSimulator pointer;
+  pointer.MouseMove(area.x + area.width / 2, area.y + area.height / 2);
+  Pump(50);
+  pointer.MouseClick();
+}
+
+// The screen point of a page's tab on a sheet's tab control.
+wxPoint TabPoint(wxNotebook& tabs, int page) {
+  const wxRect area = tabs.GetScreenRect();
+  for (int x = 0; x < area.width; x += 2) {
+    if (tabs.HitTest(wxPoint(x, 10)) == page) return {area.x + x + 6, area.y + 10};
+  }
+  return {-1, -1};
+}
+
+wxNotebook* NotebookIn(wxWindow* window) {
+  if (auto* notebook = dynamic_cast<wxNotebook*>(window)) return notebook;
+  for (wxWindow* child : window->GetChildren()) {
+    if (wxNotebook* notebook = NotebookIn(child)) return notebook;
+  }
+  return nullptr;
+}
+
+void ClickPoint(const wxPoint& at) {
+  wxUIActionSimulator pointer;
+  pointer.MouseMove(at);
+  Pump(50);
+  pointer.MouseClick();
+}
+
+void PressKey(int key) {
+  wxUIActionSimulator().Char(key);
+  Pump(100);
+}
+
+enum class ESheetEnd { kCancelButton, kEscapeKey, kOkButton };
+
+struct CSheetHelpCase {
+  const char* name;
+  ESheetEnd end;
+  bool helpOpenBefore;  // the help window already up (from the Help menu) when the sheet opens
+};
+
+class HelpOverASheetTest : public HelpBookTest, public ::testing::WithParamInterface<CSheetHelpCase> {};
+
+// F1 in the Reservoir sheet opened from the outline, with the keyboard and the pointer the desktop
+// gives: the help page shows beside the sheet and takes clicks, the sheet's tabs and its Cancel,
+// Escape or OK still work while it is up, and the help window, left open, closes by Escape.
+TEST_P(HelpOverASheetTest, TheSheetAndTheHelpBothTakeInput) {
+  const CSheetHelpCase& test = GetParam();
+  OpenExample("dry_gas_volumetric.vrn");
+  if (test.helpOpenBefore) {
+    Command(ID_VORN_HELP);
+    Pump(300);
+    ASSERT_NE(HelpFrame(), nullptr);
+  }
+  CShownPage shown;
+  int tabAfterClick = -1;
+  int helpTabAfterClick = -1;
+  ModalDriver sheet;
+  sheet.Settle(5)
+      .Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
+        if (!SheetOf(dialog)) return false;
+        dialog.Raise();
+        Pump(100);
+        PressKey(WXK_F1);
+        return true;
+      }))
+      .Then(ModalDriver::Step([&](wxDialog&) -> bool {
+        const CShownPage page = ShownPage();
+        if (page.file != "ReservoirData.htm") return false;
+        shown = page;
+        return true;
+      }))
+      .Then([&](wxDialog&) {
+        SaveScreenshot(HelpFrame(), "help_beside_sheet");
+        // The help window takes a click while the sheet is up: its Index tab.
+        ClickPoint(TabPoint(*NotebookIn(HelpFrame()), 1));
+      })
+      .Then(ModalDriver::Step([&](wxDialog&) -> bool {
+        helpTabAfterClick = NotebookIn(HelpFrame())->GetSelection();
+        return helpTabAfterClick == 1;
+      }))
+      .Then([&](wxDialog& dialog) {
+        // Brought over the help window, as the desktop does with the window the user clicks.
+        dialog.Raise();
+        Pump(100);
+        ClickPoint(TabPoint(*static_cast<wxNotebook*>(SheetOf(dialog)->GetTabControl()->GetWxWindow()), 1));
+      })
+      .Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
+        tabAfterClick = SheetOf(dialog)->GetActiveIndex();
+        return tabAfterClick == 1;
+      }))
+      .Then([&](wxDialog& dialog) {
+        switch (test.end) {
+          case ESheetEnd::kCancelButton: ClickAt(*dialog.FindWindow(wxID_CANCEL)); break;
+          case ESheetEnd::kOkButton: ClickAt(*dialog.FindWindow(wxID_OK)); break;
+          case ESheetEnd::kEscapeKey: PressKey(WXK_ESCAPE); break;
+        }
+      });
+  sheet.Start();
+  Command(ID_EDIT_RESERVOIR);
+  Pump(100);
+  EXPECT_TRUE(sheet.Finished()) << "the sheet took no input with the help up";
+  EXPECT_EQ(ModalDialog(), nullptr) << "the sheet is still open";
+  EXPECT_EQ(helpTabAfterClick, 1) << "the help window took no click with the sheet up";
+  EXPECT_EQ(tabAfterClick, 1);
+  EXPECT_EQ(shown.title, "Reservoir Properties");
+  EXPECT_NE(shown.text.find("Initial Pressure"), std::string::npos);
+
+  wxHtmlHelpFrame* help = HelpFrame();
+  ASSERT_NE(help, nullptr) << "the help closed with the sheet";
+  EXPECT_TRUE(help->IsEnabled());
+  help->Raise();
+  Pump(100);
+  PressKey(WXK_ESCAPE);
+  Pump(200);
+  EXPECT_EQ(HelpFrame(), nullptr) << "Escape left the help window open";
+  EXPECT_TRUE(messages_.Messages().empty()) << messages_.LastText();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, HelpOverASheetTest,
+                         ::testing::Values(CSheetHelpCase{"Cancel", ESheetEnd::kCancelButton, false},
+                                           CSheetHelpCase{"Escape", ESheetEnd::kEscapeKey, false},
+                                           CSheetHelpCase{"OkWithHelpOpenBefore", ESheetEnd::kOkButton, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HelpBookTest, EveryPageShowsAndEveryLinkResolves) {
   OpenExample("dry_gas_volumetric.vrn");

@@ -3,6 +3,7 @@
 // print view. Screenshots and the printed page in <build>/artifacts/shell/.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "core/no_value.h"
 #include "plots/ui/apparent_ohip_plot_view.h"
 #include "plots/ui/plot_view.h"
+#include "reports/ui/vorn_report_view.h"
 #include "plot_program_fixture.h"
 #include "program_fixture.h"
 #include "shell/app/shell_ids.h"
@@ -110,6 +112,47 @@ TEST_F(PlotWindowsTest, TheReadoutFollowsTheMouseAndThePlotPrints) {
   EXPECT_TRUE(std::filesystem::exists(pdf));
   EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
   SaveScreenshot(MainFrame()->GetWxWindow(), "review_plot_bgz");
+}
+
+// The status bar's panes as they read, labels and values.
+std::vector<std::string> StatusPanes(CMainFrame* frame) {
+  auto* bar = dynamic_cast<CStatusBar*>(frame->GetDescendantWindow(AFX_IDW_STATUS_BAR));
+  std::vector<std::string> panes;
+  for (int pane = 0; bar && pane < bar->GetCount(); ++pane) panes.emplace_back(bar->GetPaneText(pane));
+  return panes;
+}
+
+bool HasPane(const std::vector<std::string>& panes, const char* label) {
+  return std::find(panes.begin(), panes.end(), label) != panes.end();
+}
+
+TEST_F(PlotWindowsTest, TheStatusBarShowsThePanesOfTheActiveWindowsKind) {
+  OpenExample("dry_gas_volumetric.vrn");
+  RunItem(15);
+  CMDIChildWnd* plot = MainFrame()->MDIGetActive();
+  ASSERT_NE(plot, nullptr);
+  Pump(100);
+  EXPECT_TRUE(HasPane(StatusPanes(MainFrame()), "X:"));
+  EXPECT_TRUE(HasPane(StatusPanes(MainFrame()), "Alt Y:"));
+
+  RunItem(33);
+  CMDIChildWnd* report = MainFrame()->MDIGetActive();
+  ASSERT_NE(report, plot);
+  ASSERT_NE(dynamic_cast<CVornReportView*>(report->GetActiveView()), nullptr);
+  Pump(100);
+  for (const char* label : {"X:", "Y:", "Alt Y:", "Slider:"}) {
+    EXPECT_FALSE(HasPane(StatusPanes(MainFrame()), label)) << label << " on a report";
+  }
+  EXPECT_EQ(StatusPanes(MainFrame()).size(), 4u) << "the message pane, CAP, NUM and SCRL";
+
+  MainFrame()->MDIActivate(plot);
+  Pump(100);
+  EXPECT_TRUE(HasPane(StatusPanes(MainFrame()), "X:")) << "back on the plot";
+  EXPECT_TRUE(HasPane(StatusPanes(MainFrame()), "Alt Y:"));
+  MainFrame()->MDIActivate(report);
+  Pump(100);
+  EXPECT_FALSE(HasPane(StatusPanes(MainFrame()), "X:")) << "back on the report";
+  EXPECT_TRUE(messages_.Messages().empty()) << messages_.LastText();
 }
 
 TEST_F(PlotWindowsTest, AnAnalysisPlotOpensWithItsFittedLineFromItsItemAndItsCommand) {

@@ -27,6 +27,7 @@
 #include "plots/ui/sensitivity_plot_view.h"
 #include "program_fixture.h"
 #include "ui/print.h"
+#include "ui/statusbar.h"
 
 namespace vorn::shell::test {
 namespace {
@@ -168,6 +169,11 @@ TEST_F(PredictionWindowsTest, TheStartDateSliderMovesThePredictionsStart) {
   ASSERT_TRUE(view->IsIndicatorShown());
   auto* slider = dynamic_cast<CPredictionStartDateIndicatorSlider*>(view->GetIndicator());
   ASSERT_NE(slider, nullptr);
+  // The slider moves the prediction's start, no sensitivity: the status bar keeps a plot's panes.
+  auto* bar = dynamic_cast<CStatusBar*>(MainFrame()->GetDescendantWindow(AFX_IDW_STATUS_BAR));
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->GetPaneText(1), "X:");
+  EXPECT_EQ(bar->GetPaneText(5), "Alt Y:");
   CRect client;
   view->GetClientRect(&client);
   RECT plot{};
