@@ -46,7 +46,10 @@ void CAnnotationArray::DrawAnnotations(CDC* dc, int plot) {
     if (annotation->m_pGraph) {
       dc->SelectClipRgn(plot ? annotation->m_pGraph->GetGraphRegion() : annotation->m_pGraph->GetDrawRegion());
     }
-    annotation->DrawAnnotation(dc);
+    // Point labels stay in the plot area, where they are not cut at its edge (the y axis).
+    RECT area{};
+    if (plot && annotation->m_pGraph) annotation->m_pGraph->GetPlotRect(&area);
+    annotation->DrawAnnotation(dc, plot && annotation->m_pGraph ? &area : nullptr);
     dc->RestoreDC(saved);
   }
 }

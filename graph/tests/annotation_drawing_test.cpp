@@ -90,6 +90,44 @@ TEST_F(PlacedAnnotations, PlotTextsAreClippedToThePlotBoxGraphTextsToTheDrawRect
   graph.PostGraphDraw(&dc);
 }
 
+// A point label placed beside a point at the plot box's edge (point "0" on the y axis) is
+// drawn wholly inside the box: on the point's other side where it fits, else against the edge.
+TEST_F(PlacedAnnotations, APointLabelAtThePlotBoxEdgeMovesInside) {
+  const RECT area{100, 100, 500, 400};
+  const struct {
+    int position;
+    CPoint at;  // the point's location on the device
+    CRect box;
+  } rows[] = {
+      // Left of a point on the y axis: mirrored to its right, "0" (8 by 16, margin 2) 4 clear.
+      {POSITION_LEFT, CPoint(100, 250), CRect(104, 240, 116, 260)},
+      {POSITION_UPPER_LEFT, CPoint(100, 102), CRect(104, 106, 116, 126)},
+      // Right of a point on the right edge: to its left.
+      {POSITION_RIGHT, CPoint(500, 250), CRect(484, 240, 496, 260)},
+      // Inside already: where its position puts it.
+      {POSITION_LEFT, CPoint(300, 250), CRect(284, 240, 296, 260)},
+      // Outside the box: left as placed, and clipped.
+      {POSITION_LEFT, CPoint(50, 250), CRect(34, 240, 46, 260)},
+  };
+  for (const auto& row : rows) {
+    graph.m_PlotAnnotations.Clean();
+    CGraphAnnotation* a = Add(graph.m_PlotAnnotations, "0", DPOINT{0, 0});
+    a->GetAttributes().nPosition = row.position;
+    a->ScaleAnnotation(&dc, 0, 1);
+    a->GetAt(0)->SetLocation(row.at);
+    dc.texts.clear();
+    graph.PreGraphDraw(&dc, TRUE);
+    graph.m_PlotAnnotations.DrawAnnotations(&dc, 1);
+    graph.PostGraphDraw(&dc);
+    EXPECT_EQ(CRect(a->GetAt(0)->GetBounds()), row.box) << row.position << " " << row.at.x << "," << row.at.y;
+    const bool inside = CRect(area).PtInRect(row.at) != FALSE;
+    EXPECT_EQ(dc.texts.size(), 1u);
+    if (inside) {
+      EXPECT_EQ(CountColor(dc, CRect(0, 0, 100, 500), kRed), 0) << row.position;
+    }
+  }
+}
+
 TEST_F(PlacedAnnotations, HiddenTextsAreNotDrawn) {
   CGraphAnnotation* a = Add(graph.m_GraphAnnotations, "note", DPOINT{0.5, 0.5});
   a->ScaleAnnotation(&dc, 1, 1);

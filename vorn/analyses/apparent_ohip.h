@@ -74,7 +74,14 @@ class CApparentOHIP : public ICaseAnalysis, public IAnalysisResults, public vorn
                                   const CGraphAnnotation* labels);
 
   // ---- Sensitivity hooks.
-  CSensitivityData& GetSensitivityData() { return *m_pSensitivity; }
+  // Whoever may change the study makes it the analysis' own, saved with the case.
+  CSensitivityData& GetSensitivityData() {
+    m_bOwnSensitivity = true;
+    return *m_pSensitivity;
+  }
+  // Read from a file or given to someone who may change it: the defaults of an analysis only
+  // looked at are made again on reading, so saving them would change the project.
+  bool HasSensitivityToSave() const override { return m_bOwnSensitivity; }
   const CSensitivityData* GetSensitivity() const override { return m_pSensitivity.get(); }
   // v becomes the value of the first parameter's aquifer slot.
   void SetSensitivityValue(double v);
@@ -116,6 +123,7 @@ class CApparentOHIP : public ICaseAnalysis, public IAnalysisResults, public vorn
   std::vector<std::unique_ptr<CApparentOHIPStep>> m_Steps;
   CVornCase* m_pCase;  // not owned
   std::unique_ptr<CSensitivityData> m_pSensitivity;
+  bool m_bOwnSensitivity = false;
   double m_dSlope = vorn::model::kNoValue;
   double m_dIntercept = vorn::model::kNoValue;
   double m_dError = vorn::model::kNoValue;

@@ -31,7 +31,7 @@ constexpr double kAxisMargin = 1.15;
 class CSensitivityRun {
  public:
   CSensitivityRun(CVornCase& vornCase, CApparentOHIP& analysis, bool applies) : m_Case(vornCase) {
-    const CSensitivityData& data = analysis.GetSensitivityData();
+    const CSensitivityData& data = *analysis.GetSensitivity();
     if (!applies || !data.GetActive()) return;
     m_bOn = true;
     analysis.ApplySensitivity();

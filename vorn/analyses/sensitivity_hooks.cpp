@@ -52,6 +52,7 @@ void CApparentOHIP::ApplySensitivity() {
 
 void CApparentOHIP::SerializeSensitivity(CArchiveEx& archive) {
   CSensitivityData& data = *m_pSensitivity;
+  if (!archive.IsStoring()) m_bOwnSensitivity = true;
   data.Serialize(archive);
   if (HasValue(data.GetParameter1Value())) SetSensitivityValue(data.GetParameter1Value());
   if (HasValue(data.GetParameter2Value())) ApplySensitivityCurve(data.GetActiveCurve(), data.GetParameter2Value());

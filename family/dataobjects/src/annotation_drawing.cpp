@@ -47,7 +47,26 @@ RECT TextBox(const POINT& location, CSize extent, const ANNOTATIONATTRIB& attrib
   return RECT{left, top, left + width, top + height};
 }
 
+// One coordinate of KeptInside: [low, high) of the box against [from, to) of the area.
+int KeptStart(int low, int high, int at, int from, int to) {
+  const int size = high - low;
+  if (size > to - from || (low >= from && high <= to)) return low;
+  const int mirrored = 2 * at - high;  // the box's start when mirrored across the location
+  if (mirrored >= from && mirrored + size <= to) return mirrored;
+  return std::clamp(low, from, to - size);
+}
+
 }  // namespace
+
+RECT KeptInside(const RECT& box, const POINT& location, const RECT& area) {
+  // The label of a point outside the area (scrolled or zoomed away) is not pulled into it.
+  const bool pointInside = location.x >= area.left && location.x <= area.right && location.y >= area.top &&
+                           location.y <= area.bottom;
+  if (!pointInside) return box;
+  const int left = KeptStart(box.left, box.right, location.x, area.left, area.right);
+  const int top = KeptStart(box.top, box.bottom, location.y, area.top, area.bottom);
+  return RECT{left, top, left + (box.right - box.left), top + (box.bottom - box.top)};
+}
 
 void CText::SetAttributes(CDC* dc, ANNOTATIONATTRIB* attrib, double /*factor*/, int /*index*/) {
   const LOGFONT lf = DeviceFont(*attrib);
@@ -58,12 +77,13 @@ void CText::SetAttributes(CDC* dc, ANNOTATIONATTRIB* attrib, double /*factor*/, 
   if (old) dc->SelectObject(old);
 }
 
-void CText::Draw(CDC* dc, const ANNOTATIONATTRIB& attrib, BOOL border) {
+void CText::Draw(CDC* dc, const ANNOTATIONATTRIB& attrib, BOOL border, const RECT* inside) {
   const LOGFONT lf = DeviceFont(attrib);
   CFont font;
   font.CreateFontIndirect(&lf);
   CFont* oldFont = dc->SelectObject(&font);
   m_rcBounds = TextBox(m_ptLocation, dc->GetTextExtent(m_csText), attrib);
+  if (inside != nullptr) m_rcBounds = KeptInside(m_rcBounds, m_ptLocation, *inside);
   if (border) {
     CPen pen(PS_SOLID, 0, attrib.crText);
     CBrush brush(attrib.crBackground);
@@ -80,7 +100,7 @@ void CText::Draw(CDC* dc, const ANNOTATIONATTRIB& attrib, BOOL border) {
   if (oldFont) dc->SelectObject(oldFont);
 }
 
-void CAnnotation::DrawAnnotation(CDC* dc) {
+void CAnnotation::DrawAnnotation(CDC* dc, const RECT* inside) {
   if (!m_bShowText) return;
   // Where points crowd, a text that would cover one already drawn is left out rather than
   // piled on it.
@@ -90,13 +110,13 @@ void CAnnotation::DrawAnnotation(CDC* dc) {
     if (!text) continue;
     ANNOTATIONATTRIB attrib = m_Attrib;
     text->SetAttributes(dc, &attrib, 1.0, i);
-    const CRect box(text->GetBounds());
+    const CRect box(inside != nullptr ? KeptInside(text->GetBounds(), text->GetLocation(), *inside) : text->GetBounds());
     const bool covers = std::any_of(drawn.begin(), drawn.end(), [&](const CRect& other) {
       CRect overlap;
       return overlap.IntersectRect(&other, &box) != FALSE;
     });
     if (covers) continue;
-    text->Draw(dc, m_Attrib, m_bBorder);
+    text->Draw(dc, m_Attrib, m_bBorder, inside);
     drawn.push_back(box);
   }
 }

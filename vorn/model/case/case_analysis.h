@@ -17,6 +17,8 @@ class ICaseAnalysis {
   // The sensitivity settings, written or read in the archive's direction; they follow the
   // analysis' flag in the case's "Sensitivity" section.
   virtual void SerializeSensitivity(CArchiveEx& archive) = 0;
+  // Whether the case saves the settings (an analysis only looked at keeps its defaults unsaved).
+  virtual bool HasSensitivityToSave() const { return true; }
   // After the case's aquifer model changed: the study is switched off, then given the
   // defaults of the new model (an analysis that cannot make them keeps its values).
   virtual void DeactivateSensitivity() {}

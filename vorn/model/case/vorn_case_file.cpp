@@ -125,6 +125,7 @@ void CVornCase::SerializeSensitivity(CArchiveEx& archive) {
     archive.WriteSectionHeader(kSensitivitySection);
     for (const EAnalysisKind kind : kSensitivityKinds) {
       ICaseAnalysis* analysis = GetAnalysis(KindId(kind));
+      if (analysis != nullptr && !analysis->HasSensitivityToSave()) analysis = nullptr;
       archive.Write(analysis ? 1 : 0, kAnalysisKey);
       if (analysis) analysis->SerializeSensitivity(archive);
     }

@@ -1,5 +1,7 @@
 #include "model/dataentry/prediction_sheet_model.h"
 
+#include <string>
+
 #include "controls/double.h"
 #include "controls/stringex.h"
 #include "dates/date.h"
@@ -35,6 +37,15 @@ void StorePredictionPeriod(const CPredictionPeriod& period, CPredictionData& dat
 
 double DurationYears(double startDate, double endDate) { return (endDate - startDate) / kDaysPerYear; }
 double EndDateAfter(double startDate, double years) { return years * kDaysPerYear + startDate; }
+CString DurationText(double years) {
+  std::string text = CDouble::Format(years, 2, 1).GetString();
+  if (text.find('.') != std::string::npos) {
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+  }
+  if (text == "-0") text = "0";
+  return CString(text.c_str());
+}
 double EndDateRead(const CPredictionPeriod& shown, double startDate, double years, bool durationEdited) {
   return durationEdited ? EndDateAfter(startDate, years) : startDate + (shown.endDate - shown.startDate);
 }

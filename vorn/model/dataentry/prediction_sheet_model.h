@@ -33,6 +33,9 @@ void StorePredictionPeriod(const CPredictionPeriod& period, CPredictionData& dat
 
 double DurationYears(double startDate, double endDate);
 double EndDateAfter(double startDate, double years);
+// The duration as the edit shows it: years to two decimals, without trailing zeros ("5",
+// "2.5", "1.25"), not the day fraction of a period of whole days ("5.0027397260").
+CString DurationText(double years);
 // The end the options page reads back. A duration left as the edit showed it keeps the period's
 // own length in days: the edit shows the years rounded, and their product with 365 would move
 // the end by a fraction of a day that no one typed. An edited duration ends `years` after start.

@@ -33,7 +33,10 @@ double StartDateJulian() {
 
 }  // namespace
 
-CPressure::CPressure() { m_Flags.fill(kNewFlags); }
+CPressure::CPressure() {
+  m_Flags.fill(kNewFlags);
+  m_Eligible.fill(kAsStored);
+}
 
 CPressure::CPressure(const CDate& date, double pressure) : CPressure() {
   SetDate(date);
@@ -63,11 +66,14 @@ void CPressure::SetDate(const CString& dateText) {
   if (CDate::JulianValue(dateText, &julian)) m_dTime = julian - StartDateJulian();
 }
 
-int CPressure::IsEligible(int kind) const { return IsFlagKind(kind) ? static_cast<int>(m_Flags[kind] >> 16) : 0; }
+int CPressure::IsEligible(int kind) const {
+  if (!IsFlagKind(kind)) return 0;
+  const int set = m_Eligible[static_cast<std::size_t>(kind)];
+  return set != kAsStored ? set : static_cast<int>(m_Flags[kind] >> 16);
+}
 
 void CPressure::SetEligible(int kind, int value) {
-  if (!IsFlagKind(kind)) return;
-  m_Flags[kind] = (static_cast<DWORD>(value) << 16) | (m_Flags[kind] & 0xFFFFu);
+  if (IsFlagKind(kind)) m_Eligible[static_cast<std::size_t>(kind)] = value & 0xFFFF;
 }
 
 int CPressure::IsPointSelected(int kind) const {

@@ -53,7 +53,10 @@ class CPressure : public CObjectEx {
   double GetPressure() const { return m_dPressure; }
   void SetPressure(double pressure) { m_dPressure = pressure; }
 
-  // Halves of flag word `kind`; a kind outside 0..30 reads 0 and is not written.
+  // Halves of flag word `kind`; a kind outside 0..30 reads 0 and is not written. Eligibility
+  // is the analyses' working state, set again by every run from the point's place and pressure:
+  // once set it is read from here, while the stored word (and the saved file) keeps the
+  // eligible half it was read with, so that looking at an analysis never changes the project.
   int IsEligible(int kind) const;
   void SetEligible(int kind, int value);
   int IsPointSelected(int kind) const;
@@ -79,6 +82,9 @@ class CPressure : public CObjectEx {
   double m_dPressure = 0.0;
   double m_dTime = 0.0;
   std::array<DWORD, kFlagWords> m_Flags;
+  // An analysis run's eligibility per kind; kAsStored until a run sets it.
+  static constexpr int kAsStored = -1;
+  std::array<int, kFlagWords> m_Eligible;
 };
 
 // The entries, owned: cleaning and destruction delete them.

@@ -72,12 +72,21 @@ TEST(PredictionPeriodText, DurationAndEndDateAreOneAnother) {
   }
 }
 
-// The wet-gas sample's period: five years and a day from day 1826, shown as 5.0027397260 years.
+TEST(PredictionPeriodText, TheDurationShowsTheYearsAnEngineerReads) {
+  const struct {
+    double years;
+    const char* text;
+  } rows[] = {{5.0027397260, "5"}, {5.0, "5"}, {2.5, "2.5"}, {1.25, "1.25"}, {7.3333, "7.33"},
+              {0.004, "0"}, {0.0, "0"}, {40.0, "40"}, {10.999, "11"}};
+  for (const auto& row : rows) EXPECT_EQ(std::string(DurationText(row.years).GetString()), row.text) << row.years;
+}
+
+// The wet-gas sample's period: five years and a day from day 1826, shown as "5" years.
 TEST(PredictionPeriodText, ADurationLeftAsShownKeepsTheEndToTheDay) {
   CPredictionPeriod shown;
   shown.startDate = 1826.0;
   shown.endDate = 3652.0;
-  const double read = 5.0027397260;  // the edit's text read back
+  const double read = 5.0;  // the edit's text read back
   EXPECT_EQ(EndDateRead(shown, 1826.0, read, false), 3652.0);
   EXPECT_NE(EndDateAfter(1826.0, read), 3652.0);
   // A new start with the duration untouched moves the end with it, by whole days.

@@ -11,15 +11,23 @@ namespace {
 
 constexpr const char* kGolden = "pressure.golden";
 
-// The history of the golden text: a new entry, and one with a deselected p/z point, a point
-// that is selected but not eligible for kind 5, and 1 1 1 in word 30.
+// The history of the golden text but for one word: a new entry, and one with a deselected p/z
+// point and 1 1 1 in word 30. The golden's second entry is also not eligible for kind 5, which
+// only a file gives: a run's eligibility is not stored.
 void FillGoldenHistory(CPressureArray& history) {
   history.Add(new CPressure(0.0, 3000.0));
   auto* second = new CPressure(365.25, 2750.125);
   second->SetSelected(3, 0);
-  second->SetEligible(5, 0);
   second->SetSelected(30, 257);
   history.Add(second);
+}
+
+// The golden text with the second entry eligible for kind 5, as FillGoldenHistory writes it.
+std::string WithSecondEligibleForKind5(std::string golden) {
+  const std::string second = "Pressure=2750.125\r\n1 0 1\r\n1 0 1\r\n1 0 1\r\n0 0 1\r\n1 0 1\r\n1 0 0\r\n";
+  const std::size_t at = golden.find(second);
+  if (at != std::string::npos) golden.replace(at + second.size() - 7, 7, "1 0 1\r\n");
+  return golden;
 }
 
 class PressureArchiveTest : public ModelTest {
@@ -49,7 +57,13 @@ class PressureArchiveTest : public ModelTest {
 TEST_F(PressureArchiveTest, WritesTheGoldenTextAndReadsItBackByteForByte) {
   CPressureArray history;
   FillGoldenHistory(history);
-  EXPECT_EQ(Written([&](CArchiveEx& ar) { history.Serialize(ar); }), Golden(kGolden));
+  const std::string filled = WithSecondEligibleForKind5(Golden(kGolden));
+  ASSERT_NE(filled, Golden(kGolden));
+  EXPECT_EQ(Written([&](CArchiveEx& ar) { history.Serialize(ar); }), filled);
+  // An analysis run marks the point not eligible for kind 5; the file keeps what it held.
+  history.GetAt(1)->SetEligible(5, 0);
+  EXPECT_EQ(history.GetAt(1)->IsEligible(5), 0);
+  EXPECT_EQ(Written([&](CArchiveEx& ar) { history.Serialize(ar); }), filled);
 
   Reading(Golden(kGolden), [&](CArchiveEx& ar) { read_.Serialize(ar); });
   ASSERT_EQ(read_.GetCount(), 2);

@@ -61,10 +61,7 @@ void CApparentOHIPPlotView::LoadPlot() {
     ShowTitleLines(2);
     m_bFirstLoad = 0;
   }
-  if (project) {
-    m_Graph.SetGraphTitle(0, CStringEx::FormatS("%s / %s", static_cast<const char*>(project->GetReservoirName()),
-                                                 m_pCase->GetName()));
-  }
+  if (project) m_Graph.SetGraphTitle(0, CaseTitleLine());
   ShowPlotData(data);
   const auto* analysis = vorn::analyses::GetPlotAnalysis(data);
   m_dSlope = analysis ? analysis->GetSlope() : vorn::kNoValue;

@@ -399,6 +399,13 @@ void CPlotView::ShowTitleLines(int count) {
   for (int line = 0; line < count; ++line) ShowTitleLine(m_Graph, line);
 }
 
+CString CPlotView::CaseTitleLine() const {
+  const CVornDoc* project = GetProjectDoc();
+  const CString name = m_pCase ? CString(m_pCase->GetName()) : CString();
+  if (!project) return name;
+  return CStringEx::FormatS("%s / %s", static_cast<const char*>(project->GetReservoirName()), static_cast<const char*>(name));
+}
+
 CString CPlotView::ReservoirTitleLine() const {
   const CVornDoc* project = GetProjectDoc();
   const CString type = project ? project->GetReservoirTypeName() : CString();
@@ -422,7 +429,8 @@ void CPlotView::LoadPlot() {
   if (!m_pCase) return;
   CPlotData data(&m_Graph);
   vorn::plots::FillPlotData(*m_pCase, m_nPlotKind, &data);
-  m_Graph.SetGraphTitle(0, m_pCase->GetName());
+  // Printed, "Base Case" alone would not say which reservoir the curves are of.
+  m_Graph.SetGraphTitle(0, CaseTitleLine());
   m_Graph.SetGraphTitle(1, data.GetTitle());
   ShowTitleLines(2);
   ShowPlotData(data);

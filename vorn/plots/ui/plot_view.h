@@ -175,6 +175,9 @@ class CPlotView : public CGraphViewEx {
  protected:
   // Title lines 0 to count - 1 are shown.
   void ShowTitleLines(int count);
+  // The first title line of a case's plot: the project's reservoir and the case ("North Dome /
+  // Base Case"), the case alone without a project.
+  CString CaseTitleLine() const;
   // The third title line of a case's plot: the reservoir type and the case's aquifer.
   CString ReservoirTitleLine() const;
   // Moves the plot data into the graph, sets the axes and repaints.

@@ -100,10 +100,7 @@ void CPredictionPlotView::LoadPlot() {
   if (!m_pCase) return;
   CPredictionPlotData data(&m_Graph);
   vorn::model::FillPredictionPlotData(*m_pCase, m_nPlotKind, &data);
-  if (const CVornDoc* project = GetProjectDoc()) {
-    m_Graph.SetGraphTitle(0, CStringEx::FormatS("%s / %s", static_cast<const char*>(project->GetReservoirName()),
-                                                 m_pCase->GetName()));
-  }
+  if (GetProjectDoc()) m_Graph.SetGraphTitle(0, CaseTitleLine());
   m_Graph.SetGraphTitle(1, data.GetTitle());
   m_Graph.SetGraphTitle(2, ReservoirTitleLine());
   m_pPredictionData = data.GetPredictionData();

@@ -94,10 +94,7 @@ void CSensitivityPlotView::LoadPlot() {
   vorn::model::FillSensitivityPlotData(*m_pCase, m_nPlotKind, m_pData.get());
   CApparentOHIP* analysis = GetAnalysis();
   if (!analysis) return;
-  const CVornDoc* project = GetProjectDoc();
-  const CString line0 =
-      project ? CStringEx::FormatS("%s / %s", static_cast<const char*>(project->GetReservoirName()), m_pCase->GetName())
-              : CString(m_pCase->GetName());
+  const CString line0 = CaseTitleLine();
   if (m_bFirstLoad) {
     ShowTitleLines(2);
     m_Graph.SetGraphTitle(0, line0);

@@ -102,9 +102,8 @@ void CPredictionOptionsPage::DoDataExchange(CDataExchange* pDX) {
   DDX_Check(pDX, kPredictionsCheck, predictions);
   if (!pDX->m_bSaveAndValidate) {
     SetDlgItemText(kStartEdit, StartDateText(m_period.startDate, m_inputs.timeType, m_inputs.startDate));
-    double years = DurationYears(m_period.startDate, m_period.endDate);
     long increment = static_cast<long>(m_period.increment);
-    DDX_Text(pDX, kDurationEdit, years);
+    SetDlgItemText(kDurationEdit, DurationText(DurationYears(m_period.startDate, m_period.endDate)));
     DDX_Text(pDX, kIncrementEdit, increment);
     GetDlgItemText(kDurationEdit, m_strShownDuration);
     return;

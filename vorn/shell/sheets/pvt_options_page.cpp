@@ -28,6 +28,7 @@ constexpr int kCondensateControls[] = {1075, 1074, 1167};
 constexpr int kBubblePointControls[] = {1225, 1224, 1226};
 constexpr int kGORControls[] = {1179, 1162, 1169};
 constexpr int kSaturationStatic = 1171;
+constexpr int kRemarkStatic = 1172;
 constexpr unsigned kProducingGORItem = 3102;
 constexpr unsigned kTemperatureLabel = 2047;
 constexpr unsigned kStandardPressureLabel = 2048;
@@ -111,6 +112,10 @@ void CPVTOptionsPage::DoDataExchange(CDataExchange* pDX) {
 
 void CPVTOptionsPage::Enable(int id, bool on) {
   if (CWnd* control = GetDlgItem(id)) control->EnableWindow(on);
+}
+
+void CPVTOptionsPage::Show(int id, bool on) {
+  if (CWnd* control = GetDlgItem(id)) control->ShowWindow(on ? SW_SHOW : SW_HIDE);
 }
 
 CComboBox* CPVTOptionsPage::InitialConditionsCombo() {
@@ -213,11 +218,24 @@ void CPVTOptionsPage::RefreshInitialConditions(bool stored) {
   } else {
     if (type == CVornDoc::kRetrogradeGas) ShowValue(m_gorEdit, ShownValue(m_work.GetGOR()), 4);
     if (type == CVornDoc::kWetGas || type == CVornDoc::kRetrogradeGas) SetDlgItemText(1225, kDewPointLabel);
-    for (const int id : kBubblePointControls) Enable(id, false);
-    const bool gor = type == CVornDoc::kWetGas || type == CVornDoc::kRetrogradeGas;
-    for (const int id : kGORControls) Enable(id, gor);
+    // A gas has no choice of initial conditions; only the retrograde gas shows its dew point
+    // and the saturation state; a dry gas has no producing GOR either. What means nothing for
+    // the gas is not shown, rather than shown empty and greyed.
+    const bool retrograde = type == CVornDoc::kRetrogradeGas;
+    for (const int id : kBubblePointControls) {
+      Enable(id, false);
+      Show(id, retrograde);
+    }
+    const bool gor = type == CVornDoc::kWetGas || retrograde;
+    for (const int id : kGORControls) {
+      Enable(id, gor);
+      Show(id, gor);
+    }
     Enable(kSaturationStatic, false);
+    Show(kSaturationStatic, retrograde);
+    Show(kRemarkStatic, retrograde);
     Enable(kInitialConditionsCombo, false);
+    Show(kInitialConditionsCombo, false);
   }
   OnBubblePointChange();
   OnGORChange();

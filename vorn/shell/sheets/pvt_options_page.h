@@ -65,6 +65,7 @@ class CPVTOptionsPage : public CPropertyPage {
   CComboBox* InitialConditionsCombo();
   bool BubblePointGiven();
   void Enable(int id, bool on);
+  void Show(int id, bool on);
   void RebuildPages();
   void UpdateCoControls();
   void RefreshInitialConditions(bool stored);

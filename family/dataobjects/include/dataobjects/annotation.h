@@ -62,7 +62,8 @@ class CText : public CObject {
   // those the annotation applies it with.
   virtual void SetAttributes(CDC* dc, ANNOTATIONATTRIB* attrib, double factor, int index);
   // Draws the text in its box; with border, the box is framed in the text colour and filled.
-  void Draw(CDC* dc, const ANNOTATIONATTRIB& attrib, BOOL border);
+  // With inside, a box that would cross its edges is moved into it first (KeptInside).
+  void Draw(CDC* dc, const ANNOTATIONATTRIB& attrib, BOOL border, const RECT* inside = nullptr);
 
  private:
   CString m_csText;
@@ -71,6 +72,12 @@ class CText : public CObject {
   POINT m_ptLocation{0, 0};
   RECT m_rcBounds{0, 0, 0, 0};
 };
+
+// The box moved into the area where it would cross an edge: to the other side of its location
+// where it fits there (a label left of a point on the axis goes to the point's right), else
+// just inside the edge. A box wider or taller than the area keeps that coordinate, and so does
+// the box of a location outside the area.
+RECT KeptInside(const RECT& box, const POINT& location, const RECT& area);
 
 // An owning array of texts, with the keys of the completion or interval it belongs to.
 class CAnnotation : public CObArray, public CDataIdentity {
@@ -100,8 +107,8 @@ class CAnnotation : public CObArray, public CDataIdentity {
 
   void SetAllBackgroundColor(COLORREF color) { m_Attrib.crBackground = color; }
   // Draws every text at its location, for the device the locations were scaled for; nothing
-  // while "Show Text" is off.
-  void DrawAnnotation(CDC* dc);
+  // while "Show Text" is off. With inside (the plot area), each text is kept within it.
+  void DrawAnnotation(CDC* dc, const RECT* inside = nullptr);
 
   int GetDBKeyType() const { return GetKeyType(); }
   BOOL GetShowText() const { return m_bShowText; }

@@ -164,8 +164,8 @@ TEST_F(DataSheetsTest, TheInitialHydrocarbonsSheetOfAGasShowsOnlyItsOGIP) {
   EXPECT_EQ(shown, (std::vector<bool>{false, false, false, false, false, false, true, true}));
 }
 
-// The well test's units are the fluid's: a gas's "(MMscf/D)" and "Mscf/D/psi" stand whole
-// inside the sheet, as an oil's do. The PI unit shown, after each label and unit is checked.
+// The well test's units are the fluid's: a gas's "(MMscf/D)" and "(Mscf/D/psi)" stand whole
+// inside the sheet, as an oil's do, in parentheses as every unit beside an edit. The PI unit shown, after each label and unit is checked.
 std::string WellTestPIUnit(const std::function<void()>& openWellData) {
   std::string unit;
   ModalDriver wells;
@@ -178,7 +178,7 @@ std::string WellTestPIUnit(const std::function<void()>& openWellData) {
     CString text;
     Control(dialog, 1347)->GetWindowText(text);
     unit = text.GetString();
-    SaveScreenshot(&dialog, ("well_test_units_" + unit.substr(0, 3)).c_str());
+    SaveScreenshot(&dialog, ("well_test_units_" + unit.substr(1, 3)).c_str());
     for (const std::string& cut : CutLabels(dialog)) ADD_FAILURE() << "cut: " << cut;
     Press(dialog, IDCANCEL);
     return true;
@@ -191,12 +191,12 @@ std::string WellTestPIUnit(const std::function<void()>& openWellData) {
 
 TEST_F(DataSheetsTest, TheWellTestUnitsOfAGasAreWhole) {
   OpenExample("wet_gas.vrn");
-  EXPECT_EQ(WellTestPIUnit([this] { Command(ID_EDIT_WELL_DATA); }), "Mscf/D/psi");
+  EXPECT_EQ(WellTestPIUnit([this] { Command(ID_EDIT_WELL_DATA); }), "(Mscf/D/psi)");
 }
 
 TEST_F(DataSheetsTest, TheWellTestUnitsOfAnOilAreWhole) {
   OpenExample("black_oil_aquifer.vrn");
-  EXPECT_EQ(WellTestPIUnit([this] { Command(ID_EDIT_WELL_DATA); }), "STB/D/psi");
+  EXPECT_EQ(WellTestPIUnit([this] { Command(ID_EDIT_WELL_DATA); }), "(STB/D/psi)");
 }
 
 // A boundary the aquifer model implies is named on the row of its "Boundary:" label.

@@ -69,6 +69,22 @@ TEST_F(PlotWindowsTest, ReviewPlotsOpenFromTheirItemsAndCommandsOncePerKind) {
   SaveScreenshot(MainFrame()->GetWxWindow(), "review_plot_bw");
 }
 
+// A review plot names the reservoir as every other plot of a case does, not the case alone
+// (a printed "Radial Aquifer" alone would not say which reservoir).
+TEST_F(PlotWindowsTest, TheRelativePermeabilityPlotNamesTheReservoirAndTheCase) {
+  OpenExample("black_oil_aquifer.vrn");
+  int branch = -1;
+  for (int i = 0; i < vornCase_->GetBranchArray().GetSize(); ++i)
+    if (vornCase_->GetBranchArray().GetAt(i)->GetText() == "Relative Permeability Plot") branch = i;
+  ASSERT_GE(branch, 0);
+  RunItem(branch);
+  ASSERT_EQ(PlotViews(19).size(), 1u) << messages_.LastText();
+  const CGraphObject& graph = PlotViews(19)[0]->GetGraph();
+  EXPECT_STREQ(graph.GetGraphTitle(0, nullptr), "Lindow / Radial Aquifer");
+  EXPECT_STREQ(graph.GetGraphTitle(1, nullptr), "Kro & Krg vs. Sliq");
+  SaveScreenshot(MainFrame()->GetWxWindow(), "review_plot_rel_perm");
+}
+
 TEST_F(PlotWindowsTest, AMissingTableShowsItsMessageAndOpensNothing) {
   OpenExample("dry_gas_volumetric.vrn");
   vornCase_->GetReservoirData().RemoveAllCfTableRows();

@@ -172,6 +172,46 @@ TEST_F(PVTSheetTest, TheSheetOpensWithApplyGreyed) {
   }
 }
 
+// The Initial Conditions group shows what means something for the reservoir: a gas has no
+// choice of initial conditions (no empty drop-down), a wet gas no dew point or saturation state
+// (no empty greyed fields), only its producing GOR; the retrograde gas keeps its dew point.
+struct InitialConditionsRow {
+  const char* sample;
+  std::vector<bool> shown;  // the combo, dew or bubble point, GOR, saturation state, remark
+};
+
+class PVTInitialConditionsTest : public PVTSheetTest, public ::testing::WithParamInterface<InitialConditionsRow> {};
+
+TEST_P(PVTInitialConditionsTest, ShowOnlyWhatTheReservoirTypeMeans) {
+  const InitialConditionsRow& row = GetParam();
+  OpenExample(row.sample);
+  std::vector<bool> shown;
+  ModalDriver sheet;
+  sheet.Settle(5).Then(ModalDriver::Step([&](wxDialog& dialog) -> bool {
+    if (!SheetOf(dialog)) return false;
+    for (int id : {1161, 1224, 1162, 1171, 1172}) shown.push_back(Control(dialog, id)->IsWindowVisible() != FALSE);
+    SaveScreenshot(&dialog, (std::string("pvt_initial_conditions_") + row.sample).c_str());
+    Press(dialog, IDCANCEL);
+    return true;
+  }));
+  sheet.Start();
+  Command(ID_EDIT_PVT);
+  Pump(50);
+  ASSERT_TRUE(sheet.Finished());
+  EXPECT_EQ(shown, row.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Samples, PVTInitialConditionsTest,
+    ::testing::Values(InitialConditionsRow{"wet_gas.vrn", {false, false, true, false, false}},
+                      InitialConditionsRow{"dry_gas_volumetric.vrn", {false, false, false, false, false}},
+                      InitialConditionsRow{"retrograde_gas.vrn", {false, true, true, true, true}},
+                      InitialConditionsRow{"black_oil_gas_cap.vrn", {true, true, true, true, true}}),
+    [](const ::testing::TestParamInfo<InitialConditionsRow>& info) {
+      const std::string name = info.param.sample;
+      return name.substr(0, name.find('.'));
+    });
+
 TEST_F(PVTSheetTest, ALabTableTypedIntoTheOilPageChangesTheOOIPOfTheMaterialBalance) {
   OpenExample("black_oil_gas_cap.vrn");
   CVornCase& vornCase = *Project()->GetCase(0);

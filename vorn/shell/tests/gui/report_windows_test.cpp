@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "analyses/reports/vorn_report.h"
@@ -107,6 +108,50 @@ class ReportWindowsTest : public ProgramTest {
 
   CVornCase* vornCase_ = nullptr;
 };
+
+// The saved project without its outline items' expanded states, which the project keeps on
+// purpose (reaching an item expands its parents).
+std::string WithoutOutlineStates(const std::string& saved) {
+  std::istringstream in(saved);
+  std::string out, line;
+  while (std::getline(in, line))
+    if (line.rfind("State=", 0) != 0) out += line + "\n";
+  return out;
+}
+
+// Looking is not editing: opening every analysis plot and report of the gas-cap oil (Havlena &
+// Odeh "m Ratio Specified" among them, which leaves its first point out of the fit) leaves the
+// project saved byte for byte as before.
+TEST_F(ReportWindowsTest, OpeningEveryAnalysisPlotAndReportLeavesTheSavedProjectAsItWas) {
+  ASSERT_TRUE(Start({Example("black_oil_gas_cap.vrn")}));
+  ASSERT_NE(Project(), nullptr);
+  CVornCase& c = *Project()->GetCase(0);
+  const std::filesystem::path folder = settings_ / "saved";
+  std::filesystem::create_directories(folder);
+  const auto saved = [&](const char* name) {
+    const std::string path = (folder / name).string();
+    EXPECT_TRUE(Project()->OnSaveDocument(path.c_str()));
+    return FileBytes(path);
+  };
+  const std::string before = saved("before.vrn");
+  int opened = 0;
+  for (int i = 0; i < c.GetBranchArray().GetSize(); ++i) {
+    const CBranch* branch = c.GetBranchArray().GetAt(i);
+    const CBranch* parent = branch->GetParent();
+    // Items the outline does not show (analyses the reservoir type does not offer) are left.
+    if (!parent || branch->GetTreeItem() == 0 || (branch->GetText() != "Plot" && branch->GetText() != "Report"))
+      continue;
+    if (parent->GetText().Find("Havlena") < 0 && parent->GetText().Find("Apparent") < 0 &&
+        parent->GetText().Find("Tehrani") < 0)
+      continue;
+    RunItem(c, i);
+    ++opened;
+  }
+  EXPECT_GE(opened, 8);
+  EXPECT_NE(ReportView(&c, 74), nullptr) << "the m Ratio Specified report";
+  const std::string after = saved("after.vrn");
+  EXPECT_EQ(WithoutOutlineStates(after), WithoutOutlineStates(before));
+}
 
 TEST_F(ReportWindowsTest, EachReportOpensFromItsOutlineItemInAWindowOfItsOwn) {
   OpenExample("black_oil_gas_cap.vrn");
