@@ -45,13 +45,13 @@ void CBandedReportView::UpdateReport() {
   };
   // Written again when its widest line lets it print in another type than the rows were
   // counted for, so that its pages fill the paper down.
+  DetermineAvailableRowsPerPage();
   for (int pass = 0; pass < 2; ++pass) {
     CReportFileStream stream(m_strTempFileName.str(), CReportFileStream::Replace::InPlaceWithoutLinks);
     if (!stream.IsOpen()) {
       tellFailure();
       return;
     }
-    DetermineAvailableRowsPerPage();
     {
       CBandedReport report(stream, GetReportTitle(), GetAppVersion(), m_nRowsPerPage);
       GenerateReport(report);
@@ -65,7 +65,10 @@ void CBandedReportView::UpdateReport() {
     int error = 0;
     if (!ReadReportFile(m_strTempFileName.str(), written, error)) break;
     m_nPrintWidestColumns = MeasureReportText(written).widestColumns;
-    if (CalculateLinesPerPage() == m_nRowsPerPage) break;
+    // Counting the rows lays a printer page out: the count for the next pass is this one.
+    const int rows = CalculateLinesPerPage();
+    if (rows == m_nRowsPerPage) break;
+    m_nRowsPerPage = rows;
   }
   // The writer's form feeds alone make the pages.
   SetAutoPageBreaks(FALSE);
