@@ -34,6 +34,16 @@ class TTypedEditLogic : public CEditLogic, public Field {
     return TRUE;
   }
   BOOL GetValue(value_type& value) { return ValidateAndGet(value, nullptr); }
+  // The value as typed so far, judged without a message: a page showing what the entry gives
+  // while the user types must not interrupt a half-typed "-" or ".".
+  BOOL PeekValue(value_type& value) const {
+    CString text;
+    GetWindowText(text);
+    value_type checked = this->FailedValue();
+    if (!this->CheckEntry(m_strControlName, text, checked).IsEmpty()) return FALSE;
+    value = checked;
+    return TRUE;
+  }
   // The value, or the type's fallback (0; no data for doubles; the held date for dates).
   value_type GetValue() {
     value_type value = this->FailedValue();

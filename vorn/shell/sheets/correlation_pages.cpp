@@ -12,6 +12,7 @@
 
 using namespace vorn::model;
 using vorn::shell::ReadValue;
+using vorn::shell::ReadTypedValue;
 using vorn::shell::ShowRefusal;
 using vorn::shell::ShowValue;
 
@@ -111,7 +112,7 @@ BOOL CCwDodsonStanding::OnInitDialog() {
 void CCwDodsonStanding::OnChanged() {
   if (m_bLoading) return;
   m_nGasSaturated = IsDlgButtonChecked(kGasSaturatedCheck) ? 1 : 0;
-  m_dCw = CorrelatedCw(ReadValue(m_salinityEdit), ReadValue(m_temperatureEdit), m_dPi, m_nGasSaturated);
+  m_dCw = CorrelatedCw(ReadTypedValue(m_salinityEdit), ReadTypedValue(m_temperatureEdit), m_dPi, m_nGasSaturated);
   ShowValue(m_cwStatic, m_dCw);
   SetModified(TRUE);
 }
@@ -166,7 +167,7 @@ BOOL CAqfrDataViscBrinePage::OnInitDialog() {
 
 void CAqfrDataViscBrinePage::Calculate() {
   if (m_nMode != 1 || !m_pCase) return;
-  const double visc = CorrelatedBrineViscosity(ReadValue(m_salinityEdit), ReadValue(m_temperatureEdit),
+  const double visc = CorrelatedBrineViscosity(ReadTypedValue(m_salinityEdit), ReadTypedValue(m_temperatureEdit),
                                                m_pCase->GetReservoirData().GetInitialPressure());
   ShowValue(m_viscosityEdit, visc, 4);
 }

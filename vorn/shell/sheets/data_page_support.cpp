@@ -75,6 +75,11 @@ double ReadValue(CDoubleEdit& edit) {
   return edit.GetValue(value) ? value : vorn::kNoValue;
 }
 
+double ReadTypedValue(const CDoubleEdit& edit) {
+  double value = vorn::kNoValue;
+  return edit.PeekValue(value) ? value : vorn::kNoValue;
+}
+
 BOOL ShowRefusal(CPropertyPage& page, const vorn::model::CPageCommit& result) {
   if (!result.message.IsEmpty()) AfxMessageBox(result.message, MB_OK);
   if (CWnd* control = result.focusId ? page.GetDlgItem(result.focusId) : nullptr) control->SetFocus();

@@ -37,6 +37,8 @@ class CFilledTexts {
 void ShowValue(CDoubleStatic& value, double v);
 // The typed value; the no-value marker for a blank edit.
 double ReadValue(CDoubleEdit& edit);
+// What the edit gives as typed so far, with no message; the no-value marker while it gives none.
+double ReadTypedValue(const CDoubleEdit& edit);
 // Shows the refusal's message (when it has one) and moves the focus; FALSE for the caller to
 // return.
 BOOL ShowRefusal(CPropertyPage& page, const vorn::model::CPageCommit& result);

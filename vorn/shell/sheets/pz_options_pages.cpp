@@ -11,6 +11,7 @@
 #include "ui/app.h"
 
 using vorn::shell::ReadValue;
+using vorn::shell::ReadTypedValue;
 using vorn::shell::ShowValue;
 
 namespace {
@@ -98,7 +99,7 @@ BOOL CPoverZOptionsPage::OnInitDialog() {
 }
 
 void CPoverZOptionsPage::ShowZ() {
-  const double p = ReadValue(m_pressureEdit);
+  const double p = ReadTypedValue(m_pressureEdit);
   if (!m_pCase || !vorn::HasValue(p)) {
     ShowValue(m_zStatic, vorn::kNoValue);
     ShowValue(m_pzStatic, vorn::kNoValue);

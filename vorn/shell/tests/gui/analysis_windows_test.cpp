@@ -267,6 +267,38 @@ TEST_F(AnalysisWindowsTest, TheOptionsPageChangesThePiOptionAndThePlotFollows) {
   SaveScreenshot(MainFrame()->GetWxWindow(), "pz_plot_pi_from_regression");
 }
 
+// z and p/z follow the abandonment pressure as it is typed: a half-typed entry shows none and
+// asks nothing of the user, who is not done typing.
+TEST_F(AnalysisWindowsTest, TheAbandonmentPressureIsFollowedAsTypedWithoutAMessage) {
+  OpenExample("dry_gas_volumetric.vrn");
+  ASSERT_NE(OpenPoverZ(kPoverZPlot), nullptr);
+  messages_.Clear();
+  std::vector<std::pair<CString, CString>> shown;  // typed so far, z shown
+  ModalDriver sheet;
+  sheet.Settle(5).Then([&](wxDialog& dialog) {
+    CWnd* window = CWnd::FromWxWindow(&dialog);
+    ASSERT_NE(window, nullptr);
+    CWnd* page = window->GetDescendantWindow(1081) ? window->GetDescendantWindow(1081)->GetParent() : nullptr;
+    ASSERT_NE(page, nullptr);
+    for (const char* typed : {"-", ".", "", "1", "1000."}) {
+      page->GetDlgItem(1081)->SetWindowText(typed);
+      page->SendMessage(WM_COMMAND, MAKEWPARAM(1081, EN_CHANGE), 0);
+      CString z;
+      page->GetDlgItem(1084)->GetWindowText(z);
+      shown.emplace_back(typed, z);
+    }
+    window->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+  });
+  sheet.Start();
+  RunItem(kPoverZItem);
+  Pump(300);
+  ASSERT_TRUE(sheet.Finished());
+  EXPECT_TRUE(messages_.Messages().empty()) << messages_.LastText();
+  ASSERT_EQ(shown.size(), 5u);
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_TRUE(shown[i].second.IsEmpty()) << shown[i].first << ": " << shown[i].second;
+  for (std::size_t i = 3; i < 5; ++i) EXPECT_FALSE(shown[i].second.IsEmpty()) << shown[i].first;
+}
+
 TEST_F(AnalysisWindowsTest, SaveResultsStoresGInTheCaseAndTheSavedProjectKeepsIt) {
   OpenExample("dry_gas_volumetric.vrn");
   CPoverZView* view = OpenPoverZ(kPoverZPlot);
